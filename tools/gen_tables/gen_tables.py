@@ -3,7 +3,7 @@
 
     gen_tables.py --schema tables.schema --src SRC --out OUT [--only PATTERN ...] [--digests ROOT]
                   [--digest-order K] [--digest-filler N] [--layout-test FILE] [--stamp FILE]
-                  [--stage TEXT=FILE ...] [--stage-dir DIR]
+                  [--stage TEXT=FILE ...] [--stage-dir DIR] [--catalogue DIR]
 
 Every "*.csv" below SRC (or only those whose file name matches one of the --only patterns) becomes the ".bin" file at the same place below OUT. The record type is the
 schema's type for the file name, or the one a "#! record <Name>" directive names.
@@ -22,6 +22,12 @@ Stored stages: --stage TEXT=FILE writes the readable stage TEXT (one configurati
 are skipped) as the table FILE below OUT, one NewBoardConfig record per row; --stage-dir DIR does so
 for every "*.txt" below DIR, keeping the relative name with ".bin". The directives above apply.
 --layout-test writes a C++ test comparing the schema's layouts with the record types in code.
+
+Catalogues: a schema line "names <FileName> <column> <Enum>" makes <column> of the file's source the
+names the code gives its rows (the row's first field is the number named); the column is not written
+into the table. --catalogue DIR writes DIR/<Enum>.h from the sources below --src: one enumerator per
+named row, in row order. A name given to two rows, a number given two names, or a name that is not
+a constant's name ("k" and a capital) is refused.
 """
 
 import argparse
@@ -43,8 +49,18 @@ MD5_FILE = 'UI/Module/Menu/game_bg001.zoModule.bin'
 SECOND_FILE = 'UI/Sprite/Menu/load_zhitiaox.zoSprite.bin'
 
 
+NAME_RE = re.compile(r'^k[A-Z][A-Za-z0-9]*$')
+
+
 class SchemaError(Exception):
     pass
+
+
+class Names:
+    """A "names" line: the source column naming the rows of a table, and the enum it makes."""
+
+    def __init__(self, column, enum, line):
+        self.column, self.enum, self.line = column, enum, line
 
 
 class Field:
@@ -80,6 +96,7 @@ class Record:
 
 def parse_schema(path):
     records, files, order, headers, current = {}, {}, [], [], None
+    names = {}
     with open(path, encoding='utf-8') as handle:
         for number, raw in enumerate(handle, 1):
             line = raw.split('#', 1)[0].strip()
@@ -101,6 +118,13 @@ def parse_schema(path):
                     raise SchemaError('line %d: file %s twice' % (number, words[1]))
                 files[words[1]] = words[2]
                 order.append(words[1])
+            elif words[0] == 'names' and len(words) == 4:
+                if words[1] not in files:
+                    raise SchemaError('line %d: names for unknown file %s' % (number, words[1]))
+                if words[1] in names:
+                    raise SchemaError('line %d: names for %s twice' % (number, words[1]))
+                names[words[1]] = Names(words[2], words[3], number)
+                current = None
             elif len(words) == 3 and current is not None and raw[:1].isspace():
                 match = TYPE_RE.match(words[1])
                 if not match:
@@ -112,7 +136,10 @@ def parse_schema(path):
                 raise SchemaError('line %d: cannot read "%s"' % (number, line))
     for record in records.values():
         record.check()
-    return records, files, order, headers
+    for base, named in names.items():
+        if named.column in {f.name for f in records[files[base]].fields}:
+            raise SchemaError('line %d: %s is a field of %s' % (named.line, named.column, files[base]))
+    return records, files, order, headers, names
 
 
 def encode_scalar(base, cell, where):
@@ -216,16 +243,27 @@ def write_blob(out, rel, blob):
         handle.write(blob)
 
 
-def build_table(path, records, files, order):
-    base = os.path.basename(path)[:-4] + '.bin'
+def source_rows(path):
+    """The rows of a source as {column: cell}; a row with more cells than columns is refused (an
+    unquoted "," in a text would cut the text short)."""
     body, options = read_source(path)
+    rows = list(csv.DictReader(io.StringIO('\n'.join(body))))
+    for i, row in enumerate(rows):
+        if None in row:
+            raise SchemaError('%s row %d: more cells than columns (quote a text with ",")' % (path, i + 2))
+    return rows, options
+
+
+def build_table(path, records, files, order, names=None):
+    base = os.path.basename(path)[:-4] + '.bin'
+    rows, options = source_rows(path)
     name = options.get('record', files.get(base))
     if name not in records:
         raise SchemaError('%s: no record type for %s' % (path, base))
     record = records[name]
-    rows = list(csv.DictReader(io.StringIO('\n'.join(body))))
+    named = (names or {}).get(base)
     if rows:
-        unknown = set(rows[0].keys()) - {f.name for f in record.fields}
+        unknown = set(rows[0].keys()) - {f.name for f in record.fields} - ({named.column} if named else set())
         if unknown:
             raise SchemaError('%s: columns not in %s: %s' % (path, name, ', '.join(sorted(unknown))))
     data = b''.join(encode_record(record, row, '%s row %d' % (path, i + 2), 'unterminated' in options)
@@ -233,6 +271,51 @@ def build_table(path, records, files, order):
     count = int(options.get('count', len(rows)))
     position = order.index(base) + 1 if base in order else 0
     return finish_blob(record, count, position, data, options)
+
+
+def catalogue(path, record, named):
+    """The text of the catalogue header of the source's named rows."""
+    rows, _ = source_rows(path)
+    key = record.fields[0]
+    if key.base == 'char' or key.is_array:
+        raise SchemaError('%s: the first field of %s is no number to name' % (path, record.name))
+    given, named_ids, lines = {}, {}, []
+    for i, row in enumerate(rows):
+        where = '%s row %d' % (path, i + 2)
+        name = (row.get(named.column) or '').strip()
+        if not name:
+            continue
+        if not NAME_RE.match(name):
+            raise SchemaError('%s: "%s" is not a constant\'s name (k and a capital)' % (where, name))
+        cell = (row.get(key.name) or '').strip()
+        try:
+            value = int(cell, 0)
+        except ValueError:
+            raise SchemaError('%s: "%s" is not a number' % (where, cell))
+        if name in given and given[name] != value:
+            raise SchemaError('%s: %s names %d and %d' % (where, name, given[name], value))
+        if value in named_ids and named_ids[value] != name:
+            raise SchemaError('%s: %d is named %s and %s' % (where, value, named_ids[value], name))
+        if name in given:
+            continue
+        given[name] = value
+        named_ids[value] = name
+        lines.append('    %s = %d,' % (name, value))
+    source = os.path.basename(path)
+    out = ['// Written by tools/gen_tables/gen_tables.py from %s (its column "%s"); do not edit.' % (source, named.column),
+           '#pragma once', '', '#include <cstdint>', '', 'namespace VeyGame {', '',
+           '// The rows of %s that the code names, by the number of their "%s".' % (source, key.name),
+           'enum %s : std::int32_t {' % named.enum] + lines + ['};', '', '}  // namespace VeyGame']
+    return '\n'.join(out) + '\n'
+
+
+def write_text_if_changed(path, text):
+    """Leaves an unchanged file alone, so that what includes it is not rebuilt."""
+    if os.path.exists(path) and open(path, encoding='utf-8').read() == text:
+        return
+    os.makedirs(os.path.dirname(path) or '.', exist_ok=True)
+    with open(path, 'w', encoding='utf-8') as handle:
+        handle.write(text)
 
 
 def scramble(text, order_index):
@@ -297,12 +380,7 @@ def write_layout_test(path, records, headers):
         out.append('}')
         out.append('')
     out.append('}  // namespace VeyGame')
-    text = '\n'.join(out) + '\n'
-    if os.path.exists(path) and open(path, encoding='utf-8').read() == text:
-        return
-    os.makedirs(os.path.dirname(path) or '.', exist_ok=True)
-    with open(path, 'w', encoding='utf-8') as handle:
-        handle.write(text)
+    write_text_if_changed(path, '\n'.join(out) + '\n')
 
 
 def main(argv):
@@ -318,13 +396,20 @@ def main(argv):
     parser.add_argument('--stamp')
     parser.add_argument('--stage', action='append', default=[])
     parser.add_argument('--stage-dir')
+    parser.add_argument('--catalogue')
     args = parser.parse_args(argv)
     try:
-        records, files, order, headers = parse_schema(args.schema)
+        records, files, order, headers, catalogues = parse_schema(args.schema)
+        if args.catalogue:
+            if not args.src:
+                raise SchemaError('--catalogue needs --src')
+            for base, named in sorted(catalogues.items()):
+                text = catalogue(os.path.join(args.src, base[:-4] + '.csv'), records[files[base]], named)
+                write_text_if_changed(os.path.join(args.catalogue, named.enum + '.h'), text)
         if args.layout_test:
             write_layout_test(args.layout_test, records, headers)
         written = []
-        if args.src:
+        if args.src and (args.out or not args.catalogue):
             if not args.out:
                 raise SchemaError('--src needs --out')
             for folder, _, names in sorted(os.walk(args.src)):
@@ -335,7 +420,7 @@ def main(argv):
                         continue
                     source = os.path.join(folder, name)
                     rel = os.path.relpath(source, args.src)[:-4] + '.bin'
-                    blob = build_table(source, records, files, order)
+                    blob = build_table(source, records, files, order, catalogues)
                     write_blob(args.out, rel, blob)
                     written.append((rel.replace(os.sep, '/'), blob))
         if (args.stage or args.stage_dir) and not args.out:

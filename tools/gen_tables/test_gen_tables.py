@@ -64,7 +64,8 @@ class WriterTest(unittest.TestCase):
                      'id\n99999999999\n',        # out of range
                      'id\nx\n',                  # not a number
                      'id,arr\n1,1;2;3;4;5;6;7\n',  # too many elements
-                     'id,nope\n1,2\n'):           # unknown column
+                     'id,nope\n1,2\n',            # unknown column
+                     'id,name\n1,a,b\n'):          # more cells than columns: an unquoted ","?
             code, _ = self.run_tool(text)
             self.assertEqual(1, code, text)
         code, blob = self.run_tool('#! unterminated\nid,name\n1,abcdefgh\n')
@@ -111,6 +112,25 @@ class WriterTest(unittest.TestCase):
         self.assertEqual((2, b'row1\0\0', b'a\0', b'\0\0', b'b\0'), struct.unpack_from('<i6s2s2s2s', blob, 172))
         bad = self.write('bad.txt', 'ROW1|1|2|3|4|5|6|7|8|9|10\n')
         self.assertEqual(1, gen_tables.main(['--schema', schema, '--out', out, '--stage', bad + '=b.bin']))
+
+    def test_catalogue_names_the_named_rows_and_refuses_mistakes(self):
+        schema = self.write('c.schema', SCHEMA + 'names Pair.bin label PairId\n')
+        src = os.path.join(self.dir.name, 'src')
+        cat = os.path.join(self.dir.name, 'cat')
+        out = os.path.join(self.dir.name, 'out')
+        self.write('src/Pair.csv', 'id,name,label\n7,ab,kPairSeven\n8,cd\n7,again,kPairSeven\n0x10,ef,kPairSixteen\n')
+        self.assertEqual(0, gen_tables.main(['--schema', schema, '--src', src, '--catalogue', cat, '--out', out]))
+        header = open(os.path.join(cat, 'PairId.h')).read()
+        self.assertIn('enum PairId : std::int32_t {\n    kPairSeven = 7,\n    kPairSixteen = 16,\n};', header)
+        # The names are not written into the table: three records of 40 bytes.
+        self.assertEqual(140 + 4 * 40, os.path.getsize(os.path.join(out, 'Pair.bin')))
+        for rows in ('7,ab,kPairSeven\n8,cd,kPairSeven\n',   # a name given two ids
+                     '7,ab,kPairSeven\n7,cd,kPairOther\n',   # an id given two names
+                     '7,ab,pairSeven\n'):                     # not a constant's name
+            self.write('src/Pair.csv', 'id,name,label\n' + rows)
+            self.assertEqual(1, gen_tables.main(['--schema', schema, '--src', src, '--catalogue', cat]), rows)
+        path = self.write('bad.schema', SCHEMA + 'names Pair.bin name PairId\n')   # a field cannot name rows
+        self.assertRaises(gen_tables.SchemaError, gen_tables.parse_schema, path)
 
     def test_scramble_round_trip(self):
         text = b'0123456789abcdef0123456789ABCDEF'

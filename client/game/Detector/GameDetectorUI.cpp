@@ -5,6 +5,7 @@
 #include "GameEvent.h"
 #include "GameNetHandlerSession.h"
 #include "PopupGUI.h"
+#include "TextId.h"
 #include "UIText.h"
 #include "ZoCSSocketService.h"
 #include "ZoMemberSlot.h"
@@ -47,6 +48,8 @@ void GameDetectorUI::OnAppWakeUp(void* wakeup) {
     if (stored.platform == waking.platform && (stored.open_id.empty() || waking.open_id.empty())) {
         return;
     }
+    // The question of the other service follows each: another platform (+1 when the chat service
+    // woke the game), another account on the same platform (+1 when logged in through the chat service).
     std::int32_t question = 0;
     if (current != waking.platform) {
         question = kTextOtherPlatform + (waking.platform == kChirpyPlatform ? 1 : 0);

@@ -12,10 +12,6 @@ namespace VeyGame {
 class GameDetectorUI : public Talum::GUIComponent {
 public:
     static const Talum::RTTI sRTTI;
-    // Questions: another platform (+1 when the chat service woke the game), another account on the
-    // same platform (+1 when logged in through the chat service).
-    static constexpr std::int32_t kTextOtherPlatform = 220201;
-    static constexpr std::int32_t kTextOtherAccount = 220203;
 
     const Talum::RTTI* GetRTTI() const override { return &sRTTI; }
     Talum::Component* Clone() const override { return new GameDetectorUI(); }

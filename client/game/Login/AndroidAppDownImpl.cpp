@@ -2,6 +2,7 @@
 
 #include "LoginUIComp.h"
 #include "PopupGUI.h"
+#include "TextId.h"
 #include "UIText.h"
 #include "ZoGUIButton.h"
 #include "ZoGUIPanel.h"

@@ -13,7 +13,6 @@ class LoginUIComp;
 class AndroidAppDownImpl : public AndroidAppDownDesign {
 public:
     static const ZoRTTI sRTTI;
-    static constexpr std::int32_t kTextSaveUpdate = 530425;
 
     AndroidAppDownImpl();
     ~AndroidAppDownImpl() override;

@@ -12,6 +12,7 @@
 #include "PopupGUI.h"
 #include "SmallConfigTables.h"
 #include "SystemUtil.h"
+#include "TextId.h"
 #include "UIText.h"
 #include "ZoConfig.h"
 #include "ZoGUIButton.h"

@@ -20,8 +20,6 @@ public:
     static const ZoRTTI sRTTI;
     // Page type of the registry.
     static constexpr PanelType kPanelType = PanelType_Login;
-    // Shown when the guest button is pressed.
-    static constexpr std::int32_t kTextGuestNotice = 530312;
     // Platform kinds the buttons log in with.
     static constexpr std::int32_t kPlatformChat = 1;
     static constexpr std::int32_t kPlatformIm = 2;

@@ -30,6 +30,7 @@
 #include "SignedInPlayer.h"
 #include "StringHelpers.h"
 #include "SystemUtil.h"
+#include "TextId.h"
 #include "UIText.h"
 #include "VeyTutorial.h"
 #include "WorldData.h"
@@ -66,23 +67,6 @@ constexpr std::int32_t kFirstTutorial = 10;
 constexpr int kJpegQuality = 60;
 // The notices asked for at log-in.
 constexpr int kLoginNoticeKind = 1;
-
-// Message ids.
-constexpr std::int32_t kTextUpdateRefused = 100097;
-constexpr std::int32_t kTextAppUpdate = 100098;
-constexpr std::int32_t kTextDownload = 100099;
-constexpr std::int32_t kTextDownloadRetry = 100100;
-constexpr std::int32_t kTextPackageRetry = 100102;
-constexpr std::int32_t kTextPackageForced = 100101;
-constexpr std::int32_t kTextDownloadForced = 100096;
-constexpr std::int32_t kTextUpdateTitle = 100109;
-constexpr std::int32_t kTextAppUpdateTitle = 100110;
-constexpr std::int32_t kTextTablesBroken = 100089;
-constexpr std::int32_t kTextNetError = 530002;
-constexpr std::int32_t kTextNetErrorWebsite = 530003;
-constexpr std::int32_t kTextRefusedServer = 530015;
-constexpr std::int32_t kTextRefused = 530016;
-constexpr std::int32_t kTextLoginDataFailed = 530018;
 
 // Button kinds of the boxes.
 constexpr std::int32_t kButtonOk = 0;
@@ -122,7 +106,7 @@ std::int32_t RefusalText(int code) {
         case -13:
             return 0;
         default:
-            return kTextRefused;
+            return kTextLoginIncomplete;
     }
 }
 
@@ -154,7 +138,7 @@ std::int32_t PlatformFailureText(std::int32_t flag) {
             return 200024;
         case 4002:
         case -1:
-            return kTextRefused;
+            return kTextLoginIncomplete;
         default:
             return 0;
     }
@@ -527,7 +511,7 @@ void LoginUIComp::OnLoginPlatform(std::int32_t kind) {
             if (IsDeveloperMarkerOn("EnableGMCmd")) {
                 PopupGUI::self->ShowMessage(0, {kNoServerText}, kButtonOk);
             } else {
-                ShowPlain(kTextRefused);
+                ShowPlain(kTextLoginIncomplete);
             }
         }
         if (LoginGUIImpl* page = GetLoginPage(false)) page->ShowQPlatforms(true);
@@ -618,7 +602,7 @@ void LoginUIComp::OnAuthFailed(int code) {
     if (code >= 1) {
         ++mNetFailCount;
         if (mNetFailCount <= 3) {
-            ShowPlain(kTextNetError);
+            ShowPlain(kTextServerUnreachable);
         } else {
             ShowBox(0, {UIText(kTextNetErrorWebsite)}, kButtonWebsite, kButtonCancel, &LoginUIComp::OnGotoWebsite);
         }
@@ -629,7 +613,7 @@ void LoginUIComp::OnAuthFailed(int code) {
             // The server's own text, bounded and cut on a character boundary.
             char bounded[kMaxServerText] = {};
             GameNetHandlerUtil::PutText(bounded, sizeof bounded, session->mErrMsg);
-            message = bounded[0] != '\0' ? std::string(bounded) : UIText(kTextRefusedServer);
+            message = bounded[0] != '\0' ? std::string(bounded) : UIText(kTextLoginRefused);
         } else {
             message = UIText(text);
         }

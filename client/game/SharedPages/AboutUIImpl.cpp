@@ -14,6 +14,7 @@
 #include "SignedInPlayer.h"
 #include "StringHelpers.h"
 #include "SystemUtil.h"
+#include "TextId.h"
 #include "UIText.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
@@ -21,8 +22,6 @@
 namespace VeyGame {
 
 namespace {
-constexpr std::int32_t kTextAccountPrefix = 530309;
-constexpr std::int32_t kTextBestScore = 100085;
 // The platform log-in kind that names the player by account id.
 constexpr std::int32_t kAccountPlatform = 5;
 constexpr int kAchBestScore = 3;

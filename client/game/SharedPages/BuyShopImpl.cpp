@@ -22,6 +22,7 @@
 #include "RoundResultPageHost.h"
 #include "SignedInPlayer.h"
 #include "StorePayments.h"
+#include "TextId.h"
 #include "TimeWraper.h"
 #include "UIText.h"
 #include "VeyGameConfig.h"

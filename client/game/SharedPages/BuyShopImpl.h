@@ -26,8 +26,6 @@ public:
     static constexpr std::int32_t kPageHeart = 0;
     static constexpr std::int32_t kPageDiamond = 1;
     static constexpr std::int32_t kPageGold = 2;
-    // The discounted row's bonus text.
-    static constexpr std::int32_t kTextBonus = 100128;
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 

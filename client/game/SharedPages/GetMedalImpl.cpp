@@ -17,6 +17,7 @@
 #include "ShareConfig.h"
 #include "ShareToHelper.h"
 #include "SignedInPlayer.h"
+#include "TextId.h"
 #include "UIText.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
@@ -205,6 +206,7 @@ void GetMedalImpl::SetMedalInfo(int grade) {
         SetLabelText(mUi.lab_Description, std::string());
         return;
     }
+    // The medal texts of grades 0 to 2 follow each other: the result screen's, then the lobby's.
     const std::int32_t first = mOpener == kOpenerLobby ? kTextLobbyMedal : kTextResultMedal;
     SetLabelText(mUi.lab_Description, UIText(first + grade));
     if (mOpener != kOpenerLobby) return;

@@ -33,9 +33,6 @@ public:
     // Particle templates of the two effects.
     static constexpr int kGlowParticle = 1;
     static constexpr int kBurstParticle = 2;
-    // The medal texts: result screen grades 0 to 2, then the lobby's.
-    static constexpr std::int32_t kTextResultMedal = 100001;
-    static constexpr std::int32_t kTextLobbyMedal = 100004;
 
     GetMedalImpl() = default;
     // Deletes the two effects.

@@ -23,6 +23,7 @@
 #include "Services/MailService.h"
 #include "SignedInPlayer.h"
 #include "SystemMailVisual.h"
+#include "TextId.h"
 #include "UIText.h"
 #include "UserImageMgr.h"
 #include "ZoColor.h"
@@ -46,17 +47,6 @@ constexpr std::int64_t kDay = 86400;
 constexpr std::int32_t kTipAbove = 20;
 constexpr std::int32_t kOldMailDays = 4;
 constexpr int kOpenHearts = 2;
-
-constexpr std::int32_t kTextToday = 100026;
-constexpr std::int32_t kTextYesterday = 100027;
-constexpr std::int32_t kTextTwoDaysAgo = 100028;
-constexpr std::int32_t kTextMonth = 100029;
-constexpr std::int32_t kTextDay = 100030;
-constexpr std::int32_t kTextHoursLeft = 100033;
-constexpr std::int32_t kTextMinutesLeft = 100034;
-constexpr std::int32_t kTextDaysLeft = 100051;
-constexpr std::int32_t kTextLeft = 100060;
-constexpr std::int32_t kTextOpenedAll = 100132;
 
 MailSystem* Mails() {
     Player* player = SignedInPlayer();
@@ -382,10 +372,10 @@ std::string MailBoxWnd::GetMailItemTimeWords(std::int64_t now, std::int64_t when
     const std::int64_t d = when - now;
     std::string word;
     if (d > -kDay && d < kDay) {
-        word = d < 3600 ? std::to_string(d / 60) + UIText(kTextMinutesLeft)
-                        : std::to_string(d / 3600) + UIText(kTextHoursLeft);
+        word = d < 3600 ? std::to_string(d / 60) + UIText(kTextMinutesSuffix)
+                        : std::to_string(d / 3600) + UIText(kTextHoursSuffix);
     } else if (d >= kDay) {
-        word = std::to_string(d / kDay) + UIText(kTextDaysLeft);
+        word = std::to_string(d / kDay) + UIText(kTextDaysSuffix);
     }
     std::string out = SafeFormat(UIText(kTextLeft), {FormatArg::Text(word)});
     if (out.size() > 255) out.resize(255);

@@ -26,6 +26,7 @@
 #include "PopupGUI.h"
 #include "SafeFormat.h"
 #include "SignedInPlayer.h"
+#include "TextId.h"
 #include "UIText.h"
 #include "WebRequestProcessor.h"
 #include "ZoGUIButton.h"
@@ -46,10 +47,6 @@ namespace VeyGame {
 const ZoRTTI MarketingCenterImpl::sRTTI("MarketingCenterImpl", &VeyWindow::sRTTI);
 
 namespace {
-
-constexpr int kTextDateFormat = 530422;
-constexpr int kTextTimeFormat = 530423;
-constexpr int kTextDailyTab = 530424;
 
 // Panel kinds of an activity body.
 constexpr int kPanelWeb = 0;

@@ -61,9 +61,6 @@ public:
     static constexpr const char* kMarkNormal = "1";
     static constexpr const char* kMarkBig = "2";
     static constexpr const char* kMarkReset = "-1";
-    // Texts: the guest's own name and the rival's name.
-    static constexpr std::int32_t kTextGuestSelfName = 530313;
-    static constexpr std::int32_t kTextGuestRivalName = 530314;
 
     PVPScoreAccountsImpl() = default;
     // Forgets the boxes still queued for the page, which close without calling it.
@@ -294,8 +291,6 @@ public:
     int mMyScore = 0;
 
     // Live match: games and the rival's status
-    // Texts: the draw message.
-    static constexpr std::int32_t kTextMatchDraw = 100179;
     // The draw box's single button.
     static constexpr std::int32_t kDrawButtonKind = 14;
     // Fills the panel of the current match stage (8 to 14): both cards, their gains in the match's
@@ -374,7 +369,6 @@ private:
 
     // Tips, chat, poke, report and sharing
 public:
-    static constexpr std::int32_t kTextPokeQuestion = 100165;
     // Message boxes of the poke question: the chat service's and the others'; its two buttons.
     static constexpr std::uint32_t kBoxPokeChat = 13;
     static constexpr std::uint32_t kBoxPokeOther = 12;

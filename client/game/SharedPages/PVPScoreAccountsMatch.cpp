@@ -16,6 +16,7 @@
 #include "PvpMatchStatus.h"
 #include "RoundResultPageHost.h"
 #include "SignedInPlayer.h"
+#include "TextId.h"
 #include "UIText.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"

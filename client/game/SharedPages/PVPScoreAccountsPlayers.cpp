@@ -18,6 +18,7 @@
 #include "PvpConfigTables.h"
 #include "SignedInPlayer.h"
 #include "StringHelpers.h"
+#include "TextId.h"
 #include "UIText.h"
 #include "UserImageMgr.h"
 #include "ZoGUILabel.h"

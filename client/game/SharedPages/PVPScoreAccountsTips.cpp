@@ -28,6 +28,7 @@
 #include "ShareToHelper.h"
 #include "SignedInPlayer.h"
 #include "StringHelpers.h"
+#include "TextId.h"
 #include "UIText.h"
 #include "ZoGUIButton.h"
 #include "ZoGUIEditBox.h"

@@ -16,6 +16,7 @@
 #include "ShoppingMallUIImpl.h"
 #include "SignedInPlayer.h"
 #include "SmallConfigTables.h"
+#include "TextId.h"
 #include "UIText.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
@@ -108,7 +109,7 @@ void ShoppingMallUIImpl::HandleBuyScoreWithDiamondSuccess(Talum::Event* event) {
     bool ok = false;
     const int icon = PackageEventInt(event, ok);
     HubSettings().ReqSetCurrentNameiconId(icon);
-    PackageMessage(kTextBought);
+    PackageMessage(kTextPurchaseComplete);
     Player* player = SignedInPlayer();
     if (player == nullptr) return;
     if ((icon == 1 || icon == 2) && mSelectedIcon != icon && IsNameIconValid(*player, icon)) SelectIcon(icon);

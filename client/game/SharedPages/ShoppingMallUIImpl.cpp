@@ -25,6 +25,7 @@
 #include "ShoppingMallSystem.h"
 #include "SignedInPlayer.h"
 #include "StringHelpers.h"
+#include "TextId.h"
 #include "UIText.h"
 #include "VeyGameConfig.h"
 #include "WorldHooks.h"
@@ -48,14 +49,6 @@ constexpr int kMallKindPack = 7;
 constexpr std::uint32_t kMallNoDiscount = 100;
 // The activity stage set whose map the not-enough-score message leads to.
 constexpr int kMallScoreActivity = 6;
-
-constexpr int kMallTextBoughtFlag1 = 530343;
-constexpr int kMallTextBoughtPet = 530346;
-constexpr int kMallTextBought = 530338;
-constexpr int kMallTextFailed = 530339;
-constexpr int kMallTextNoScoreActivity = 530377;
-constexpr int kMallTextNoScore = 530336;
-constexpr int kMallTextInvalid = 530396;
 
 constexpr int kMallButtonOk = 0;
 constexpr int kMallButtonToActivity = 27;
@@ -475,12 +468,12 @@ void ShoppingMallUIImpl::HandleBuyGoodsWithScoreSuccess(Talum::Event* event) {
     MallIntValue(event, 1, flag);
     std::vector<std::string> texts;
     if (flag == 1) {
-        texts.push_back(UIText(kMallTextBoughtFlag1));
+        texts.push_back(UIText(kTextBoughtToMailbox));
     } else if (flag == 0) {
         // Goods no longer in the shop's list get the general text.
         const PkgCS::GoodsInfo* goods = mall->GetGoodsInfoByID(goodsId);
         const bool pet = goods != nullptr && goods->value2 == kMallKindPet;
-        texts.push_back(UIText(pet ? kMallTextBoughtPet : kMallTextBought));
+        texts.push_back(UIText(pet ? kTextBoughtPet : kTextBoughtInBag));
     }
     if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, texts, kMallButtonOk);
 }
@@ -500,7 +493,7 @@ void ShoppingMallUIImpl::HandleBuyGoodsWithScoreFail(Talum::Event* event) {
             OnInvalidItem();
             break;
         default:
-            MallMessage(kMallTextFailed, kMallButtonOk);
+            MallMessage(kTextBuyFailed, kMallButtonOk);
             break;
     }
 }
@@ -510,10 +503,10 @@ void ShoppingMallUIImpl::ShowNoEnoughScoreTips() {
     auto* callback = new ZoMemberSlot2<ShoppingMallUIImpl, int, void*>(this, &ShoppingMallUIImpl::CallBackToActivity);
     if (player != nullptr && player->GetPuzzleSystem().CheckHasStageAct(kMallScoreActivity)) {
         mTipContext = 0;
-        MallMessage(kMallTextNoScoreActivity, kMallButtonToActivity, kMallButtonBuyScore, callback, &mTipContext);
+        MallMessage(kTextNoShopScoreActivity, kMallButtonToActivity, kMallButtonBuyScore, callback, &mTipContext);
     } else {
         mTipContext = 1;
-        MallMessage(kMallTextNoScore, kMallButtonGetScore, kMallButtonClose, callback, &mTipContext);
+        MallMessage(kTextNoShopScore, kMallButtonGetScore, kMallButtonClose, callback, &mTipContext);
     }
 }
 
@@ -556,7 +549,7 @@ void ShoppingMallUIImpl::OnNoEnoughDiamond() {
     SetControlActive(mUi.pan_BuyScore_btn_Confirm, false);
 }
 
-void ShoppingMallUIImpl::OnInvalidItem() { MallMessage(kMallTextInvalid, kMallButtonOk); }
+void ShoppingMallUIImpl::OnInvalidItem() { MallMessage(kTextGoodsNotSold, kMallButtonOk); }
 
 // ---- The item detail and the gift-pack panel ----
 

@@ -125,8 +125,6 @@ public:
     float mChou10Time = 0.0f;
 
     // ---- Score packages and name icons ----
-    static constexpr std::int32_t kTextBought = 100023;
-    static constexpr std::int32_t kTextBuyFailed = 530339;
     static constexpr std::int32_t kIconCount = 2;
 
     // The selection of a name icon.

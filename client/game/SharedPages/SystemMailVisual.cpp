@@ -17,6 +17,7 @@
 #include "ScoreRecords.h"
 #include "Services/MailService.h"
 #include "SignedInPlayer.h"
+#include "TextId.h"
 #include "UIText.h"
 #include "VeyGameConfig.h"
 #include "ZoGUIButton.h"
@@ -36,22 +37,6 @@ constexpr std::uint32_t kKindOther = 3;
 constexpr std::uint32_t kTypeProp = 3;
 constexpr std::uint32_t kTypeStageItem = 24;
 constexpr std::uint32_t kTypeTicket = 41;
-
-constexpr std::int32_t kTextUnknown1 = 530208;
-constexpr std::int32_t kTextUnknown2 = 530207;
-constexpr std::int32_t kTextItemLocked = 100187;
-constexpr std::int32_t kTextTooMany = 100178;
-constexpr std::int32_t kTextPetsFull = 530202;
-constexpr std::int32_t kTextExpiresIn = 100173;
-constexpr std::int32_t kTextMonths = 100174;
-constexpr std::int32_t kTextDays = 100175;
-constexpr std::int32_t kTextHours = 100176;
-constexpr std::int32_t kTextMinutes = 100177;
-// A count of one takes these; a table without them falls back to the counts' texts above.
-constexpr std::int32_t kTextOneMonth = 100214;
-constexpr std::int32_t kTextOneDay = 100215;
-constexpr std::int32_t kTextOneHour = 100216;
-constexpr std::int32_t kTextOneMinute = 100217;
 
 VeyGameConfig* Config() { return ConfigCenter::self != nullptr ? ConfigCenter::self->GetVeyGameConfig() : nullptr; }
 
@@ -264,7 +249,7 @@ bool SystemMailVisual::IsUnknownMailType(const CSMailListInfoEx& mail, std::uint
     }
 }
 
-void SystemMailVisual::ShowUnknownMailTypeMessageBox() { Say({UIText(kTextUnknown1), UIText(kTextUnknown2)}); }
+void SystemMailVisual::ShowUnknownMailTypeMessageBox() { Say({UIText(kTextUnknownMail), UIText(kTextNeedUpdate)}); }
 
 void SystemMailVisual::GetAccessory(const CSMailListInfoEx& mail, std::uint64_t mask) {
     const PkgCS::MailAccessoryElem& first = FirstOf(mail);
@@ -292,7 +277,7 @@ void SystemMailVisual::GetAccessory(const CSMailListInfoEx& mail, std::uint64_t 
     } else if (first.value1 == kKindPet) {
         PetSystem* pets = player != nullptr ? player->GetPetSystem() : nullptr;
         if (pets == nullptr || static_cast<std::uint32_t>(pets->GetPetCount()) >= pets->mPackCapacity) {
-            Say({UIText(kTextPetsFull)});
+            Say({UIText(kTextPetPackFull)});
             return;
         }
     }

@@ -25,6 +25,7 @@
 #include "SettingConfig.h"
 #include "SignedInPlayer.h"
 #include "SystemUtil.h"
+#include "TextId.h"
 #include "UIText.h"
 #include "WorldData.h"
 #include "WorldHooks.h"
@@ -286,7 +287,7 @@ void VeyGameSettingUIImpl::OnEventSwitchChanged(ZoGUIEventArgs& args) {
     if (PopupGUI::self == nullptr) return;
     MessageInfo info;
     info.type = kHeartBoxPanel;
-    info.texts = {UIText(kTextHeartOff), std::string(), UIText(kTextHeartOffTip)};
+    info.texts = {UIText(kTextTurnOffQuestion), std::string(), UIText(kTextTurnOnAgainTip)};
     info.kind1 = kHeartBoxFirstButton;
     info.kind2 = kHeartBoxSecondButton;
     if (const Player* player = SignedInPlayer()) info.imageName = player->GetOpenId();

@@ -26,13 +26,10 @@ public:
 
     // The heart refusal's confirmation: message panel 1 with these texts and button kinds.
     static constexpr std::uint32_t kHeartBoxPanel = 1;
-    static constexpr std::int32_t kTextHeartOff = 100052;
-    static constexpr std::int32_t kTextHeartOffTip = 100056;
     static constexpr std::int32_t kHeartBoxFirstButton = 2;
     static constexpr std::int32_t kHeartBoxSecondButton = 3;
     // The log-out's question: a plain box, Confirm and Cancel.
     static constexpr std::uint32_t kLeaveBoxPanel = 0;
-    static constexpr std::int32_t kTextLeaveQuestion = 100057;
     static constexpr std::int32_t kLeaveBoxFirstButton = 10;
     static constexpr std::int32_t kLeaveBoxSecondButton = 1;
     // The volumes' range.

@@ -32,6 +32,7 @@
 #include "Random.h"
 #include "ScoreAccountsImpl.h"
 #include "SignedInPlayer.h"
+#include "TextId.h"
 #include "UIText.h"
 #include "VeyGameConfig.h"
 #include "VeyRound.h"

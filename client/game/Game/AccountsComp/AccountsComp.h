@@ -52,8 +52,7 @@ public:
     static constexpr float kCommentSeconds = 3.0f;
     // Kernel constant of the score cap.
     static constexpr int kKernelScoreCap = 25;
-    // The general network error text, and the lobby's panels the result leads to.
-    static constexpr std::int32_t kTextNetworkError = 100041;
+    // The lobby's panels the result leads to.
     static constexpr std::int32_t kLobbyRankPanel = 1;
     static constexpr std::int32_t kLobbyItemPanel = 2;
     // The new-player flag of the first result seen.
@@ -127,10 +126,6 @@ public:
     static PVPScoreAccountsImpl* PvpPage(bool make = true);
 
     // The challenge and match results (AccountsCompPvp.cpp).
-    // Texts of the failure messages: a challenge, a match, a match lost to the network.
-    static constexpr std::int32_t kTextChallengeFailed = 100165;
-    static constexpr std::int32_t kTextMatchFailed = 100172;
-    static constexpr std::int32_t kTextMatchNetworkFailed = 530387;
     // A win or loss by more than this many points is a big one.
     static constexpr std::int32_t kBigMargin = 100000;
     void UpdatePVPAccounts(float dt);

@@ -21,6 +21,7 @@
 #include "PvpConfigTables.h"
 #include "PvpMatchStatus.h"
 #include "SignedInPlayer.h"
+#include "TextId.h"
 #include "UIText.h"
 #include "ubxDebug.h"
 
@@ -189,7 +190,7 @@ void AccountsComp::OnChallenge(bool ok) {
     }
     if (challenges->mPendingRival == pending.openId) challenges->mPendingRival.clear();
     pending = LocalRecord{};
-    QueueBox(UIText(kTextChallengeFailed), &AccountsComp::ChallengeFailePopUp);
+    QueueBox(UIText(kTextPokeQuestion), &AccountsComp::ChallengeFailePopUp);
 }
 
 void AccountsComp::ChallengeFailePopUp(int, void*) {
@@ -214,7 +215,7 @@ void AccountsComp::OnMatch(bool ok, bool networkFailure) {
     match->mChosenType = 0;
     match->mRematch = false;
     match->mRematchStage = -1;
-    QueueBox(UIText(networkFailure ? kTextMatchNetworkFailed : kTextMatchFailed), &AccountsComp::MatchFailePopUp);
+    QueueBox(UIText(networkFailure ? kTextMatchNetworkFailed : kTextMatchUnfinished), &AccountsComp::MatchFailePopUp);
 }
 
 void AccountsComp::MatchFailePopUp(int, void*) {

@@ -19,6 +19,7 @@
 #include "ShareUIImpl.h"
 #include "SignedInPlayer.h"
 #include "StringHelpers.h"
+#include "TextId.h"
 #include "UIText.h"
 
 namespace VeyGame {
@@ -149,15 +150,15 @@ std::int32_t AccountsComp::ShareFailureText(std::int32_t code) {
         case 2002:
             return 0;
         case 1004:
-            return 220104;
+            return kTextShareCancelled;
         case 1005:
-            return 220105;
+            return kTextShareRefused;
         case 2000:
-            return 220107;
+            return kTextAppNotInstalled;
         case 2001:
-            return 220108;
+            return kTextAppTooOld;
         default:
-            return 220102;
+            return kTextShareNotSent;
     }
 }
 

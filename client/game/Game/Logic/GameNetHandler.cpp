@@ -35,6 +35,7 @@
 #include "Services/TypedReply.h"
 #include "Services/WeekService.h"
 #include "SignedInPlayer.h"
+#include "TextId.h"
 #include "WorldData.h"
 #include "ZoCSSocketService.h"
 #include "ZoNetWorkUtils.h"
@@ -47,13 +48,6 @@ GameNetHandler* sInstance = nullptr;
 
 // Byte offset of the command word in a packed package head (length u32, magic u16, version u16).
 constexpr std::size_t kHeadCommandOffset = 8;
-
-constexpr int kTextLoginWaitExpired = 530002;
-constexpr int kTextUpdateNeeded = 530009;
-constexpr int kTextLoginRefused = 530015;
-constexpr int kTextKickedElsewhere = 100020;
-constexpr int kTextKickedOther = 100018;
-constexpr int kTextSessionEnded = 100079;
 
 // The tables reach the signed-in player only through these.
 void InstallTableHooks() {
@@ -174,7 +168,7 @@ void GameNetHandler::CheckLoginWait() {
     mLoginWaitArmed = false;
     mLoginWaitStart = 0.0;
     if (Prompts* prompts = Prompts::Get()) prompts->Exit();
-    ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextLoginWaitExpired), 0, &GameNetHandler::KickBack, nullptr);
+    ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextServerUnreachable), 0, &GameNetHandler::KickBack, nullptr);
 }
 
 bool GameNetHandler::PassesRepeatGuard(unsigned command, const void* record, int recordSize) {

@@ -13,6 +13,7 @@
 #include "Prompts.h"
 #include "Services/TypedReply.h"
 #include "SignedInPlayer.h"
+#include "TextId.h"
 #include "UserImageMgr.h"
 #include "VeyGameConfig.h"
 #include "ZoCSSocketService.h"
@@ -25,7 +26,6 @@ namespace VeyGame {
 namespace {
 
 constexpr std::uint32_t kKeywordDiamond = 8;
-constexpr int kTextRetryBaseInfo = 100058;
 // The rank page's loading overlay.
 constexpr unsigned kRankLoadingKey = 20300;
 

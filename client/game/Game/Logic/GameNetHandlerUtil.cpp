@@ -4,6 +4,7 @@
 
 #include "ConfigCenter.h"
 #include "Prompts.h"
+#include "TextId.h"
 #include "TranslationConfig.h"
 #include "ZoFile.h"
 #include "ubxFile.h"
@@ -12,9 +13,7 @@ namespace VeyGame {
 
 void (*GameNetHandlerUtil::sSkillCheckParams)(PkgCS::CheckPetSkillInfo& info) = nullptr;
 
-namespace {
-constexpr int kTextNetworkError = 100041;
-}  // namespace
+namespace {}  // namespace
 
 std::uint32_t& GameNetHandlerUtil::GetEmptyGold() {
     static std::uint32_t sEmptyGold = 0;
@@ -69,7 +68,6 @@ std::size_t GameNetHandlerUtil::PutText(char* field, std::size_t room, const std
 }
 
 void GameNetHandlerUtil::ShowLoading(unsigned command, bool transparent) {
-    constexpr int kTextLoading = 100025;
     if (Prompts* prompts = Prompts::Get()) prompts->ShowNetworkLoad(Text(kTextLoading), command, transparent);
 }
 

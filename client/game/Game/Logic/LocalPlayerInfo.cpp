@@ -5,6 +5,7 @@
 #include "ConfigCenter.h"
 #include "CvPlatformUtil.h"
 #include "JqPlatformRecords.h"
+#include "TextId.h"
 #include "TranslationConfig.h"
 
 namespace VeyGame {
@@ -48,7 +49,7 @@ const std::string& LocalPlayerInfo::GuestName() {
     // A name set here wins; otherwise the tables' guest name.
     if (GuestNameText().empty() && ConfigCenter::self != nullptr &&
         ConfigCenter::self->GetTranslationConfig() != nullptr) {
-        return ConfigCenter::self->GetTranslationConfig()->GetTranslation(kGuestNameText);
+        return ConfigCenter::self->GetTranslationConfig()->GetTranslation(kTextAccountPrefix);
     }
     return GuestNameText();
 }

@@ -38,7 +38,6 @@ struct LocalPlayerInfo {
     static void SetGuestTexts(const std::string& name, const std::string& pictureUrl);
     // The guest name: the one set with SetGuestTexts, else the tables' text 530309.
     static const std::string& GuestName();
-    static constexpr std::int32_t kGuestNameText = 530309;
     static const std::string& GuestPictureUrl();
     // Whether the signed-in player is a guest; tests may stand in for the platform.
     static void SetGuestLoginSource(bool (*isGuest)());

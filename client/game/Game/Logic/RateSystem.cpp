@@ -9,6 +9,7 @@
 #include "GameNetHandlerUtil.h"
 #include "SafeFormat.h"
 #include "SignedInPlayer.h"
+#include "TextId.h"
 #include "TranslationConfig.h"
 #include "UrlOpener.h"
 
@@ -17,11 +18,6 @@ namespace VeyGame {
 namespace {
 
 constexpr std::size_t kMessageMax = 255;
-constexpr int kTitleText = 100135;
-constexpr int kMessageText = 100136;
-constexpr int kRateNowText = 100137;
-constexpr int kLaterText = 100138;
-constexpr int kNoText = 100139;
 
 std::string Text(int id) {
     if (ConfigCenter::self == nullptr || ConfigCenter::self->GetTranslationConfig() == nullptr) {
@@ -127,7 +123,7 @@ std::string RateMsgBoxWrap::StoreReviewUrl() {
 void RateMsgBoxWrap::PopUp(RateWndType type) {
     if (mBusy || (type != RateWnd_Prompt && type != RateWnd_Remind)) return;
     mBusy = true;
-    std::string message = Text(kMessageText);
+    std::string message = Text(kTextRateMessage);
     Player* player = SignedInPlayer();
     if (player != nullptr && player->GetRateSystem() != nullptr) {
         // The text comes from the tables: it is filled only with the two numbers offered.
@@ -136,9 +132,10 @@ void RateMsgBoxWrap::PopUp(RateWndType type) {
     }
     if (message.size() > kMessageMax) message.resize(kMessageMax);
     if (type == RateWnd_Prompt) {
-        mAlert.reset(new AlertView(Text(kTitleText), message, Text(kNoText), {Text(kRateNowText), Text(kLaterText)}));
+        mAlert.reset(new AlertView(Text(kTextRateTitle), message, Text(kTextRateNo),
+                                   {Text(kTextRateNow), Text(kTextRateLater)}));
     } else {
-        mAlert.reset(new AlertView(Text(kTitleText), message, Text(kLaterText), {Text(kRateNowText)}));
+        mAlert.reset(new AlertView(Text(kTextRateTitle), message, Text(kTextRateLater), {Text(kTextRateNow)}));
     }
     MyAlertViewDelegate* delegate = &mDelegate;
     mAlert->setClicked(

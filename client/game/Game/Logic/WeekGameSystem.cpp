@@ -19,6 +19,7 @@
 #include "Prompts.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
 #include "SignedInPlayer.h"
+#include "TextId.h"
 #include "ubxDebug.h"
 #include "ubxTimer.h"
 
@@ -41,9 +42,6 @@ enum : std::int32_t {
 };
 
 constexpr std::int32_t kErrorStartFull = -113;
-constexpr int kTextTicketFailed = 100024;
-constexpr int kTextChatAppMissing = 220107;
-constexpr int kTextImAppMissing = 220104;
 constexpr std::int32_t kFillerScoreTime = 1;
 
 bool (*sOpenCheck)(int) = nullptr;
@@ -141,13 +139,13 @@ void WeekGameSystem::ShareActionUsingNexo() {
     const std::int32_t login = bridge->GetLoginPlatform();
     if (login == 1) {
         if (!platform->JqIsPlatformInstalled(1)) {
-            ShowText(kTextChatAppMissing);
+            ShowText(kTextAppNotInstalled);
             return;
         }
         platform->JqSendToChirpixWithPhoto(1, "MSG_INVITE", bytes, length, "WebShare", "CHIRPY_SNS_JUMP_APP");
     } else if (login == 2) {
         if (!platform->JqIsPlatformInstalled(2)) {
-            ShowText(kTextImAppMissing);
+            ShowText(kTextShareCancelled);
             return;
         }
         platform->JqSendToKoWithPhoto(1, bytes, length);
@@ -180,7 +178,7 @@ void WeekGameSystem::OnBuyTicketWithDiamondFailure(int error, unsigned requestId
     // A purchase that went unanswered is sent again with its stamp, so the server can tell the repeat.
     if (GameNetHandler::IsConnectServerSuccess(error)) mPurchaseStamp = 0;
     ToGui(kEventTicketFailed);
-    ShowText(kTextTicketFailed);
+    ShowText(kTextDidNotWork);
 }
 
 void WeekGameSystem::OnStartOneGameSuccess() {

@@ -38,6 +38,7 @@
 #include "PuzzleCommonHeadImpl.h"
 #include "ShoppingMallUIImpl.h"
 #include "SignedInPlayer.h"
+#include "TextId.h"
 #include "TutorialUIImpl.h"
 #include "UIText.h"
 #include "WorldHooks.h"
@@ -46,17 +47,6 @@
 namespace VeyGame {
 
 namespace {
-
-// Translations of the lobby's message boxes.
-constexpr int kTextPositionCleared = 100073;
-constexpr int kTextPositionClearFailed = 100074;
-constexpr int kTextLocateTimedOut = 100078;
-constexpr int kTextLocateFailedTitle = 100068;
-constexpr int kTextLocateFailed = 100067;
-constexpr int kTextLocateSettings = 100069;
-constexpr int kTextPveNoReward = 100117;
-constexpr int kTextNoDiamondTitle = 100130;
-constexpr int kTextNoDiamond = 100129;
 
 // The int the event's data points to; 0 without data.
 std::int32_t IntData(const Talum::Event* event) {
@@ -486,7 +476,7 @@ bool MainWindowComp::OnShopEvent(Talum::Event* event) {
             RefreshItemCost(true);
             return true;
         case GameEvent_NotEnoughDiamonds:
-            ShowBox(8, {kTextNoDiamondTitle, kTextNoDiamond}, 0, 3,
+            ShowBox(8, {kTextGetMoreDiamonds, kTextNoDiamonds}, 0, 3,
                     new ZoMemberSlot2<MainWindowComp, int, void*>(this, &MainWindowComp::OnNoEnoughDiamond));
             return true;
         case GameEvent_NotEnoughGold:

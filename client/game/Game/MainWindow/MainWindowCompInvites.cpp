@@ -24,6 +24,7 @@
 #include "SignedInPlayer.h"
 #include "SmallConfigTables.h"
 #include "StringHelpers.h"
+#include "TextId.h"
 #include "TimedTables.h"
 #include "UIText.h"
 #include "VeyGameConfig.h"
@@ -34,14 +35,13 @@ namespace VeyGame {
 namespace {
 
 constexpr std::int32_t kInviteMessage = 1;
-constexpr int kTextInviteRefused = 510001;
-constexpr int kTextInviteRewards[] = {100159, 100160, 100161, 100162};
-constexpr int kTextTenThousand = 100131;
+constexpr TextId kInviteRewardTexts[] = {kTextInviteHearts, kTextInviteGold, kTextInviteDiamonds, kTextInviteItems};
 // Share failures by the platform's result code.
 constexpr struct {
     std::int32_t code;
-    int text;
-} kShareFailures[] = {{1004, 220104}, {1005, 220105}, {2000, 220107}, {2001, 220108}};
+    TextId text;
+} kShareFailures[] = {
+    {1004, kTextShareCancelled}, {1005, kTextShareRefused}, {2000, kTextAppNotInstalled}, {2001, kTextAppTooOld}};
 // The chat service's platform kind.
 constexpr std::int32_t kPlatformChat = 1;
 // Achievement values of this type count thousandths.
@@ -112,7 +112,7 @@ void MainWindowComp::ShowInviteRewardBox(int key) {
     for (std::size_t i = 0; i < 4 && i < rewards.size(); ++i) {
         if (rewards[i].value2 != found->value2) continue;
         if (amounts[i] < 1) return;
-        std::string text = SafeFormat(UIText(kTextInviteRewards[i]), {FormatArg::Text(std::to_string(amounts[i]))});
+        std::string text = SafeFormat(UIText(kInviteRewardTexts[i]), {FormatArg::Text(std::to_string(amounts[i]))});
         if (text.size() > kMaxMessage) text.resize(kMaxMessage);
         Message(text);
         return;

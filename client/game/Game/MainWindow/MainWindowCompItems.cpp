@@ -30,6 +30,7 @@
 #include "PopupGUI.h"
 #include "PuzzleCommonHeadImpl.h"
 #include "SignedInPlayer.h"
+#include "TextId.h"
 #include "TimedTables.h"
 #include "UIText.h"
 #include "VeyGameConfig.h"
@@ -42,11 +43,6 @@ namespace VeyGame {
 namespace {
 
 constexpr int kMaxChosenItems = 3;
-constexpr int kTextTooManyItems = 100009;
-constexpr int kTextNoDiamondForRoll = 100031;
-constexpr int kTextNoGold = 100035;
-constexpr int kTextNoGoldFewDiamonds = 530029;
-constexpr int kTextStartRefused = 530030;
 // Below this many diamonds the not-enough-gold prompt offers diamonds first.
 constexpr std::int32_t kFewDiamonds = 10;
 // The message box's buy button pair.
@@ -367,12 +363,12 @@ void MainWindowComp::ShowNotEnoughMoney() {
     std::string text;
     const VeyGameConfig* tables = TimedTables();
     if (player != nullptr && player->GetDiamond() < kFewDiamonds && tables != nullptr) {
-        text = UIText(kTextNoGoldFewDiamonds);
+        text = UIText(kTextBuyGoldWithDiamonds);
         // The table's accessor hands out a shared zeroed entry for a missing one, hence the copy.
         const ShopDiamondData offer = const_cast<VeyGameConfig*>(tables)->GetShopDiamondData(0, 2);
         ReplaceAll(text, "$coin$", std::to_string(offer.goldCount));
     } else {
-        text = UIText(kTextNoGold);
+        text = UIText(kTextNotPossibleNow);
     }
     ShowBox({text}, kButtonBuy, new ZoMemberSlot2<MainWindowComp, int, void*>(this, &MainWindowComp::OnBuyCoin));
 }
@@ -467,7 +463,7 @@ void MainWindowComp::OnStartBattleFailed(int code) {
     switch (code) {
         case kRefusedBonusStage:
             if (player != nullptr) player->mPendingBonusStageId = 0;
-            ShowBox({UIText(kTextStartRefused)}, 0, nullptr);
+            ShowBox({UIText(kTextRoundStartRefused)}, 0, nullptr);
             break;
         case kRefusedGold:
             ShowNotEnoughMoney();
@@ -481,7 +477,7 @@ void MainWindowComp::OnStartBattleFailed(int code) {
             }
             break;
         default:
-            ShowBox({UIText(kTextStartRefused)}, 0, nullptr);
+            ShowBox({UIText(kTextRoundStartRefused)}, 0, nullptr);
             break;
     }
     if (mMainWindow != nullptr) {

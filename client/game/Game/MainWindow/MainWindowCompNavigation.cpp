@@ -37,6 +37,7 @@
 #include "StatisticImpl.h"
 #include "StringHelpers.h"
 #include "StyleSelectionUIImpl.h"
+#include "TextId.h"
 #include "UIText.h"
 #include "VeyGameSettingUIImpl.h"
 #include "WorldHooks.h"
@@ -47,8 +48,6 @@ namespace VeyGame {
 
 namespace {
 
-constexpr int kTextFeedbackEmpty = 100044;
-constexpr int kTextFeedbackSent = 100042;
 // The product name the feedback is sent under.
 constexpr const char* kFeedbackProduct = "Tollika";
 // Buy tabs.

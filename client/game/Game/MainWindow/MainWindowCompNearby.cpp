@@ -23,6 +23,7 @@
 #include "RankRows.h"
 #include "SignedInPlayer.h"
 #include "SystemUtil.h"
+#include "TextId.h"
 #include "UIText.h"
 #include "VeyGameSettingUIImpl.h"
 #include "ubxDebug.h"
@@ -32,10 +33,6 @@ namespace VeyGame {
 
 namespace {
 
-// The consent message: title, text, button caption.
-constexpr std::int32_t kTextConsentTitle = 100083;
-constexpr std::int32_t kTextConsent = 100082;
-constexpr std::int32_t kTextConsentButton = 100084;
 // The nearby message mails and how many are asked at once.
 constexpr unsigned kMessageMailType = 5;
 constexpr unsigned kMessageMailCount = 50;

@@ -30,6 +30,7 @@
 #include "PvpNewMatchImpl.h"
 #include "SafeFormat.h"
 #include "SignedInPlayer.h"
+#include "TextId.h"
 #include "UIText.h"
 #include "WorldData.h"
 #include "WorldHooks.h"
@@ -42,18 +43,6 @@ namespace VeyGame {
 
 namespace {
 
-constexpr int kTextChallengeError = 100165;
-constexpr int kTextRewardFailed = 100166;
-constexpr int kTextChallengeRefused = 100167;
-constexpr int kTextListsFailed = 100169;
-constexpr int kTextMatchEntry = 100170;
-constexpr int kTextMatchFailed = 100171;
-constexpr int kTextMatchTooMany = 100180;
-constexpr int kTextMatchClosed = 100182;
-constexpr int kTextMatchRefused = 100183;
-constexpr int kTextMatchBusy = 100190;
-constexpr int kTextRivalLeft = 100200;
-constexpr int kTextAgainTooMany = 100202;
 // Match refusals and the challenge limit.
 constexpr int kCodeChallengeTooMany = -1009;
 constexpr int kCodeMatchTooMany = -117;
@@ -477,7 +466,7 @@ void MainWindowComp::ShowMatchTooManey() {
 }
 
 void MainWindowComp::ShowChallengeErrorPopUp() {
-    if (SignedInPlayer() != nullptr) Box(kTextChallengeError, nullptr);
+    if (SignedInPlayer() != nullptr) Box(kTextPokeQuestion, nullptr);
 }
 
 void MainWindowComp::RejectChallengeMsgBox() { Box(kTextChallengeRefused, nullptr); }
@@ -489,7 +478,7 @@ void MainWindowComp::ShowStartMatchFailedMsgBox(int code) {
             text = UIText(kTextMatchClosed);
             break;
         case kCodeMatchEntry: {
-            text = UIText(kTextMatchEntry);
+            text = UIText(kTextMatchNeeds);
             Player* player = SignedInPlayer();
             if (MatchSystem* match = player != nullptr ? player->GetMatchSystem() : nullptr) {
                 // The translation is data: only the three values given reach it.
@@ -513,12 +502,12 @@ void MainWindowComp::ShowStartMatchFailedMsgBox(int code) {
 
 void MainWindowComp::ShowMatchFailedMsgBox() {
     if (PopupGUI::self == nullptr) return;
-    PopupGUI::self->ShowMessage(0, {UIText(kTextMatchFailed)}, kButtonTryAgain, kButtonGiveUp,
+    PopupGUI::self->ShowMessage(0, {UIText(kTextNoRivalFound)}, kButtonTryAgain, kButtonGiveUp,
                                 new ZoMemberSlot2<MainWindowComp, int, void*>(this, &MainWindowComp::OnMatchFailed));
 }
 
 void MainWindowComp::ShowMatchHeartBeatError() {
-    Box(kTextChallengeError, new ZoMemberSlot2<MainWindowComp, int, void*>(this, &MainWindowComp::OnMatchError));
+    Box(kTextPokeQuestion, new ZoMemberSlot2<MainWindowComp, int, void*>(this, &MainWindowComp::OnMatchError));
 }
 
 void MainWindowComp::ShowRivalLeave() {

@@ -33,6 +33,7 @@
 #include "SafeFileName.h"
 #include "ShieldDetailInfoImpl.h"
 #include "SignedInPlayer.h"
+#include "TextId.h"
 #include "TranslationConfig.h"
 #include "ZoFile.h"
 
@@ -51,17 +52,6 @@ constexpr unsigned kKeyUpgradeSkill = PkgCS::kCmdAssignPetSkillUpReq;
 constexpr unsigned kKeyFruitLevelUp = PkgCS::kCmdFruitLevelUpReq;
 constexpr unsigned kKeyShieldLevelUp = PkgCS::kCmdShieldUpgradeReq;
 constexpr const char* kWaitText = "wait for response";
-
-// Texts.
-constexpr int kTextRoomForTen = 530234;
-constexpr int kTextPackFull = 530202;
-constexpr int kTextTooManyMaterials = 530201;
-constexpr int kTextHostAtMax = 530203;
-constexpr int kTextSummonRefused = 530235;
-constexpr int kTextNoDiamonds = 530082;
-constexpr int kTextCode118 = 530233;
-constexpr int kTextCode104 = 100035;
-constexpr int kTextGeneral = 100013;
 
 // Result codes the controller makes itself.
 constexpr int kCodePackFull = -111;
@@ -263,7 +253,7 @@ bool PetHomeWindowComp::SummonPet(SummonPetType type) {
     }
     const std::int32_t owned = pets->GetPetCount();
     if (type == 2 ? capacity < owned + 10 : owned >= capacity) {
-        ShowText(type == 2 ? kTextRoomForTen : kTextPackFull, new PackFullFollowUp());
+        ShowText(type == 2 ? kTextRoomForTen : kTextPetPackFull, new PackFullFollowUp());
         return fail();
     }
     if (type == 2) {
@@ -526,27 +516,27 @@ void PetHomeWindowComp::HandleNetworkError(int code) {
         case -122:
         case -121:
         case -120:
-            ShowText(kTextSummonRefused);
-            ShowText(kTextGeneral);
+            ShowText(kTextOpenSkillSlots);
+            ShowText(kTextSomethingWentWrong);
             break;
         case -119:
         case -105:
-            ShowText(kTextNoDiamonds);
+            ShowText(kTextNoDiamondsShort);
             break;
         case -118:
-            ShowText(kTextCode118);
+            ShowText(kTextNoSummonNow);
             break;
         case -117:
             ShowText(kTextRoomForTen, new PackFullFollowUp());
             break;
         case -111:
-            ShowText(kTextPackFull, new PackFullFollowUp());
+            ShowText(kTextPetPackFull, new PackFullFollowUp());
             break;
         case -104:
-            ShowText(kTextCode104);
+            ShowText(kTextNotPossibleNow);
             break;
         default:
-            ShowText(kTextGeneral);
+            ShowText(kTextSomethingWentWrong);
             break;
     }
 }

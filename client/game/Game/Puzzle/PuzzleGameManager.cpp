@@ -22,6 +22,7 @@
 #include "SettingConfig.h"
 #include "SignedInPlayer.h"
 #include "State/StateManage.h"
+#include "TextId.h"
 #include "TimerManager.h"
 #include "UIText.h"
 #include "WeekGameBossAnimationController.h"
@@ -42,8 +43,6 @@ constexpr std::int32_t kNoRemainTime = 10000;
 constexpr std::int32_t kTimeLimitBoard = 2;
 constexpr std::int32_t kHintDelayKernelKey = 12;
 constexpr std::uint32_t kNoEntity = 0xFFFFFFFFu;
-// The message of a refused stage start.
-constexpr std::int32_t kTextStageRefused = 100013;
 
 PuzzleBoardData& BoardConfig() { return PuzzleGameData::GetInstance()->mBoardData; }
 
@@ -160,7 +159,7 @@ void PuzzleGameManager::ReportUnplayedStage(std::int32_t act, std::int32_t stage
 
 void PuzzleGameManager::LeaveRefusedStage() {
     // The box a refused stage start shows; no board comes, so the level screen is left at once.
-    if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {UIText(kTextStageRefused)}, 0);
+    if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {UIText(kTextSomethingWentWrong)}, 0);
     if (WorldHooks::Get() != nullptr) {
         WorldHooks::Get()->Load(SignedInPlayer() != nullptr ? LOAD_PUZZLEWINDOW : LOAD_LOGIN, true);
     }

@@ -25,6 +25,7 @@
 #include "RemoveLogic/PuzzleBoard/PuzzleBoard.h"
 #include "SafeFormat.h"
 #include "State/StateManage.h"
+#include "TextId.h"
 #include "TranslationConfig.h"
 #include "WorldHooks.h"
 #include "ZoGUIControl.h"
@@ -73,13 +74,6 @@ enum : std::int32_t {
     LevelToolUseAbandoned = 626,
     WeeklyLevelReport = 145,
 };
-
-// Texts of the translation table.
-constexpr std::int32_t kTextBuyNetError = 530432;
-constexpr std::int32_t kTextStepBuyFailed = 100013;
-constexpr std::int32_t kTextUseRetry = 530308;
-constexpr std::int32_t kTextWeeklyTimeOut = 530264;
-constexpr std::int32_t kTextScoreTarget = 530259;
 
 // Message-box button kinds: "OK", and the retry / give-up pair.
 constexpr std::int32_t kButtonOk = 0;
@@ -263,10 +257,10 @@ void PuzzleGameUIComp::OnEvent(Talum::Event* event) {
             GameNetHandler::GetInstance()->ReqWhetherDiamondChanged();
             return;
         case LevelStepBuyFailed:
-            ShowBox(kTextStepBuyFailed, kButtonOk, -1, nullptr);
+            ShowBox(kTextSomethingWentWrong, kButtonOk, -1, nullptr);
             return;
         case WeeklyTimeOut:
-            ShowBox(kTextWeeklyTimeOut, kButtonFirst, kButtonSecond,
+            ShowBox(kTextWeeklyResultUnsent, kButtonFirst, kButtonSecond,
                     new BoxSlot(this, &PuzzleGameUIComp::DealWithWeekGameTimeOut));
             return;
         case LevelItemUseFailed:

@@ -15,6 +15,7 @@
 #include "RemoveLogic/GameData/PuzzleGameData.h"
 #include "SafeFormat.h"
 #include "SignedInPlayer.h"
+#include "TextId.h"
 #include "VeyGameConfig.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
@@ -30,7 +31,6 @@ constexpr int kRollbackSlot = 4;
 constexpr int kSwapSlot = 1;
 constexpr int kAddThreeKind = 9;
 constexpr int kRollbackKind = 8;
-constexpr int kTextUseLimited = 530261;
 
 const VeyGameConfig* Tables() {
     return ConfigCenter::self != nullptr ? ConfigCenter::self->GetVeyGameConfig() : nullptr;
@@ -305,7 +305,7 @@ void PuzzleGameUIImpl::ShowItemUseLimitedMsgBox(int kind) {
     const VeyGameConfig* tables = Tables();
     const VeyGameConfig::PuzzlePropData* prop = tables != nullptr ? tables->GetPuzzlePropDataByPropID(kind) : nullptr;
     const std::string name = prop != nullptr ? GameNetHandlerUtil::Text(prop->nameText) : std::string();
-    const std::string text = SafeFormat(GameNetHandlerUtil::Text(kTextUseLimited), {FormatArg::Text(name)});
+    const std::string text = SafeFormat(GameNetHandlerUtil::Text(kTextItemUseLimited), {FormatArg::Text(name)});
     if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {text});
 }
 

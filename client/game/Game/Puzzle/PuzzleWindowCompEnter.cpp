@@ -46,6 +46,7 @@
 #include "StatisticImpl.h"
 #include "StringHelpers.h"
 #include "StyleSelectionUIImpl.h"
+#include "TextId.h"
 #include "UIText.h"
 #include "VeyGameConfig.h"
 #include "VeyGameSettingUIImpl.h"
@@ -57,15 +58,6 @@ namespace VeyGame {
 
 namespace {
 
-// Texts: the activity is closed, not enough diamonds (title and text), the shop's offer of
-// diamonds, not enough gold, the feedback was empty, the feedback was sent.
-constexpr std::int32_t kTextActivityClosed = 530344;
-constexpr std::int32_t kTextNoDiamondsTitle = 100130;
-constexpr std::int32_t kTextNoDiamonds = 100129;
-constexpr std::int32_t kTextDiamondOffer = 530029;
-constexpr std::int32_t kTextNoGold = 100035;
-constexpr std::int32_t kTextFeedbackEmpty = 100044;
-constexpr std::int32_t kTextFeedbackSent = 100042;
 // The unlock request's waiting view.
 // The scroll map's activity.
 constexpr std::int32_t kScrollMapActivity = 6;
@@ -505,9 +497,9 @@ void PuzzleWindowComp::OnSendMailSuccess(int, void*) {
 
 void PuzzleWindowComp::ShowNotEnoughMoney() {
     Player* player = SignedInPlayer();
-    std::string text = UIText(kTextNoGold);
+    std::string text = UIText(kTextNotPossibleNow);
     if (player != nullptr && player->GetDiamond() < kFewDiamonds) {
-        text = UIText(kTextDiamondOffer);
+        text = UIText(kTextBuyGoldWithDiamonds);
         int offer = 0;
         if (ConfigCenter::self != nullptr && ConfigCenter::self->GetVeyGameConfig() != nullptr) {
             offer = ConfigCenter::self->GetVeyGameConfig()->GetShopDiamondData(0, 2).goldCount;

@@ -29,6 +29,7 @@
 #include "PuzzleWindowCompPages.h"
 #include "ShoppingMallUIImpl.h"
 #include "SignedInPlayer.h"
+#include "TextId.h"
 #include "UIText.h"
 #include "WorldHooks.h"
 #include "ZoGUIButton.h"
@@ -36,11 +37,6 @@
 namespace VeyGame {
 
 namespace {
-
-constexpr std::int32_t kTextRefused = 100013;
-constexpr std::int32_t kTextActivityClosed = 530344;
-constexpr std::int32_t kTextNoDiamondsTitle = 100130;
-constexpr std::int32_t kTextNoDiamonds = 100129;
 
 std::int32_t IntValue(const CommonEvent* values, std::size_t i) {
     return values != nullptr ? values->Get<std::int32_t>(i) : 0;
@@ -233,7 +229,7 @@ bool PuzzleWindowComp::OnStageEvent(Talum::Event* event) {
         case GameEvent_NotEnoughDiamonds:
             if (PopupGUI::self != nullptr) {
                 PopupGUI::self->ShowMessage(
-                    8, {UIText(kTextNoDiamondsTitle), UIText(kTextNoDiamonds)}, 0,
+                    8, {UIText(kTextGetMoreDiamonds), UIText(kTextNoDiamonds)}, 0,
                     new ZoMemberSlot2<PuzzleWindowComp, int, void*>(this, &PuzzleWindowComp::OnNoEnoughDiamond));
             }
             return true;
@@ -299,7 +295,7 @@ void PuzzleWindowComp::StageStartNotAccepted() {
 }
 
 void PuzzleWindowComp::StageStartRefused() {
-    Say(UIText(kTextRefused));
+    Say(UIText(kTextSomethingWentWrong));
     Player* player = SignedInPlayer();
     if (player != nullptr) {
         PuzzleSystem& model = player->GetPuzzleSystem();

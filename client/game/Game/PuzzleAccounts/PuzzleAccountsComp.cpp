@@ -21,6 +21,7 @@
 #include "PuzzleToolTipsImpl.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
 #include "SignedInPlayer.h"
+#include "TextId.h"
 #include "UIText.h"
 #include "WorldHooks.h"
 #include "ZoMemberSlot.h"
@@ -152,7 +153,7 @@ void PuzzleAccountsComp::OpenRetryBox() {
     if (PopupGUI::self == nullptr) return;
     MessageInfo info;
     info.type = 0;
-    info.texts = {UIText(kTextReportUnanswered)};
+    info.texts = {UIText(kTextWeeklyResultUnsent)};
     info.kind1 = kButtonResend;
     info.kind2 = kButtonLeave;
     info.buttonCallback =

@@ -32,8 +32,7 @@ public:
     // Lost tries without items after which the tool offer comes, and showings of it at most.
     static constexpr std::int32_t kFailuresBeforeOffer = 5;
     static constexpr std::int32_t kMostOffers = 3;
-    // The retry box's text and button kinds.
-    static constexpr std::int32_t kTextReportUnanswered = 530264;
+    // The retry box's button kinds.
     static constexpr std::int32_t kButtonResend = 1;
     static constexpr std::int32_t kButtonLeave = 26;
     // The weekly commit's time-out.

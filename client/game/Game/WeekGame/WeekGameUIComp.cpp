@@ -13,6 +13,7 @@
 #include "PuzzleSystem.h"
 #include "RemoveLogic/GameData/RecordOperate.h"
 #include "SignedInPlayer.h"
+#include "TextId.h"
 #include "WeekGameMainWindowImpl.h"
 #include "WeekGameRankTipsWindowImpl.h"
 #include "WeekGameRewardWindowImpl.h"
@@ -128,7 +129,7 @@ void WeekGameUIComp::OnEvent(Talum::Event* event) {
             break;
         case GameEvent_WeekStartRefused:
             if (PopupGUI::self != nullptr)
-                PopupGUI::self->ShowMessage(0, {GameNetHandlerUtil::Text(kTextStartRefused)});
+                PopupGUI::self->ShowMessage(0, {GameNetHandlerUtil::Text(kTextContestStartRefused)});
             if (mMainWindow != nullptr) mMainWindow->SetStartGameBtnEnable(true);
             break;
         case GameEvent_WeekStartRefusedFull:

@@ -21,8 +21,6 @@ class WeekGameRewardWindowImpl;
 class WeekGameUIComp : public Talum::GUIComponent {
 public:
     static const Talum::RTTI sRTTI;
-    static constexpr std::int32_t kTextStartRefused = 530431;
-    static constexpr std::int32_t kTextStartFull = 530430;
 
     WeekGameUIComp() = default;
     ~WeekGameUIComp() override = default;

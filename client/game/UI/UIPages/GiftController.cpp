@@ -13,6 +13,7 @@
 #include "PopupGUI.h"
 #include "Services/ActivityService.h"
 #include "SignedInPlayer.h"
+#include "TextId.h"
 #include "UIText.h"
 #include "Zo2DSTextureCache.h"
 #include "ZoGUIButton.h"
@@ -30,9 +31,6 @@ namespace {
 // The button kind of each state.
 constexpr int kStateKinds[] = {22, 23, 0};
 constexpr int kStyles = 3;
-
-constexpr int kTextTitle = 530225;
-constexpr int kTextPointsNeeded = 530230;
 
 constexpr const char* kOrdinaryButtons[GiftController::kButtonCount] = {
     "btn_gift", "btn_gift_no", "btn_giftLV2", "btn_giftLV2_no", "btn_giftLV3", "btn_giftLV3_no"};
@@ -206,7 +204,7 @@ void GiftController::OpenGiftBox(int state) {
     if (state != 0 && !activity->mBoxFlag && ready < 1) return;
 
     MessageInfo info;
-    info.texts = {"", UIText(kTextTitle)};
+    info.texts = {"", UIText(kTextOpenGiftBox)};
     info.listItemCallback = new ZoMemberSlot3<GiftController, std::uintptr_t, ZoGUIControl*, std::uintptr_t>(
         this, &GiftController::OpenGiftBoxShowCallBack);
     if (ready < 1) {

@@ -7,6 +7,7 @@
 #include "Player.h"
 #include "PopupGUI.h"
 #include "SignedInPlayer.h"
+#include "TextId.h"
 #include "UIText.h"
 #include "ZoGUIButton.h"
 #include "ZoGUIPanel.h"
@@ -62,11 +63,11 @@ void KoVipUIImpl::ShowResult(std::int32_t text) {
     PopupGUI::self->ShowMessage(info);
 }
 
-void KoVipUIImpl::OnOpenKoVipSuccess() { ShowResult(kTextSuccess); }
-void KoVipUIImpl::OnOpenKoSuperVipSuccess() { ShowResult(kTextSuccess); }
-void KoVipUIImpl::OnUpgradeKoVipSuccess() { ShowResult(kTextSuccess); }
-void KoVipUIImpl::OnOpenKoVipFail() { ShowResult(kTextFailure); }
-void KoVipUIImpl::OnOpenKoSuperVipFail() { ShowResult(kTextFailure); }
+void KoVipUIImpl::OnOpenKoVipSuccess() { ShowResult(kTextMembershipActive); }
+void KoVipUIImpl::OnOpenKoSuperVipSuccess() { ShowResult(kTextMembershipActive); }
+void KoVipUIImpl::OnUpgradeKoVipSuccess() { ShowResult(kTextMembershipActive); }
+void KoVipUIImpl::OnOpenKoVipFail() { ShowResult(kTextMembershipFailed); }
+void KoVipUIImpl::OnOpenKoSuperVipFail() { ShowResult(kTextMembershipFailed); }
 void KoVipUIImpl::OnUpgradeKoVipFail() {}
 
 }  // namespace VeyGame

@@ -13,8 +13,6 @@ namespace VeyGame {
 class KoVipUIImpl : public KoVipUIDesign, public ControllerLinks {
 public:
     static const ZoRTTI sRTTI;
-    static constexpr std::int32_t kTextSuccess = 530389;
-    static constexpr std::int32_t kTextFailure = 530390;
 
     KoVipUIImpl();
     ~KoVipUIImpl() override;

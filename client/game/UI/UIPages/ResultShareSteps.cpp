@@ -7,6 +7,7 @@
 #include "Player.h"
 #include "PopupGUI.h"
 #include "SignedInPlayer.h"
+#include "TextId.h"
 #include "UIText.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
@@ -29,7 +30,7 @@ bool RefuseGuest() {
     if (PopupGUI::self != nullptr) {
         MessageInfo info;
         info.type = 0;
-        info.texts = {UIText(kTextGuestCannotShare)};
+        info.texts = {UIText(kTextGuestRefused)};
         info.kind1 = 0;
         PopupGUI::self->ShowMessage(info);
     }

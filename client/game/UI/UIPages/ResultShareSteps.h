@@ -20,7 +20,6 @@ namespace ResultShareSteps {
 // who cannot share.
 constexpr std::int32_t kChatPlatform = 1;
 constexpr std::int32_t kGuestPlatform = 5;
-constexpr std::int32_t kTextGuestCannotShare = 530310;
 
 // The share page's controls; any may be null.
 struct Controls {

@@ -13,6 +13,7 @@
 #include "Player.h"
 #include "SafeFormat.h"
 #include "SignedInPlayer.h"
+#include "TextId.h"
 #include "TranslationConfig.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
@@ -38,10 +39,10 @@ std::string Translation(int id) {
 std::string BonusText(int caption, int tenths) {
     std::string number;
     if (tenths % 10 == 0) {
-        number = SafeFormat(Translation(PetInfoDesignHelper::kWholeFormat),
-                            {FormatArg::Integer(tenths / 10), FormatArg::Integer(tenths)});
+        number =
+            SafeFormat(Translation(kTextBonusWhole), {FormatArg::Integer(tenths / 10), FormatArg::Integer(tenths)});
     } else {
-        number = SafeFormat(Translation(PetInfoDesignHelper::kDecimalFormat), {FormatArg::Floating(tenths / 10.0)});
+        number = SafeFormat(Translation(kTextBonusTenths), {FormatArg::Floating(tenths / 10.0)});
     }
     return Translation(caption) + number;
 }
@@ -193,11 +194,11 @@ void PetInfoDesignHelper::RefreshPetInfo(bool self, const std::string& openId, U
         t->lab_PetName->SetTextA(name);
     }
     if (t->lab_ScoreUP != nullptr) {
-        t->lab_ScoreUP->SetTextA(BonusText(kScoreUpText, score));
+        t->lab_ScoreUP->SetTextA(BonusText(kTextScorePlus, score));
     }
     SetProgress(t->PB_ScorePro, score, scoreTop);
     if (t->lab_MoneyUP != nullptr) {
-        t->lab_MoneyUP->SetTextA(BonusText(kMoneyUpText, gold));
+        t->lab_MoneyUP->SetTextA(BonusText(kTextGoldPlus, gold));
     }
     SetProgress(t->PB_MoneyPro, gold, goldTop);
     if (t->lab_Attack != nullptr) {

@@ -38,13 +38,6 @@ enum UIStatus : std::int32_t {
 // and skills. A plain member of its page, which binds the template. Main thread only.
 class PetInfoDesignHelper {
 public:
-    // Translations: the bonus captions and the number formats for a value with a decimal part
-    // and for a whole value.
-    static constexpr int kMoneyUpText = 530175;
-    static constexpr int kScoreUpText = 530177;
-    static constexpr int kDecimalFormat = 530185;
-    static constexpr int kWholeFormat = 530186;
-
     PetInfoDesignHelper();
 
     // The page's template; not owned.

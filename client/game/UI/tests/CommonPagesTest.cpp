@@ -22,6 +22,7 @@
 #include "PuzzleWindowComp.h"
 #include "SystemUtil.h"
 #include "TalumTestSupport.h"
+#include "TextId.h"
 #include "TranslationConfig.h"
 #include "UrlOpener.h"
 #include "VeyGameSettingUIImpl.h"
@@ -354,7 +355,7 @@ TEST_F(UpdatePromptTest, EachButtonAnswersAsItSays) {
     Tap(mShown.pan_button1_btn_saveUpdate);
     EXPECT_EQ(0, mComp.mUpdateAppCalls);
     ASSERT_EQ(1u, Popup()->GetQueue().size());
-    EXPECT_EQ(std::vector<std::string>{Text(AndroidAppDownImpl::kTextSaveUpdate)}, Popup()->GetQueue()[0].texts);
+    EXPECT_EQ(std::vector<std::string>{Text(kTextSaveUpdate)}, Popup()->GetQueue()[0].texts);
     EXPECT_EQ(9, Popup()->GetQueue()[0].kind1);
     EXPECT_EQ(8, Popup()->GetQueue()[0].kind2);
     EXPECT_TRUE(mPage->mVisible) << "the page stays";

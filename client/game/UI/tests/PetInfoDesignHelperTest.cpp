@@ -14,6 +14,7 @@
 #include "PetSkillSystem.h"
 #include "PetSystem.h"
 #include "Player.h"
+#include "TextId.h"
 #include "TranslationConfig.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
@@ -165,9 +166,9 @@ TEST_F(PetInfoDesignHelperTest, OwnPetWithDecimalAndWholeBonuses) {
     EquipOwnPet(2);
     Grids({101, 0, 103});
     mHelper.RefreshPetInfo(true, "me000001", VeyGame::kUIStatusFriendRank);
-    ASSERT_FALSE(Tr(PetInfoDesignHelper::kScoreUpText).empty());
-    EXPECT_EQ(Tr(PetInfoDesignHelper::kScoreUpText) + "1.5", mTemplate.lab_ScoreUP->GetTextA());
-    EXPECT_EQ(Tr(PetInfoDesignHelper::kMoneyUpText) + "2", mTemplate.lab_MoneyUP->GetTextA());
+    ASSERT_FALSE(Tr(VeyGame::kTextScorePlus).empty());
+    EXPECT_EQ(Tr(VeyGame::kTextScorePlus) + "1.5", mTemplate.lab_ScoreUP->GetTextA());
+    EXPECT_EQ(Tr(VeyGame::kTextGoldPlus) + "2", mTemplate.lab_MoneyUP->GetTextA());
     EXPECT_FLOAT_EQ(0.5f, mTemplate.PB_ScorePro->mProgress);
     EXPECT_FLOAT_EQ(0.5f, mTemplate.PB_MoneyPro->mProgress);
     EXPECT_EQ("Sparky", mTemplate.lab_PetName->GetTextA());

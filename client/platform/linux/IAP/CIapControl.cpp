@@ -11,17 +11,12 @@
 #include "Player.h"
 #include "PopupGUI.h"
 #include "SignedInPlayer.h"
+#include "TextId.h"
 #include "UIText.h"
 #include "VeyGameConfig.h"
 #include "ubxDebug.h"
 
 namespace {
-
-constexpr int kMsgFailed = 500001;
-constexpr int kMsgComplete = 500002;
-constexpr int kMsgListError = 500003;
-constexpr int kMsgOpenIap = 500004;
-constexpr int kMsgException = 500005;
 
 // A store that cannot pay ends the purchase the store control started. Registered with the
 // platform bridge wherever the store control is linked in.
@@ -96,17 +91,17 @@ void CIapControl::Message(std::string text) {
     if (VeyGame::PopupGUI* popup = Talum::Singleton<VeyGame::PopupGUI>::self) popup->ShowMessage(0, {text}, 0);
 }
 
-void CIapControl::FailedMessage() { Message(VeyGame::UIText(kMsgFailed)); }
+void CIapControl::FailedMessage() { Message(VeyGame::UIText(VeyGame::kTextStorePurchaseFailed)); }
 
-void CIapControl::ComplietMessage() { Message(VeyGame::UIText(kMsgComplete)); }
+void CIapControl::ComplietMessage() { Message(VeyGame::UIText(VeyGame::kTextStorePurchaseComplete)); }
 
-void CIapControl::ExceptionMessage() { Message(VeyGame::UIText(kMsgException)); }
+void CIapControl::ExceptionMessage() { Message(VeyGame::UIText(VeyGame::kTextStoreNotDelivered)); }
 
 void CIapControl::GetListErrorMessage() {
-    if (mShowListError) Message(VeyGame::UIText(kMsgListError));
+    if (mShowListError) Message(VeyGame::UIText(VeyGame::kTextStoreListError));
 }
 
-void CIapControl::OpenIAPMessage() { Message(VeyGame::UIText(kMsgOpenIap)); }
+void CIapControl::OpenIAPMessage() { Message(VeyGame::UIText(VeyGame::kTextStorePurchasesOff)); }
 
 void CIapControl::initIapContext() { MyStoreObserver::initIap(this); }
 
@@ -118,7 +113,7 @@ void CIapControl::RequestStoreProducts(bool showLoading) {
     }
     if (showLoading) {
         if (VeyGame::PopupGUI* popup = Talum::Singleton<VeyGame::PopupGUI>::self)
-            popup->ShowNetworkLoadWithOutStop(VeyGame::UIText(kLoadingText), kLoadingId, true);
+            popup->ShowNetworkLoadWithOutStop(VeyGame::UIText(VeyGame::kTextLoading), kLoadingId, true);
     }
     MyStoreObserver* observer = MyStoreObserver::sGetInstance();
     observer->setMyIapControl(this);
@@ -138,6 +133,6 @@ void CIapControl::PayforOneTypeProduct(std::string productId) {
         if (product.productId == productId) payItem = product.payItem;
     }
     if (VeyGame::PopupGUI* popup = Talum::Singleton<VeyGame::PopupGUI>::self)
-        popup->ShowNetworkLoadWithOutStop(VeyGame::UIText(kLoadingText), kLoadingId, true);
+        popup->ShowNetworkLoadWithOutStop(VeyGame::UIText(VeyGame::kTextLoading), kLoadingId, true);
     VeyGame::CvPlatformUtil::GetIns()->Pay(productId, payItem);
 }

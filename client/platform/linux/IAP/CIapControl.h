@@ -10,7 +10,6 @@ class CIapControl : public IIapControl {
 public:
     // The purchase's loading indicator and its text.
     static constexpr unsigned kLoadingId = 77777;
-    static constexpr int kLoadingText = 100025;
 
     static CIapControl* getInstance();
     ~CIapControl() override;

@@ -15,6 +15,7 @@
 #include "GameEvent.h"
 #include "MainQueue.h"
 #include "SystemFont.h"
+#include "TextId.h"
 #include "UrlOpener.h"
 #include "ubxDebug.h"
 #include "ubxFile.h"

@@ -6,12 +6,6 @@
 
 namespace VeyGame {
 
-// Translation ids of the system-font alert (texts in the translation table).
-constexpr std::int32_t kTextSystemFontAlertTitle = 590001;
-constexpr std::int32_t kTextSystemFontAlertButton = 590002;
-constexpr std::int32_t kTextSystemFontMissing = 590003;
-constexpr std::int32_t kTextSystemFontNoSpace = 590004;
-
 // The device services the game needs from the platform: the weak-device test, the location, the
 // system browser and a font file made from a system font. What only the application shell knows
 // or what stands above this layer (weak device, location, translated texts) reaches it through the

@@ -11,6 +11,7 @@
 #include "PuzzleGameSources.h"
 #include "ScoreAccountsImpl.h"
 #include "SignedInPlayer.h"
+#include "TextId.h"
 #include "UIText.h"
 #include "VeyGameConfig.h"
 #include "VeyRound.h"
@@ -24,10 +25,6 @@
 namespace VeyGame {
 
 namespace {
-
-// Texts before the pet's money and score bonus.
-constexpr std::int32_t kTextPetMoney = 530175;
-constexpr std::int32_t kTextPetScore = 530177;
 
 void Silently(ZoGUIControl* control, bool shown) { SetVisibleAtOnce(control, shown); }
 
@@ -146,9 +143,9 @@ void ScoreAccountsImpl::ShowPetBonus(bool show) {
     if (pet == nullptr || round == nullptr) return;
     const int scoreAdd = pets->GetSpeciesLevelScoreAdd(pet->typeId, pet->level);
     const int moneyAdd = pets->GetSpeciesLevelMoneyAdd(pet->typeId, pet->level);
-    SetLabelText(mUi.lab_PetScore, UIText(kTextPetScore) + std::to_string(PerMilleOf(round->score, scoreAdd)));
+    SetLabelText(mUi.lab_PetScore, UIText(kTextScorePlus) + std::to_string(PerMilleOf(round->score, scoreAdd)));
     SetLabelText(mUi.lab_PetMoney,
-                 UIText(kTextPetMoney) + std::to_string(PerMilleOf(round->currErasedCoinCount, moneyAdd)));
+                 UIText(kTextGoldPlus) + std::to_string(PerMilleOf(round->currErasedCoinCount, moneyAdd)));
     PlayShowKeys(mUi.pan_PetAdd);
 }
 

@@ -21,6 +21,7 @@
 #include "QAGuideImpl.h"
 #include "ReplySets.h"
 #include "SignedInPlayer.h"
+#include "TextId.h"
 #include "TimedResultTestSupport.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
@@ -215,7 +216,7 @@ TEST_F(MatchLobby, TheWorldMatchSlotIsTheServerClocksHalfHourInLocalTime) {
     VeyGame::SignedInPlayer()->SetServerClock(static_cast<std::uint64_t>(At(13, 30)));
     EXPECT_FALSE(Page()->CheckWorldMatchBtn());
     ASSERT_EQ(boxes + 1, Boxes().size());
-    EXPECT_EQ(Text(PvpNewMatchImpl::kTextWorldClosed), LastBox());
+    EXPECT_EQ(Text(kTextMatchBusy), LastBox());
     // Only the clock's low 32 bits count.
     VeyGame::SignedInPlayer()->SetServerClock((std::uint64_t{1} << 32) | static_cast<std::uint64_t>(At(13, 29)));
     EXPECT_TRUE(Page()->CheckWorldMatchBtn());
@@ -290,7 +291,7 @@ TEST_F(MatchLobby, ATicketJoinsDespiteAFailedCheckAndTakesNoStake) {
     ScrollToEnd();
     ASSERT_TRUE(TapOn(Page()->mGoldDia3.btn_Enter, "btn_Enter"));
     ASSERT_FALSE(Boxes().empty());
-    EXPECT_EQ(Text(PvpNewMatchImpl::kTextWorldClosed), LastBox()) << "the check still tells";
+    EXPECT_EQ(Text(kTextMatchBusy), LastBox()) << "the check still tells";
     EXPECT_EQ(0, Match().mBetState);
     EXPECT_EQ(kLobbyDiamondHigh, Match().mChosenType);
     EXPECT_EQ(5, VeyGame::SignedInPlayer()->GetDiamond()) << "the ticket pays";
@@ -367,12 +368,12 @@ TEST_F(MatchLobby, TheRichMatchTellsItsHoursWhileClosed) {
     ScrollToEnd();
     ClearEvents();
     ASSERT_TRUE(TapOn(MatchUi().btn_RichEnter, "btn_RichEnter"));
-    EXPECT_EQ(Text(PvpNewMatchImpl::kTextRichOpensAt) + "12:00 to 14:00, 20:00 to 22:00", LastBox());
+    EXPECT_EQ(Text(kTextRichOpensAt) + "12:00 to 14:00, 20:00 to 22:00", LastBox());
     EXPECT_TRUE(Heard(GameEvent_UiClickSound));
     ASSERT_TRUE(AnswerBox(0));
     PushTimes(AllDay(), {});
     EXPECT_EQ(0, Page()->CheckLandLordMatch());
-    EXPECT_EQ(Text(PvpNewMatchImpl::kTextRichNeverOpen), LastBox());
+    EXPECT_EQ(Text(kTextRichNeverOpen), LastBox());
     ASSERT_TRUE(AnswerBox(0));
 
     // Open at 12:10: a player who never held the title only brings the page forward.

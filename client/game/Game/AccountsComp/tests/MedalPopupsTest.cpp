@@ -19,6 +19,7 @@
 #include "PhotoCreator.h"
 #include "ShareConfig.h"
 #include "SignedInPlayer.h"
+#include "TextId.h"
 #include "TimedResultTestSupport.h"
 #include "VeyGameConfig.h"
 #include "WeekRankImpl.h"
@@ -227,7 +228,7 @@ TEST_F(MedalPopups, AfterARoundTheMedalShowsTheResultTextsAndOnlyTheContinueButt
         page->SetMedalInfo(grade);
         ASSERT_TRUE(Settle());
         EXPECT_EQ(static_cast<unsigned long>(grade), ShownBy(page).pic_medal->mIndex);
-        EXPECT_EQ(Text(GetMedalImpl::kTextResultMedal + grade), Label("lab_Description"));
+        EXPECT_EQ(Text(kTextResultMedal + grade), Label("lab_Description"));
         EXPECT_TRUE(Shown("pic_EnterTop"));
         EXPECT_FALSE(Shown("pic_Congr"));
         EXPECT_TRUE(Shown("btn_ConfirmConti"));
@@ -254,7 +255,7 @@ TEST_P(LobbyMedal, TheGradeAndSwitchEightChooseTheButtonsAndTheConfirmOpensTheWe
     GetMedalImpl* page = MedalPage();
     EXPECT_EQ(GetMedalImpl::kOpenerLobby, page->mOpener);
     EXPECT_TRUE(page->mAlwaysTop);
-    EXPECT_EQ(Text(GetMedalImpl::kTextLobbyMedal + c.grade), Label("lab_Description"));
+    EXPECT_EQ(Text(kTextLobbyMedal + c.grade), Label("lab_Description"));
     EXPECT_EQ(static_cast<unsigned long>(c.grade), ShownBy(page).pic_medal->mIndex);
     EXPECT_TRUE(Shown("pic_Congr"));
     EXPECT_FALSE(Shown("pic_EnterTop"));

@@ -11,6 +11,7 @@
 #include "PvpResultTestSupport.h"
 #include "ReplySets.h"
 #include "SignedInPlayer.h"
+#include "TextId.h"
 
 namespace {
 
@@ -126,7 +127,7 @@ TEST_F(PvpChallengeRun, AStartedChallengeWaitsForTheRivalAndHisPushShowsTheOutco
     PageTest::Tap(poke);
     Frames(2);
     ASSERT_EQ(1u, Boxes().size());
-    EXPECT_EQ(Text(PVPScoreAccountsImpl::kTextPokeQuestion), Boxes()[0].texts.at(0));
+    EXPECT_EQ(Text(kTextPokeQuestion), Boxes()[0].texts.at(0));
     ASSERT_TRUE(AnswerBox(0));
     ASSERT_TRUE(WorldUp(LOAD_MAINWINDOW));
     ASSERT_EQ(1u, Sent(kRunCmdPoke).size());

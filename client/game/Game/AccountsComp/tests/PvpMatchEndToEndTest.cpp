@@ -14,6 +14,7 @@
 #include "PvpMatchStatus.h"
 #include "ReplySets.h"
 #include "SignedInPlayer.h"
+#include "TextId.h"
 #include "TimedResultTestSupport.h"
 #include "ZoGUILabel.h"
 
@@ -178,7 +179,7 @@ TEST_F(PvpMatchEndToEnd, ADrawGivesTheStakeBackAndLeadsToTheMatchLobby) {
     ASSERT_TRUE(SearchAndPlay(RivalBelowBy(0), false));
     ASSERT_TRUE(FramesUntil([] { return Stage() == 15; }, 300));
     ASSERT_TRUE(FramesUntil([this] { return !Boxes().empty(); }, 30));
-    EXPECT_EQ(Text(PVPScoreAccountsImpl::kTextMatchDraw), Boxes().back().texts.front());
+    EXPECT_EQ(Text(kTextMatchDraw), Boxes().back().texts.front());
     Frames(5);
     ASSERT_TRUE(Snapshot("pvp_match_e2e_draw"));
     ASSERT_TRUE(AnswerBox(0));
@@ -224,8 +225,7 @@ TEST_F(PvpMatchEndToEnd, ARefusedOrDroppedScoreReportLeavesTheServersTotal) {
         const char* name;
         bool drop;
         std::int32_t text;
-    } cases[] = {{"refused", false, AccountsComp::kTextMatchFailed},
-                 {"dropped", true, AccountsComp::kTextMatchNetworkFailed}};
+    } cases[] = {{"refused", false, kTextMatchUnfinished}, {"dropped", true, kTextMatchNetworkFailed}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (VeyGame::SignedInPlayer() == nullptr) {

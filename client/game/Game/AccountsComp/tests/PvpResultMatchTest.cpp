@@ -11,6 +11,7 @@
 #include "PvpNewMatchImpl.h"
 #include "ReplySets.h"
 #include "SignedInPlayer.h"
+#include "TextId.h"
 #include "TimedResultTestSupport.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
@@ -254,8 +255,7 @@ TEST_F(PvpMatchPage, TheDrawBoxAnsweredAfterItsPageWasDeletedDoesNothing) {
     ASSERT_TRUE(FramesUntil([] { return Page()->GetCurStage() == 10; }, 30)) << "the match's waiting stage";
     Page()->ControlModule(15);
     ASSERT_TRUE(FramesUntil([this] { return !Boxes().empty(); }, 10));
-    EXPECT_EQ(std::vector<std::string>{Text(PVPScoreAccountsImpl::kTextMatchDraw)}, Boxes().back().texts)
-        << "the draw's box";
+    EXPECT_EQ(std::vector<std::string>{Text(kTextMatchDraw)}, Boxes().back().texts) << "the draw's box";
 
     // A switch of scene under the box (a kick-off) deletes the page that showed it.
     ASSERT_TRUE(EnterWorld(LOAD_MAINWINDOW));

@@ -1,6 +1,7 @@
 #include "FakePackages.h"
 #include "ReplySets.h"
 #include "SignedInPlayer.h"
+#include "TextId.h"
 #include "TimedResultTestSupport.h"
 #include "VeyGameConfig.h"
 #include "VeyRound.h"
@@ -118,7 +119,7 @@ TEST_F(ResultScene, AFailedReportsBoxSendsTheSameReportAgain) {
     int code = 10001;
     ToEntities(274, &code);
     ASSERT_TRUE(FramesUntil([this] { return !Boxes().empty(); }, 30));
-    EXPECT_EQ(Text(AccountsComp::kTextNetworkError), Boxes().front().texts.front());
+    EXPECT_EQ(Text(kTextNetworkError), Boxes().front().texts.front());
     ASSERT_TRUE(AnswerBox(0));
     ASSERT_TRUE(FramesUntil([this] { return Sent(421).size() == 2; }, 30));
     const auto sent = Sent(421);
@@ -169,7 +170,7 @@ TEST_F(ResultScene, ARefusedBonusStageShowsTheNetworkErrorWhoseButtonLeadsToTheL
     ASSERT_TRUE(EnterResult(300000));
     ToEntities(276);
     ASSERT_TRUE(FramesUntil([this] { return !Boxes().empty(); }, 30));
-    EXPECT_EQ(Text(AccountsComp::kTextNetworkError), Boxes().front().texts.front());
+    EXPECT_EQ(Text(kTextNetworkError), Boxes().front().texts.front());
     ASSERT_TRUE(AnswerBox(0));
     ASSERT_TRUE(WorldUp(LOAD_MAINWINDOW));
 }

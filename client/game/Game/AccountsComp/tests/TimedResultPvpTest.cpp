@@ -7,6 +7,7 @@
 #include "PlayerData.h"
 #include "ReplySets.h"
 #include "SignedInPlayer.h"
+#include "TextId.h"
 #include "TimedResultTestSupport.h"
 #include "ZoGUIButton.h"
 
@@ -186,7 +187,7 @@ TEST_F(PvpResult, ARefusedAcceptanceDropsThePendingActionAndItsMessageLeadsToThe
     });
     ASSERT_TRUE(EnterPvpResult(1, 300000));
     ASSERT_TRUE(FramesUntil([this] { return !Boxes().empty(); }, 90));
-    EXPECT_EQ(Text(AccountsComp::kTextChallengeFailed), Boxes().front().texts.front());
+    EXPECT_EQ(Text(kTextPokeQuestion), Boxes().front().texts.front());
     EXPECT_EQ(-1, VeyGame::SignedInPlayer()->GetChallengeSystem()->GetPendingAction().kind);
     ASSERT_TRUE(AnswerBox(0));
     ASSERT_TRUE(WorldUp(LOAD_MAINWINDOW));
@@ -240,7 +241,7 @@ TEST_F(PvpResult, AFailedMatchReportGivesTheStakeBackAndItsMessageLeadsToTheLobb
     struct Case {
         std::int32_t event;
         std::int32_t text;
-    } cases[] = {{207, AccountsComp::kTextMatchFailed}, {208, AccountsComp::kTextMatchNetworkFailed}};
+    } cases[] = {{207, kTextMatchUnfinished}, {208, kTextMatchNetworkFailed}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.event);
         const std::size_t committed = Sent(421).size();

@@ -18,6 +18,7 @@
 #include "Prompts.h"
 #include "RateSystem.h"
 #include "SafeFormat.h"
+#include "TextId.h"
 #include "TypedReply.h"
 #include "ubxDebug.h"
 
@@ -33,12 +34,6 @@ constexpr std::size_t kMaxNoticeTags = 12;
 constexpr std::size_t kMaxHeadKeys = 32;
 // The reward text is at most 255 bytes once filled.
 constexpr std::size_t kRewardTextRoom = 256;
-
-constexpr int kTextBoxFailed = 100013;
-constexpr int kTextRewardFirst = 100141;
-constexpr int kTextRewardSecond = 100140;
-constexpr int kTextBoxRefusedToday = 530228;
-constexpr int kTextBoxRefused = 530229;
 
 // A head key of the activity centre as the record carries it.
 PkgCS::ActivityOnlyStruct RecordKey(const ClientActivityHeadKey& key) {
@@ -78,7 +73,7 @@ void ActivityService::ReceiveActiveBoxSuccess(const PkgCS::CSReceiveActiveBoxRes
     ShowActiveBoxMessage(reply.result == kBoxRefusedToday ? kTextBoxRefusedToday : kTextBoxRefused);
 }
 
-void ActivityService::ReceiveActiveBoxFailure(int, unsigned) { ShowActiveBoxMessage(kTextBoxFailed); }
+void ActivityService::ReceiveActiveBoxFailure(int, unsigned) { ShowActiveBoxMessage(kTextSomethingWentWrong); }
 
 void ActivityService::ShowActiveBoxMessage(int text) {
     if (Prompts* prompts = Prompts::Get()) {

@@ -18,6 +18,7 @@
 #include "PuzzleSystem.h"
 #include "RateSystem.h"
 #include "RecordText.h"
+#include "TextId.h"
 #include "TypedReply.h"
 #include "WeekGameSystem.h"
 #include "WorldData.h"
@@ -39,9 +40,6 @@ constexpr std::uint32_t kNoCompletedTask = 0xFFFFFFFFu;
 constexpr std::uint32_t kLoginRewardActivity = 3;
 constexpr std::uint16_t kSignInBonusReward = 1;
 constexpr std::uint32_t kMaxLoginRewards = 10;
-
-constexpr int kTextUpdateNeeded = 530009;
-constexpr int kTextVersionRefused = 530010;
 
 // The priority of a newly unlocked achievement (lower wins).
 int AchievementPriority(std::uint32_t index) {

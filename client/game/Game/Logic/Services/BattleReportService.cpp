@@ -19,6 +19,7 @@
 #include "Prompts.h"
 #include "RemoveLogic/GameData/SecurityFlowUtil.h"
 #include "RetryMessage.h"
+#include "TextId.h"
 #include "TypedReply.h"
 #include "ZoCSSocketService.h"
 #include "ZoSystemInfo.h"
@@ -29,7 +30,6 @@ namespace VeyGame {
 
 namespace {
 
-constexpr int kTextReportRefused = 100048;
 constexpr std::int32_t kResultAlsoAccepted = -2;
 // The report carries the attack totals of this many attack types.
 constexpr int kAttackTypes = 58;
@@ -207,7 +207,7 @@ void BattleReportService::FillBattleReport(PkgCS::CSBattleReportReq& req, std::u
 std::uint32_t BattleReportService::CommitBattleResult(std::uint64_t activityId) {
     if (mHub.GetPlayer() == nullptr) return 0;
     if (Prompts* prompts = Prompts::Get())
-        prompts->ShowNetworkLoad(GameNetHandlerUtil::Text(100025), PkgCS::kCmdCompressedNtf, true);
+        prompts->ShowNetworkLoad(GameNetHandlerUtil::Text(kTextLoading), PkgCS::kCmdCompressedNtf, true);
     // The report is several kilobytes in memory: keep it off the stack.
     auto req = std::make_unique<PkgCS::CSBattleReportReq>();
     FillBattleReport(*req, activityId);

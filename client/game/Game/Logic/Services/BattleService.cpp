@@ -26,6 +26,7 @@
 #include "RecordText.h"
 #include "RemoveLogic/GameData/SecurityFlowUtil.h"
 #include "RetryMessage.h"
+#include "TextId.h"
 #include "TypedReply.h"
 #include "ZoSystemInfo.h"
 #include "ubxTimer.h"
@@ -34,8 +35,6 @@ namespace VeyGame {
 
 namespace {
 
-constexpr int kTextRoundRandomItemFailed = 100024;
-constexpr int kTextNetworkError = 100041;
 constexpr std::size_t kMaxProps = 10;
 constexpr std::uint32_t kMaxCarriedSkills = 5;
 constexpr std::int32_t kMaxRatedRounds = 30;
@@ -399,15 +398,13 @@ void BattleService::GetRandomItemSuccess(const PkgCS::CSGetRandomItemRes& reply,
     if (result == -3) {
         mHub.PostGuiEvent(GameEvent_NotEnoughDiamonds, ReplyEventData(reply));
     } else {
-        mHub.ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextRoundRandomItemFailed), 0, nullptr, nullptr,
-                                 mHub.AskingPage());
+        mHub.ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextDidNotWork), 0, nullptr, nullptr, mHub.AskingPage());
     }
     mHub.PostGuiEvent(GameEvent_RandomItemRollEnded);
 }
 
 void BattleService::GetRandomItemFailure(int, unsigned) {
-    mHub.ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextRoundRandomItemFailed), 0, nullptr, nullptr,
-                             mHub.AskingPage());
+    mHub.ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextDidNotWork), 0, nullptr, nullptr, mHub.AskingPage());
     mHub.PostGuiEvent(GameEvent_RandomItemRollEnded);
 }
 

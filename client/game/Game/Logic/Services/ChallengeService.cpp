@@ -20,6 +20,7 @@
 #include "Prompts.h"
 #include "PvpConfigTables.h"
 #include "RecordText.h"
+#include "TextId.h"
 #include "TypedReply.h"
 #include "ubxDebug.h"
 
@@ -45,7 +46,7 @@ std::uint32_t RoundScore() {
 
 void ShowAtOnce(unsigned command) {
     if (Prompts* prompts = Prompts::Get())
-        prompts->ShowNetworkLoadWithOutStop(GameNetHandlerUtil::Text(100025), command, false);
+        prompts->ShowNetworkLoadWithOutStop(GameNetHandlerUtil::Text(kTextLoading), command, false);
 }
 
 ChallengeSystem* Challenges(GameNetHandler& hub) {

@@ -18,6 +18,7 @@
 #include "Prompts.h"
 #include "PuzzleSystem.h"
 #include "RecordText.h"
+#include "TextId.h"
 #include "TypedReply.h"
 #include "WeekGameSystem.h"
 #include "ubxDebug.h"
@@ -28,7 +29,6 @@ namespace {
 
 constexpr std::size_t kMaxFriendInfo = 30;
 constexpr int kMaxRankRows = 30;
-constexpr int kTextWaitForFriends = 100025;
 constexpr std::uint32_t kSenderCardKind = 2;
 constexpr std::uint32_t kHeartSwitchKeyword = 10;
 constexpr std::uint32_t kHeartSwitchWordCount = 7;
@@ -115,7 +115,7 @@ std::uint32_t FriendService::ReqSmallMapFriends(int a, int b) {
     req.value1 = static_cast<std::uint16_t>(a);
     req.value2 = static_cast<std::uint16_t>(b);
     if (Prompts* prompts = Prompts::Get())
-        prompts->ShowNetworkLoadWithOutStop(GameNetHandlerUtil::Text(kTextWaitForFriends),
+        prompts->ShowNetworkLoadWithOutStop(GameNetHandlerUtil::Text(kTextLoading),
                                             PkgCS::kCmdStageGetSmallMapUnlockedFriendsReq, false);
     return mHub.SendTyped<PkgCS::CSStageGetSmallMapUnlockedFriendsRes>(
         PkgCS::kCmdStageGetSmallMapUnlockedFriendsReq, &req, sizeof req,

@@ -20,6 +20,7 @@
 #include "PlayerData.h"
 #include "Prompts.h"
 #include "SettingConfig.h"
+#include "TextId.h"
 #include "TypedReply.h"
 #include "ZoSocketService.h"
 #include "ZoSystemInfo.h"
@@ -29,7 +30,6 @@ namespace VeyGame {
 
 namespace {
 
-constexpr int kTextCheatReported = 100201;
 constexpr std::int32_t kFaceToFaceKind = 14;
 constexpr std::uint32_t kMaxSearchSeconds = 1000;
 constexpr std::size_t kMaxMatchProps = 10;
@@ -89,7 +89,7 @@ std::uint32_t MatchService::ReqMatch(int matchKind, const std::vector<unsigned>&
         return 0;
     }
     if (Prompts* prompts = Prompts::Get())
-        prompts->ShowNetworkLoadWithOutStop(GameNetHandlerUtil::Text(100025), PkgCS::kCmdPvpMatchApplyReq, true);
+        prompts->ShowNetworkLoadWithOutStop(GameNetHandlerUtil::Text(kTextLoading), PkgCS::kCmdPvpMatchApplyReq, true);
     PkgCS::CSPvpMatchApplyReq req;
     req.construct();
     req.value1 = 0;

@@ -16,6 +16,7 @@
 #include "PetSystem.h"
 #include "Player.h"
 #include "Prompts.h"
+#include "TextId.h"
 #include "TypedReply.h"
 #include "ubxDebug.h"
 
@@ -23,7 +24,6 @@ namespace VeyGame {
 
 namespace {
 
-constexpr int kTextTooManySkills = 530235;
 constexpr std::size_t kMaxMaterials = 20;
 constexpr std::size_t kMaxSkillGrids = 5;
 constexpr std::size_t kMaxBossDrops = 10;
@@ -111,7 +111,7 @@ std::uint32_t PetService::ReqLearnPetSkill(int learnType) {
 std::uint32_t PetService::ReqExPetSkillList(const std::vector<int>& grids, const std::vector<int>& skills) {
     if (skills.size() > grids.size()) {
         if (Prompts* prompts = Prompts::Get())
-            prompts->ShowMessage(0, {GameNetHandlerUtil::Text(kTextTooManySkills)}, 0);
+            prompts->ShowMessage(0, {GameNetHandlerUtil::Text(kTextOpenSkillSlots)}, 0);
         return 0;
     }
     PkgCS::CSPetSkillGridChangeReq req;

@@ -12,6 +12,7 @@
 #include "GameNetHandlerUtil.h"
 #include "Player.h"
 #include "SettingConfig.h"
+#include "TextId.h"
 #include "TypedReply.h"
 #include "ubxDebug.h"
 
@@ -27,11 +28,6 @@ constexpr std::uint32_t kWordNewPlayer = 1;
 constexpr std::uint32_t kWordSkin = 2;
 constexpr std::uint32_t kWordAchievementHide = 3;
 constexpr std::uint32_t kLevelAchievement = 9;
-
-constexpr int kTextRewardFailed = 100013;
-constexpr int kTextQuestUsedUp = 530078;
-constexpr int kTextQuestNone = 530079;
-constexpr int kTextQuestFailed = 530080;
 
 constexpr std::int32_t kRewardUsedUp = -600001;
 
@@ -255,7 +251,7 @@ void SettingsService::ReqGetNewPlayerRewardSuccess(const PkgCS::CSGetOneNewGiftR
 void SettingsService::ReqGetNewPlayerRewardFailure(int, unsigned requestId) {
     GameNetHandlerUtil::HideLoading(PkgCS::kCmdGetNewPlayerRewardReq);
     mHub.UnRegisterCallBack(requestId);
-    mHub.ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextRewardFailed), 0, nullptr, nullptr, mHub.AskingPage());
+    mHub.ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextSomethingWentWrong), 0, nullptr, nullptr, mHub.AskingPage());
 }
 
 std::uint32_t SettingsService::ReqGM(const std::string& command) {

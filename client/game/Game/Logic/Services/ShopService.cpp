@@ -11,6 +11,7 @@
 #include "Prompts.h"
 #include "RequestSerial.h"
 #include "ShoppingMallSystem.h"
+#include "TextId.h"
 #include "TypedReply.h"
 #include "VeyGameConfig.h"
 #include "ZoSocketService.h"
@@ -21,12 +22,6 @@ namespace {
 
 // Store refusals reach the lottery and diamond-buy pages as this one code.
 constexpr int kStoreRefused = -103;
-
-constexpr int kTextPackFailed = 100014;
-constexpr int kTextPackBought = 100023;
-constexpr int kTextPackRefused = 100024;
-constexpr int kTextLoading = 100025;
-constexpr int kTextPackChanged = 100032;
 
 void ShowText(int text) {
     if (Prompts* prompts = Prompts::Get()) prompts->ShowMessage(0, {GameNetHandlerUtil::Text(text)}, 0);
@@ -65,7 +60,7 @@ void ShopService::BuyShopReqSuccess(const PkgCS::CSDiamondPurchaseRes& reply, un
     VeyGameConfig* config = GameConfig();
     switch (reply.result) {
         case 0:
-            ShowText(kTextPackBought);
+            ShowText(kTextPurchaseComplete);
             if (reply.request.entry.hearts != 0) {
                 mHub.PostFrameworkEntityEvent(GameEvent_HeartsBought);
             } else if (reply.request.entry.gold != 0) {
@@ -94,14 +89,14 @@ void ShopService::BuyShopReqSuccess(const PkgCS::CSDiamondPurchaseRes& reply, un
             mHub.PostGuiEvent(GameEvent_PackChanged, EventData(reply));
             break;
         default:
-            ShowText(kTextPackRefused);
+            ShowText(kTextDidNotWork);
             break;
     }
 }
 
 void ShopService::BuyShopReqFailure(int, unsigned) {
     GameNetHandlerUtil::HideLoading(PkgCS::kCmdDiamondPurchaseReq);
-    ShowText(kTextPackFailed);
+    ShowText(kTextNetworkBusy);
 }
 
 // ---- Score shop ----

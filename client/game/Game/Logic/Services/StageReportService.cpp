@@ -15,6 +15,7 @@
 #include "RemoveLogic/GameData/PuzzleGameData.h"
 #include "RemoveLogic/GameData/RecordOperate.h"
 #include "RemoveLogic/GameData/SecurityFlowUtil.h"
+#include "TextId.h"
 #include "TypedReply.h"
 #include "ubxDebug.h"
 #include "ubxTimer.h"
@@ -113,7 +114,7 @@ void StageReportService::FillStageReport(PkgCS::CSStageReportReq& req, bool with
 
 void StageReportService::ReqStageReport() {
     if (Prompts* prompts = Prompts::Get())
-        prompts->ShowNetworkLoadWithOutStop(GameNetHandlerUtil::Text(100025), PkgCS::kCmdStageReportReq, false);
+        prompts->ShowNetworkLoadWithOutStop(GameNetHandlerUtil::Text(kTextLoading), PkgCS::kCmdStageReportReq, false);
     auto req = std::make_unique<PkgCS::CSStageReportReq>();
     FillStageReport(*req, false);
     mHub.SendTyped<PkgCS::CSStageReportRes>(

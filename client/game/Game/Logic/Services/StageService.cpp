@@ -20,6 +20,7 @@
 #include "RemoveLogic/GameData/PuzzleGameData.h"
 #include "RemoveLogic/GameData/SecurityFlowUtil.h"
 #include "SafeFormat.h"
+#include "TextId.h"
 #include "TickManager.h"
 #include "TypedReply.h"
 #include "VeyGameConfig.h"
@@ -40,11 +41,6 @@ constexpr std::int32_t kResultRefusedStart = -106;
 constexpr std::int32_t kResultItemShort = -133;
 constexpr std::int32_t kResultTicketsFull = -202;
 constexpr std::int32_t kResultRandomItemSpecial = -3;
-
-constexpr int kTextLoading = 100025;
-constexpr int kTextGiftFailed = 100013;
-constexpr int kTextRandomItemFailed = 100024;
-constexpr int kTextItemShort = 530261;
 
 std::int32_t Signed(std::uint32_t value) { return static_cast<std::int32_t>(value); }
 
@@ -265,12 +261,12 @@ void OpenedStarReward(GameNetHandler& hub, std::int32_t result) {
         return;
     }
     player->GetPuzzleSystem().OnOpenStarRewardFailed(result);
-    hub.ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextGiftFailed), 0, nullptr, nullptr, hub.AskingPage());
+    hub.ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextSomethingWentWrong), 0, nullptr, nullptr, hub.AskingPage());
 }
 
 void StarRewardFailed(GameNetHandler& hub, int error) {
     if (Player* player = hub.GetPlayer()) player->GetPuzzleSystem().OnOpenStarRewardFailed(error);
-    hub.ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextGiftFailed), 0, nullptr, nullptr, hub.AskingPage());
+    hub.ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextSomethingWentWrong), 0, nullptr, nullptr, hub.AskingPage());
 }
 
 }  // namespace
@@ -477,7 +473,7 @@ void StageService::UsePuzzleItemSuccess(const PkgCS::CSStageItemUseRes& reply, u
         const VeyGameConfig* tables = LevelTables();
         if (const auto* prop = tables != nullptr ? tables->GetPuzzlePropDataByPropID(Signed(reply.propId)) : nullptr)
             name = GameNetHandlerUtil::Text(prop->nameText);
-        mHub.ShowKindZeroMessage(SafeFormat(GameNetHandlerUtil::Text(kTextItemShort), {FormatArg::Text(name)}), 0,
+        mHub.ShowKindZeroMessage(SafeFormat(GameNetHandlerUtil::Text(kTextItemUseLimited), {FormatArg::Text(name)}), 0,
                                  nullptr, nullptr, mHub.AskingPage());
     }
     mHub.PostEntityEvent(GameEvent_LevelItemUseFailed, EventData(reply));
@@ -718,14 +714,13 @@ void StageService::GetStageRandomItemSuccess(const PkgCS::CSStageRandomItemRes& 
     if (result == kResultRandomItemSpecial) {
         mHub.PostGuiEvent(GameEvent_NotEnoughDiamonds, EventData(reply));
     } else {
-        mHub.ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextRandomItemFailed), 0, nullptr, nullptr,
-                                 mHub.AskingPage());
+        mHub.ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextDidNotWork), 0, nullptr, nullptr, mHub.AskingPage());
     }
     mHub.PostGuiEvent(GameEvent_StageRandomItemEnded);
 }
 
 void StageService::GetStageRandomItemFailure(int, unsigned) {
-    mHub.ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextRandomItemFailed), 0, nullptr, nullptr, mHub.AskingPage());
+    mHub.ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextDidNotWork), 0, nullptr, nullptr, mHub.AskingPage());
     mHub.PostGuiEvent(GameEvent_StageRandomItemEnded);
 }
 

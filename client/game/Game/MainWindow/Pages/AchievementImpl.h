@@ -41,12 +41,6 @@ public:
     static constexpr std::int32_t kStatusAttribute = 10;
     static constexpr int kHideMaskWord = 3;
     static constexpr int kPetHideWord = 6;
-    // Translations: a hidden value, the grade titles (plus the grade), the single-grade title and
-    // the line of a graded achievement not reached.
-    static constexpr std::int32_t kTextHidden = 100116;
-    static constexpr std::int32_t kTextGradeTitle = 100118;
-    static constexpr std::int32_t kTextSingleTitle = 100124;
-    static constexpr std::int32_t kTextNotReached = 100125;
 
     // What the header shows of the player.
     struct playerBaseInfo {

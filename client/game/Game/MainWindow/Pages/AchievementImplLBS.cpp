@@ -25,6 +25,7 @@
 #include "RankRows.h"
 #include "SignedInPlayer.h"
 #include "StringHelpers.h"
+#include "TextId.h"
 #include "UIText.h"
 #include "UserImageMgr.h"
 #include "VeyGameConfig.h"
@@ -588,7 +589,8 @@ void AchievementImplLBS::ShowAchievementDetail(int row, int column) {
     }
     ShowControlIf(medalNum, false, true);
     ShowControlIf(title, shown, true);
-    if (shown) SetLabelText(title, UIText(kTextGradeTitle + grade));
+    // The grade titles follow the no-master text, grade 1 first.
+    if (shown) SetLabelText(title, UIText(kTextNoMaster + grade));
     NearbySetFrame(icon, NearbyIconFrame(id, true, shown ? grade : 0));
     SetLabelText(medalNow, shown ? line : hidden);
     ShowControlIf(medalNow, true, true);

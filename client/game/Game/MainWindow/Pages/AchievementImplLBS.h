@@ -54,16 +54,6 @@ public:
     static constexpr int kSlotsPerRow = 4;
     static constexpr int kCrowns = 3;
     static constexpr int kMostVisibleRows = 3;
-    // Translations.
-    static constexpr std::int32_t kTextHidden = 100116;
-    static constexpr std::int32_t kTextGradeTitle = 100118;
-    static constexpr std::int32_t kTextSingleTitle = 100124;
-    static constexpr std::int32_t kTextOwnLine = 510003;
-    static constexpr std::int32_t kTextPeerLine = 510004;
-    static constexpr std::int32_t kTextRefusedCooling = 510002;
-    static constexpr std::int32_t kTextRefusedUnknown = 510007;
-    static constexpr std::int32_t kTextRefusedFull = 510008;
-    static constexpr std::int32_t kTextRefusedOther = 510009;
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 

@@ -10,6 +10,7 @@
 #include "MainWindowComp.h"
 #include "PetEvents.h"
 #include "StringHelpers.h"
+#include "TextId.h"
 #include "UIText.h"
 #include "VeyGameConfig.h"
 #include "ZoGUIEvent.h"
@@ -177,7 +178,8 @@ void AchievementImpl::FillDetailOther(int id, std::int32_t value, int grade, boo
     ShowControlIf(medalnum, false, true);
     if (shown) {
         ShowControlIf(title, true, true);
-        SetLabelText(title, UIText(kTextGradeTitle + grade));
+        // The grade titles follow the no-master text, grade 1 first.
+        SetLabelText(title, UIText(kTextNoMaster + grade));
         SetMedalFrame(icon, GradedFrame(id, grade));
         SetLabelText(medalnow, MedalLine(row.descText1, ValueText(id, raw, 1)));
     } else {
@@ -225,7 +227,8 @@ void AchievementImpl::FillDetailOwn(int id, std::int32_t value, int grade, int g
         return;
     }
     SetMedalFrame(icon, GradedFrame(id, grade));
-    SetLabelText(title, UIText(kTextGradeTitle + grade));
+    // The grade titles follow the no-master text, grade 1 first.
+    SetLabelText(title, UIText(kTextNoMaster + grade));
     const bool top = grade >= grades || grade >= 10;
     ShowControlIf(next, !top, true);
     if (!top)

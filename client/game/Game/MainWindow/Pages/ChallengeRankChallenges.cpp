@@ -18,6 +18,7 @@
 #include "RankRows.h"
 #include "SignedInPlayer.h"
 #include "StringHelpers.h"
+#include "TextId.h"
 #include "UIText.h"
 #include "ZoGUIActorKeyCtrlScroll.h"
 #include "ZoGUIButton.h"
@@ -31,10 +32,6 @@ namespace VeyGame {
 
 namespace {
 
-// The units of a challenge's age: days, hours, minutes.
-constexpr int kChallTextDays = 100051;
-constexpr int kChallTextHours = 100033;
-constexpr int kChallTextMinutes = 100034;
 // The server's challenge times run this far ahead of the device's clock.
 constexpr double kChallClockLead = 230400.0;
 // The rank kind of the PvP cups.
@@ -164,11 +161,11 @@ void ChallengeRankImpl::ShowChallist(ZoGUIEventArgs& args) {
 
 std::string ChallengeRankImpl::ChallengeAgeText(double seconds) {
     const auto days = static_cast<long long>(seconds / 86400.0);
-    if (days >= 1) return std::to_string(days) + UIText(kChallTextDays);
+    if (days >= 1) return std::to_string(days) + UIText(kTextDaysSuffix);
     const auto hours = static_cast<long long>(seconds / 3600.0);
-    if (hours >= 1) return std::to_string(hours) + UIText(kChallTextHours);
+    if (hours >= 1) return std::to_string(hours) + UIText(kTextHoursSuffix);
     const auto minutes = static_cast<long long>(seconds / 60.0);
-    return std::to_string(minutes == 0 ? 1 : minutes) + UIText(kChallTextMinutes);
+    return std::to_string(minutes == 0 ? 1 : minutes) + UIText(kTextMinutesSuffix);
 }
 
 bool ChallengeRankImpl::ChallListButtonClick(ZoGUIEventArgs& args) {

@@ -25,6 +25,7 @@
 #include "RankRows.h"
 #include "SafeFormat.h"
 #include "SignedInPlayer.h"
+#include "TextId.h"
 #include "UIText.h"
 #include "UserImageMgr.h"
 #include "ZoGUIButton.h"
@@ -38,9 +39,6 @@ namespace VeyGame {
 
 namespace {
 
-// The match room is closed now; the world match's entry needs (a format of three texts).
-constexpr int kRankTextMatchClosed = 100190;
-constexpr int kRankTextMatchNeeds = 100170;
 // The entry text is cut to what its 256-byte buffer held.
 constexpr std::size_t kRankMatchTextRoom = 256;
 // The lobby's challenge error pop-up.
@@ -200,7 +198,7 @@ int ChallengeRankImpl::CheckWorldMatchBtn() {
     localtime_r(&now, &local);
     const PkgCS::PvpMatchTimeConfig* slot = match->GetTimeConfigById(local.tm_hour * 2 + local.tm_min / 30);
     if (slot == nullptr || slot->value2 == 0) {
-        if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {UIText(kRankTextMatchClosed)}, 0, nullptr);
+        if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {UIText(kTextMatchBusy)}, 0, nullptr);
         return 0;
     }
     const auto level = static_cast<std::uint32_t>(match->mMinLevel);
@@ -211,9 +209,9 @@ int ChallengeRankImpl::CheckWorldMatchBtn() {
         return 1;
     }
     // The translation is data: it gets the three values as texts and nothing else.
-    std::string text = SafeFormat(UIText(kRankTextMatchNeeds), {FormatArg::Text(std::to_string(level)),
-                                                                FormatArg::Text(std::to_string(gold / 10000)),
-                                                                FormatArg::Text(std::to_string(diamonds))});
+    std::string text = SafeFormat(
+        UIText(kTextMatchNeeds), {FormatArg::Text(std::to_string(level)), FormatArg::Text(std::to_string(gold / 10000)),
+                                  FormatArg::Text(std::to_string(diamonds))});
     text.resize(GameNetHandlerUtil::Utf8Fit(text, kRankMatchTextRoom));
     if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {text}, 0, nullptr);
     return 0;

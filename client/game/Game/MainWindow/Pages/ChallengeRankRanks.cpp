@@ -21,6 +21,7 @@
 #include "RankRows.h"
 #include "SignedInPlayer.h"
 #include "StringHelpers.h"
+#include "TextId.h"
 #include "UIText.h"
 #include "UserImageMgr.h"
 #include "ZoGUIActorKeyCtrl.h"
@@ -40,9 +41,7 @@ constexpr int kPvpRankRows = 30;
 // The rank kind of the PvP cup count and the rank request's kind for the PvP page.
 constexpr int kRankKindPvpCups = 2;
 constexpr unsigned kPvpRankRequestKind = 7;
-// The switch-off confirmation: title and body texts, its message type and button kinds.
-constexpr std::int32_t kTextRankSwitchOffTitle = 100052;
-constexpr std::int32_t kTextRankSwitchOffBody = 100056;
+// The switch-off confirmation: its message type and button kinds.
 constexpr std::uint32_t kRankSwitchOffBox = 1;
 constexpr std::int32_t kRankSwitchOffYes = 2;
 constexpr std::int32_t kRankSwitchOffNo = 3;
@@ -257,7 +256,7 @@ bool ChallengeRankImpl::RankListButtonClick(ZoGUIEventArgs& args) {
         } else if (pvp->GetPvpControl(ownId)) {
             MessageInfo info;
             info.type = kRankSwitchOffBox;
-            info.texts = {UIText(kTextRankSwitchOffTitle), "", UIText(kTextRankSwitchOffBody)};
+            info.texts = {UIText(kTextTurnOffQuestion), "", UIText(kTextTurnOnAgainTip)};
             info.kind1 = kRankSwitchOffYes;
             info.kind2 = kRankSwitchOffNo;
             info.imageName = ownId;

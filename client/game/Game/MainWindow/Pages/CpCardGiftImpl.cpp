@@ -6,6 +6,7 @@
 #include "GameEvent.h"
 #include "MainWindowComp.h"
 #include "PetEvents.h"
+#include "TextId.h"
 #include "UIText.h"
 #include "ZoGUIActorKeyCtrl.h"
 #include "ZoGUIButton.h"

@@ -14,8 +14,6 @@ class MainWindowComp;
 class CpCardGiftImpl : public CpCardGiftDesign {
 public:
     inline static const ZoRTTI sRTTI{"CpCardGiftImpl", &VeyWindow::sRTTI};
-    // The close's sound (game event, kind 10).
-    static constexpr std::int32_t kTextSentence = 530017;
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 

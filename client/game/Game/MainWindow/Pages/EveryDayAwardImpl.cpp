@@ -8,6 +8,7 @@
 #include "Player.h"
 #include "SafeFormat.h"
 #include "SignedInPlayer.h"
+#include "TextId.h"
 #include "UIText.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
@@ -60,7 +61,7 @@ void EveryDayAwardImpl::SetLoginDay(int day) {
     Player* player = SignedInPlayer();
     if (player == nullptr) return;
     mUi.lab_title->SetTextA(
-        SafeFormat(UIText(kTextTitle), {FormatArg::Integer(player->mDailySignIn[Player::kSignInTitle])}));
+        SafeFormat(UIText(kTextSignInCalendar), {FormatArg::Integer(player->mDailySignIn[Player::kSignInTitle])}));
     mUi.lab_loginnum->SetTextA(std::to_string(day));
     // Surplus cells are hidden rather than destroyed, so that a second fill still finds all 31.
     const int count = player->mDailySignIn[Player::kSignInPeriodDays];

@@ -24,9 +24,6 @@ class EveryDayAwardImpl : public EveryDayAwardDesign, public ControllerLinks {
 public:
     inline static const ZoRTTI sRTTI{"EveryDayAwardImpl", &VeyWindow::sRTTI};
     static constexpr int kCellCount = 31;
-    // Translations: the title ("%d": the title number) and the activity tip ("%s": the bonus).
-    static constexpr std::int32_t kTextTitle = 100040;
-    static constexpr std::int32_t kTextActivityTip = 100105;
 
     // The picture index and tip text id of a reward (kind, identifier); index kKeepIndex leaves the picture
     // as it is and tip 0 is no text; a pet (kind 8) has index -1 and shows the species' avatar.

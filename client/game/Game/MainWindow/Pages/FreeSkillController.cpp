@@ -18,6 +18,7 @@
 #include "PopupGUI.h"
 #include "RankRows.h"
 #include "SignedInPlayer.h"
+#include "TextId.h"
 #include "UIText.h"
 #include "ZoGUIActorRef.h"
 #include "ZoGUIButton.h"
@@ -48,7 +49,7 @@ void SetValue(ZoGUIRichText* text, const ZoGUIRichText* style, int value) {
 }
 
 void Refuse() {
-    if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {UIText(FreeSkillController::kTextNoFreeSkill)}, -1);
+    if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {UIText(kTextNoFreeSkill)}, -1);
 }
 
 }  // namespace

@@ -72,9 +72,6 @@ struct FreeSkillDetailUIModel {
 // free skill through it; the two check boxes always hold the same state. Main thread only.
 class FreeSkillController {
 public:
-    // Game event that opens the pet skill page.
-    static constexpr int kTextNoFreeSkill = 530391;
-
     // The three panels' controls, as the lobby page bound them.
     explicit FreeSkillController(const MainWindowBinder& lobby);
 

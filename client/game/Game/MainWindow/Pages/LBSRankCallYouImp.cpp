@@ -23,6 +23,7 @@
 #include "PlayerUrlUtil.h"
 #include "RankRows.h"
 #include "SignedInPlayer.h"
+#include "TextId.h"
 #include "UIText.h"
 #include "UserImageMgr.h"
 #include "ZoGUIActorKeyCtrl.h"
@@ -39,8 +40,6 @@ namespace VeyGame {
 
 namespace {
 
-constexpr std::int32_t kTextMonth = 100029;
-constexpr std::int32_t kTextDay = 100030;
 constexpr int kMessageMailType = 5;
 
 }  // namespace

@@ -21,8 +21,6 @@ class MainWindowComp;
 class LBSRankCallYouImp : public LBSCallYouDesign {
 public:
     inline static const ZoRTTI sRTTI{"LBSRankCallYouImp", &VeyWindow::sRTTI};
-    // The unread mark of a row.
-    static constexpr std::int32_t kTextUnread = 510005;
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 

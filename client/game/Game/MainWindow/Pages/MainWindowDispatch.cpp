@@ -24,6 +24,7 @@
 #include "PuzzleSystem.h"
 #include "ServiceContacts.h"
 #include "SignedInPlayer.h"
+#include "TextId.h"
 #include "UIText.h"
 #include "UserImageMgr.h"
 #include "WorldHooks.h"
@@ -42,10 +43,6 @@ namespace VeyGame {
 
 namespace {
 
-// The notice a guest gets for what needs a platform account.
-constexpr std::int32_t kTextGuestRefused = 530310;
-// The guest's feedback prefix.
-constexpr std::int32_t kTextGuestFeedback = 530309;
 // Log-in platforms: the chat service, a guest.
 constexpr std::int32_t kPlatformChat = 1;
 constexpr std::int32_t kPlatformGuest = 5;

@@ -25,6 +25,7 @@
 #include "Services/MailService.h"
 #include "SignedInPlayer.h"
 #include "StringHelpers.h"
+#include "TextId.h"
 #include "UIText.h"
 #include "UserImageMgr.h"
 #include "ZoGUIActorKeyCtrl.h"
@@ -46,11 +47,6 @@ namespace {
 constexpr std::int32_t kSoundConfirm = 296;
 constexpr std::int32_t kSoundBack = 297;
 constexpr std::int32_t kSoundButton = 298;
-constexpr std::int32_t kTextAll = 100064;
-constexpr std::int32_t kTextMen = 100065;
-constexpr std::int32_t kTextWomen = 100066;
-constexpr std::int32_t kTextNotHere = 100062;
-constexpr std::int32_t kTextDistance = 100072;
 constexpr std::size_t kMaxFormatted = 255;
 constexpr int kMaxBadge = 50;
 constexpr unsigned kMessageMailType = 5;

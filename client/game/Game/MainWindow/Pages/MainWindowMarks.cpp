@@ -22,6 +22,7 @@
 #include "PuzzleSystem.h"
 #include "ServiceContacts.h"
 #include "SignedInPlayer.h"
+#include "TextId.h"
 #include "UIText.h"
 #include "ZoCSSocketService.h"
 #include "ZoGUIButton.h"
@@ -46,7 +47,6 @@ bool HasRunningActivity(const PuzzleSystem& world) {
 
 constexpr std::int32_t kPlatformChat = 1;
 constexpr std::int32_t kPlatformGuest = 5;
-constexpr std::int32_t kTextGuestFeedback = 530309;
 
 std::int32_t LoginPlatform() { return CvPlatformUtil::GetIns()->GetLoginPlatform(); }
 
@@ -234,7 +234,7 @@ void MainWindow::ShowFeedbackPanel() {
     mUi.pan_FeedBack->SetShowAnimPlay();
     Player* player = SignedInPlayer();
     std::string text;
-    if (player != nullptr && LoginPlatform() == kPlatformGuest) text = UIText(kTextGuestFeedback) + player->GetOpenId();
+    if (player != nullptr && LoginPlatform() == kPlatformGuest) text = UIText(kTextAccountPrefix) + player->GetOpenId();
     mUi.MultiEdit_Text->SetTextA(text);
     SetFeedBackContactPanel(true);
     for (ZoGUIControl* c : {static_cast<ZoGUIControl*>(mUi.pan_itemhelp), static_cast<ZoGUIControl*>(mPages[0].start),

@@ -27,6 +27,7 @@
 #include "SafeFormat.h"
 #include "SignedInPlayer.h"
 #include "StringHelpers.h"
+#include "TextId.h"
 #include "UIText.h"
 #include "UserImageMgr.h"
 #include "VeyTutorial.h"
@@ -47,13 +48,6 @@ namespace VeyGame {
 
 namespace {
 
-// Weekly reset texts: days left, hours left.
-constexpr std::int32_t kTextResetDays = 100007;
-constexpr std::int32_t kTextResetHours = 100008;
-// The own row's heart switch: confirmation texts.
-constexpr std::int32_t kTextHeartOffTitle = 100052;
-constexpr std::int32_t kTextHeartOffBody = 100056;
-constexpr std::int32_t kTextGuestRefused = 530310;
 // The formatted texts are cut to this many bytes.
 constexpr std::size_t kMaxFormatted = 255;
 // Log-in platforms: the chat app, the IM app, a guest.
@@ -124,12 +118,12 @@ std::string MainWindow::CountdownText(std::uint64_t seconds) {
 }
 
 std::string MainWindow::RankResetText(std::uint64_t scoreTime, std::uint64_t serverTime) {
-    if (scoreTime <= serverTime) return FormatText(kTextResetHours, "1");
+    if (scoreTime <= serverTime) return FormatText(kTextRanksResetHours, "1");
     const std::uint64_t left = scoreTime - serverTime;
     const std::uint64_t days = left / kDay + 1;
     if (days >= 8) return std::string();
-    if (days >= 2) return FormatText(kTextResetDays, std::to_string(days));
-    return FormatText(kTextResetHours, std::to_string(left / kHour + 1));
+    if (days >= 2) return FormatText(kTextRanksResetDays, std::to_string(days));
+    return FormatText(kTextRanksResetHours, std::to_string(left / kHour + 1));
 }
 
 // ---- Page layout ----
@@ -375,7 +369,7 @@ bool MainWindow::RankListButtonClick(ZoGUIEventArgs& args) {
         if (player->GetHeartControl(openId)) {
             MessageInfo info;
             info.type = 1;
-            info.texts = {UIText(kTextHeartOffTitle), "", UIText(kTextHeartOffBody)};
+            info.texts = {UIText(kTextTurnOffQuestion), "", UIText(kTextTurnOnAgainTip)};
             info.kind1 = 2;
             info.kind2 = 3;
             info.imageName = player->GetOpenId();

@@ -14,6 +14,7 @@
 #include "PlayerUrlUtil.h"
 #include "RankRows.h"
 #include "SignedInPlayer.h"
+#include "TextId.h"
 #include "UIText.h"
 #include "UserImageMgr.h"
 #include "VeyGameConfig.h"
@@ -30,8 +31,6 @@ namespace VeyGame {
 
 namespace {
 
-constexpr std::int32_t kTextHidden = 100116;
-constexpr std::int32_t kTextNoMaster = 100118;
 // The attribute of a player's hide mask.
 constexpr std::int32_t kAttrHideMask = 10;
 constexpr PanelType kPanelMaster = PanelType_MasterWindow;

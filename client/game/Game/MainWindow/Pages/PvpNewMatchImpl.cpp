@@ -23,6 +23,7 @@
 #include "PuzzleCommonHeadImpl.h"
 #include "SafeFormat.h"
 #include "SignedInPlayer.h"
+#include "TextId.h"
 #include "UIText.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
@@ -179,7 +180,7 @@ bool PvpNewMatchImpl::CheckWorldMatchBtn() {
     const auto now = static_cast<std::uint32_t>(player->GetServerClock() & 0xFFFFFFFFu);
     const PkgCS::PvpMatchTimeConfig* slot = match.GetTimeConfigById(SlotOfTime(now));
     if (slot == nullptr || slot->value2 == 0) {
-        TellMatchLobby(UIText(kTextWorldClosed));
+        TellMatchLobby(UIText(kTextMatchBusy));
         return false;
     }
     const auto minLevel = static_cast<std::uint32_t>(match.mMinLevel);
@@ -188,7 +189,7 @@ bool PvpNewMatchImpl::CheckWorldMatchBtn() {
     if (player->GetLevel() < minLevel) {
         // The level comes first; a text that names all three thresholds finds them after it.
         TellMatchLobby(
-            FillMatchText(kTextLevelTooLow, {MatchNumber(minLevel), MatchNumber(minGold), MatchNumber(minDiamonds)}));
+            FillMatchText(kTextMatchNeeds, {MatchNumber(minLevel), MatchNumber(minGold), MatchNumber(minDiamonds)}));
         return false;
     }
     if (static_cast<std::uint32_t>(player->GetDiamond()) >= minDiamonds || player->GetGold() >= minGold) return true;

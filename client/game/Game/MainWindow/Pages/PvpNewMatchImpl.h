@@ -19,15 +19,6 @@ class PvpNewMatchImpl : public PvpNewMatch {
 public:
     inline static const ZoRTTI sRTTI{"PvpNewMatchImpl", &VeyWindow::sRTTI};
 
-    // Texts: the world match is closed now, the level is too low (a format), neither currency
-    // reaches its threshold (a format), the rich match opens at (followed by its hours), the rich
-    // match opens at no time today, and the word between a run's start and end.
-    static constexpr std::int32_t kTextWorldClosed = 100190;
-    static constexpr std::int32_t kTextLevelTooLow = 100170;
-    static constexpr std::int32_t kTextBelowThresholds = 530380;
-    static constexpr std::int32_t kTextRichOpensAt = 100194;
-    static constexpr std::int32_t kTextRichNeverOpen = 530205;
-    static constexpr std::int32_t kTextRichUntil = 530206;
     // The gold matches' configuration ids; the diamond ones follow the server's first diamond id.
     static constexpr std::int32_t kGoldMatchLow = 1;
     static constexpr std::int32_t kGoldMatchHigh = 3;

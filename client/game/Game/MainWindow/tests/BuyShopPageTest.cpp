@@ -42,6 +42,7 @@
 #include "SignedInPlayer.h"
 #include "StorePaymentQueue.h"
 #include "StoreProducts.h"
+#include "TextId.h"
 #include "UIViewController.h"
 #include "VeyGameConfig.h"
 #include "VqTallyDelegateObserver.h"
@@ -214,7 +215,7 @@ TEST_F(BuyShopPageTest, ARowWithABonusShowsTheCountPlusTheBonus) {
     ASSERT_NE(nullptr, bonus);
     EXPECT_TRUE(PageRows::RowShown(bonus, "Pan_buydiscount"));
     EXPECT_EQ("x" + std::to_string(offer.heartCount + 3), PageRows::RowText(bonus, "Lab_heartnow"));
-    EXPECT_EQ(Text(BuyShopImpl::kTextBonus) + "3", PageRows::RowText(bonus, "lab_heartgift"));
+    EXPECT_EQ(Text(kTextBonus) + "3", PageRows::RowText(bonus, "lab_heartgift"));
     ZoGUIListBoxAdvItem* plain = PageRows::Row(Ui().ListBoxCol_Heart, 1);
     ASSERT_NE(nullptr, plain);
     EXPECT_TRUE(PageRows::RowShown(plain, "Pan_buyheart"));
@@ -471,7 +472,7 @@ TEST_F(BuyShopPageTest, ProductRowsShowPictureCountPriceAndTag) {
     EXPECT_TRUE(PageRows::RowShown(row, "Pan_buydiscount"));
     EXPECT_FALSE(PageRows::RowShown(row, "Pan_buydiamond"));
     EXPECT_EQ("x330", PageRows::RowText(row, "Lab_diamondnow"));
-    EXPECT_EQ(Text(BuyShopImpl::kTextBonus) + "30", PageRows::RowText(row, "lab_diamondgift"));
+    EXPECT_EQ(Text(kTextBonus) + "30", PageRows::RowText(row, "lab_diamondgift"));
     // The 60 package has no bonus: its plain count.
     ZoGUIListBoxAdvItem* plain = PageRows::Row(Ui().ListBoxCol_Diamond, 0);
     ASSERT_NE(nullptr, plain);

@@ -13,6 +13,7 @@
 #include "PageTouch.h"
 #include "PanelCenter.h"
 #include "SafeFormat.h"
+#include "TextId.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
@@ -43,7 +44,7 @@ TEST_F(CardGiftPageTest, TheCardPromptOpensShowsTheAmountAndHandsOnWhenClosed) {
     ASSERT_TRUE(shown.Bind(card));
     EXPECT_TRUE(card->mVisible) << "the card is the first waiting prompt";
     EXPECT_EQ("+1,234,567", shown.lab_num->GetTextA());
-    std::string sentence = Text(CpCardGiftImpl::kTextSentence);
+    std::string sentence = Text(kTextSentence);
     sentence.replace(sentence.find("$score$"), 7, "1234567");
     EXPECT_EQ(sentence, shown.lab_Tips->GetTextA()) << "the sentence has no separators";
 

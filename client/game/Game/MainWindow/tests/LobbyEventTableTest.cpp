@@ -19,6 +19,7 @@
 #include "ScoreShopBinder.h"
 #include "ShoppingMallUIImpl.h"
 #include "SignedInPlayer.h"
+#include "TextId.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIListBox.h"
 #include "ZoGUIPicture.h"
@@ -77,13 +78,13 @@ TEST_F(LobbyEventTableTest, MembershipAndScoreShopRepliesShowTheirOutcome) {
         Data data;
         std::int32_t text;  // the message box's text, 0 for none
     } kCases[] = {
-        {376, TextData("4"), KoVipUIImpl::kTextSuccess},
+        {376, TextData("4"), kTextMembershipActive},
         {376, TextData("5"), 0},
         {376, None(), 0},
-        {377, TextData("6"), KoVipUIImpl::kTextFailure},
+        {377, TextData("6"), kTextMembershipFailed},
         // A draw reply without its prizes reveals nothing.
         {745, None(), 0},
-        {750, None(), ShoppingMallUIImpl::kTextBuyFailed},
+        {750, None(), kTextBuyFailed},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(testing::Message() << "event " << c.id);

@@ -15,6 +15,7 @@
 #include "PetSkillSystem.h"
 #include "PetSystem.h"
 #include "SignedInPlayer.h"
+#include "TextId.h"
 #include "UIText.h"
 #include "ZoGUIButton.h"
 #include "ZoGUIEvent.h"
@@ -125,7 +126,7 @@ TEST_F(LobbyFreeSkillTest, AWeeklyValueOfZeroIsRefused) {
     const std::size_t before = Boxes().size();
     Check(Panel().mPve.checkBox, true);
     ASSERT_EQ(before + 1, Boxes().size());
-    EXPECT_EQ(Text(FreeSkillController::kTextNoFreeSkill), Boxes().back().texts[0]);
+    EXPECT_EQ(Text(kTextNoFreeSkill), Boxes().back().texts[0]);
     EXPECT_FALSE(Panel().mPve.checkBox->mChecked);
     EXPECT_FALSE(Panel().mPvp.checkBox->mChecked);
     // The weekly skill and its value 0 are still shown.

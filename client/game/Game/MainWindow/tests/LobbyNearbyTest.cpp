@@ -21,6 +21,7 @@
 #include "MailSystem.h"
 #include "MainWindowLBSRank.h"
 #include "SignedInPlayer.h"
+#include "TextId.h"
 #include "UIText.h"
 #include "ZoGUIEvent.h"
 #include "ZoGUILabel.h"
@@ -453,7 +454,7 @@ TEST_F(LobbyMessageTest, ThreeSendersTheFirstWithTwoMessages) {
     ZoGUIListBoxAdvItem* first = MessageRow(0);
     ASSERT_NE(nullptr, first);
     EXPECT_EQ("NEAR0001", first->mUserText);
-    EXPECT_EQ(Text(LBSRankCallYouImp::kTextUnread), TextOf(first, "lab_ItemText"));
+    EXPECT_EQ(Text(kTextUnread), TextOf(first, "lab_ItemText"));
     EXPECT_EQ(LBSRankCallYouImp::MessageDate(1709254800), TextOf(first, "lab_lefttime")) << "the first of its two";
     EXPECT_EQ("", TextOf(MessageRow(1), "lab_ItemText")) << "read";
     EXPECT_TRUE(Snapshot("lobby-nearby-messages"));

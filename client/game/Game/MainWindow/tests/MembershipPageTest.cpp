@@ -12,6 +12,7 @@
 #include "LobbyTestSupport.h"
 #include "PageTouch.h"
 #include "SignedInPlayer.h"
+#include "TextId.h"
 #include "VIPKoBinder.h"
 #include "ZoGUIButton.h"
 #include "ZoGUIPanel.h"
@@ -121,11 +122,11 @@ TEST_F(MembershipPageTest, PurchaseResultsShowTheirMessageAndAFailedUpgradeNone)
         const char* service;
         std::int32_t text;  // 0: no box
     } kCases[] = {
-        {376, "4", KoVipUIImpl::kTextSuccess},
-        {377, "4", KoVipUIImpl::kTextFailure},
-        {376, "6", KoVipUIImpl::kTextSuccess},
-        {377, "6", KoVipUIImpl::kTextFailure},
-        {376, "7", KoVipUIImpl::kTextSuccess},
+        {376, "4", kTextMembershipActive},
+        {377, "4", kTextMembershipFailed},
+        {376, "6", kTextMembershipActive},
+        {377, "6", kTextMembershipFailed},
+        {376, "7", kTextMembershipActive},
         {377, "7", 0},
         {376, "5", 0},
     };

@@ -27,6 +27,7 @@
 #include "PageTouch.h"
 #include "PlayerInfoBinder.h"
 #include "SignedInPlayer.h"
+#include "TextId.h"
 #include "UserImageMgr.h"
 #include "ZoGUIButton.h"
 #include "ZoGUIEvent.h"
@@ -317,7 +318,7 @@ TEST_F(ProfilePageTest, ListedMedalsTheirValuesIconsAndHiddenOnes) {
     // 6: never listed; 9: grade 1 not reached; 16: a kind not shown to others; 20: past 16.
     EXPECT_EQ((std::vector<std::int32_t>{4, 5, 7, 8, 15}), Page().mMedalIds);
     EXPECT_EQ(2ul, InfoRow().list_medal->GetItemCount());
-    EXPECT_EQ(Tr(AchievementImpl::kTextHidden), TextIn(MedalSlot(2), "lab_medalnum2")) << "7 is hidden";
+    EXPECT_EQ(Tr(kTextHidden), TextIn(MedalSlot(2), "lab_medalnum2")) << "7 is hidden";
     EXPECT_EQ(5ul * 7 - 32, FrameIn(MedalSlot(2), "picc_icon2")) << "the grade-0 look";
     EXPECT_EQ("40", TextIn(MedalSlot(3), "lab_medalnum3"));
     CloseProfile();
@@ -369,16 +370,13 @@ TEST_F(ProfilePageTest, DetailPanelsOfTheOwnAchievements) {
     // toggle (-1 hidden, 0 unchecked, 1 checked); the indexes of achievements 4, 5, 7, 8, 9, 10, 16.
     const std::vector<std::tuple<int, ZoGUIPanel*, std::int32_t, std::string, std::string, unsigned long, int>> cases =
         {
-            {0, ProfileUi().pan_unlock, AchievementImpl::kTextSingleTitle, "Logged in 20 days", "", 0, 1},
-            {1, ProfileUi().pan_unlock, AchievementImpl::kTextSingleTitle, "Sent 8 hearts", "", 1, -1},
-            {2, ProfileUi().pan_unlock, AchievementImpl::kTextGradeTitle + 3, "Broke 1,200 gems", "Next: 1,000 gems", 6,
-             1},
-            {3, ProfileUi().pan_unlock, AchievementImpl::kTextGradeTitle + 2, "Set off 30 bombs", "Next: 100 bombs", 10,
-             0},
-            {4, ProfileUi().pan_unlock, AchievementImpl::kTextGradeTitle + 1, "Super mode 2 times", "Next: 5 times", 14,
-             -1},
+            {0, ProfileUi().pan_unlock, kTextSingleTitle, "Logged in 20 days", "", 0, 1},
+            {1, ProfileUi().pan_unlock, kTextSingleTitle, "Sent 8 hearts", "", 1, -1},
+            {2, ProfileUi().pan_unlock, kTextNoMaster + 3, "Broke 1,200 gems", "Next: 1,000 gems", 6, 1},
+            {3, ProfileUi().pan_unlock, kTextNoMaster + 2, "Set off 30 bombs", "Next: 100 bombs", 10, 0},
+            {4, ProfileUi().pan_unlock, kTextNoMaster + 1, "Super mode 2 times", "Next: 5 times", 14, -1},
             {5, ProfileUi().pan_lock, 0, "", "Win 1 challenges", 18, 1},
-            {7, ProfileUi().pan_unlock, AchievementImpl::kTextGradeTitle + 5, "Played on 400 days", "", 53, 1},
+            {7, ProfileUi().pan_unlock, kTextNoMaster + 5, "Played on 400 days", "", 53, 1},
         };
     for (const auto& [index, panel, title, now, next, icon, toggle] : cases) {
         SCOPED_TRACE(index);
@@ -393,8 +391,7 @@ TEST_F(ProfilePageTest, DetailPanelsOfTheOwnAchievements) {
         if (title != 0) {
             EXPECT_EQ(Tr(title), TextIn(panel, "lab_title"));
         }
-        EXPECT_EQ(panel == ProfileUi().pan_lock ? Tr(AchievementImpl::kTextNotReached) : now,
-                  TextIn(panel, "lab_medalnow"));
+        EXPECT_EQ(panel == ProfileUi().pan_lock ? Tr(kTextNotReached) : now, TextIn(panel, "lab_medalnow"));
         EXPECT_EQ(!next.empty(), VisibleIn(panel, "lab_medalnext"));
         if (!next.empty()) {
             EXPECT_EQ(next, TextIn(panel, "lab_medalnext"));
@@ -428,9 +425,9 @@ TEST_F(ProfilePageTest, DetailPanelsOfAFriendsAchievements) {
     OpenProfileOf(kFenna);
     const std::vector<std::tuple<int, std::int32_t, std::string, std::string, std::string, unsigned long>> cases = {
         // index, title (0 hidden), lab_iconnum, lab_medalnum (empty: hidden), lab_medalnow (empty: hidden), icon
-        {0, AchievementImpl::kTextSingleTitle, "30", "Logged in 30 days", "", 0},
-        {2, 0, Tr(AchievementImpl::kTextHidden), "", Tr(AchievementImpl::kTextHidden), 5 * 7 - 32},
-        {3, AchievementImpl::kTextGradeTitle + 2, "40", "", "Set off 40 bombs", 5 * 8 + 2 - 32},
+        {0, kTextSingleTitle, "30", "Logged in 30 days", "", 0},
+        {2, 0, Tr(kTextHidden), "", Tr(kTextHidden), 5 * 7 - 32},
+        {3, kTextNoMaster + 2, "40", "", "Set off 40 bombs", 5 * 8 + 2 - 32},
     };
     for (const auto& [index, title, iconnum, medalnum, medalnow, icon] : cases) {
         SCOPED_TRACE(index);

@@ -12,6 +12,7 @@
 #include "LotteryPageSupport.h"
 #include "PanelCenter.h"
 #include "SignedInPlayer.h"
+#include "TextId.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
@@ -127,7 +128,7 @@ TEST_F(ScoreShopPackagesTest, APurchaseSetsItsIconEvenWhenCurrentAndThanksThePla
     ASSERT_EQ(1u, bought.size());
     EXPECT_EQ(1u, bought[0]->body.CSStoreDiamondBuyReq.goodsId);
     ASSERT_FALSE(Boxes().empty());
-    EXPECT_EQ(Text(ShoppingMallUIImpl::kTextBought), Boxes()[0].texts.at(0));
+    EXPECT_EQ(Text(kTextPurchaseComplete), Boxes()[0].texts.at(0));
     EXPECT_EQ(std::vector<std::uint32_t>{1}, IconRequests()) << "sent although icon 1 is current";
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Snapshot("score-shop-package-bought"));
@@ -150,7 +151,7 @@ TEST_F(ScoreShopPackagesTest, ARefusedPurchaseShowsItsMessageAndTooFewDiamondsOp
     Frames(4);
     ASSERT_EQ(1u, Sent(kCmdScorePackage).size());
     ASSERT_EQ(1u, Boxes().size());
-    EXPECT_EQ(Text(ShoppingMallUIImpl::kTextBuyFailed), Boxes()[0].texts.at(0));
+    EXPECT_EQ(Text(kTextBuyFailed), Boxes()[0].texts.at(0));
     EXPECT_TRUE(IconRequests().empty());
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Snapshot("score-shop-package-refused"));

@@ -26,6 +26,7 @@
 #include "ReplySets.h"
 #include "ResourceUpdateService.h"
 #include "SettingConfig.h"
+#include "TextId.h"
 #include "UrlOpener.h"
 #include "VeyGameSettingUIImpl.h"
 #include "VeyUI_SettingBinder.h"
@@ -184,8 +185,9 @@ TEST_F(SettingsPageTest, TheHeartOptionIsSentOnCloseOnlyWhenItChanged) {
         const auto boxes = Boxes();
         ASSERT_EQ(1u, boxes.size());
         EXPECT_EQ(SettingsUI::kHeartBoxPanel, boxes[0].type);
-        EXPECT_EQ((std::vector<std::string>{Text(SettingsUI::kTextHeartOff), "", Text(SettingsUI::kTextHeartOffTip)}),
-                  boxes[0].texts);
+        EXPECT_EQ(
+            (std::vector<std::string>{Text(VeyGame::kTextTurnOffQuestion), "", Text(VeyGame::kTextTurnOnAgainTip)}),
+            boxes[0].texts);
         EXPECT_EQ(SettingsUI::kHeartBoxFirstButton, boxes[0].kind1);
         EXPECT_EQ(SettingsUI::kHeartBoxSecondButton, boxes[0].kind2);
         EXPECT_TRUE(page->mHeartOn) << "unchanged until answered";
@@ -315,7 +317,7 @@ TEST_F(SettingsPageTest, LogOutAsksFirstThenClosesTheConnectionAndLoadsTheLogInW
     // The question's cancel keeps the player in.
     ASSERT_TRUE(Press("btn_Quit"));
     ASSERT_EQ(1u, Boxes().size());
-    EXPECT_EQ(std::vector<std::string>{Text(SettingsUI::kTextLeaveQuestion)}, Boxes().front().texts);
+    EXPECT_EQ(std::vector<std::string>{Text(VeyGame::kTextLeaveQuestion)}, Boxes().front().texts);
     ASSERT_TRUE(AnswerBox(1));
     Frames(2);
     EXPECT_NE(nullptr, GameNetHandler::GetInstance()->GetPlayer());

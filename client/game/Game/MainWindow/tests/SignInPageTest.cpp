@@ -12,6 +12,7 @@
 #include "PageTouch.h"
 #include "SafeFormat.h"
 #include "SignedInPlayer.h"
+#include "TextId.h"
 #include "VeyUI_EveryDayAwardBinder.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
@@ -62,7 +63,7 @@ TEST_F(SignInPageTest, DayOneOfATwentyEightDayPeriodShowsTheCalendarAndClosesInt
     EveryDayAwardImpl& page = OpenOn(1, 28);
     ASSERT_TRUE(page.mVisible) << "the sign-in day is the first prompt";
     EXPECT_FALSE(Lobby().mVisible);
-    EXPECT_EQ(SafeFormat(Text(EveryDayAwardImpl::kTextTitle), {FormatArg::Integer(4)}), mShown.lab_title->GetTextA());
+    EXPECT_EQ(SafeFormat(Text(kTextSignInCalendar), {FormatArg::Integer(4)}), mShown.lab_title->GetTextA());
     EXPECT_EQ("1", mShown.lab_loginnum->GetTextA());
     ASSERT_EQ(31u, mShown.pan_DailyAward.size());
     for (int d = 1; d <= 31; ++d) {
@@ -181,8 +182,7 @@ TEST_F(SignInPageTest, RewardKindsMemberKindsAndTheBonusTip) {
     VeyGame::SignedInPlayer()->mSignInBonus = 3;
     page.SetLoginDay(5);
     ASSERT_TRUE(Settle());
-    EXPECT_EQ(SafeFormat(Text(EveryDayAwardImpl::kTextActivityTip), {FormatArg::Text("3")}),
-              mShown.lab_AcTips->GetTextA());
+    EXPECT_EQ(SafeFormat(Text(kTextActivityTip), {FormatArg::Text("3")}), mShown.lab_AcTips->GetTextA());
     EXPECT_TRUE(mShown.lab_AcTips->mVisible);
     EXPECT_FALSE(mShown.lab_Tips->mVisible);
 }

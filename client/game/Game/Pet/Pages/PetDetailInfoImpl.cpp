@@ -12,6 +12,7 @@
 #include "PetSystem.h"
 #include "Player.h"
 #include "SafeFormat.h"
+#include "TextId.h"
 #include "UIText.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
@@ -135,9 +136,9 @@ void PetDetailInfoImpl::ShowPetDetailInfo(PetPackGrid& cell) {
     ShowControlIf(mUi.picc_Star, true);
     mUi.picc_Star->SetIndex(static_cast<unsigned long>(pet->GetStarLevel() - 1));
     SetLabelText(mUi.lab_PetLv, std::to_string(level));
-    SetLabelText(mUi.lab_ScoreUP, UIText(kTextScore) + BonusText(score));
+    SetLabelText(mUi.lab_ScoreUP, UIText(kTextScorePlus) + BonusText(score));
     SetBar(mUi.PB_ScorePro, Share(score, bestScore));
-    SetLabelText(mUi.lab_MoneyUP, UIText(kTextGold) + BonusText(money));
+    SetLabelText(mUi.lab_MoneyUP, UIText(kTextGoldPlus) + BonusText(money));
     SetBar(mUi.PB_MoneyPro, Share(money, bestMoney));
     SetLabelText(mUi.lab_Attack, std::to_string(pet->GetAttackPower()));
     SetLabelText(mUi.lab_Grow, std::to_string(pet->GetAttackGrow()));

@@ -27,10 +27,6 @@ class PetPackGrid;
 class PetDetailInfoImpl : public PetDetailInfoDesign {
 public:
     static const ZoRTTI sRTTI;
-    static constexpr std::int32_t kTextGold = 530175;
-    static constexpr std::int32_t kTextScore = 530177;
-    static constexpr std::int32_t kTextBonusTenths = 530185;
-    static constexpr std::int32_t kTextBonusWhole = 530186;
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 

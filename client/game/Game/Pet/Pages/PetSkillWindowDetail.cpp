@@ -18,6 +18,7 @@
 #include "PuzzleCommonHeadImpl.h"
 #include "SafeFormat.h"
 #include "SignedInPlayer.h"
+#include "TextId.h"
 #include "TimerManager.h"
 #include "UIText.h"
 #include "Zo2DSActor.h"

@@ -44,8 +44,6 @@ public:
     static const ZoRTTI sRTTI;
     static constexpr int kColumns = 4;
     static constexpr int kSlots = 3;
-    static constexpr std::int32_t kTextPvpSkillMark = 530376;
-    static constexpr std::int32_t kTextUpgradeAsk = 530388;
     static constexpr std::int32_t kTimerSkillExp = 16;
     static constexpr const char* kUpgradeInformKey = "UpgradeInformTime";
 

@@ -18,6 +18,7 @@
 #include "Player.h"
 #include "PuzzleCommonHeadImpl.h"
 #include "SignedInPlayer.h"
+#include "TextId.h"
 #include "UIText.h"
 #include "VeyTutorial.h"
 #include "ZoGUIButton.h"

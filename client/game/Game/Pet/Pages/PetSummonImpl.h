@@ -28,7 +28,6 @@ class PetHomeWindowComp;
 class PetSummonImpl : public PetSummonDesign {
 public:
     static const ZoRTTI sRTTI;
-    static constexpr std::int32_t kTextNeedUpdate = 530207;
     static constexpr std::int32_t kTutorialSummonAgain = 29;
     // The births of the ten-pet result start this many seconds apart.
     static constexpr float kBirthStep = 0.1f;

@@ -21,6 +21,7 @@
 #include "Player.h"
 #include "PopupGUI.h"
 #include "PuzzleCommonHeadImpl.h"
+#include "TextId.h"
 #include "UIText.h"
 #include "VeyTutorial.h"
 #include "Zo2DSActor.h"
@@ -198,9 +199,9 @@ void PetSynthesisImpl::UpdateHostPetInfo(PetUpgradeVirtualInfo* preview) {
     ShowControlIf(mUi.pan_LevelUPBtn, level < maxLevel);
     mUi.lab_PetLv->SetTextA(std::to_string(reached));
 
-    mUi.lab_ScoreUP->SetTextA(UIText(PetDetailInfoImpl::kTextScore) + PetDetailInfoImpl::BonusText(score));
+    mUi.lab_ScoreUP->SetTextA(UIText(kTextScorePlus) + PetDetailInfoImpl::BonusText(score));
     SynthesisBonusBars(mUi.PB_ScorePro, mUi.PB_NextScorePro, score, bestScore, nextScore);
-    mUi.lab_MoneyUP->SetTextA(UIText(PetDetailInfoImpl::kTextGold) + PetDetailInfoImpl::BonusText(money));
+    mUi.lab_MoneyUP->SetTextA(UIText(kTextGoldPlus) + PetDetailInfoImpl::BonusText(money));
     SynthesisBonusBars(mUi.PB_MoneyPro, mUi.PB_NextMoneyPro, money, bestMoney, nextMoney);
 
     mUi.lab_Attack->SetTextA(std::to_string(host->GetAttackPower()));

@@ -56,10 +56,6 @@ class PetSynthesisImpl : public PetSynthesisDesign {
 public:
     static const ZoRTTI sRTTI;
     static constexpr std::int32_t kTutorialAction = 33;
-    static constexpr std::int32_t kTextNothingChosen = 530204;
-    static constexpr std::int32_t kTextNothingCheap = 530394;
-    static constexpr std::int32_t kTextConfirmFirst = 530210;
-    static constexpr std::int32_t kTextConfirmSecond = 530209;
     static constexpr int kColumns = 4;
     static constexpr std::size_t kMaxMaterials = 20;
 

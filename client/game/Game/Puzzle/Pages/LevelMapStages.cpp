@@ -13,6 +13,7 @@
 #include "PuzzleSystem.h"
 #include "PuzzleWindowComp.h"
 #include "SignedInPlayer.h"
+#include "TextId.h"
 #include "TickManager.h"
 #include "UIText.h"
 #include "Zo2DSFrameFile.h"
@@ -28,8 +29,6 @@ namespace LevelMapStages {
 
 namespace {
 
-constexpr std::int32_t kTextHeartOption = 100052;
-constexpr std::int32_t kTextHeartOptionTip = 100056;
 constexpr const char* kSpriteFolder = "UI/Sprite/Menu/";
 constexpr const char* kMapSprite = "adventure_map.zoSprite";
 constexpr const char* kActivitySprite = "adventure_huodong.zoSprite";
@@ -178,7 +177,7 @@ void HeartAction(LocalPlayerInfo* entry, ZoGUIButton* button, PanelType owner,
         if (!player->GetHeartControl(entry->openId)) {
             hub->ReqControlHeartOp(true);
         } else if (PopupGUI::self != nullptr) {
-            PopupGUI::self->ShowMessage(1, {UIText(kTextHeartOption), "", UIText(kTextHeartOptionTip)}, 2, 3,
+            PopupGUI::self->ShowMessage(1, {UIText(kTextTurnOffQuestion), "", UIText(kTextTurnOnAgainTip)}, 2, 3,
                                         makeOptionAnswer());
         }
         return;

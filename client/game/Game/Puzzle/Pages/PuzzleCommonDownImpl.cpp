@@ -17,6 +17,7 @@
 #include "SafeFormat.h"
 #include "SignedInPlayer.h"
 #include "StringHelpers.h"
+#include "TextId.h"
 #include "UIText.h"
 #include "VeyGameConfig.h"
 #include "WorldHooks.h"

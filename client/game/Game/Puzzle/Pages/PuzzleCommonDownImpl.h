@@ -20,10 +20,6 @@ public:
     static const ZoRTTI sRTTI;
     // The scroll map's activity.
     static constexpr std::int32_t kScrollMapActivity = 6;
-    // Texts of the remaining time: with days (days, hours, minutes), and under a day (hours,
-    // minutes, seconds).
-    static constexpr std::int32_t kTextLeftDays = 530341;
-    static constexpr std::int32_t kTextLeftHours = 530342;
 
     PuzzleCommonDownImpl() = default;
     ~PuzzleCommonDownImpl() override = default;

@@ -11,6 +11,7 @@
 #include "PuzzleWindowComp.h"
 #include "ServiceContacts.h"
 #include "SignedInPlayer.h"
+#include "TextId.h"
 #include "UIText.h"
 #include "ZoGUIButton.h"
 #include "ZoGUIMultiEditBox.h"
@@ -38,7 +39,7 @@ void PuzzleFeedBackImpl::OnEventShow(ZoGUIEventArgs& args) {
     std::string text;
     const Player* player = SignedInPlayer();
     const bool guest = CvPlatformUtil::GetIns()->GetLoginPlatform() == kPlatformGuest;
-    if (player != nullptr && guest) text = UIText(kTextGuestNote) + player->GetOpenId();
+    if (player != nullptr && guest) text = UIText(kTextAccountPrefix) + player->GetOpenId();
     // Whatever was typed before is dropped.
     mUi.MultiEdit_Text->SetTextA(text);
     SetFeedBackContactPanel(true);

@@ -17,8 +17,6 @@ class PuzzleWindowComp;
 class PuzzleFeedBackImpl : public PuzzleFeedBackDesign {
 public:
     inline static const ZoRTTI sRTTI{"PuzzleFeedBackImpl", &VeyWindow::sRTTI};
-    // The note before a guest's open id.
-    static constexpr std::int32_t kTextGuestNote = 530309;
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 

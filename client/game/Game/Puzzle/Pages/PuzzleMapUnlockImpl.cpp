@@ -16,6 +16,7 @@
 #include "PuzzleSystem.h"
 #include "PuzzleWindowComp.h"
 #include "SignedInPlayer.h"
+#include "TextId.h"
 #include "UIText.h"
 #include "UserImageMgr.h"
 #include "ZoGUIButton.h"

@@ -18,7 +18,6 @@ struct LocalPlayerInfo;
 class PuzzleMapUnlockImpl : public PuzzleMapUnlockDesign {
 public:
     inline static const ZoRTTI sRTTI{"PuzzleMapUnlockImpl", &VeyWindow::sRTTI};
-    static constexpr std::int32_t kTextUnlockRefused = 530263;
     // At most this many friends' avatars.
     static constexpr int kFriendRows = 6;
     // The star bar fills by this much every step.

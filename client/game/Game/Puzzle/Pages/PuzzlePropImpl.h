@@ -28,12 +28,6 @@ public:
     // The item slots, pan_item0 to pan_item4.
     static constexpr int kItemSlots = static_cast<int>(std::tuple_size<decltype(LeveltoolsBinder::pan_item)>::value);
 
-    // Texts.
-    static constexpr std::int32_t kTextChooseHint = 100038;
-    static constexpr std::int32_t kTextNoRandomItem = 530157;
-    static constexpr std::int32_t kTextActivityClosed = 530344;
-    static constexpr std::int32_t kTextNoPlaysLeft = 530345;
-    static constexpr std::int32_t kTextFailed = 100013;
     // The operations-activity kind of item discounts, and the activity set whose ticket record the
     // purchase panel reads.
     static constexpr int kDiscountKind = 110;

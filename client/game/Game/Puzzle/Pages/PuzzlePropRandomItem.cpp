@@ -11,6 +11,7 @@
 #include "PuzzlePropParts.h"
 #include "PuzzleWindowComp.h"
 #include "SignedInPlayer.h"
+#include "TextId.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"

@@ -19,6 +19,7 @@
 #include "PuzzleSystem.h"
 #include "PuzzleWindowComp.h"
 #include "SignedInPlayer.h"
+#include "TextId.h"
 #include "UIText.h"
 #include "UserImageMgr.h"
 #include "ZoGUIActorKeyCtrlScroll.h"
@@ -286,7 +287,7 @@ void PuzzleSendHeartImpl::RankListButtonClick(ZoGUIControl* sender) {
     if (base->openId == player->GetOpenId()) {
         if (player->GetHeartControl(base->openId)) {
             if (PopupGUI::self != nullptr) {
-                PopupGUI::self->ShowMessage(1, {UIText(kTextHeartOption), "", UIText(kTextHeartOptionTip)}, 2, 3,
+                PopupGUI::self->ShowMessage(1, {UIText(kTextTurnOffQuestion), "", UIText(kTextTurnOnAgainTip)}, 2, 3,
                                             new ZoMemberSlot2<PuzzleSendHeartImpl, int, void*>(
                                                 this, &PuzzleSendHeartImpl::UnAcceptHeartConform));
             }

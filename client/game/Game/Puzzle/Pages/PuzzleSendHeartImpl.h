@@ -23,8 +23,6 @@ class PuzzleSendHeartImpl : public PuzzleSendHeartDesign {
 public:
     inline static const ZoRTTI sRTTI{"PuzzleSendHeartImpl", &VeyWindow::sRTTI};
     static constexpr int kRowsPerPage = 30;
-    static constexpr std::int32_t kTextHeartOption = 100052;
-    static constexpr std::int32_t kTextHeartOptionTip = 100056;
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 

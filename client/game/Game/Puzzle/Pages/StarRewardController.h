@@ -25,7 +25,6 @@ public:
     static constexpr std::int32_t kStarsPerStep = 5;
     // The message box of the star-collect tip, and the all-boxes-taken text.
     static constexpr std::uint32_t kMessageStarTip = 23;
-    static constexpr std::int32_t kTextAllBoxesTaken = 530315;
 
     // The box counters and details of a map, as the level-world model holds them.
     struct BoxDetail {

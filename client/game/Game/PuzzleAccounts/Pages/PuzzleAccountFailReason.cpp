@@ -13,6 +13,7 @@
 #include "RemoveLogic/GameData/PuzzleGameData.h"
 #include "SafeFormat.h"
 #include "SignedInPlayer.h"
+#include "TextId.h"
 #include "UIText.h"
 #include "VeyGameConfig.h"
 #include "ZoGUIButton.h"

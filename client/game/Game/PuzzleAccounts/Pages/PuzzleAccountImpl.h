@@ -33,8 +33,6 @@ public:
     static const char* const PETHOMEWINDOW_ENTITY;
     // Frames of the score roll (two seconds at 30 frames a second).
     static constexpr std::int32_t kScoreRollSteps = 60;
-    // The report failed: "%d" takes the error code.
-    static constexpr std::int32_t kTextReportFailed = 530260;
     // The level map's entry values the buttons set.
     static constexpr std::int32_t kEntryBack = 1;
     static constexpr std::int32_t kEntryBackFirstPass = 3;
@@ -89,9 +87,8 @@ public:
     static void UserImageCallBack(const char* openId, int);
 
     // Sharing a won stage (PuzzleAccountShare.cpp).
-    // The share kind of the result, the guest's notice and the share panel's sound event.
+    // The share kind of the result.
     static constexpr int kShareKind = 2;
-    static constexpr std::int32_t kTextGuestCannotShare = 530310;
     // The success panel's share buttons and the share panel's; true when sender was one of them.
     bool HandleShareClick(ZoGUIControl* sender);
     // Opens the share panel of the log-in platform over the friends' ranking.

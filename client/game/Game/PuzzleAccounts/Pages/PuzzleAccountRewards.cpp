@@ -11,6 +11,7 @@
 #include "PuzzleSystem.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
 #include "SignedInPlayer.h"
+#include "TextId.h"
 #include "UIText.h"
 #include "VeyGameConfig.h"
 #include "ZoGUIButton.h"
@@ -22,9 +23,6 @@
 namespace VeyGame {
 
 namespace {
-
-constexpr std::int32_t kTextPetMoney = 530175;
-constexpr std::int32_t kTextPetScore = 530177;
 
 const VeyGameConfig* Tables() {
     return ConfigCenter::self != nullptr ? ConfigCenter::self->GetVeyGameConfig() : nullptr;
@@ -210,8 +208,8 @@ void PuzzleAccountImpl::InitPetAdd() {
     PuzzleSystem& world = player->GetPuzzleSystem();
     const std::int32_t gold =
         world.mCurStageID.activityId >= 1 ? 0 : world.mGoldComputer->GetPetAddGold(world.mCurStageID.stageId);
-    SetLabelText(mUi.lab_PetMoney, UIText(kTextPetMoney) + std::to_string(gold));
-    SetLabelText(mUi.lab_PetScore, UIText(kTextPetScore) + std::to_string(GetPetAddScore()));
+    SetLabelText(mUi.lab_PetMoney, UIText(kTextGoldPlus) + std::to_string(gold));
+    SetLabelText(mUi.lab_PetScore, UIText(kTextScorePlus) + std::to_string(GetPetAddScore()));
     mUi.pan_PetAdd->Show(false);
     mUi.pan_PetAdd->SetShowAnimPlay();
 }

@@ -17,6 +17,7 @@
 #include "PuzzleAccountsComp.h"
 #include "Random.h"
 #include "SignedInPlayer.h"
+#include "TextId.h"
 #include "UIText.h"
 #include "VeyGameConfig.h"
 #include "WorldHooks.h"
@@ -68,8 +69,8 @@ void PuzzleToolTipsImpl::RefreshToolTipsPropUI() {
     const std::uint32_t n = static_cast<std::uint32_t>(mPropList.size());
     mChooseIndex = static_cast<std::int32_t>(static_cast<std::uint32_t>(Rand()) % (n - 1) + 1);
     mUi.picc_Toolicon->SetIndex(static_cast<unsigned long>(mChooseIndex));
-    mUi.lab_Toolname->SetTextA(mChooseIndex == 1   ? UIText(kTextTool1)
-                               : mChooseIndex == 2 ? UIText(kTextTool2)
+    mUi.lab_Toolname->SetTextA(mChooseIndex == 1   ? UIText(kTextShuffle)
+                               : mChooseIndex == 2 ? UIText(kTextExtraMoves)
                                                    : std::string());
     mUi.lab_Diamondnumber->SetTextA(std::to_string(mPropList[static_cast<std::size_t>(mChooseIndex)].price));
 }

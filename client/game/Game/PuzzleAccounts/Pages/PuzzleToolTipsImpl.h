@@ -17,9 +17,6 @@ class PuzzleAccountsComp;
 class PuzzleToolTipsImpl : public PuzzleToolTipsDesign {
 public:
     inline static const ZoRTTI sRTTI{"PuzzleToolTipsImpl", &VeyWindow::sRTTI};
-    // Names of the tools at positions 1 and 2; other positions have none.
-    static constexpr std::int32_t kTextTool1 = 530244;
-    static constexpr std::int32_t kTextTool2 = 530245;
     static constexpr std::int32_t kCurrencyGold = 0;
     static constexpr std::int32_t kCurrencyDiamond = 1;
 

@@ -15,6 +15,7 @@
 #include "PlayerData.h"
 #include "PopupGUI.h"
 #include "SignedInPlayer.h"
+#include "TextId.h"
 #include "TimerManager.h"
 #include "TranslationConfig.h"
 #include "VeyEvents.h"
@@ -30,8 +31,6 @@ namespace VeyGame {
 const Talum::RTTI VeyGameUI::sRTTI("VeyGameUI", &Talum::GUIComponent::sRTTI);
 
 namespace {
-
-constexpr std::int32_t kQuitMatchText = 100184;
 
 VeyGameUIImp* HeadUpDisplay() {
     PanelCenter* panels = PanelCenter::self;
@@ -263,7 +262,8 @@ void VeyGameUI::OnGameEvent(Talum::Event* event) {
                 if (PopupGUI::self != nullptr) {
                     const TranslationConfig* texts =
                         ConfigCenter::self != nullptr ? ConfigCenter::self->GetTranslationConfig() : nullptr;
-                    const std::string text = texts != nullptr ? texts->GetTranslation(kQuitMatchText) : std::string();
+                    const std::string text =
+                        texts != nullptr ? texts->GetTranslation(kTextMatchLeftAway) : std::string();
                     PopupGUI::self->ShowMessage(0, {text}, 0);
                 }
             } else {

@@ -17,6 +17,7 @@
 #include "SafeFormat.h"
 #include "SignedInPlayer.h"
 #include "StringHelpers.h"
+#include "TextId.h"
 #include "UserImageMgr.h"
 #include "WeekGameMainWindowImpl.h"
 #include "WeekGameSystem.h"
@@ -86,7 +87,7 @@ void WeekGameListUIController::InitRankList() {
     int days = 0;
     int hours = 0;
     if (week->CalculateWeekGameLeftTime(days, hours)) {
-        const int format = days >= 1 ? kTextDaysLeft : kTextHoursLeft;
+        const int format = days >= 1 ? kTextRanksResetDays : kTextRanksResetHours;
         const int number = days >= 1 ? days : hours;
         SetLabelText(mUi.lab_lefttime_Weeklyrank,
                      SafeFormat(GameNetHandlerUtil::Text(format), {FormatArg::Text(std::to_string(number))}));
@@ -128,7 +129,7 @@ void WeekGameListUIController::FillRow(ZoGUIControl* row, int index) {
         HideControl(scoreLabel);
         ShowControlIf(last, true);
         HideControl(noResult);
-        SetBothAlternatives(last, SafeFormat(GameNetHandlerUtil::Text(kTextBestScore),
+        SetBothAlternatives(last, SafeFormat(GameNetHandlerUtil::Text(kTextBestScoreFormat),
                                              {FormatArg::Text(addSplit(static_cast<int>(best), 3))}));
     } else {
         ShowControlIf(scoreLabel, true);

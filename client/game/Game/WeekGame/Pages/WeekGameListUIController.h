@@ -20,9 +20,6 @@ public:
     static constexpr int kRowsPerPage = 30;
     // The rank requests' information mask: the rows with all their scores, the weekly one among them.
     static constexpr int kRankInfoMask = 7;
-    static constexpr int kTextDaysLeft = 100007;
-    static constexpr int kTextHoursLeft = 100008;
-    static constexpr int kTextBestScore = 530421;
 
     WeekGameListUIController(const WeeklyRankbeginBinder& ui, WeekGameUIComp* comp);
 

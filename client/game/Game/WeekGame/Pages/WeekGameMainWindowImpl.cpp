@@ -13,6 +13,7 @@
 #include "PopupGUI.h"
 #include "PuzzleSystem.h"
 #include "SignedInPlayer.h"
+#include "TextId.h"
 #include "WeekGameGetTicketUIController.h"
 #include "WeekGameListUIController.h"
 #include "WeekGameSystem.h"

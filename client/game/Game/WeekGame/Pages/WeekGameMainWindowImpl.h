@@ -16,7 +16,6 @@ class WeekGameWeeklyRewardUIController;
 class WeekGameMainWindowImpl : public WeekGameMainWindowDesign {
 public:
     inline static const ZoRTTI sRTTI{"WeekGameMainWindowImpl", &VeyWindow::sRTTI};
-    static constexpr std::int32_t kTextNoBoxYet = 530426;
 
     ~WeekGameMainWindowImpl() override;
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }

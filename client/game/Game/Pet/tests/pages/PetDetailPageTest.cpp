@@ -12,6 +12,7 @@
 #include "PetHomeWindowComp.h"
 #include "PetPagesTestSupport.h"
 #include "ReplySets.h"
+#include "TextId.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
@@ -122,8 +123,8 @@ TEST_F(PetDetail, TheLevelBarAndBonusesComeFromTheLevelAndSpeciesTables) {
     EXPECT_EQ("%s<i>Sparky</i>", ui.lab_PetName->GetTextA()) << "shown as typed";
     EXPECT_EQ("4", ui.lab_PetLv->GetTextA());
     EXPECT_EQ(1u, ui.picc_Star->mIndex) << "two stars";
-    EXPECT_EQ(Text(PetDetailInfoImpl::kTextScore) + "2.5", ui.lab_ScoreUP->GetTextA());
-    EXPECT_EQ(Text(PetDetailInfoImpl::kTextGold) + "3", ui.lab_MoneyUP->GetTextA());
+    EXPECT_EQ(Text(VeyGame::kTextScorePlus) + "2.5", ui.lab_ScoreUP->GetTextA());
+    EXPECT_EQ(Text(VeyGame::kTextGoldPlus) + "3", ui.lab_MoneyUP->GetTextA());
     EXPECT_FLOAT_EQ(0.5f, ui.PB_ScorePro->mProgress);
     EXPECT_FLOAT_EQ(0.5f, ui.PB_MoneyPro->mProgress);
     EXPECT_EQ("26", ui.lab_Attack->GetTextA()) << "20 and 2 a level above 1";

@@ -17,6 +17,7 @@
 #include "PetPictureFrames.h"
 #include "PetSkillTestSupport.h"
 #include "PuzzleCommonHeadImpl.h"
+#include "TextId.h"
 #include "WorldLoader.h"
 
 namespace PetPagesTest {
@@ -406,7 +407,7 @@ TEST_P(PetSkillPvp, SkillNineIsMarkedAndCannotBeChosenInAPvpMatch) {
     EXPECT_EQ(c.pvp, SkillPage()->mMatch);
     ASSERT_TRUE(TapCell(3));  // skills 1, 2, 8, 9
     Frames(2);
-    EXPECT_EQ("Shadow Step" + Text(PetSkillWindowImpl::kTextPvpSkillMark), SkillLabel("lab_Title"));
+    EXPECT_EQ("Shadow Step" + Text(VeyGame::kTextPvpSkillMark), SkillLabel("lab_Title"));
     EXPECT_EQ(c.choose, OnSkillPage("btn_Choose"));
     EXPECT_EQ(!c.choose, OnSkillPage("btn_UnableChoose"));
 }

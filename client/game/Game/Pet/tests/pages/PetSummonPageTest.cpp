@@ -17,6 +17,7 @@
 #include "PetPagesTestSupport.h"
 #include "PetSummonImpl.h"
 #include "ReplySets.h"
+#include "TextId.h"
 #include "WorldLoader.h"
 #include "ZoGUIButton.h"
 #include "ZoGUIEvent.h"
@@ -328,7 +329,7 @@ TEST_F(PetSummon, TheNovicesSummonIsFreeOfPricesAndLeadsToTheFirstBattle) {
     ASSERT_TRUE(AnimationsOver());
     EXPECT_TRUE(Shown().btn_FightGuide->mEnable) << "the button is usable again";
     EXPECT_TRUE(On(Shown().lab_moretips));
-    EXPECT_EQ(Text(PetSummonImpl::kTextNeedUpdate), Shown().lab_moretips->GetTextA());
+    EXPECT_EQ(Text(VeyGame::kTextNeedUpdate), Shown().lab_moretips->GetTextA());
 
     // A skipped tutorial turns the page into the plain one.
     Post(771);
@@ -394,7 +395,7 @@ TEST_P(PetSummonBattle, TheNovicesBattleStartsOrLeavesTheCoverUsable) {
     ASSERT_TRUE(AnimationsOver());
     EXPECT_TRUE(Shown().btn_FightGuide->mEnable) << "the button is usable again";
     EXPECT_TRUE(On(Shown().lab_moretips));
-    EXPECT_NE(Text(PetSummonImpl::kTextNeedUpdate), Shown().lab_moretips->GetTextA()) << "only -3 asks for an update";
+    EXPECT_NE(Text(VeyGame::kTextNeedUpdate), Shown().lab_moretips->GetTextA()) << "only -3 asks for an update";
 }
 
 INSTANTIATE_TEST_SUITE_P(Results, PetSummonBattle, ::testing::Values(BattleCase{5, false}, BattleCase{0, true}));

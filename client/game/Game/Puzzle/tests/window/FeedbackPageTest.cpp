@@ -23,6 +23,7 @@
 #include "PuzzleFeedBackImpl.h"
 #include "ServiceContacts.h"
 #include "SignedInPlayer.h"
+#include "TextId.h"
 #include "UrlOpener.h"
 #include "UserDefaults.h"
 #include "ZoGUIButton.h"
@@ -135,7 +136,7 @@ TEST_P(FeedbackByPlatform, TheTextBoxAndTheAccountLineFollowTheLogInPlatformOnEv
         EXPECT_TRUE(Snapshot(c.guestNote ? "level-feedback-guest" : "level-feedback"));
     }
     const std::string text =
-        c.guestNote ? Text(PuzzleFeedBackImpl::kTextGuestNote) + VeyGame::SignedInPlayer()->GetOpenId() : "";
+        c.guestNote ? Text(VeyGame::kTextAccountPrefix) + VeyGame::SignedInPlayer()->GetOpenId() : "";
     // Shown, typed in, closed and shown again: each show starts over.
     for (int show = 0; show < 2; ++show) {
         SCOPED_TRACE(show);

@@ -17,6 +17,7 @@
 #include "PhotoCreator.h"
 #include "ShareAppsStandIn.h"
 #include "SignedInPlayer.h"
+#include "TextId.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
@@ -100,7 +101,7 @@ TEST_F(ResultShare, TheShareButtonAndPanelFollowTheLogInPlatform) {
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_KoShare"));
     EXPECT_FALSE(On(Ui().pan_shareto));
     ASSERT_EQ(1u, Boxes().size());
-    EXPECT_EQ(Text(PuzzleAccountImpl::kTextGuestCannotShare), Boxes()[0].texts.at(0));
+    EXPECT_EQ(Text(VeyGame::kTextGuestRefused), Boxes()[0].texts.at(0));
 }
 
 TEST_F(ResultShare, TheChatSharesTakeAPhotoAndTheFeedIsSharedOnce) {

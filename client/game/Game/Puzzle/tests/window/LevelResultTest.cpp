@@ -34,6 +34,7 @@
 #include "RemoveLogic/GameData/PuzzleGameData.h"
 #include "SignedInPlayer.h"
 #include "StartPagesTestSupport.h"
+#include "TextId.h"
 #include "VeyGameConfig.h"
 #include "WorldLoader.h"
 #include "ZoGUIActorRef.h"
@@ -144,7 +145,7 @@ TEST_F(LevelResult, AnUnansweredWonReportOffersAResendUntilTheMapIsChosen) {
     // The hub's time-out, as it posts it.
     ToEntities(661, nullptr, 1, -2);
     ASSERT_EQ(1u, Boxes().size());
-    EXPECT_EQ(Text(PuzzleAccountsComp::kTextReportUnanswered), Boxes()[0].texts.at(0));
+    EXPECT_EQ(Text(VeyGame::kTextWeeklyResultUnsent), Boxes()[0].texts.at(0));
     EXPECT_EQ(PuzzleAccountsComp::kButtonResend, Boxes()[0].kind1);
     EXPECT_EQ(PuzzleAccountsComp::kButtonLeave, Boxes()[0].kind2);
     ASSERT_TRUE(AnswerBox(0));

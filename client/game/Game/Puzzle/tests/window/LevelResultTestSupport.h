@@ -26,6 +26,7 @@
 #include "RemoveLogic/GameData/RecordOperate.h"
 #include "SafeFormat.h"
 #include "StartPagesTestSupport.h"
+#include "TextId.h"
 #include "WorldLoader.h"
 
 namespace LevelModeTest {
@@ -115,15 +116,14 @@ protected:
     // failure buttons show; a refusal names its code in the reason of the failure.
     static bool ShowsAnswer() { return On(Ui().pan_succeedBtn) || On(Ui().pan_FailureBtn); }
     static std::string RefusalText(int code) {
-        return VeyGame::SafeFormat(Text(VeyGame::PuzzleAccountImpl::kTextReportFailed),
-                                   {VeyGame::FormatArg::Integer(code)});
+        return VeyGame::SafeFormat(Text(VeyGame::kTextReportFailed), {VeyGame::FormatArg::Integer(code)});
     }
     static bool ShowsRefusal(int code) {
         return On(Ui().pan_FailureBtn) && TextOfLabel(Ui().lab_whyfailure) == RefusalText(code);
     }
     // Accepted: the pass buttons, or the failure's without a refused report's reason.
     static bool ShowsAcceptance() {
-        const std::string refused = Text(VeyGame::PuzzleAccountImpl::kTextReportFailed);
+        const std::string refused = Text(VeyGame::kTextReportFailed);
         const std::string lead = refused.substr(0, refused.find('%'));
         return On(Ui().pan_succeedBtn) ||
                (On(Ui().pan_FailureBtn) && TextOfLabel(Ui().lab_whyfailure).rfind(lead, 0) != 0);

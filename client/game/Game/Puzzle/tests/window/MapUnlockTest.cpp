@@ -14,6 +14,7 @@
 #include "PuzzleMapUnlockImpl.h"
 #include "PuzzleScrollMapImpl.h"
 #include "SignedInPlayer.h"
+#include "TextId.h"
 #include "TickManager.h"
 #include "ZoGUIButton.h"
 #include "ZoGUIListBox.h"
@@ -148,7 +149,7 @@ TEST_F(MapUnlock, ARefusalShowsItsTextAndShortDiamondsOpenTheShop) {
     ASSERT_TRUE(Press("btn_lockshow"));
     Frames(3);
     ASSERT_FALSE(Boxes().empty());
-    EXPECT_EQ(Text(VeyGame::PuzzleMapUnlockImpl::kTextUnlockRefused), Boxes().front().texts.at(0));
+    EXPECT_EQ(Text(VeyGame::kTextUnlockRefused), Boxes().front().texts.at(0));
     EXPECT_FALSE(Shown("pic_Passuntouch"));
     ASSERT_TRUE(AnswerBox(0));
 
@@ -165,8 +166,7 @@ TEST_F(MapUnlock, AnUnansweredUnlockTimesOutAndGoesAgainWithItsStamp) {
     ASSERT_TRUE(Press("btn_lockshow"));
     auto refused = [this] {
         for (const auto& box : Boxes())
-            if (!box.texts.empty() && box.texts[0] == Text(VeyGame::PuzzleMapUnlockImpl::kTextUnlockRefused))
-                return true;
+            if (!box.texts.empty() && box.texts[0] == Text(VeyGame::kTextUnlockRefused)) return true;
         return false;
     };
     for (int i = 0; i < 900 && !refused(); ++i) Frames(1);

@@ -15,6 +15,7 @@
 #include "MailBoxWnd.h"
 #include "PageTouch.h"
 #include "SignedInPlayer.h"
+#include "TextId.h"
 #include "UIText.h"
 #include "VeyGameConfig.h"
 #include "ZoGUILabel.h"
@@ -72,7 +73,7 @@ TEST_F(ShopAndMailFromLevelMap, TheShopOpensOnItsPagesShowsADiscountAndRollsBack
     EXPECT_TRUE(row->RecChildByName("Pan_buydiscount")->mVisible);
     EXPECT_FALSE(row->RecChildByName("Pan_buyheart")->mVisible);
     EXPECT_EQ("x15", RowText(row, "Lab_heartnow"));
-    EXPECT_EQ(VeyGame::UIText(BuyShopImpl::kTextBonus) + "5", RowText(row, "lab_heartgift"));
+    EXPECT_EQ(VeyGame::UIText(VeyGame::kTextBonus) + "5", RowText(row, "lab_heartgift"));
     Frames(1);
     EXPECT_TRUE(Snapshot("buyshop-discount"));
     PageTest::Tap(row->RecChildByName("btn_buyheart"));

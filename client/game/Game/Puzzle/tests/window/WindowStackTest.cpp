@@ -42,6 +42,7 @@
 #include "SettingConfig.h"
 #include "ShoppingMallUIImpl.h"
 #include "SignedInPlayer.h"
+#include "TextId.h"
 #include "VeyGameSettingUIImpl.h"
 #include "VeyUI_SettingBinder.h"
 #include "ZoGUIActorKeyCtrl.h"
@@ -383,7 +384,7 @@ TEST_F(WindowStack, EveryEventReachesItsPage) {
     EXPECT_EQ(boxes, Boxes().size());
     Post(750);
     ASSERT_EQ(boxes + 1, Boxes().size());
-    EXPECT_EQ(Text(VeyGame::ShoppingMallUIImpl::kTextBuyFailed), Boxes().back().texts.at(0));
+    EXPECT_EQ(Text(VeyGame::kTextBuyFailed), Boxes().back().texts.at(0));
     // The sample player has a gift box ready: the gift message's confirm opens another one.
     auto* confirm = VeyGame::FindControl<ZoGUIButton>(
         VeyGame::PopupGUI::self->GetMessageBox()->GetMessagePanel(VeyGame::GiftController::kOpenPanel),
@@ -416,7 +417,7 @@ TEST_F(WindowStack, EveryEventReachesItsPage) {
     unlock->Hide(false);
     Post(653);
     ASSERT_FALSE(Boxes().empty());
-    EXPECT_EQ(Text(VeyGame::PuzzleMapUnlockImpl::kTextUnlockRefused), Boxes().back().texts.at(0));
+    EXPECT_EQ(Text(VeyGame::kTextUnlockRefused), Boxes().back().texts.at(0));
     while (!Boxes().empty()) ASSERT_TRUE(AnswerBox(0));
     VeyGame::StageUI* stage3 = nullptr;
     for (auto& map : scroll->GetSmallMapUIs()) {
@@ -485,7 +486,7 @@ TEST_F(WindowStack, TheItemPageAndTheTopBarTakeTheirEvents) {
     Post(650);
     EXPECT_TRUE(!control("pan_buyflower")->mVisible || control("pan_buyflower")->mAnimKeyCtrl->mPlay);
     ASSERT_EQ(1u, Boxes().size());
-    EXPECT_EQ(Text(VeyGame::PuzzlePropImpl::kTextFailed), Boxes().front().texts.at(0));
+    EXPECT_EQ(Text(VeyGame::kTextSomethingWentWrong), Boxes().front().texts.at(0));
     ASSERT_TRUE(AnswerBox(0));
     const std::size_t asked = Sent(PkgCS::kCmdGetAttrByKeywordReq).size();
     Post(649);
@@ -575,8 +576,7 @@ TEST_F(WindowStack, AnUnlockGoesOutWhenTheDiamondsCoverTheMissingStars) {
     EXPECT_FALSE(mComp->UnlockSmallMap());
     EXPECT_FALSE(unlockShown.pic_Passuntouch->mVisible) << "the page is free again";
     for (const auto& box : Boxes()) {
-        EXPECT_NE(Text(VeyGame::PuzzleMapUnlockImpl::kTextUnlockRefused), box.texts.at(0))
-            << "short diamonds say nothing";
+        EXPECT_NE(Text(VeyGame::kTextUnlockRefused), box.texts.at(0)) << "short diamonds say nothing";
     }
     EXPECT_EQ(PuzzleWindowComp::kWndBuyDiamond, mComp->mCurWndType) << "one star short: the diamond shop";
     Frames(2);
