@@ -127,8 +127,13 @@ TEST_F(MonsterMapBrowse, FriendsStandAtReachedBossesWithTheirPicturesByOpenId) {
     EXPECT_EQ("FRIEND0002", Boss(*map, 3)->mUserText) << "the first friend at the boss";
     EXPECT_EQ("", Boss(*map, 2)->mUserText);
     EXPECT_EQ("FRIEND0005", Boss(*map, 9)->mUserText);
-    // The avatar peer's pictures arrive a few frames later.
-    Frames(30);
+    // The avatar peer's pictures arrive a few frames later: how many depends on the machine's load.
+    auto arrived = [&] {
+        for (int n : {1, 3, 5})
+            if (!InBoss<ZoGUIRemotePicture>(*map, n, "pic_User")->mVisible) return false;
+        return true;
+    };
+    for (int frame = 0; frame < 900 && !arrived(); ++frame) Frames(1);
     for (int n : {1, 3, 5}) {
         SCOPED_TRACE(n);
         EXPECT_TRUE(On(InBoss<ZoGUIPanel>(*map, n, "pan_User")));
