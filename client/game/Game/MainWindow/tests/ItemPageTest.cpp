@@ -281,24 +281,44 @@ TEST_F(ItemPageTest, PvpSlotsShowItsOwnTwoItemsFirst) {
     EXPECT_EQ((std::vector<int>{1, 2, 3, 4, 5}), items);
 }
 
-TEST_F(ItemPageTest, TheFirstEntryBringsLastRoundsItemsBack) {
+TEST_F(ItemPageTest, TheFirstEntryChoosesNothingAndLastRoundsSetTakenAgainCostsItsRepeatPrice) {
     Open();
     PlayerData::self->backupProps = {{2, PropBuy::kPaidWithGold}, {4, PropBuy::kPaidWithGold}};
+    PlayerData::self->userGameVO.boughtProps = PlayerData::self->backupProps;  // as a round leaves it
     const std::int64_t gold = Gold();
     ToItemPage();
-    EXPECT_EQ((std::vector<int>{4, 2}), BoughtIds());
-    EXPECT_TRUE(SlotShown(3, "pan_seleced"));
-    EXPECT_TRUE(SlotShown(1, "pan_seleced"));
-    EXPECT_TRUE(SlotShown(3, "picc_itemselect"));
-    EXPECT_TRUE(SlotShown(1, "picc_itemselect"));
-    EXPECT_EQ(1u, Lobby().m_piccon_item[1]->mIndex);
-    EXPECT_EQ(0u, Lobby().m_piccon_item[2]->mIndex);
-    const int payable = Tables().GetPropPrice(2, 1) + Tables().GetPropPrice(4, 1);
-    EXPECT_EQ(payable, gold - Gold()) << "last round's set again, reserved at its repeat price";
-    // Leaving the item page returns the reservation.
+    EXPECT_TRUE(Bought().empty()) << "nothing is chosen for the player";
+    EXPECT_EQ(gold, Gold()) << "nothing is charged before a tap";
+    for (int slot = 0; slot < 5; ++slot) {
+        EXPECT_FALSE(SlotShown(slot, "picc_itemselect")) << slot;
+    }
+    EXPECT_EQ(0u, Lobby().m_piccon_item[0]->mIndex);
+    EXPECT_EQ("0", CostBar("lab_totalmoney")->GetTextA());
+    // The player takes last round's two items again: the set costs its repeat price.
+    ASSERT_TRUE(PressSlot(1));
+    ASSERT_TRUE(PressSlot(3));
+    const int repeat = Tables().GetPropPrice(2, 1) + Tables().GetPropPrice(4, 1);
+    EXPECT_EQ(repeat, gold - Gold());
+    EXPECT_EQ(std::to_string(repeat), CostBar("lab_cutmoney")->GetTextA());
+    // Leaving the item page gives back what the taps took.
     ASSERT_TRUE(PressOn(Lobby().m_itemClose[0], "btn_close"));
     ASSERT_TRUE(Settle());
     EXPECT_EQ(gold, Gold());
+}
+
+TEST_F(ItemPageTest, ThePvpItemPageChoosesNothingAndChargesNothingBeforeATap) {
+    Open();
+    VeyGame::SignedInPlayer()->GetChallengeSystem()->GetPendingAction() = LocalRecord{0, 0, "FRIEND0001"};
+    PlayerData::self->backupProps = {{6, PropBuy::kPaidWithGold}};
+    PlayerData::self->userGameVO.boughtProps = PlayerData::self->backupProps;
+    const std::int64_t gold = Gold();
+    Lobby().ChallToItemPage();
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(LobbyShown(Lobby()).pan_item_PVP->mVisible);
+    EXPECT_TRUE(Bought().empty());
+    EXPECT_EQ(gold, Gold());
+    EXPECT_EQ("0", CostBar("lab_totalmoney")->GetTextA());
+    VeyGame::SignedInPlayer()->GetChallengeSystem()->GetPendingAction() = LocalRecord{};
 }
 
 TEST_F(ItemPageTest, LockedSlotsShowTheirLevelAndAnOwnedItemIsDrawnAvailable) {
