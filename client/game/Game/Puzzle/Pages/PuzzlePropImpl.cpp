@@ -78,6 +78,7 @@ void PuzzlePropImpl::Enter() {
         mHistorySnapshot = player->mPropSelectHistory;
         if (model.IsInNewGuideStage(model.mCurStageID)) {
             InitNewGuideUI();
+            player->mPropSelectConfirmed = false;  // nothing can be chosen on a guide stage
         } else {
             InitUI();
             RestoreSelectHistory();
@@ -421,12 +422,18 @@ void PuzzlePropImpl::RecordSelectHistory() {
 void PuzzlePropImpl::RestoreSelectHistory() {
     Player* player = SignedInPlayer();
     if (player == nullptr) return;
-    const std::vector<std::int32_t> history = player->mPropSelectHistory;
-    for (std::size_t k = 0; k < history.size() && k < mProps.size(); ++k) {
-        for (int i = 0; i < static_cast<int>(mProps.size()) && i < kItemSlots; ++i) {
-            if (mProps[static_cast<std::size_t>(i)].propId != history[k]) continue;
-            if (!IsChosen(i) && IsEnoughMoneyForItem(i)) OnItemSelect(i);
-            break;
+    // Only items the player took on a priced offer come back chosen. The last stage's choice is
+    // not chosen again for him: a slot is charged when he takes it, and the history snapshot gives
+    // a gold item taken again its repeat price.
+    if (player->mPropSelectConfirmed) {
+        player->mPropSelectConfirmed = false;
+        const std::vector<std::int32_t> history = player->mPropSelectHistory;
+        for (std::size_t k = 0; k < history.size() && k < mProps.size(); ++k) {
+            for (int i = 0; i < static_cast<int>(mProps.size()) && i < kItemSlots; ++i) {
+                if (mProps[static_cast<std::size_t>(i)].propId != history[k]) continue;
+                if (!IsChosen(i) && IsEnoughMoneyForItem(i)) OnItemSelect(i);
+                break;
+            }
         }
     }
     CalculateTotalCost();
