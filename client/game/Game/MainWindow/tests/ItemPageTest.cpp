@@ -14,6 +14,7 @@
 #include "ControlLookup.h"
 #include "FakePackages.h"
 #include "Game.h"
+#include "Ledger.h"
 #include "LobbyTestSupport.h"
 #include "PageTouch.h"
 #include "PlayerData.h"
@@ -468,6 +469,33 @@ TEST_F(ItemPageTest, StartSendsTheItemsFliesAHeartOntoTheStartButtonAndLeavesFor
         for (const PropBuy& entry : PlayerData::self->backupProps) ids.push_back(entry.propId);
         return ids;
     }());
+}
+
+// A server that takes the items' price pushes the charged balance with its answer to the start,
+// before it: the page's own reservation is given back once, so the balance is the server's.
+TEST_F(ItemPageTest, TheBalanceAfterTheStartIsTheServersWhenItsChargeArrivesBeforeTheAnswer) {
+    Open();
+    ToItemPage();
+    ASSERT_TRUE(PressSlot(3));
+    const int price = Tables().GetPropPrice(4, 0);
+    const std::int64_t before = Gold() + price;
+    const std::shared_ptr<FakeReplies::Ledger> ledger = FakeReplies::LedgerOf(Server());
+    ASSERT_NE(nullptr, ledger);
+    ASSERT_EQ(before, static_cast<std::int64_t>(ledger->gold));
+    Server().SetReply(kCmdStartBattle, [ledger, price](const PkgCS::CSPKG& request) {
+        ledger->gold -= static_cast<std::uint32_t>(price);
+        return std::vector<FakeGameServer::Step>{
+            ledger->Push(), {FakePackages::Package(601, request.head.sequence, "", [](PkgCS::CSPKGBody& body) {
+                body.CSBattleStartRes.result = 0;
+                body.CSBattleStartRes.battleId = 7001;
+            })}};
+    });
+    ASSERT_TRUE(PressOn(Lobby().mPages[1].start, "item page btn_start"));
+    Frames(3);
+    ASSERT_EQ(7001, PlayerData::self->userGameVO.battleId) << "the start was answered";
+    EXPECT_EQ(before - price, static_cast<std::int64_t>(ledger->gold));
+    EXPECT_EQ(before - price, Gold()) << "charged once, by the server";
+    EXPECT_FALSE(mLobby->mItemCostReserved);
 }
 
 TEST_F(ItemPageTest, RefusedStartsBringTheStartButtonBackWithTheirMessages) {
