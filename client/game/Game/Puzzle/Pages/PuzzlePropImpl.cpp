@@ -15,6 +15,7 @@
 #include "PetEvents.h"
 #include "PetInfo.h"
 #include "PetSystem.h"
+#include "PopupGUI.h"
 #include "PuzzlePropParts.h"
 #include "PuzzleWindowComp.h"
 #include "SignedInPlayer.h"
@@ -296,6 +297,8 @@ bool PuzzlePropImpl::DeductMoney(int i) {
         const std::uint32_t diamonds = player->GetDiamond();
         if (!CoversCost(diamonds, cost)) {
             if (mPuzzleWindowComp != nullptr) mPuzzleWindowComp->EnterBuyShop(PuzzleWindowComp::kWndBuyDiamond, true);
+            // The player is told why the shop opened in place of the item.
+            if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {UIText(kTextNoDiamonds)}, 0);
             return false;
         }
         player->SetDiamond(diamonds - static_cast<std::uint32_t>(cost));

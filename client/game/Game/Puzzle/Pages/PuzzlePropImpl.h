@@ -35,6 +35,7 @@ public:
     static constexpr std::int32_t kTextActivityClosed = 530344;
     static constexpr std::int32_t kTextNoPlaysLeft = 530345;
     static constexpr std::int32_t kTextFailed = 100013;
+    static constexpr std::int32_t kTextNoDiamonds = 530082;
     // The operations-activity kind of item discounts, and the activity set whose ticket record the
     // purchase panel reads.
     static constexpr int kDiscountKind = 110;

@@ -196,6 +196,8 @@ TEST_F(ItemPage, TooLittleMoneyOpensTheShopAndLeavesTheSlot) {
     EXPECT_FALSE(Chosen(2));
     EXPECT_EQ(PuzzleWindowComp::kWndBuyDiamond, mComp->mCurWndType);
     EXPECT_EQ(5, Diamonds());
+    ASSERT_EQ(1u, Boxes().size()) << "the player is told why";
+    EXPECT_EQ(std::vector<std::string>{Text(530082)}, Boxes()[0].texts);
 }
 
 TEST_F(ItemPage, TheLastChoiceIsNotChosenAgainButTakenAgainCostsItsRepeatPriceAndCloseRestoresAll) {
