@@ -507,9 +507,10 @@ void MailBoxWnd::PressHeartRow(ZoGUIButton* button) {
 void MailBoxWnd::ReceiveAll() {
     PostPetEntityEvent(GameEvent_GiveHeartSound);
     if (mReceiveAllBusy) return;
-    MailSystem* mails = Mails();
-    if (mails != nullptr) {
-        const std::vector<CSMailListInfoEx>& held = mails->GetMails();
+    if (Mails() != nullptr) {
+        // Only the heart tab offers it, so only its mails go: a system mail's gift is taken from its
+        // own row, after the checks that the player can hold it.
+        const std::vector<CSMailListInfoEx> held = HeartMails();
         mOpenedTotal = 0;
         for (std::size_t start = 0; start < held.size(); start += kOpenBatch) {
             std::vector<std::uint64_t> ids;

@@ -107,13 +107,16 @@ void LocalPlayerInfo::Parse(const PkgCS::PlayerBaseInfo& record) {
     }
     message = base.snsStatus.messages;
 
-    const bool guestSees = record.infoCount > 0 && !isNpc && sGuestLogin();
+    // A guest sees the guest name and picture only for an entry without a detail record: a detail
+    // record names the player wherever it stands among the entry's records.
+    bool hasDetail = false;
+    for (std::int32_t i = 0; i < record.infoCount && i < 5; ++i) hasDetail = hasDetail || record.infos[i].infoKind == 2;
+    if (record.infoCount > 0 && !isNpc && !hasDetail && sGuestLogin()) {
+        name = GuestName();
+        headUrl = GuestPictureUrl();
+    }
     for (std::int32_t i = 0; i < record.infoCount && i < 5; ++i) {
         const PkgCS::playerinfodata& info = record.infos[i];
-        if (guestSees) {
-            name = GuestName();
-            headUrl = GuestPictureUrl();
-        }
         if (info.infoKind == 2) {
             const PkgCS::detailinfo& details = info.info.detailinfo;
             name = FieldText(details.nickName);

@@ -332,6 +332,9 @@ public:
     // The prop ids the player chose for the last stage start, in slot order: the item choice page
     // restores them on its next visit, and the tool offer after a lost stage replaces them.
     std::vector<std::int32_t> mPropSelectHistory;
+    // Set when the player took the listed items on an offer that showed their price (the tool
+    // offer): the next item choice page takes them chosen. Otherwise it chooses nothing for him.
+    bool mPropSelectConfirmed = false;
 
     // ---- Readers of any entry (0 when absent) ----
     static std::int64_t GetScoreByType(const LocalPlayerInfo& entry, int kind);

@@ -148,9 +148,10 @@ void MainWindowComp::InitItemUI() {
     if (mMainWindow != nullptr) mMainWindow->mUnlockedItems.clear();
     std::vector<PropBuy>& bought = round->userGameVO.boughtProps;
     if (mFirstItemInit) {
+        // A visit's first item page chooses nothing for the player: what he takes is charged when
+        // he takes it. Last round's set stays the backup, so choosing it again costs its repeat price.
         mFirstItemInit = false;
-        round->RestoreProps(level);
-        if (GetPropTutorial() != 0 && bought.size() == kMaxChosenItems) bought.clear();
+        bought.clear();
     } else if (!bought.empty()) {
         round->CheckProps(level);
     }

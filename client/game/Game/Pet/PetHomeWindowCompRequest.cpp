@@ -152,6 +152,8 @@ namespace {
 // A shortage of diamonds opens the shop on its diamond tab: the lobby's pet pages show the shop
 // page over themselves, the level mode's enter it as a window of their own.
 void OpenShopForDiamonds(PetHomeWindowComp& pets) {
+    // The player is told why the shop opened in place of what he asked for.
+    ShowText(kTextNoDiamondsShort);
     if (pets.IsEnteredFromLobby()) {
         if (BuyShopImpl* shop = ShopPage()) {
             shop->BringToFront();

@@ -76,6 +76,14 @@ TEST_F(EntryParse, GuestSeesTheGuestNameUnlessADetailRecordNamesThePlayer) {
     EXPECT_EQ(named.headUrl, "http://pictures.test/ada.png");
     EXPECT_EQ(named.detail, 2);
 
+    // The rank rows' records: the detail record first, the achievements after it.
+    PkgCS::PlayerBaseInfo rankRow = Record("FRIEND0003");
+    AddDetail(rankRow, "Ivo", "http://pictures.test/ivo.png");
+    rankRow.infos[rankRow.infoCount++].infoKind = 1;
+    LocalPlayerInfo ranked(rankRow);
+    EXPECT_EQ(ranked.name, "Ivo");
+    EXPECT_EQ(ranked.headUrl, "http://pictures.test/ivo.png");
+
     // Computer players keep their own look.
     PkgCS::PlayerBaseInfo npc = Record("np1");
     npc.infoCount = 1;

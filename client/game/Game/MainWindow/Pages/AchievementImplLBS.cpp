@@ -757,8 +757,12 @@ void AchievementImplLBS::OnEventButtonClick(ZoGUIEventArgs& args) {
         const PageAsking asking(PanelType_AchievementLBS);
         GameNetHandler::GetInstance()->SendMessageReq(mOpenId, mPresetId, text);
         if (player != nullptr) {
+            // The sent line is the player's own under the open id the board tells own lines by: the
+            // log-in's, which the own rank row need not carry (a row missing, or another account's).
             LocalPlayerInfo& me = player->GetMyRankInfo();
-            player->GetLBSSystem().GetMessageBox().PrepareAddSelfMsg(me.openId, me.name, text);
+            CvPlatformUtil* platform = CvPlatformUtil::GetIns();
+            const std::string own = platform != nullptr ? platform->mAuthData.openId : me.openId;
+            player->GetLBSSystem().GetMessageBox().PrepareAddSelfMsg(own, me.name, text);
         }
     } else if (sender == mUi.btn_CancelQu) {
         CloseDetail();

@@ -14,6 +14,7 @@
 #include "ControlLookup.h"
 #include "FakePackages.h"
 #include "Game.h"
+#include "Ledger.h"
 #include "LobbyTestSupport.h"
 #include "PageTouch.h"
 #include "PlayerData.h"
@@ -281,24 +282,44 @@ TEST_F(ItemPageTest, PvpSlotsShowItsOwnTwoItemsFirst) {
     EXPECT_EQ((std::vector<int>{1, 2, 3, 4, 5}), items);
 }
 
-TEST_F(ItemPageTest, TheFirstEntryBringsLastRoundsItemsBack) {
+TEST_F(ItemPageTest, TheFirstEntryChoosesNothingAndLastRoundsSetTakenAgainCostsItsRepeatPrice) {
     Open();
     PlayerData::self->backupProps = {{2, PropBuy::kPaidWithGold}, {4, PropBuy::kPaidWithGold}};
+    PlayerData::self->userGameVO.boughtProps = PlayerData::self->backupProps;  // as a round leaves it
     const std::int64_t gold = Gold();
     ToItemPage();
-    EXPECT_EQ((std::vector<int>{4, 2}), BoughtIds());
-    EXPECT_TRUE(SlotShown(3, "pan_seleced"));
-    EXPECT_TRUE(SlotShown(1, "pan_seleced"));
-    EXPECT_TRUE(SlotShown(3, "picc_itemselect"));
-    EXPECT_TRUE(SlotShown(1, "picc_itemselect"));
-    EXPECT_EQ(1u, Lobby().m_piccon_item[1]->mIndex);
-    EXPECT_EQ(0u, Lobby().m_piccon_item[2]->mIndex);
-    const int payable = Tables().GetPropPrice(2, 1) + Tables().GetPropPrice(4, 1);
-    EXPECT_EQ(payable, gold - Gold()) << "last round's set again, reserved at its repeat price";
-    // Leaving the item page returns the reservation.
+    EXPECT_TRUE(Bought().empty()) << "nothing is chosen for the player";
+    EXPECT_EQ(gold, Gold()) << "nothing is charged before a tap";
+    for (int slot = 0; slot < 5; ++slot) {
+        EXPECT_FALSE(SlotShown(slot, "picc_itemselect")) << slot;
+    }
+    EXPECT_EQ(0u, Lobby().m_piccon_item[0]->mIndex);
+    EXPECT_EQ("0", CostBar("lab_totalmoney")->GetTextA());
+    // The player takes last round's two items again: the set costs its repeat price.
+    ASSERT_TRUE(PressSlot(1));
+    ASSERT_TRUE(PressSlot(3));
+    const int repeat = Tables().GetPropPrice(2, 1) + Tables().GetPropPrice(4, 1);
+    EXPECT_EQ(repeat, gold - Gold());
+    EXPECT_EQ(std::to_string(repeat), CostBar("lab_cutmoney")->GetTextA());
+    // Leaving the item page gives back what the taps took.
     ASSERT_TRUE(PressOn(Lobby().m_itemClose[0], "btn_close"));
     ASSERT_TRUE(Settle());
     EXPECT_EQ(gold, Gold());
+}
+
+TEST_F(ItemPageTest, ThePvpItemPageChoosesNothingAndChargesNothingBeforeATap) {
+    Open();
+    VeyGame::SignedInPlayer()->GetChallengeSystem()->GetPendingAction() = LocalRecord{0, 0, "FRIEND0001"};
+    PlayerData::self->backupProps = {{6, PropBuy::kPaidWithGold}};
+    PlayerData::self->userGameVO.boughtProps = PlayerData::self->backupProps;
+    const std::int64_t gold = Gold();
+    Lobby().ChallToItemPage();
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(LobbyShown(Lobby()).pan_item_PVP->mVisible);
+    EXPECT_TRUE(Bought().empty());
+    EXPECT_EQ(gold, Gold());
+    EXPECT_EQ("0", CostBar("lab_totalmoney")->GetTextA());
+    VeyGame::SignedInPlayer()->GetChallengeSystem()->GetPendingAction() = LocalRecord{};
 }
 
 TEST_F(ItemPageTest, LockedSlotsShowTheirLevelAndAnOwnedItemIsDrawnAvailable) {
@@ -448,6 +469,33 @@ TEST_F(ItemPageTest, StartSendsTheItemsFliesAHeartOntoTheStartButtonAndLeavesFor
         for (const PropBuy& entry : PlayerData::self->backupProps) ids.push_back(entry.propId);
         return ids;
     }());
+}
+
+// A server that takes the items' price pushes the charged balance with its answer to the start,
+// before it: the page's own reservation is given back once, so the balance is the server's.
+TEST_F(ItemPageTest, TheBalanceAfterTheStartIsTheServersWhenItsChargeArrivesBeforeTheAnswer) {
+    Open();
+    ToItemPage();
+    ASSERT_TRUE(PressSlot(3));
+    const int price = Tables().GetPropPrice(4, 0);
+    const std::int64_t before = Gold() + price;
+    const std::shared_ptr<FakeReplies::Ledger> ledger = FakeReplies::LedgerOf(Server());
+    ASSERT_NE(nullptr, ledger);
+    ASSERT_EQ(before, static_cast<std::int64_t>(ledger->gold));
+    Server().SetReply(kCmdStartBattle, [ledger, price](const PkgCS::CSPKG& request) {
+        ledger->gold -= static_cast<std::uint32_t>(price);
+        return std::vector<FakeGameServer::Step>{
+            ledger->Push(), {FakePackages::Package(601, request.head.sequence, "", [](PkgCS::CSPKGBody& body) {
+                body.CSBattleStartRes.result = 0;
+                body.CSBattleStartRes.battleId = 7001;
+            })}};
+    });
+    ASSERT_TRUE(PressOn(Lobby().mPages[1].start, "item page btn_start"));
+    Frames(3);
+    ASSERT_EQ(7001, PlayerData::self->userGameVO.battleId) << "the start was answered";
+    EXPECT_EQ(before - price, static_cast<std::int64_t>(ledger->gold));
+    EXPECT_EQ(before - price, Gold()) << "charged once, by the server";
+    EXPECT_FALSE(mLobby->mItemCostReserved);
 }
 
 TEST_F(ItemPageTest, RefusedStartsBringTheStartButtonBackWithTheirMessages) {

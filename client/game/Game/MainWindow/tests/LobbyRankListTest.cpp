@@ -442,6 +442,26 @@ TEST_F(LobbyRankListTest, TheOwnRowSwitchesReceivingHearts) {
     EXPECT_EQ(2ul, Heart(List().GetItem(kRowOwn)));
 }
 
+TEST_F(LobbyRankListTest, AGuestSeesTheNamesTheRowsCarry) {
+    Open();
+    // Signed in as a guest, the rows of the next page arrive: each carries its player's detail
+    // record, then his achievements.
+    Click(Lobby().m_btn_Down);
+    CvPlatformUtil::GetIns()->mAuthData.platform = kPlatformGuest;
+    Frames(3);
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(2, VeyGame::SignedInPlayer()->GetFirstRankPage());
+    ZoGUIListBoxAdvItem* first = Row(0);
+    ASSERT_NE(nullptr, first);
+    const std::string name = TextOf(first, "lab_name");
+    EXPECT_FALSE(name.empty());
+    EXPECT_NE(Text(530309), name) << "not the guest name";
+    LocalPlayerInfo* entry = VeyGame::SignedInPlayer()->GetPlayerBaseInfoByUin(first->mUserText);
+    ASSERT_NE(nullptr, entry);
+    EXPECT_EQ(entry->name, name);
+    EXPECT_NE(Text(530309), entry->name);
+}
+
 TEST_F(LobbyRankListTest, TheInviteRowAsksTheServerOrRefusesAGuest) {
     Open();
     ZoGUIListBoxAdvItem* invite = Row(30);

@@ -446,6 +446,34 @@ TEST_F(MailBoxPageTest, HeartsAreTakenOneByOneOrAllAtOnce) {
     EXPECT_TRUE(Ui(box).lab_nomail1->mVisible);
 }
 
+TEST_F(MailBoxPageTest, TakeAllTakesTheHeartTabsMailsAndItsSummaryCountsThem) {
+    ASSERT_TRUE(InLobby());
+    ASSERT_TRUE(OpenFromLobby());
+    MailBoxWnd* box = Box();
+    ASSERT_NE(nullptr, box);
+    ASSERT_TRUE(Press("btn_HeartTab"));
+    ASSERT_EQ(3u, Ui(box).ListCol_Mail->GetItemCount());
+    ASSERT_TRUE(Press("btn_ReceiveAll"));
+    Frames(3);
+    // The server is asked for the three hearts the tab lists, none of the four system mails.
+    const auto sent = Sent(PkgCS::kCmdMailTypeOpReq);
+    ASSERT_EQ(1u, sent.size());
+    std::vector<std::uint64_t> ids;
+    for (int i = 0; i < sent[0]->body.CSMailTypeOpReq.mailCount; ++i)
+        ids.push_back(sent[0]->body.CSMailTypeOpReq.mails[i].mailId);
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ((std::vector<std::uint64_t>{101, 102, 103}), ids);
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(1u, Boxes().size());
+    EXPECT_EQ(std::vector<std::string>{SafeFormat(Text(100132), {FormatArg::Integer(3)})}, Boxes()[0].texts);
+    ASSERT_TRUE(AnswerBox(0));
+    // The system tab keeps its mails, their gifts still to take.
+    ASSERT_TRUE(Press("btn_SystemTab"));
+    EXPECT_EQ(4u, Ui(box).ListCol_SysMail->GetItemCount());
+    EXPECT_NE(nullptr, SystemRow(box, 202));
+    EXPECT_NE(nullptr, SystemRow(box, 203));
+}
+
 TEST_F(MailBoxPageTest, SystemMailChecksWhatThePlayerCanHoldAndShowsTheReceipt) {
     ASSERT_TRUE(InLobby());
     ASSERT_TRUE(OpenFromLobby());

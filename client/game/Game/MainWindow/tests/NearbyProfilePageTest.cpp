@@ -447,6 +447,28 @@ TEST_F(NearbyProfileTest, ASentMessageJoinsTheHistoryAndTheBoardReturnsToTheProf
     EXPECT_EQ(2u, history->size());
 }
 
+TEST_F(NearbyProfileTest, AMessageSentUnderAnotherLogInIsListedAsThePlayersOwn) {
+    OpenRank();
+    OpenFromRow(kRowMarco);
+    // A later log-in whose open id the own rank row does not carry (a guest's, say).
+    CvPlatformUtil* platform = CvPlatformUtil::GetIns();
+    const std::string before = platform->mAuthData.openId;
+    platform->mAuthData.openId = "GUEST0001";
+    OpenBoard();
+    Type("Hello again");
+    ASSERT_TRUE(Press(kNearbyProfile, "btn_Reply"));
+    for (int i = 0; i < 30 && HeardOf({243}).empty(); ++i) Frames(1);
+    ASSERT_EQ(std::vector<std::int32_t>{243}, HeardOf({243, 244, 245}));
+    EXPECT_EQ("Hello again", SentText()) << "what the server received";
+    ASSERT_TRUE(Settle());
+    std::vector<std::string> lines;
+    for (ZoGUILabel* line : {InfoRow().lab_contend1, InfoRow().lab_contend2, InfoRow().lab_contend3})
+        lines.push_back(line->GetTextA());
+    platform->mAuthData.openId = before;
+    EXPECT_NE(lines.end(), std::find(lines.begin(), lines.end(), Text(510003) + "Hello again"));
+    EXPECT_EQ(lines.end(), std::find(lines.begin(), lines.end(), Text(510004) + "Hello again"));
+}
+
 class NearbyProfileRefusalTest : public NearbyProfileTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
 
 TEST_P(NearbyProfileRefusalTest, ARefusalShowsItsTextAndKeepsTheInput) {

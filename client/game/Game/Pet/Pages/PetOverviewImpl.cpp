@@ -167,7 +167,12 @@ void PetOverviewImpl::RefreshFruitUI() {
     OverviewNumber(mUi.lab_NextLvUP, nextPower);
     // At the top level the next level's number keeps what it showed.
     if (!top) OverviewNumber(mUi.lab_AtNextnum, level + 1);
-    OverviewNumber(mUi.lab_Money, cost);
+    // The top level has no next level to pay for: no price shows (the table marks it with a negative cost).
+    if (top || cost < 0) {
+        OverviewText(mUi.lab_Money, std::string());
+    } else {
+        OverviewNumber(mUi.lab_Money, cost);
+    }
     for (ZoGUIControl* c :
          {static_cast<ZoGUIControl*>(mUi.btn_FruitLevelUP), static_cast<ZoGUIControl*>(mUi.pan_Fruit_lab_MoneyTips),
           static_cast<ZoGUIControl*>(mUi.lab_Money)}) {

@@ -391,8 +391,10 @@ TEST_F(PetRequestsTest, AShortageOfDiamondsOpensTheDiamondTabAndTellsTheSkillPag
     EXPECT_FALSE(mComp->LearnSkill());
     EXPECT_TRUE(skills.btn_HaveSkill->mEnable);
     EXPECT_EQ((PetWndInfo{kWndShopDiamond, -1}), mComp->GetCurrentWnd());
+    EXPECT_EQ(std::vector<std::string>{Text(530082)}, TakeBoxes()) << "the player is told why";
     VeyGame::SignedInPlayer()->GetPetSkillSystem()->mUpgradePrice = 50;
     EXPECT_FALSE(mComp->UpgradeSkill(7));
+    EXPECT_EQ(std::vector<std::string>{Text(530082)}, TakeBoxes());
     EXPECT_EQ(0u, Queued(kCmdLearn) + Queued(kCmdUpgradeSkill));
 
     // The free learn of the tutorial's second stage asks no diamonds.

@@ -15,6 +15,7 @@
 #include "PetEvents.h"
 #include "PetInfo.h"
 #include "PetSystem.h"
+#include "PopupGUI.h"
 #include "PuzzlePropParts.h"
 #include "PuzzleWindowComp.h"
 #include "SignedInPlayer.h"
@@ -79,6 +80,7 @@ void PuzzlePropImpl::Enter() {
         mHistorySnapshot = player->mPropSelectHistory;
         if (model.IsInNewGuideStage(model.mCurStageID)) {
             InitNewGuideUI();
+            player->mPropSelectConfirmed = false;  // nothing can be chosen on a guide stage
         } else {
             InitUI();
             RestoreSelectHistory();
@@ -296,6 +298,8 @@ bool PuzzlePropImpl::DeductMoney(int i) {
         const std::uint32_t diamonds = player->GetDiamond();
         if (!CoversCost(diamonds, cost)) {
             if (mPuzzleWindowComp != nullptr) mPuzzleWindowComp->EnterBuyShop(PuzzleWindowComp::kWndBuyDiamond, true);
+            // The player is told why the shop opened in place of the item.
+            if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {UIText(kTextNoDiamondsShort)}, 0);
             return false;
         }
         player->SetDiamond(diamonds - static_cast<std::uint32_t>(cost));
@@ -422,12 +426,18 @@ void PuzzlePropImpl::RecordSelectHistory() {
 void PuzzlePropImpl::RestoreSelectHistory() {
     Player* player = SignedInPlayer();
     if (player == nullptr) return;
-    const std::vector<std::int32_t> history = player->mPropSelectHistory;
-    for (std::size_t k = 0; k < history.size() && k < mProps.size(); ++k) {
-        for (int i = 0; i < static_cast<int>(mProps.size()) && i < kItemSlots; ++i) {
-            if (mProps[static_cast<std::size_t>(i)].propId != history[k]) continue;
-            if (!IsChosen(i) && IsEnoughMoneyForItem(i)) OnItemSelect(i);
-            break;
+    // Only items the player took on a priced offer come back chosen. The last stage's choice is
+    // not chosen again for him: a slot is charged when he takes it, and the history snapshot gives
+    // a gold item taken again its repeat price.
+    if (player->mPropSelectConfirmed) {
+        player->mPropSelectConfirmed = false;
+        const std::vector<std::int32_t> history = player->mPropSelectHistory;
+        for (std::size_t k = 0; k < history.size() && k < mProps.size(); ++k) {
+            for (int i = 0; i < static_cast<int>(mProps.size()) && i < kItemSlots; ++i) {
+                if (mProps[static_cast<std::size_t>(i)].propId != history[k]) continue;
+                if (!IsChosen(i) && IsEnoughMoneyForItem(i)) OnItemSelect(i);
+                break;
+            }
         }
     }
     CalculateTotalCost();

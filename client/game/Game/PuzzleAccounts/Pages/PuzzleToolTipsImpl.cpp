@@ -115,7 +115,10 @@ void PuzzleToolTipsImpl::CbOnConfirmUseTool(ZoGUIEventArgs&) {
         return;
     }
     if (IsEnoughMoneyForItem(mChooseIndex)) {
-        if (Player* player = SignedInPlayer()) player->mPropSelectHistory = {mChooseIndex + 1};
+        if (Player* player = SignedInPlayer()) {
+            player->mPropSelectHistory = {mChooseIndex + 1};
+            player->mPropSelectConfirmed = true;
+        }
         LeaveForTheMap();
         return;
     }

@@ -235,7 +235,7 @@ TEST_P(PetOverviewFruit, TheFruitShowsItsLevelAndTheNextOrTheTopLevel) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, PetOverviewFruit,
                          ::testing::Values(FruitCase{1, false, "1", "5", "120"}, FruitCase{2, false, "2", "8", "300"},
-                                           FruitCase{3, true, "3", "12", "-1"}));
+                                           FruitCase{3, true, "3", "12", ""}));
 
 TEST_F(PetOverview, AnAcceptedFruitLevelUpShowsTheNextLevel) {
     PetOverviewImpl* page = Open();

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BuyShopImpl.h"
 #include "Entity/EntityManager.h"
 #include "Game.h"
 #include "GameEvent.h"
@@ -266,6 +267,25 @@ TEST_F(PetSummon, ALongFirstFrameStartsSeveralBirthsAtOnce) {
     page->TryPetBatchAni(0.033f);
     EXPECT_FALSE(page->mBatchAnim);
     EXPECT_EQ(0.0f, page->mBatchTime);
+}
+
+TEST_F(PetSummon, TenPetsWithTooFewDiamondsSayWhyOverTheDiamondShop) {
+    Sample().pets.resize(1);
+    Sample().diamonds = 179;  // ten pets cost 180
+    PetSummonImpl* page = Open();
+    ASSERT_NE(nullptr, page);
+    ASSERT_EQ("180", Shown().lab_BigDia->GetTextA());
+    ASSERT_TRUE(Press(PanelType_PetSummon, "btn_BigDiaGot"));
+    Frames(3);
+    EXPECT_TRUE(Sent(PkgCS::kCmdPetBatchSummonReq).empty()) << "nothing is asked of the server";
+    ASSERT_EQ(1u, Boxes().size());
+    EXPECT_EQ(std::vector<std::string>{Text(530082)}, Boxes()[0].texts);
+    auto* shop = PageOf<VeyGame::BuyShopImpl>(VeyGame::PanelType_BuyShop);
+    ASSERT_NE(nullptr, shop);
+    EXPECT_TRUE(shop->mVisible);
+    EXPECT_EQ(VeyGame::BuyShopImpl::kPageDiamond, shop->mOpenPage);
+    EXPECT_FALSE(page->mBusy);
+    EXPECT_TRUE(Shown().btn_BigDiaGot->mAcceptHits) << "the eggs stay touchable";
 }
 
 TEST_F(PetSummon, AReplyNamingAPetNotInThePackShowsOnlyThePetsFound) {

@@ -196,16 +196,24 @@ TEST_F(ItemPage, TooLittleMoneyOpensTheShopAndLeavesTheSlot) {
     EXPECT_FALSE(Chosen(2));
     EXPECT_EQ(PuzzleWindowComp::kWndBuyDiamond, mComp->mCurWndType);
     EXPECT_EQ(5, Diamonds());
+    ASSERT_EQ(1u, Boxes().size()) << "the player is told why";
+    EXPECT_EQ(std::vector<std::string>{Text(530082)}, Boxes()[0].texts);
 }
 
-TEST_F(ItemPage, TheLastChoiceComesBackAtTheRepeatPriceAndCloseRestoresAll) {
+TEST_F(ItemPage, TheLastChoiceIsNotChosenAgainButTakenAgainCostsItsRepeatPriceAndCloseRestoresAll) {
     Sample().diamonds = 9;
     ASSERT_TRUE(EnterLevelMode());
     // Item 9 has no slot; item 5 costs 10 of the 9 diamonds; item 1 was chosen last time.
     VeyGame::SignedInPlayer()->mPropSelectHistory = {9, 5, 1};
     ASSERT_TRUE(OpenItems(6));
-    EXPECT_TRUE(Chosen(0));
-    EXPECT_FALSE(Chosen(4));
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(Chosen(i)) << "nothing is chosen for the player: slot " << i;
+    EXPECT_EQ(3000u, Gold()) << "nothing is charged before a tap";
+    EXPECT_EQ(9, Diamonds());
+    EXPECT_EQ("0", Label("lab_totalmoney1"));
+    EXPECT_FALSE(On(ItemsUi().lab_cutinfo));
+    EXPECT_EQ((std::vector<int>{0, 0, 0}), Markers());
+    // Item 1 taken again: the price the note shows is the one taken.
+    ASSERT_TRUE(TapSlot(0));
     EXPECT_EQ(2800u, Gold()) << "the repeat price";
     EXPECT_EQ("300", Label("lab_totalmoney1")) << "the total keeps the normal price";
     EXPECT_TRUE(On(ItemsUi().lab_cutinfo));
@@ -231,14 +239,52 @@ TEST_F(ItemPage, TheLastChoiceComesBackAtTheRepeatPriceAndCloseRestoresAll) {
     EXPECT_EQ((std::vector<std::int32_t>{9, 5, 1}), History()) << "the history of before the visit";
 }
 
+TEST_F(ItemPage, TheNextStagesPageOpensWithNothingChosenAndAStartWithoutATapIsChargedNothing) {
+    ASSERT_TRUE(EnterLevelMode());
+    // The last stage was played with items 1 and 3, as its page recorded them.
+    VeyGame::SignedInPlayer()->mPropSelectHistory = {1, 3};
+    ASSERT_TRUE(OpenItems(6));
+    EXPECT_FALSE(Chosen(0));
+    EXPECT_FALSE(Chosen(2));
+    EXPECT_EQ(3000u, Gold()) << "the currency bar is not charged before a tap";
+    EXPECT_EQ(100, Diamonds());
+    ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleProp, "btn_start"));
+    ASSERT_TRUE(Await(618));
+    const auto sent = Sent(PkgCS::kCmdStageStartReq);
+    ASSERT_EQ(1u, sent.size());
+    EXPECT_EQ(0u, sent[0]->body.CSStageStartReq.itemsCount) << "no item the player did not take";
+    ASSERT_NE(nullptr, FakeReplies::LedgerOf(Server()));
+    EXPECT_EQ(3000u, FakeReplies::LedgerOf(Server())->gold);
+    EXPECT_EQ(100u, FakeReplies::LedgerOf(Server())->diamonds);
+}
+
+TEST_F(ItemPage, AToolTakenOnTheOfferComesChosenAtItsPriceOnce) {
+    ASSERT_TRUE(EnterLevelMode());
+    // The tool offer after a lost stage: tool 3 confirmed at its 6 diamonds.
+    VeyGame::SignedInPlayer()->mPropSelectHistory = {3};
+    VeyGame::SignedInPlayer()->mPropSelectConfirmed = true;
+    ASSERT_TRUE(OpenItems(6));
+    EXPECT_TRUE(Chosen(2));
+    EXPECT_EQ(94, Diamonds());
+    EXPECT_EQ("6", Label("lab_totalmoney2"));
+    EXPECT_FALSE(VeyGame::SignedInPlayer()->mPropSelectConfirmed) << "the offer is taken once";
+    ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleProp, "btn_close"));
+    EXPECT_EQ(100, Diamonds());
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(Press("btn_start"));
+    Frames(2);
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(Chosen(2)) << "the next visit chooses nothing";
+    EXPECT_EQ(100, Diamonds());
+}
+
 TEST_F(ItemPage, ATimeLimitStageLocksTheFirstSlotAndTheRandomItem) {
     ASSERT_TRUE(EnterLevelMode());
     SetSummary(6, {{5, 900, 0}}, 2);
-    VeyGame::SignedInPlayer()->mPropSelectHistory = {1, 3};
     ASSERT_TRUE(OpenItems(6));
     EXPECT_FALSE(ItemsUi().pan_normal[0]->mEnable);
     EXPECT_FALSE(ItemsUi().pan_Selectitem->mEnable);
-    EXPECT_FALSE(Chosen(0)) << "the history cannot choose it";
+    ASSERT_TRUE(TapSlot(2));
     EXPECT_TRUE(Chosen(2));
     Items()->OnItemSelect(0);
     EXPECT_FALSE(Chosen(0));

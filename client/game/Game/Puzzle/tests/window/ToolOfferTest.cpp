@@ -131,6 +131,7 @@ TEST_F(ToolOffer, ExactlyThePriceIsEnoughAndOneLessOpensTheDiamondShop) {
     ZoGUIEventArgs confirm = NoArgs();
     Offer()->CbOnConfirmUseTool(confirm);
     EXPECT_EQ((std::vector<std::int32_t>{3}), VeyGame::SignedInPlayer()->mPropSelectHistory);
+    EXPECT_TRUE(VeyGame::SignedInPlayer()->mPropSelectConfirmed) << "taken on the offer's price";
     EXPECT_TRUE(LeftForTheMap());
 }
 
