@@ -32,6 +32,9 @@ import zlib
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "artkit"))
 import pngdata  # noqa: E402
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import sample_player  # noqa: E402
+
 STEP_LINE = re.compile(r"^script: (\d+) (.*) \(frame \d+\)$", re.M)
 COMMAND = re.compile(r"^connection \d+: command (\d+) ", re.M)
 MISSING_TEXT = re.compile(r"text id -?\d+ is missing")
@@ -207,6 +210,9 @@ LEDGER_LINE = re.compile(r"^ledger: (.*)$", re.M)
 RECEIVED = re.compile(r"^connection \d+: command (\d+) sequence \d+, \d+ bytes at (\d+) ms", re.M)
 STEP_FRAME = re.compile(r"^script: (\d+) (.*) \(frame (\d+)\)$", re.M)
 PART = re.compile(r"^# part: (\S+)\s*$")
+# A part played by another sample player (a folder of tools/fakeserver/sample) names him on a line of its own.
+PLAYER = re.compile(r"^# player: (\S+)\s*$")
+SAMPLE_FOLDER = os.path.join("tools", "fakeserver", "sample")
 # No command may come more often than this within one second of game time (30 frames).
 MOST_PER_SECOND = 5
 FRAMES_PER_SECOND = 30
@@ -218,16 +224,35 @@ def tour_parts(path):
         return [m.group(1) for m in (PART.match(line) for line in f) if m]
 
 
+def part_player(path, part):
+    """The sample player a part names ("# player: NAME"), or None for the sample player."""
+    current = None
+    with open(path) as f:
+        for line in f:
+            m = PART.match(line)
+            if m:
+                current = m.group(1)
+            m = PLAYER.match(line)
+            if m and current == part:
+                return m.group(1)
+    return None
+
+
 def part_script(path, part, out):
     """Writes the lines of a part and the lines before the first part; the other parts' lines are left
-    blank, so that every line keeps its number."""
+    blank, so that every line keeps its number. A part of another sample player starts from his own
+    log-in: of the lines before the first part it keeps the known failures only."""
     kept, current = [], None
+    own_start = part_player(path, part) is not None
     with open(path) as f:
         for line in f.read().split("\n"):
             m = PART.match(line)
             if m:
                 current = m.group(1)
-            kept.append(line if current is None or current == part else "")
+            if current is None:
+                kept.append("" if own_start and not line.startswith("known ") else line)
+            else:
+                kept.append(line if current == part else "")
     with open(out, "w") as f:
         f.write("\n".join(kept))
 
@@ -337,6 +362,13 @@ def check_tour(args):
         # two programs writing one file at once leave it torn. They are gathered once all have ended.
         os.makedirs(os.path.join(folder, "shots"))
         command, env = run_command(args, folder, part, script, shots=os.path.join(folder, "shots"))
+        player = part_player(args.script, part)
+        if player is not None:
+            sample = os.path.join(folder, "sample")
+            error = sample_player.write_player(os.path.join(args.source, SAMPLE_FOLDER, player), sample)
+            if error:
+                fail("part %s: the sample player %s does not read: %s" % (part, player, error))
+            env["SAMPLE_DIR"] = sample
         log = open(os.path.join(folder, part + ".log"), "w+")
         runs.append((part, subprocess.Popen(command, cwd=args.source, env=env, stdout=log,
                                             stderr=subprocess.STDOUT), log))
