@@ -213,6 +213,8 @@ PART = re.compile(r"^# part: (\S+)\s*$")
 # A part played by another sample player (a folder of tools/fakeserver/sample) names him on a line of its own.
 PLAYER = re.compile(r"^# player: (\S+)\s*$")
 SAMPLE_FOLDER = os.path.join("tools", "fakeserver", "sample")
+# A part with the messenger app beside it names its answers (local-peers.py), one a hand-off in turn.
+MESSENGER = re.compile(r"^# messenger: (\S+)\s*$")
 # No command may come more often than this within one second of game time (30 frames).
 MOST_PER_SECOND = 5
 FRAMES_PER_SECOND = 30
@@ -224,18 +226,23 @@ def tour_parts(path):
         return [m.group(1) for m in (PART.match(line) for line in f) if m]
 
 
-def part_player(path, part):
-    """The sample player a part names ("# player: NAME"), or None for the sample player."""
+def part_line(path, part, pattern):
+    """What a line of the part's matching pattern names, or None."""
     current = None
     with open(path) as f:
         for line in f:
             m = PART.match(line)
             if m:
                 current = m.group(1)
-            m = PLAYER.match(line)
+            m = pattern.match(line)
             if m and current == part:
                 return m.group(1)
     return None
+
+
+def part_player(path, part):
+    """The sample player a part names ("# player: NAME"), or None for the sample player."""
+    return part_line(path, part, PLAYER)
 
 
 def part_script(path, part, out):
@@ -369,6 +376,9 @@ def check_tour(args):
             if error:
                 fail("part %s: the sample player %s does not read: %s" % (part, player, error))
             env["SAMPLE_DIR"] = sample
+        messenger = part_line(args.script, part, MESSENGER)
+        if messenger is not None:
+            env["MESSENGER"] = messenger
         log = open(os.path.join(folder, part + ".log"), "w+")
         runs.append((part, subprocess.Popen(command, cwd=args.source, env=env, stdout=log,
                                             stderr=subprocess.STDOUT), log))

@@ -11,6 +11,12 @@ offers no update), each on an ephemeral port of 127.0.0.1, then writes
 the program's settings that point at them to ENV_FILE, one NAME=VALUE a line, and serves until its
 standard input closes or it is sent SIGINT or SIGTERM; then it stops the peers. Exits with 1,
 saying which, when a peer does not start.
+
+With MESSENGER=ANSWERS in its environment a messenger app stands beside the run: the program's
+messenger stand-in (platform/messenger, VEYGAME_MESSENGER) takes the platform SDK's log-in hand-off
+and answers each in turn as ANSWERS says (comma-separated, the last for every later one):
+"grant=OPEN_ID" a granted log-in, whose token the platform server takes; "refuse" an answer that
+grants nothing; "silent" none, the player coming back to the game by himself.
 """
 import json
 import os
@@ -109,6 +115,8 @@ def main():
             "VEYGAME_STAT_RC4_KEY": STAT_KEY,
             "VEYGAME_UPDATE_SERVER": "127.0.0.1:%d" % update.port,
         }
+        if os.environ.get("MESSENGER"):
+            settings["VEYGAME_MESSENGER"] = os.environ["MESSENGER"]
         with open(env_file + ".part", "w") as f:
             for name, value in settings.items():
                 f.write("%s=%s\n" % (name, value))
