@@ -181,14 +181,17 @@ class TourChecks(unittest.TestCase):
         with tempfile.TemporaryDirectory() as folder:
             source = os.path.join(folder, "tour.script")
             with open(source, "w") as f:
-                f.write("known texts 6 why\nwait 1\n# part: a\nwait 2\n# part: b\n# player: newplayer\nwait 3\n")
+                f.write("known texts 6 why\nwait 1\n# part: a\nwait 2\n# part: b\n# player: newplayer\n"
+                        "# messenger: refuse,grant=P1\nwait 3\n")
             out = os.path.join(folder, "b.script")
             check_run.part_script(source, "b", out)
             with open(out) as f:
-                self.assertEqual(["known texts 6 why", "", "", "", "# part: b", "# player: newplayer", "wait 3", ""],
-                                 f.read().split("\n"))
+                self.assertEqual(["known texts 6 why", "", "", "", "# part: b", "# player: newplayer",
+                                  "# messenger: refuse,grant=P1", "wait 3", ""], f.read().split("\n"))
             self.assertEqual("newplayer", check_run.part_player(source, "b"))
             self.assertIsNone(check_run.part_player(source, "a"))
+            self.assertEqual("refuse,grant=P1", check_run.part_line(source, "b", check_run.MESSENGER))
+            self.assertIsNone(check_run.part_line(source, "a", check_run.MESSENGER))
 
 
 class SamplePlayer(unittest.TestCase):
