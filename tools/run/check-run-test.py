@@ -159,10 +159,12 @@ class TourChecks(unittest.TestCase):
 
     def test_a_failed_query_or_a_missing_text_is_named_with_the_step_before_it(self):
         output = ("update: query failed (10004)\nscript: 4 front 6 (frame 0)\n"
+                  "script: 5 reads box lab_PopQu The download failed. Try again? (frame 3)\n"
                   "update peer: query from version 1.0.0.0 answered: no update\n"
                   "text id 200099 is missing\n")
         self.assertEqual(["part lobby: rule fetches: update: query failed (10004) (after before the first step)",
-                          "part lobby: rule texts: text id 200099 is missing (after script: 4 front 6 (frame 0))"],
+                          "part lobby: rule texts: text id 200099 is missing (after script: 5 reads box lab_PopQu The "
+                          "download failed. Try again? (frame 3))"],
                          check_run.check_lines("lobby", output))
 
     def test_a_part_keeps_its_line_numbers(self):
@@ -192,6 +194,31 @@ class TourChecks(unittest.TestCase):
             self.assertIsNone(check_run.part_player(source, "a"))
             self.assertEqual("refuse,grant=P1", check_run.part_line(source, "b", check_run.MESSENGER))
             self.assertIsNone(check_run.part_line(source, "a", check_run.MESSENGER))
+
+
+class UpdateLeftovers(unittest.TestCase):
+    def test_an_update_taken_is_installed_and_one_refused_leaves_nothing(self):
+        rows = [
+            # (offer, files in the data root's update folder, the failure's words or None)
+            ("package", ["Upgrade/UpdateNote.txt"], None),
+            ("package", [], "left no Upgrade/UpdateNote.txt"),
+            ("package", ["Upgrade/UpdateNote.txt", "update.pkg"], "stayed as update.pkg"),
+            ("corrupt", [], None),
+            ("cut", ["update.pkg"], "left update.pkg behind"),
+            ("corrupt", ["Upgrade/UpdateNote.txt"], "left Upgrade/UpdateNote.txt behind"),
+            (None, ["update.pkg"], None),
+        ]
+        for offer, files, failure in rows:
+            with tempfile.TemporaryDirectory() as data:
+                for name in files:
+                    path = os.path.join(data, "Library", "Application Support", name)
+                    os.makedirs(os.path.dirname(path), exist_ok=True)
+                    open(path, "w").close()
+                problem = check_run.check_update("update", offer, data)
+                if failure is None:
+                    self.assertIsNone(problem, (offer, files))
+                else:
+                    self.assertIn(failure, problem or "", (offer, files))
 
 
 class SamplePlayer(unittest.TestCase):

@@ -215,6 +215,12 @@ PLAYER = re.compile(r"^# player: (\S+)\s*$")
 SAMPLE_FOLDER = os.path.join("tools", "fakeserver", "sample")
 # A part with the messenger app beside it names its answers (local-peers.py), one a hand-off in turn.
 MESSENGER = re.compile(r"^# messenger: (\S+)\s*$")
+# A part whose update server offers a package (local-peers.py) names how it is sent; the update it
+# takes or refuses leaves the package's file in the data root's update folder, or nothing there.
+UPDATE = re.compile(r"^# update: (package|corrupt|cut)\s*$")
+UPDATE_FOLDER = os.path.join("Library", "Application Support")
+UPDATE_FILE = os.path.join("Upgrade", "UpdateNote.txt")
+UPDATE_PACKAGE = "update.pkg"
 # No command may come more often than this within one second of game time (30 frames).
 MOST_PER_SECOND = 5
 FRAMES_PER_SECOND = 30
@@ -247,10 +253,11 @@ def part_player(path, part):
 
 def part_script(path, part, out):
     """Writes the lines of a part and the lines before the first part; the other parts' lines are left
-    blank, so that every line keeps its number. A part of another sample player starts from his own
-    log-in: of the lines before the first part it keeps the known failures only."""
+    blank, so that every line keeps its number. A part of another sample player, or of an update
+    offered, starts from its own log-in: of the lines before the first part it keeps the known
+    failures only."""
     kept, current = [], None
-    own_start = part_player(path, part) is not None
+    own_start = part_player(path, part) is not None or part_line(path, part, UPDATE) is not None
     with open(path) as f:
         for line in f.read().split("\n"):
             m = PART.match(line)
@@ -342,11 +349,32 @@ def check_lines(part, output):
     failures = []
     lines = output.splitlines()
     for i, line in enumerate(lines):
+        # A step's own line quotes the script (a box's text it reads), not what the program did.
+        if line.startswith("script: "):
+            continue
         if MISSING_TEXT.search(line) or FAILED_FETCH.search(line):
             rule = "texts" if MISSING_TEXT.search(line) else "fetches"
             step = next((l for l in reversed(lines[:i]) if l.startswith("script: ")), "before the first step")
             failures.append("part %s: rule %s: %s (after %s)" % (part, rule, line.strip(), step))
     return failures
+
+
+def check_update(part, offer, data):
+    """An update taken leaves its file in the update folder; one refused leaves neither it nor the
+    downloaded package. None when it holds (or the part had no update offered)."""
+    if offer is None:
+        return None
+    folder = os.path.join(data, UPDATE_FOLDER)
+    installed = os.path.exists(os.path.join(folder, UPDATE_FILE))
+    left = os.path.exists(os.path.join(folder, UPDATE_PACKAGE))
+    if offer == "package" and not installed:
+        return "part %s: rule update: the package taken left no %s in the update folder" % (part, UPDATE_FILE)
+    if offer != "package" and (installed or left):
+        return ("part %s: rule update: the %s package refused left %s behind" %
+                (part, offer, UPDATE_FILE if installed else UPDATE_PACKAGE))
+    if offer == "package" and left:
+        return "part %s: rule update: the package taken stayed as %s" % (part, UPDATE_PACKAGE)
+    return None
 
 
 def check_tour(args):
@@ -379,6 +407,9 @@ def check_tour(args):
         messenger = part_line(args.script, part, MESSENGER)
         if messenger is not None:
             env["MESSENGER"] = messenger
+        update = part_line(args.script, part, UPDATE)
+        if update is not None:
+            env["UPDATE_OFFER"] = update
         log = open(os.path.join(folder, part + ".log"), "w+")
         runs.append((part, subprocess.Popen(command, cwd=args.source, env=env, stdout=log,
                                             stderr=subprocess.STDOUT), log))
@@ -407,6 +438,9 @@ def check_tour(args):
             if problem:
                 failures.append(problem)
         failures.extend(check_lines(part, output))
+        problem = check_update(part, part_line(args.script, part, UPDATE), os.path.join(work, part, "data"))
+        if problem:
+            failures.append(problem)
     for part in parts:
         own = os.path.join(work, part, "shots")
         for name in sorted(os.listdir(own)) if os.path.isdir(own) else []:
