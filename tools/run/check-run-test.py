@@ -5,6 +5,7 @@ checks judge them."""
 import contextlib
 import importlib.util
 import io
+import json
 import os
 import sys
 import tempfile
@@ -21,6 +22,7 @@ def load(name, path):
 
 
 check_run = load("check_run", os.path.join(HERE, "check-run.py"))
+sample_player = load("sample_player", os.path.join(HERE, "sample_player.py"))
 icons = load("imopenicons", os.path.join(HERE, "..", "imopenicons", "imopenicons.py"))
 
 
@@ -157,10 +159,12 @@ class TourChecks(unittest.TestCase):
 
     def test_a_failed_query_or_a_missing_text_is_named_with_the_step_before_it(self):
         output = ("update: query failed (10004)\nscript: 4 front 6 (frame 0)\n"
+                  "script: 5 reads box lab_PopQu The download failed. Try again? (frame 3)\n"
                   "update peer: query from version 1.0.0.0 answered: no update\n"
                   "text id 200099 is missing\n")
         self.assertEqual(["part lobby: rule fetches: update: query failed (10004) (after before the first step)",
-                          "part lobby: rule texts: text id 200099 is missing (after script: 4 front 6 (frame 0))"],
+                          "part lobby: rule texts: text id 200099 is missing (after script: 5 reads box lab_PopQu The "
+                          "download failed. Try again? (frame 3))"],
                          check_run.check_lines("lobby", output))
 
     def test_a_part_keeps_its_line_numbers(self):
@@ -174,6 +178,84 @@ class TourChecks(unittest.TestCase):
                 self.assertEqual(["known texts 6 why", "wait 1", "", "", "# part: b", "wait 3", ""],
                                  f.read().split("\n"))
             self.assertEqual(["a", "b"], check_run.tour_parts(source))
+
+    def test_a_part_of_another_player_starts_from_his_own_log_in(self):
+        with tempfile.TemporaryDirectory() as folder:
+            source = os.path.join(folder, "tour.script")
+            with open(source, "w") as f:
+                f.write("known texts 6 why\nwait 1\n# part: a\nwait 2\n# part: b\n# player: newplayer\n"
+                        "# messenger: refuse,grant=P1\nwait 3\n")
+            out = os.path.join(folder, "b.script")
+            check_run.part_script(source, "b", out)
+            with open(out) as f:
+                self.assertEqual(["known texts 6 why", "", "", "", "# part: b", "# player: newplayer",
+                                  "# messenger: refuse,grant=P1", "wait 3", ""], f.read().split("\n"))
+            self.assertEqual("newplayer", check_run.part_player(source, "b"))
+            self.assertIsNone(check_run.part_player(source, "a"))
+            self.assertEqual("refuse,grant=P1", check_run.part_line(source, "b", check_run.MESSENGER))
+            self.assertIsNone(check_run.part_line(source, "a", check_run.MESSENGER))
+
+
+class UpdateLeftovers(unittest.TestCase):
+    def test_an_update_taken_is_installed_and_one_refused_leaves_nothing(self):
+        rows = [
+            # (offer, files in the data root's update folder, the failure's words or None)
+            ("package", ["Upgrade/UpdateNote.txt"], None),
+            ("package", [], "left no Upgrade/UpdateNote.txt"),
+            ("package", ["Upgrade/UpdateNote.txt", "update.pkg"], "stayed as update.pkg"),
+            ("corrupt", [], None),
+            ("cut", ["update.pkg"], "left update.pkg behind"),
+            ("corrupt", ["Upgrade/UpdateNote.txt"], "left Upgrade/UpdateNote.txt behind"),
+            (None, ["update.pkg"], None),
+        ]
+        for offer, files, failure in rows:
+            with tempfile.TemporaryDirectory() as data:
+                for name in files:
+                    path = os.path.join(data, "Library", "Application Support", name)
+                    os.makedirs(os.path.dirname(path), exist_ok=True)
+                    open(path, "w").close()
+                problem = check_run.check_update("update", offer, data)
+                if failure is None:
+                    self.assertIsNone(problem, (offer, files))
+                else:
+                    self.assertIn(failure, problem or "", (offer, files))
+
+
+class SamplePlayer(unittest.TestCase):
+    """Another sample player's files read over the sample's."""
+
+    def test_his_files_read_over_the_sample_object_by_object(self):
+        with tempfile.TemporaryDirectory() as folder:
+            base = os.path.join(folder, "sample")
+            player = os.path.join(base, "other")
+            os.makedirs(player)
+            files = {
+                os.path.join(base, "player.json"):
+                    {"name": "Sample", "level": 12, "prompts": {"signInDay": 0, "returning": 0}, "stock": [3, 2]},
+                os.path.join(base, "levelworld.json"): {"stageFolder": "../stages", "reachedMaps": 3},
+                os.path.join(base, "mail.json"): {"mails": [{"id": 1}]},
+                os.path.join(player, "player.json"): {"level": 1, "prompts": {"returning": 7}, "stock": [0]},
+                os.path.join(player, "notices.json"): {"notices": []},
+            }
+            for path, data in files.items():
+                with open(path, "w") as f:
+                    json.dump(data, f)
+            out = os.path.join(folder, "out")
+            self.assertIsNone(sample_player.write_player(player, out))
+
+            def read(name):
+                with open(os.path.join(out, name)) as f:
+                    return json.load(f)
+
+            self.assertEqual({"name": "Sample", "level": 1, "prompts": {"signInDay": 0, "returning": 7}, "stock": [0]},
+                             read("player.json"))
+            self.assertEqual({"mails": [{"id": 1}]}, read("mail.json"))
+            self.assertEqual({"notices": []}, read("notices.json"))
+            # The stage folder, named relative to the sample, reads from anywhere.
+            self.assertEqual(os.path.join(folder, "stages"), read("levelworld.json")["stageFolder"])
+            with open(os.path.join(player, "player.json"), "w") as f:
+                f.write("{\"level\": ")
+            self.assertIn(os.path.join(player, "player.json"), sample_player.write_player(player, out) or "")
 
 
 if __name__ == "__main__":

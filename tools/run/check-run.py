@@ -32,6 +32,9 @@ import zlib
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "artkit"))
 import pngdata  # noqa: E402
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import sample_player  # noqa: E402
+
 STEP_LINE = re.compile(r"^script: (\d+) (.*) \(frame \d+\)$", re.M)
 COMMAND = re.compile(r"^connection \d+: command (\d+) ", re.M)
 MISSING_TEXT = re.compile(r"text id -?\d+ is missing")
@@ -207,6 +210,17 @@ LEDGER_LINE = re.compile(r"^ledger: (.*)$", re.M)
 RECEIVED = re.compile(r"^connection \d+: command (\d+) sequence \d+, \d+ bytes at (\d+) ms", re.M)
 STEP_FRAME = re.compile(r"^script: (\d+) (.*) \(frame (\d+)\)$", re.M)
 PART = re.compile(r"^# part: (\S+)\s*$")
+# A part played by another sample player (a folder of tools/fakeserver/sample) names him on a line of its own.
+PLAYER = re.compile(r"^# player: (\S+)\s*$")
+SAMPLE_FOLDER = os.path.join("tools", "fakeserver", "sample")
+# A part with the messenger app beside it names its answers (local-peers.py), one a hand-off in turn.
+MESSENGER = re.compile(r"^# messenger: (\S+)\s*$")
+# A part whose update server offers a package (local-peers.py) names how it is sent; the update it
+# takes or refuses leaves the package's file in the data root's update folder, or nothing there.
+UPDATE = re.compile(r"^# update: (package|corrupt|cut)\s*$")
+UPDATE_FOLDER = os.path.join("Library", "Application Support")
+UPDATE_FILE = os.path.join("Upgrade", "UpdateNote.txt")
+UPDATE_PACKAGE = "update.pkg"
 # No command may come more often than this within one second of game time (30 frames).
 MOST_PER_SECOND = 5
 FRAMES_PER_SECOND = 30
@@ -218,16 +232,41 @@ def tour_parts(path):
         return [m.group(1) for m in (PART.match(line) for line in f) if m]
 
 
+def part_line(path, part, pattern):
+    """What a line of the part's matching pattern names, or None."""
+    current = None
+    with open(path) as f:
+        for line in f:
+            m = PART.match(line)
+            if m:
+                current = m.group(1)
+            m = pattern.match(line)
+            if m and current == part:
+                return m.group(1)
+    return None
+
+
+def part_player(path, part):
+    """The sample player a part names ("# player: NAME"), or None for the sample player."""
+    return part_line(path, part, PLAYER)
+
+
 def part_script(path, part, out):
     """Writes the lines of a part and the lines before the first part; the other parts' lines are left
-    blank, so that every line keeps its number."""
+    blank, so that every line keeps its number. A part of another sample player, or of an update
+    offered, starts from its own log-in: of the lines before the first part it keeps the known
+    failures only."""
     kept, current = [], None
+    own_start = part_player(path, part) is not None or part_line(path, part, UPDATE) is not None
     with open(path) as f:
         for line in f.read().split("\n"):
             m = PART.match(line)
             if m:
                 current = m.group(1)
-            kept.append(line if current is None or current == part else "")
+            if current is None:
+                kept.append("" if own_start and not line.startswith("known ") else line)
+            else:
+                kept.append(line if current == part else "")
     with open(out, "w") as f:
         f.write("\n".join(kept))
 
@@ -310,11 +349,32 @@ def check_lines(part, output):
     failures = []
     lines = output.splitlines()
     for i, line in enumerate(lines):
+        # A step's own line quotes the script (a box's text it reads), not what the program did.
+        if line.startswith("script: "):
+            continue
         if MISSING_TEXT.search(line) or FAILED_FETCH.search(line):
             rule = "texts" if MISSING_TEXT.search(line) else "fetches"
             step = next((l for l in reversed(lines[:i]) if l.startswith("script: ")), "before the first step")
             failures.append("part %s: rule %s: %s (after %s)" % (part, rule, line.strip(), step))
     return failures
+
+
+def check_update(part, offer, data):
+    """An update taken leaves its file in the update folder; one refused leaves neither it nor the
+    downloaded package. None when it holds (or the part had no update offered)."""
+    if offer is None:
+        return None
+    folder = os.path.join(data, UPDATE_FOLDER)
+    installed = os.path.exists(os.path.join(folder, UPDATE_FILE))
+    left = os.path.exists(os.path.join(folder, UPDATE_PACKAGE))
+    if offer == "package" and not installed:
+        return "part %s: rule update: the package taken left no %s in the update folder" % (part, UPDATE_FILE)
+    if offer != "package" and (installed or left):
+        return ("part %s: rule update: the %s package refused left %s behind" %
+                (part, offer, UPDATE_FILE if installed else UPDATE_PACKAGE))
+    if offer == "package" and left:
+        return "part %s: rule update: the package taken stayed as %s" % (part, UPDATE_PACKAGE)
+    return None
 
 
 def check_tour(args):
@@ -337,6 +397,19 @@ def check_tour(args):
         # two programs writing one file at once leave it torn. They are gathered once all have ended.
         os.makedirs(os.path.join(folder, "shots"))
         command, env = run_command(args, folder, part, script, shots=os.path.join(folder, "shots"))
+        player = part_player(args.script, part)
+        if player is not None:
+            sample = os.path.join(folder, "sample")
+            error = sample_player.write_player(os.path.join(args.source, SAMPLE_FOLDER, player), sample)
+            if error:
+                fail("part %s: the sample player %s does not read: %s" % (part, player, error))
+            env["SAMPLE_DIR"] = sample
+        messenger = part_line(args.script, part, MESSENGER)
+        if messenger is not None:
+            env["MESSENGER"] = messenger
+        update = part_line(args.script, part, UPDATE)
+        if update is not None:
+            env["UPDATE_OFFER"] = update
         log = open(os.path.join(folder, part + ".log"), "w+")
         runs.append((part, subprocess.Popen(command, cwd=args.source, env=env, stdout=log,
                                             stderr=subprocess.STDOUT), log))
@@ -365,6 +438,9 @@ def check_tour(args):
             if problem:
                 failures.append(problem)
         failures.extend(check_lines(part, output))
+        problem = check_update(part, part_line(args.script, part, UPDATE), os.path.join(work, part, "data"))
+        if problem:
+            failures.append(problem)
     for part in parts:
         own = os.path.join(work, part, "shots")
         for name in sorted(os.listdir(own)) if os.path.isdir(own) else []:

@@ -11,15 +11,27 @@ offers no update), each on an ephemeral port of 127.0.0.1, then writes
 the program's settings that point at them to ENV_FILE, one NAME=VALUE a line, and serves until its
 standard input closes or it is sent SIGINT or SIGTERM; then it stops the peers. Exits with 1,
 saying which, when a peer does not start.
+
+With MESSENGER=ANSWERS in its environment a messenger app stands beside the run: the program's
+messenger stand-in (platform/messenger, VEYGAME_MESSENGER) takes the platform SDK's log-in hand-off
+and answers each in turn as ANSWERS says (comma-separated, the last for every later one):
+"grant=OPEN_ID" a granted log-in, whose token the platform server takes; "refuse" an answer that
+grants nothing; "silent" none, the player coming back to the game by himself.
+
+With UPDATE_OFFER=package (or corrupt, or cut) the update server offers a resource package of its own
+(one file, "UpdateNote.txt"), sent whole (or with one byte changed, or cut at its half).
 """
 import json
 import os
 import plistlib
+import shutil
 import signal
 import subprocess
 import sys
+import tempfile
 import threading
 import urllib.request
+import zipfile
 
 # The keys the local payment server hands out (16 characters each, as the payment SDK wants).
 PAY_BASE_KEY = "LOCAL-BASEKEY-16"
@@ -28,6 +40,8 @@ PAY_KEY = "LOCALPAYKEY-16CH"
 # The cipher key shared with the local statistics server.
 STAT_KEY = "76657967616d652d6c6f63616c2d7374"
 START_SECONDS = 20
+# What UPDATE_OFFER names: the update server's options.
+UPDATE_OFFERS = {"package": [], "corrupt": ["--corrupt"], "cut": ["--cut"]}
 
 
 class Peer:
@@ -77,6 +91,18 @@ def main():
         info = plistlib.load(f)
     app_id, app_key = info["KoAppID"], info["KoAppKey"]
     tools = os.path.join(source, "tools")
+    update = [os.path.join(build, "tools", "fakeserver", "veygame-fakeupdate")]
+    offer = os.environ.get("UPDATE_OFFER")
+    folder = None
+    if offer:
+        if offer not in UPDATE_OFFERS:
+            sys.stderr.write("local-peers: UPDATE_OFFER %s is none of %s\n" % (offer, ", ".join(sorted(UPDATE_OFFERS))))
+            return 2
+        folder = tempfile.mkdtemp(prefix="veygame-update-")
+        package = os.path.join(folder, "resources-1.0.1.0.zip")
+        with zipfile.ZipFile(package, "w", zipfile.ZIP_DEFLATED) as z:
+            z.writestr("UpdateNote.txt", "The resources of version 1.0.1.0.\n")
+        update += ["--offer", package] + UPDATE_OFFERS[offer]
     peers = []
     stopping = threading.Event()
     signal.signal(signal.SIGINT, lambda *_: stopping.set())
@@ -88,7 +114,7 @@ def main():
                 ("platform", [sys.executable, os.path.join(tools, "fakeplatform", "fakeplatform.py"),
                               "--app", "%s=%s" % (app_id, app_key), "--app", "G_%s=%s" % (app_id, app_key)]),
                 ("statistics", [sys.executable, os.path.join(tools, "fakestat", "fakestat.py"), "--key", STAT_KEY]),
-                ("update", [os.path.join(build, "tools", "fakeserver", "veygame-fakeupdate")])):
+                ("update", update)):
             peer = Peer(name, command)
             peers.append(peer)
             if peer.port is None:
@@ -109,6 +135,8 @@ def main():
             "VEYGAME_STAT_RC4_KEY": STAT_KEY,
             "VEYGAME_UPDATE_SERVER": "127.0.0.1:%d" % update.port,
         }
+        if os.environ.get("MESSENGER"):
+            settings["VEYGAME_MESSENGER"] = os.environ["MESSENGER"]
         with open(env_file + ".part", "w") as f:
             for name, value in settings.items():
                 f.write("%s=%s\n" % (name, value))
@@ -119,6 +147,8 @@ def main():
     finally:
         for peer in peers:
             peer.stop()
+        if folder:
+            shutil.rmtree(folder, ignore_errors=True)
 
 
 if __name__ == "__main__":

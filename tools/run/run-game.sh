@@ -1,6 +1,6 @@
 #!/bin/bash
 # Runs the program against the fake game server as the sample player: stores the player's platform
-# log-in record in a fresh data root (RUN_DATA, BUILD_DIR/run-data by default) for the automatic
+# log-in record (the chat service's, or the service the sample's login.json names) in a fresh data root (RUN_DATA, BUILD_DIR/run-data by default) for the automatic
 # log-in, starts veygame-fakeserver on an ephemeral port of 127.0.0.1 serving the sample
 # (SAMPLE_DIR, tools/fakeserver/sample by default: the player the page tests see), runs the program
 # against it with --server and the options given, then stops the server however the run ends and
@@ -24,9 +24,15 @@ log=${RUN_LOG:-$build/run-server.log}
 sample=${SAMPLE_DIR:-tools/fakeserver/sample}
 openid=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1])).get("openId", "PLAYER0001"))' \
          "$sample/player.json") || exit 1
+# The service the player logged in with: the chat service's, unless the sample's login.json names another.
+service=chat
+if [ -f "$sample/login.json" ]; then
+    service=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1])).get("service", "chat"))' \
+              "$sample/login.json") || exit 1
+fi
 if [ "${KEEP_DATA:-0}" != 1 ] || [ ! -d "$data" ]; then
     rm -rf "$data"
-    "$build/tools/fakeserver/veygame-seedlogin" "$data" "$openid" || exit 1
+    "$build/tools/fakeserver/veygame-seedlogin" "$data" "$openid" "$service" || exit 1
 fi
 portfile=$(mktemp)
 peerdir=$(mktemp -d)

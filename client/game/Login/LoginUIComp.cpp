@@ -404,6 +404,8 @@ void LoginUIComp::ResourceUpdateFailure(ResourceUpdateError error) {
 void LoginUIComp::OnUpdate(float seconds) {
     Talum::GUIComponent::OnUpdate(seconds);
     if (World()->mUpdateState == kUpdateDownloading) {
+        // A download the worker finished is installed here, on the main thread; nothing else would.
+        ResourceUpdateService::GetInstance()->Update();
         if (LoginGUIImpl* page = GetLoginPage(false))
             page->SetUpdateProgress(ResourceUpdateService::GetInstance()->GetUpdateProgress());
     }

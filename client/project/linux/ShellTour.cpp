@@ -24,9 +24,11 @@ constexpr int32_t kOverflowSlack = 2;
 constexpr long long kHeartsFull = 5;
 constexpr long long kHeartsShownMost = 9999;
 
-// The pages that lie beside every page rather than in front of one.
+// The pages that lie beside every page rather than in front of one. The medals-unlocked banner lies
+// over the round's result, takes no press and goes with it.
 bool LiesBeside(VeyGame::PanelType type) {
     switch (type) {
+        case VeyGame::PanelType_AchievementUnlock:
         case VeyGame::PanelType_CommonHeart:
         case VeyGame::PanelType_MainWindowBG:
         case VeyGame::PanelType_BoardCast:

@@ -1,9 +1,17 @@
 #include "ShellUrlRoutes.h"
 
+#include <cstdlib>
+#include <memory>
+
 #include "AppConfiguration.h"
+#include "MessengerStandIn.h"
 #include "UrlOpener.h"
+#include "ubxDebug.h"
 
 namespace {
+
+// The messenger app beside a run, when the setting asks for one.
+std::unique_ptr<MessengerStandIn> sMessenger;
 
 std::string BundleId() {
     const std::string id = AppConfiguration::Get()->stringForKey("CFBundleIdentifier");
@@ -28,6 +36,20 @@ std::vector<std::string> ShellUrlSchemes() {
 
 void ShellUrlRoutesStart(const std::function<bool(const std::string& url, const std::string& source)>& handler) {
     UrlOpener::Get()->registerApp(BundleId(), ShellUrlSchemes(), handler);
+    if (const char* setting = std::getenv("VEYGAME_MESSENGER")) {
+        std::vector<MessengerStandIn::Answer> answers;
+        if (MessengerStandIn::ParseAnswers(setting, &answers)) {
+            sMessenger = std::make_unique<MessengerStandIn>(std::move(answers));
+        } else {
+            ubxLog(
+                "shell: VEYGAME_MESSENGER \"%s\" does not read (grant=OPEN_ID, refuse or silent, comma-separated): "
+                "no messenger\n",
+                setting);
+        }
+    }
 }
 
-void ShellUrlRoutesStop() { UrlOpener::Get()->unregisterApp(BundleId()); }
+void ShellUrlRoutesStop() {
+    sMessenger.reset();
+    UrlOpener::Get()->unregisterApp(BundleId());
+}

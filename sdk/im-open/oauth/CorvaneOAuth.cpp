@@ -350,9 +350,11 @@ void CorvaneOAuth::request(CorvaneRequest* request, const Json::Value& result, c
 }
 
 void CorvaneOAuth::appBecomeActive() {
-    // Back from the IM app without its answer: the sign-in is over, silently.
+    // Back from the IM app without its answer: the sign-in is over, as one the player cancelled, so
+    // that the game takes its log-in buttons back (a silent end left them waiting for good).
     if (OpenApi::corvaneAuhorizeState() == OpenApi::kStateWaitingForKo) {
         OpenApi::setCorvaneAuthorizeState(OpenApi::kStateIdle);
+        if (mSessionDelegate) mSessionDelegate->corvaneDidNotLogin(true);
     }
 }
 

@@ -1,9 +1,10 @@
 // The update server program of the whole-game runs: its first line is its port, a version query
-// gets the answer "no update", and it ends once its standard input closes.
+// gets the answer "no update", or the package it offers, and it ends once its standard input closes.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,146 @@ TEST(FakeUpdateProgram, AnswersEveryQueryWithNoUpdateUntilItsInputCloses) {
     fclose(lines);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(0, WEXITSTATUS(status));
+}
+
+// The program started with its options: its port, the pipe that keeps it running, its id.
+struct Program {
+    pid_t child = -1;
+    int input = -1;
+    int port = 0;
+    FILE* lines = nullptr;
+
+    bool Start(const std::vector<std::string>& options) {
+        int out[2];
+        int in[2];
+        if (pipe(out) != 0 || pipe(in) != 0) return false;
+        child = fork();
+        if (child < 0) return false;
+        if (child == 0) {
+            dup2(out[1], 1);
+            dup2(in[0], 0);
+            close(out[0]);
+            close(out[1]);
+            close(in[0]);
+            close(in[1]);
+            std::vector<char*> argv{const_cast<char*>(VEYGAME_FAKEUPDATE)};
+            for (const std::string& option : options) argv.push_back(const_cast<char*>(option.c_str()));
+            argv.push_back(nullptr);
+            execv(VEYGAME_FAKEUPDATE, argv.data());
+            _exit(127);
+        }
+        close(out[1]);
+        close(in[0]);
+        input = in[1];
+        lines = fdopen(out[0], "r");
+        char line[64] = {};
+        if (lines == nullptr || std::fgets(line, sizeof line, lines) == nullptr ||
+            std::strncmp(line, "port ", 5) != 0) {
+            return false;
+        }
+        port = std::atoi(line + 5);
+        return port > 0;
+    }
+    ~Program() {
+        if (input >= 0) close(input);
+        if (child > 0) waitpid(child, nullptr, 0);
+        if (lines != nullptr) fclose(lines);
+    }
+};
+
+int Connect(int port) {
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (fd >= 0 && connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Everything the peer sends until it hangs up (at most 10 s).
+std::string ReadAll(int fd) {
+    std::string in;
+    for (int i = 0; i < 100; ++i) {
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, 100) <= 0) continue;
+        char buf[1024];
+        const ssize_t n = recv(fd, buf, sizeof buf, 0);
+        if (n <= 0) break;
+        in.append(buf, static_cast<std::size_t>(n));
+    }
+    return in;
+}
+
+std::string TextAt(const Bytes& b, std::size_t* at) {
+    const std::uint32_t length = Word(b, *at);
+    const std::string text(b.begin() + static_cast<long>(*at + 4), b.begin() + static_cast<long>(*at + 4 + length));
+    *at += 4 + length;
+    // Written with its NUL.
+    return text.empty() || text.back() != '\0' ? text : text.substr(0, text.size() - 1);
+}
+
+TEST(FakeUpdateProgram, AnOfferedPackageIsDownloadedWholeCorruptOrCut) {
+    char folder[] = "/tmp/veygame-offer-XXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(folder));
+    const std::string package = std::string(folder) + "/resources.zip";
+    std::string bytes;
+    for (int i = 0; i < 300; ++i) bytes += char('a' + i % 26);
+    std::ofstream(package, std::ios::binary) << bytes;
+    const struct {
+        const char* option;
+        std::size_t received;  // of the body
+        bool same;
+    } rows[] = {{nullptr, 300, true}, {"--corrupt", 300, false}, {"--cut", 150, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.option != nullptr ? row.option : "whole");
+        Program program;
+        std::vector<std::string> options{"--offer", package};
+        if (row.option != nullptr) options.push_back(row.option);
+        ASSERT_TRUE(program.Start(options));
+        const int fd = Connect(program.port);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(ssize_t(kQuery.size()), send(fd, kQuery.data(), kQuery.size(), MSG_NOSIGNAL));
+        const Bytes reply = ReadReply(fd);
+        close(fd);
+        ASSERT_EQ(reply.size(), Word(reply, 0));
+        std::size_t at = 44;
+        TextAt(reply, &at);
+        EXPECT_EQ(0, Half(reply, at)) << "more";
+        ASSERT_EQ(1, Half(reply, at + 2)) << "package count";
+        at += 4;
+        EXPECT_EQ(0x0001000000010000ull, std::uint64_t(Word(reply, at)) << 32 | Word(reply, at + 4)) << "1.0.1.0";
+        at += 8;
+        EXPECT_EQ("resources.zip", TextAt(reply, &at));
+        TextAt(reply, &at);
+        EXPECT_EQ(300u, Word(reply, at));
+        at += 4;
+        // The MD5 of the 300 letters a to z over and over.
+        EXPECT_EQ("f59d9a8abe624f782587543711e3a8a1", TextAt(reply, &at));
+        EXPECT_EQ(1, Half(reply, at)) << "mode: the player's to take";
+        EXPECT_EQ(0, Half(reply, at + 2)) << "kind: resources";
+        at += 4;
+        const std::string url = TextAt(reply, &at);
+        const std::string prefix = "http://127.0.0.1:";
+        ASSERT_EQ(0u, url.find(prefix)) << url;
+        const int http = Connect(std::atoi(url.c_str() + prefix.size()));
+        ASSERT_GE(http, 0);
+        const std::string get = "GET /resources.zip HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+        ASSERT_EQ(ssize_t(get.size()), send(http, get.data(), get.size(), MSG_NOSIGNAL));
+        const std::string answer = ReadAll(http);
+        close(http);
+        const std::string::size_type body = answer.find("\r\n\r\n");
+        ASSERT_NE(std::string::npos, body);
+        EXPECT_NE(std::string::npos, answer.find("Content-Length: 300\r\n")) << "announced whole";
+        const std::string received = answer.substr(body + 4);
+        EXPECT_EQ(row.received, received.size());
+        EXPECT_EQ(row.same, received == bytes.substr(0, received.size()));
+    }
+    std::remove(package.c_str());
+    rmdir(folder);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "ControlLookup.h"
 
+#include <string>
+
 #include "ZoConfig.h"
 #include "ZoGUIDesktop.h"
 #include "ZoGUIWindow.h"
@@ -83,12 +85,24 @@ std::string PressProblem(const ZoGUIControl* control, const std::string& name) {
 
 PressTarget FindPressTarget(const std::string& name, ZoGUIControl* root) {
     if (root == nullptr) root = ZoGUIDesktop::sInstance;
+    // "NAME:N": the N-th of the controls of that name a finger reaches (the stages of a map are
+    // many items of one template).
+    std::string plain = name;
+    std::size_t wanted = 1;
+    const std::string::size_type mark = name.rfind(':');
+    if (mark != std::string::npos && mark + 1 < name.size() &&
+        name.find_first_not_of("0123456789", mark + 1) == std::string::npos && name.size() - mark <= 4 &&
+        std::stoul(name.substr(mark + 1)) > 0) {
+        plain = name.substr(0, mark);
+        wanted = std::size_t(std::stoul(name.substr(mark + 1)));
+    }
     // Pages a swiper has moved aside stay shown: of the shown controls of that name the first a
     // finger reaches is taken.
     PressTarget target;
+    std::size_t reached = 0;
     auto walk = [&](auto& self, ZoGUIControl* c) -> void {
         if (target.control != nullptr) return;
-        if (c->mName == name && IsShownUp(c) && PressProblem(c, name).empty()) {
+        if (c->mName == plain && IsShownUp(c) && PressProblem(c, name).empty() && ++reached == wanted) {
             target.control = c;
             return;
         }
@@ -96,8 +110,10 @@ PressTarget FindPressTarget(const std::string& name, ZoGUIControl* root) {
     };
     if (root != nullptr) walk(walk, root);
     if (target.control != nullptr) return target;
-    target.control = FrontMostControl(root, name);
-    target.problem = PressProblem(target.control, name);
+    target.control = FrontMostControl(root, plain);
+    target.problem = wanted > 1 && reached > 0 ? "a finger reaches " + std::to_string(reached) + " of \"" + plain +
+                                                     "\", not " + std::to_string(wanted)
+                                               : PressProblem(target.control, name);
     return target;
 }
 

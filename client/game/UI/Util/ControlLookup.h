@@ -36,7 +36,8 @@ bool MovingUp(const ZoGUIControl* control);
 
 // The front-most control of that name under root (the desktop when root is null) that a finger
 // can press; when there is none, the front-most control of that name (null for none) and why a
-// finger could not press it.
+// finger could not press it. A name "NAME:N" (N up to 999) takes the N-th control of NAME a finger
+// can press, in the same order.
 struct PressTarget {
     ZoGUIControl* control = nullptr;
     std::string problem;

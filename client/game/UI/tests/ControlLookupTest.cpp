@@ -53,6 +53,28 @@ TEST_F(ControlLookupTest, ThePressTakesTheFirstControlOfTheNameAFingerReaches) {
     EXPECT_TRUE(right.Pressable()) << right.problem;
 }
 
+TEST_F(ControlLookupTest, AnOrdinalTakesTheNthControlOfTheNameAFingerReaches) {
+    auto* third = Add(new ZoGUIButton(), "btn_Go", 400, 400, 80, 80);
+    Frame();
+    const struct {
+        const char* name;
+        const ZoGUIControl* control;
+        const char* problem;
+    } rows[] = {
+        {"btn_Go:1", mRight, ""},
+        {"btn_Go:2", third, ""},
+        {"btn_Go:3", mLeft, "a finger reaches 2 of \"btn_Go\", not 3"},
+        // Not an ordinal: the whole name, which no control has.
+        {"btn_Go:0", nullptr, "no control \"btn_Go:0\""},
+        {"btn_Go:", nullptr, "no control \"btn_Go:\""},
+    };
+    for (const auto& row : rows) {
+        const VeyGame::PressTarget target = VeyGame::FindPressTarget(row.name);
+        EXPECT_EQ(row.control, target.control) << row.name;
+        EXPECT_EQ(std::string(row.problem), target.problem) << row.name;
+    }
+}
+
 TEST_F(ControlLookupTest, WithoutOneAFingerReachesTheFrontMostIsNamedWithWhy) {
     Frame();
     const struct {

@@ -169,16 +169,18 @@ TEST_F(OAuthTest, TheHighestImAppLevelWinsAndQueriesKeepOnlyWholePairs) {
     EXPECT_EQ((URLTools::Params{{"a", "5"}, {"c", "中"}}), parsed);
 }
 
-TEST_F(OAuthTest, ComingBackWithoutAnAnswerResetsTheStateSilently) {
+TEST_F(OAuthTest, ComingBackWithoutAnAnswerEndsTheSignInAsCancelled) {
     KoAppDouble ko({"rvoOpensdkSSoLogin", "rvoopensdkapiV2"});
     MakeClient();
     oauth->authorize({"all"}, false);
     ASSERT_EQ(1, CorvaneOAuth::authorizeState());
     NamedNotificationCenter::defaultCenter()->postNotification(NamedNotificationCenter::kDidBecomeActive);
     EXPECT_EQ(0, CorvaneOAuth::authorizeState());
-    EXPECT_TRUE(session.events.empty());
-    // A late answer is no longer taken.
+    EXPECT_EQ(std::vector<std::string>{"cancelled"}, session.events);
+    // A late answer is no longer taken, and coming back again says nothing more.
+    session.events.clear();
     ko.Answer(Granted(), true);
+    NamedNotificationCenter::defaultCenter()->postNotification(NamedNotificationCenter::kDidBecomeActive);
     EXPECT_TRUE(session.events.empty());
     EXPECT_EQ("", oauth->accessToken());
 }
