@@ -195,12 +195,16 @@ def below(entry):
 def group_shapes(top, entries, classes):
     found = []
 
-    def walk(entry):
+    def shaped(entry):
         by_shape = {}
         for child in entry.children:
             if child.children and not child.dims:
                 by_shape.setdefault((child.cls, tuple(shape(c) for c in child.children)), []).append(child)
-        grouped = set()
+        return by_shape
+
+    def walk(entry):
+        by_shape = shaped(entry)
+        grouped, alone = set(), set()
         for panels in by_shape.values():
             if len(panels) >= 2:
                 found.append(panels)
@@ -212,13 +216,18 @@ def group_shapes(top, entries, classes):
                     raise BinderFault(child.line, "group= wants a panel with controls below it, not repeated")
                 found.append([child])
                 grouped.add(child)
+                alone.add(child)
         for child in entry.children:
             if child not in grouped:
                 walk(child)
-            else:
-                for inside in below(child):
-                    if inside.group_name is not None:
-                        raise BinderFault(inside.line, "group= inside the group of line %d" % child.line.number)
+                continue
+            for inside in [child] + below(child):
+                if inside is not child and inside.group_name is not None:
+                    raise BinderFault(inside.line, "group= inside the group of line %d" % child.line.number)
+                same = [panels for panels in shaped(inside).values() if len(panels) >= 2]
+                if child in alone and same:
+                    raise BinderFault(same[0][0].line, "panels of one shape inside the group of line %d"
+                                      % child.line.number)
 
     walk(top)
     taken = {e.member for e in entries}

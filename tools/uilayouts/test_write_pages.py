@@ -442,6 +442,9 @@ BAD_BINDERS = [
     ("a group named as a control class", WINDOW + "    ZoGUIPanel p 0 0 100 10 group=ZoGUILabel\n"
      "      ZoGUILabel x 0 0 5 5\n", 3, "another type's"),
     ("the binder named as the page class", "window W WImpl binder=WImpl\n", 1, "page class"),
+    ("panels of one shape inside a group", WINDOW + "    ZoGUIPanel p 0 0 300 100 group=PGroup\n"
+     "      ZoGUIPanel q 0 0 100 10\n        ZoGUILabel x 0 0 5 5\n"
+     "      ZoGUIPanel r 0 20 100 10\n        ZoGUILabel x 0 0 5 5\n", 4, "inside the group of line 3"),
 ]
 
 # A page whose description names its binder class and two groups of controls: the panel pan_More
