@@ -201,7 +201,8 @@ void PuzzleGameUIImpl::OnBound() {
          {ui.pan_WeeklyPasscondition3_picc_WeeklyTarget1, ui.pan_WeeklyPasscondition3_picc_WeeklyTarget2,
           ui.picc_WeeklyTarget3}},
     };
-    m_lab_AniGuide = {ui.lab_AniGuide0, ui.lab_AniGuide1, ui.lab_AniGuide2, ui.lab_AniGuide3, ui.lab_AniGuide4};
+    m_lab_AniGuide = {ui.pan_NewGuide.lab_AniGuide0, ui.pan_NewGuide.lab_AniGuide1, ui.pan_NewGuide.lab_AniGuide2,
+                      ui.pan_NewGuide.lab_AniGuide3, ui.pan_NewGuide.lab_AniGuide4};
 
     // The target tip and its cards wait for the stage's targets.
     for (ZoGUIControl* control :
@@ -229,8 +230,8 @@ void PuzzleGameUIImpl::OnBound() {
     // The time warning must not start by itself.
     if (!ui.lab_TimeWarn->mFireAnimList.empty()) ui.lab_TimeWarn->mFireAnimList.front()->mPlay = false;
     // The tutorial's shadow, dialog and touch marks wait for the tutorial.
-    ui.pan_NewGuide_pic_BlackBG->Hide(false);
-    ui.pan_NewGuideText->Hide(false);
+    ui.pan_NewGuide.pic_BlackBG->Hide(false);
+    ui.pan_NewGuide.pan_NewGuideText->Hide(false);
     for (ZoGUIControl* touch : m_lab_AniGuide) touch->Hide(false);
     BindToolBar();
 }
@@ -337,14 +338,14 @@ void PuzzleGameUIImpl::OnEventRenderBack(ZoGUIEventArgs& args) { VeyWindow::OnEv
 
 void PuzzleGameUIImpl::OnEventMouseDown(ZoGUIEventArgs& args) {
     VeyWindow::OnEventMouseDown(args);
-    if (args.mSender != mUi.pic_Passuntouch) return;
+    if (args.mSender != mUi.pan_NewGuide.pic_Passuntouch) return;
     PuzzlePost::AI(kLevelGuideTouchDown, &args);
     mCoverPressed = true;
 }
 
 void PuzzleGameUIImpl::OnEventMouseRise(ZoGUIEventArgs& args) {
     VeyWindow::OnEventMouseRise(args);
-    if (args.mSender != mUi.pic_Passuntouch) return;
+    if (args.mSender != mUi.pan_NewGuide.pic_Passuntouch) return;
     PuzzlePost::AI(kLevelGuideTouchUp, &args);
     mCoverPressed = false;
 }
@@ -352,13 +353,13 @@ void PuzzleGameUIImpl::OnEventMouseRise(ZoGUIEventArgs& args) {
 void PuzzleGameUIImpl::OnEventMouseDrag(ZoGUIEventArgs& args) {
     // Every drag of a press goes to the tutorial: a swipe that starts slowly only passes the
     // runner's distance test on a later drag. The runner itself takes one swipe per press.
-    if (args.mSender != mUi.pic_Passuntouch || !mCoverPressed) return;
+    if (args.mSender != mUi.pan_NewGuide.pic_Passuntouch || !mCoverPressed) return;
     PuzzlePost::AI(kLevelGuideDrag, &args);
 }
 
 void PuzzleGameUIImpl::OnEventMouseClick(ZoGUIEventArgs& args) {
     VeyWindow::OnEventMouseClick(args);
-    if (args.mSender != mUi.pic_Passuntouch) return;
+    if (args.mSender != mUi.pan_NewGuide.pic_Passuntouch) return;
     PuzzlePost::AI(kLevelGuideClick, &args);
 }
 

@@ -193,12 +193,12 @@ TEST_F(PuzzleHudPage, TheSampleLayoutBindsEveryControlAndTheWindowStartsHidden) 
                                          mShown.lab_Target,
                                          mShown.lab_TimeTarget,
                                          mShown.lab_WeeklyTarget,
-                                         mShown.pan_NewGuide,
-                                         mShown.pic_Passuntouch,
-                                         mShown.pan_NewGuide_pic_BlackBG,
-                                         mShown.pan_NewGuideText,
-                                         mShown.picc_NewGuideicon,
-                                         mShown.lab_NewGuide,
+                                         mShown.pan_NewGuide.self,
+                                         mShown.pan_NewGuide.pic_Passuntouch,
+                                         mShown.pan_NewGuide.pic_BlackBG,
+                                         mShown.pan_NewGuide.pan_NewGuideText,
+                                         mShown.pan_NewGuide.picc_NewGuideicon,
+                                         mShown.pan_NewGuide.lab_NewGuide,
                                          mShown.pan_Debug,
                                          mShown.lab_Debug1,
                                          mShown.lab_Debug2,
@@ -212,8 +212,8 @@ TEST_F(PuzzleHudPage, TheSampleLayoutBindsEveryControlAndTheWindowStartsHidden) 
     EXPECT_EQ(mShown.pan_Up.pan_Step, mShown.pan_Up.lab_StepNum->mParent);
     EXPECT_NE(mShown.pan_Top.btn_Pause, mShown.pan_WeeklyRankTop.btn_Pause);
     EXPECT_NE(mShown.pan_Morestep.lab_Diamondnumber, mShown.pan_Buytool.lab_Diamondnumber);
-    EXPECT_NE(mShown.pic_BlackBG, mShown.pan_NewGuide_pic_BlackBG);
-    EXPECT_EQ(mShown.pan_NewGuide, mShown.pan_NewGuide_pic_BlackBG->mParent);
+    EXPECT_NE(mShown.pic_BlackBG, mShown.pan_NewGuide.pic_BlackBG);
+    EXPECT_EQ(mShown.pan_NewGuide.self, mShown.pan_NewGuide.pic_BlackBG->mParent);
     ASSERT_NE(nullptr, mShown.pan_Top.self);
     EXPECT_EQ(32u, mShown.pan_Top.self->mID);
 
@@ -241,8 +241,8 @@ TEST_F(PuzzleHudPage, TheSampleLayoutBindsEveryControlAndTheWindowStartsHidden) 
     EXPECT_FALSE(mShown.pan_WeeklyRankUp.self->mVisible);
     EXPECT_FALSE(mShown.pan_Cloud->mVisible);
     EXPECT_FALSE(mShown.lab_Ballon_anim_5->mVisible);
-    EXPECT_TRUE(mShown.pan_NewGuide->mVisible);
-    EXPECT_FALSE(mShown.pic_Passuntouch->mVisible);
+    EXPECT_TRUE(mShown.pan_NewGuide.self->mVisible);
+    EXPECT_FALSE(mShown.pan_NewGuide.pic_Passuntouch->mVisible);
     EXPECT_EQ("0:00", mShown.pan_Up.lab_TimeNum_2->GetTextA());
     EXPECT_FALSE(Playing(mShown.lab_TimeWarn)) << "the warning waits for its call";
     EXPECT_EQ(6u, mShown.lab_Cloud_anim->mFireAnimList.size());
@@ -369,7 +369,7 @@ TEST_F(PuzzleHudPage, TheStepCounterRollsOneStepPerFrame) {
 TEST_F(PuzzleHudPage, TheTouchCoverForwardsEveryDragOfAPressToTheTutorial) {
     ListenToAI();
     PuzzleGameUIImpl& p = *mPage;
-    ZoGUIEventArgs onCover(mShown.pic_Passuntouch, 0, 0);
+    ZoGUIEventArgs onCover(mShown.pan_NewGuide.pic_Passuntouch, 0, 0);
     ZoGUIEventArgs elsewhere(mShown.pan_Up.self, 0, 0);
 
     p.OnEventMouseDrag(onCover);

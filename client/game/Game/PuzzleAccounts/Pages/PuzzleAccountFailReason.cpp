@@ -127,11 +127,11 @@ void PuzzleAccountImpl::SetFailPassReason(bool requestFailed, int value, bool re
             hidePetHome();
         }
     }
-    mUi.pan_LevelAni.lab_whyfailure->SetTextA(text);
+    mUi.pan_LevelAni.pan_failure.lab_whyfailure->SetTextA(text);
     if (!animate) return;
-    mUi.pan_LevelAni.lab_whyfailure->Show(false);
-    mUi.pan_LevelAni.lab_whyfailure->SetShowAnimPlay();
-    mUi.pan_LevelAni.lab_AniBG->SetShowAnimPlay();
+    mUi.pan_LevelAni.pan_failure.lab_whyfailure->Show(false);
+    mUi.pan_LevelAni.pan_failure.lab_whyfailure->SetShowAnimPlay();
+    mUi.pan_LevelAni.pan_failure.lab_AniBG->SetShowAnimPlay();
 }
 
 }  // namespace VeyGame

@@ -66,7 +66,8 @@ void PuzzleAccountImpl::Post(std::int32_t id) {
 }
 
 std::array<ZoGUILabel*, 3> PuzzleAccountImpl::StarAnims() const {
-    return {mUi.pan_LevelAni.lab_AniSucced01, mUi.pan_LevelAni.lab_AniSucced02, mUi.pan_LevelAni.lab_AniSucced03};
+    return {mUi.pan_LevelAni.pan_success.lab_AniSucced01, mUi.pan_LevelAni.pan_success.lab_AniSucced02,
+            mUi.pan_LevelAni.pan_success.lab_AniSucced03};
 }
 
 void PuzzleAccountImpl::SetEntry(std::int32_t value) {
@@ -130,14 +131,14 @@ void PuzzleAccountImpl::RefreshUI() {
         return;
     }
     if (IsWin()) {
-        ShowControlIf(mUi.pan_LevelAni.pan_success, true);
+        ShowControlIf(mUi.pan_LevelAni.pan_success.self, true);
         mScoreScroll.Init(0, static_cast<std::int32_t>(data->GetScore()), kScoreRollSteps);
         SetScoreBySplit(0);
         Post(GameEvent_ScoreRollStart);
         mScoreRollDone = false;
         Post(GameEvent_SuccessPanelSound);
-        ShowControlIf(mUi.pan_LevelAni.lab_AniSuccedShine, true);
-        SetLabelText(mUi.pan_LevelAni.pan_success_lab_levelnum, stageText);
+        ShowControlIf(mUi.pan_LevelAni.pan_success.lab_AniSuccedShine, true);
+        SetLabelText(mUi.pan_LevelAni.pan_success.lab_levelnum, stageText);
         const std::int32_t stars = data->GetStar();
         if (stars >= 1 && stars <= 3) {
             ShowFirstAnimPlaying(StarAnims()[static_cast<std::size_t>(stars - 1)]);
@@ -146,10 +147,10 @@ void PuzzleAccountImpl::RefreshUI() {
         ShowStageCoins();
         InitPetAdd();
     } else {
-        ShowControlIf(mUi.pan_LevelAni.pan_failure, true);
+        ShowControlIf(mUi.pan_LevelAni.pan_failure.self, true);
         Post(GameEvent_FailurePanelSound);
-        mUi.pan_LevelAni.pan_levelnum->SetShowAnimPlay();
-        SetLabelText(mUi.pan_LevelAni.pan_levelnum_lab_levelnum, stageText);
+        mUi.pan_LevelAni.pan_failure.pan_levelnum->SetShowAnimPlay();
+        SetLabelText(mUi.pan_LevelAni.pan_failure.lab_levelnum, stageText);
         SetFailPassReason(false, 0, false);
     }
     ShowPet();
@@ -158,8 +159,8 @@ void PuzzleAccountImpl::RefreshUI() {
 
 void PuzzleAccountImpl::SwitchSuccessAndFailPan(int mode) {
     if (IsWeekGame()) return;
-    ZoGUIPanel* success = mUi.pan_LevelAni.pan_success;
-    ZoGUIPanel* failure = mUi.pan_LevelAni.pan_failure;
+    ZoGUIPanel* success = mUi.pan_LevelAni.pan_success.self;
+    ZoGUIPanel* failure = mUi.pan_LevelAni.pan_failure.self;
     if (mode >= 1) {
         ShowControlIf(success, true);
         ShowControlIf(mUi.pan_succeedBtn, true);
@@ -215,7 +216,7 @@ void PuzzleAccountImpl::OnReqStageReportRes(bool ok, int errorCode) {
 }
 
 void PuzzleAccountImpl::SetScoreBySplit(int score) {
-    SetLabelText(mUi.pan_LevelAni.lab_PuzzleScore, addSplit(score, 3));
+    SetLabelText(mUi.pan_LevelAni.pan_success.lab_PuzzleScore, addSplit(score, 3));
 }
 
 void PuzzleAccountImpl::Update(float seconds) {

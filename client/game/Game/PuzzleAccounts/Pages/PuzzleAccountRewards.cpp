@@ -243,24 +243,24 @@ void PuzzleAccountImpl::SetExpUI() {
     const VeyGameConfig* tables = Tables();
     // On an activity's map the level bar keeps its state.
     if (player == nullptr || player->GetPuzzleSystem().mCurMapID.activityId >= 1) return;
-    ShowControlIf(mUi.pan_LevelAni.pan_EXP, true);
+    ShowControlIf(mUi.pan_LevelAni.pan_success.pan_EXP.self, true);
     const std::uint32_t level = player->GetLevel();
-    SetLabelText(mUi.pan_LevelAni.lab_LvCurLevel, std::to_string(level));
+    SetLabelText(mUi.pan_LevelAni.pan_success.pan_EXP.lab_LvCurLevel, std::to_string(level));
     const int need = tables != nullptr ? tables->GetLevelNeedExp(static_cast<int>(level)) : 0;
     // A level that needs no experience would divide by zero: it shows no progress.
     const float progress =
         need > 0 ? static_cast<float>(player->GetLevelData().levelExp) / static_cast<float>(need) : 0.0f;
-    mUi.pan_LevelAni.PBar_LvEXP->SetTextA(Percent(progress));
-    mUi.pan_LevelAni.PBar_LvEXP->SetProgress(progress);
+    mUi.pan_LevelAni.pan_success.pan_EXP.PBar_LvEXP->SetTextA(Percent(progress));
+    mUi.pan_LevelAni.pan_success.pan_EXP.PBar_LvEXP->SetProgress(progress);
     PuzzleSystem& world = player->GetPuzzleSystem();
     const std::int32_t e = world.mGoldComputer->GetExpAdd(world.mCurStageID.stageId);
     const std::int32_t u = world.GetStageExpUpValue();
-    SetLabelText(mUi.pan_LevelAni.lab_LvGetEXP, Plus(e + e * u / 100));
+    SetLabelText(mUi.pan_LevelAni.pan_success.pan_EXP.lab_LvGetEXP, Plus(e + e * u / 100));
     if (u >= 1) {
-        ShowControlIf(mUi.pan_LevelAni.lab_EXPAdd, true);
-        SetLabelText(mUi.pan_LevelAni.lab_EXPAdd, std::to_string(u) + "%");
+        ShowControlIf(mUi.pan_LevelAni.pan_success.pan_EXP.lab_EXPAdd, true);
+        SetLabelText(mUi.pan_LevelAni.pan_success.pan_EXP.lab_EXPAdd, std::to_string(u) + "%");
     } else {
-        HideControl(mUi.pan_LevelAni.lab_EXPAdd);
+        HideControl(mUi.pan_LevelAni.pan_success.pan_EXP.lab_EXPAdd);
     }
 }
 

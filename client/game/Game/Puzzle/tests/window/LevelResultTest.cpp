@@ -60,13 +60,13 @@ TEST_F(LevelResult, AWonStageRollsItsScoreAndTheAcceptedReportBringsTheButtons) 
     PuzzleAccountImpl* page = Result();
     EXPECT_EQ(mAccounts, page->mPuzzleAccountsComp);
     // Provisional: the pass panel with its stars and rolling score, no buttons yet.
-    EXPECT_TRUE(On(Ui().pan_LevelAni.pan_success));
-    EXPECT_FALSE(On(Ui().pan_LevelAni.pan_failure));
+    EXPECT_TRUE(On(Ui().pan_LevelAni.pan_success.self));
+    EXPECT_FALSE(On(Ui().pan_LevelAni.pan_failure.self));
     EXPECT_FALSE(On(Ui().pan_succeedBtn));
     EXPECT_FALSE(On(Ui().pan_FailureBtn));
-    EXPECT_TRUE(On(Ui().pan_LevelAni.lab_AniSucced02));
-    EXPECT_FALSE(On(Ui().pan_LevelAni.lab_AniSucced01));
-    EXPECT_EQ("6", TextOfLabel(Ui().pan_LevelAni.pan_success_lab_levelnum));
+    EXPECT_TRUE(On(Ui().pan_LevelAni.pan_success.lab_AniSucced02));
+    EXPECT_FALSE(On(Ui().pan_LevelAni.pan_success.lab_AniSucced01));
+    EXPECT_EQ("6", TextOfLabel(Ui().pan_LevelAni.pan_success.lab_levelnum));
     EXPECT_TRUE(Heard(303));
     EXPECT_TRUE(Heard(313));
     EXPECT_TRUE(Heard(316));
@@ -77,7 +77,7 @@ TEST_F(LevelResult, AWonStageRollsItsScoreAndTheAcceptedReportBringsTheButtons) 
     for (int i = 0; i < 70 && !page->mScoreRollDone; ++i) Frames(1);
     EXPECT_TRUE(page->mScoreRollDone);
     EXPECT_TRUE(Heard(304));
-    EXPECT_EQ("12,345", TextOfLabel(Ui().pan_LevelAni.lab_PuzzleScore));
+    EXPECT_EQ("12,345", TextOfLabel(Ui().pan_LevelAni.pan_success.lab_PuzzleScore));
 
     // The answer: the pass buttons, the share button of the chat log-in, no back while sharing shows.
     ToEntities(660, nullptr);
@@ -127,10 +127,10 @@ TEST_F(LevelResult, ARefusedReportTurnsAWonStageIntoTheFailureStateWithItsCode) 
     ASSERT_TRUE(FinishStage(true));
     LetTheAnswerIn();
     EXPECT_TRUE(ShowsRefusal(7));
-    EXPECT_TRUE(On(Ui().pan_LevelAni.pan_failure));
+    EXPECT_TRUE(On(Ui().pan_LevelAni.pan_failure.self));
     EXPECT_TRUE(On(Ui().pan_FailureBtn));
     EXPECT_FALSE(On(Ui().pan_succeedBtn));
-    const std::string why = TextOfLabel(Ui().pan_LevelAni.lab_whyfailure);
+    const std::string why = TextOfLabel(Ui().pan_LevelAni.pan_failure.lab_whyfailure);
     EXPECT_NE(std::string::npos, why.find('7')) << why;
     EXPECT_TRUE(Boxes().empty()) << "a refusal is not offered again";
     EXPECT_EQ(1u, Sent(687).size());
@@ -171,8 +171,8 @@ TEST_F(LevelResult, AnUnansweredWonReportOffersAResendUntilTheMapIsChosen) {
 
 TEST_F(LevelResult, ALostStageShowsTheFailurePanelAndItsButtonsLeaveForTheMap) {
     ASSERT_TRUE(FinishStage(false));
-    EXPECT_TRUE(On(Ui().pan_LevelAni.pan_failure));
-    EXPECT_EQ("6", TextOfLabel(Ui().pan_LevelAni.pan_levelnum_lab_levelnum));
+    EXPECT_TRUE(On(Ui().pan_LevelAni.pan_failure.self));
+    EXPECT_EQ("6", TextOfLabel(Ui().pan_LevelAni.pan_failure.lab_levelnum));
     EXPECT_TRUE(Heard(314));
     EXPECT_FALSE(Heard(303));
     LetTheAnswerIn();
@@ -295,7 +295,7 @@ TEST_F(LevelResult, FailureAnswersReachThePageOnlyAsTheEventsSay) {
     ToEntities(660, nullptr);
     ToEntities(661, nullptr, 0, 5);
     EXPECT_FALSE(ShowsAnswer());
-    EXPECT_EQ("", TextOfLabel(Ui().pan_LevelAni.lab_whyfailure));
+    EXPECT_EQ("", TextOfLabel(Ui().pan_LevelAni.pan_failure.lab_whyfailure));
     // A store purchase asks for the diamonds only when it succeeded.
     Frames(2);
     const std::size_t asked = Sent(703).size();
@@ -388,7 +388,7 @@ TEST_F(LevelResult, TheReasonOfFailureComesFromTheReportTheBombTheRandomEventOrT
         ForgetHint(page);
         page->SetFailPassReason(row.requestFailed, 42, false);
         const std::string trace = row.text + " / reason " + std::to_string(row.failReason);
-        EXPECT_EQ(row.text, TextOfLabel(Ui().pan_LevelAni.lab_whyfailure)) << trace;
+        EXPECT_EQ(row.text, TextOfLabel(Ui().pan_LevelAni.pan_failure.lab_whyfailure)) << trace;
         if (row.hint.empty()) {
             EXPECT_EQ(-1, HintFrame(page)) << trace;
         } else {
@@ -402,7 +402,7 @@ TEST_F(LevelResult, TheReasonOfFailureComesFromTheReportTheBombTheRandomEventOrT
     // No reason at all keeps the last text.
     data->mFailedPassInfo.clear();
     page->SetFailPassReason(false, 0, false);
-    EXPECT_EQ("The boss was not defeated", TextOfLabel(Ui().pan_LevelAni.lab_whyfailure));
+    EXPECT_EQ("The boss was not defeated", TextOfLabel(Ui().pan_LevelAni.pan_failure.lab_whyfailure));
 
     // The score target (type 5) names the stage summary's target; a summary without a type 5 condition gives
     // 0, a stage without a summary the bare text.
@@ -411,14 +411,14 @@ TEST_F(LevelResult, TheReasonOfFailureComesFromTheReportTheBombTheRandomEventOrT
     data->mFailedPassInfo = {{5, 0}};
     SetSummary(kResultStage, {{9, 3, 0}, {5, 2500, 0}});
     page->SetFailPassReason(false, 0, false);
-    EXPECT_EQ("The target of 2500 points was not reached", TextOfLabel(Ui().pan_LevelAni.lab_whyfailure));
+    EXPECT_EQ("The target of 2500 points was not reached", TextOfLabel(Ui().pan_LevelAni.pan_failure.lab_whyfailure));
     EXPECT_FALSE(Ui().btn_Mypet->mVisible);
     SetSummary(kResultStage, {{9, 3, 0}});
     page->SetFailPassReason(false, 0, false);
-    EXPECT_EQ("The target of 0 points was not reached", TextOfLabel(Ui().pan_LevelAni.lab_whyfailure));
+    EXPECT_EQ("The target of 0 points was not reached", TextOfLabel(Ui().pan_LevelAni.pan_failure.lab_whyfailure));
     world.mCurStageID.stageId = 200;
     page->SetFailPassReason(false, 0, false);
-    EXPECT_EQ("The target of %d points was not reached", TextOfLabel(Ui().pan_LevelAni.lab_whyfailure));
+    EXPECT_EQ("The target of %d points was not reached", TextOfLabel(Ui().pan_LevelAni.pan_failure.lab_whyfailure));
 }
 
 // Rows: the stage's activity and stage (0: the activity's last), the log-in switch 8; the success
@@ -479,16 +479,17 @@ TEST_F(LevelResult, ALostBossStageTakesItsPetHintFromTheServersReasonWithoutRepl
     PuzzleAccountImpl* page = Result();
     // At once, before the answer: no reason yet, the general hint, animated.
     EXPECT_EQ(FrameOfHint("wenzi4"), HintFrame(page));
-    EXPECT_EQ("The boss was not defeated", TextOfLabel(Ui().pan_LevelAni.lab_whyfailure));
-    EXPECT_TRUE(Ui().pan_LevelAni.lab_AniBG->mAnimKeyCtrl->WasPlay()) << "the opening reason plays";
+    EXPECT_EQ("The boss was not defeated", TextOfLabel(Ui().pan_LevelAni.pan_failure.lab_whyfailure));
+    EXPECT_TRUE(Ui().pan_LevelAni.pan_failure.lab_AniBG->mAnimKeyCtrl->WasPlay()) << "the opening reason plays";
     LetTheAnswerIn();
     ASSERT_TRUE(ShowsAcceptance());
     EXPECT_EQ(3, VeyGame::SignedInPlayer()->GetPuzzleSystem().GetCurStageFailReason());
     EXPECT_EQ(FrameOfHint("wenzi3"), HintFrame(page));
-    EXPECT_EQ("Another pet suits this boss better: change it", TextOfLabel(Ui().pan_LevelAni.lab_whyfailure));
+    EXPECT_EQ("Another pet suits this boss better: change it",
+              TextOfLabel(Ui().pan_LevelAni.pan_failure.lab_whyfailure));
     EXPECT_TRUE(On(Ui().btn_Mypet));
     // A reply-time reason does not replay the reason's background; an opening one does.
-    ZoGUILabel* background = Ui().pan_LevelAni.lab_AniBG;
+    ZoGUILabel* background = Ui().pan_LevelAni.pan_failure.lab_AniBG;
     ASSERT_TRUE(Settle());
     ASSERT_FALSE(background->mAnimKeyCtrl->WasPlay());
     ToEntities(660, nullptr);
@@ -564,7 +565,7 @@ TEST_F(LevelResult, RewardsShowTheCoinsByMembershipTheStagesOwnFirstPassRewardAn
     EXPECT_TRUE(On(Ui().pan_notKoVip.self));
     EXPECT_FALSE(On(Ui().pan_notKoVipFirst.self));
     EXPECT_FALSE(On(Ui().pan_KoVipFirst.self));
-    EXPECT_TRUE(On(Ui().pan_LevelAni.pan_EXP));
+    EXPECT_TRUE(On(Ui().pan_LevelAni.pan_success.pan_EXP.self));
     // Stage 2's own record: 150 of item kind 1.
     world.mCurStageID.stageId = 2;
     PkgCS::CSStageReportRes first{};
@@ -611,10 +612,10 @@ TEST_F(LevelResult, RewardsShowTheCoinsByMembershipTheStagesOwnFirstPassRewardAn
     EXPECT_TRUE(On(Ui().pan_notKoVip.self));
 
     // On an activity's map the level bar keeps its state.
-    Ui().pan_LevelAni.pan_EXP->Hide(false);
+    Ui().pan_LevelAni.pan_success.pan_EXP.self->Hide(false);
     world.mCurMapID.activityId = 6;
     page->SetExpUI();
-    EXPECT_FALSE(Ui().pan_LevelAni.pan_EXP->mVisible);
+    EXPECT_FALSE(Ui().pan_LevelAni.pan_success.pan_EXP.self->mVisible);
     world.mCurMapID.activityId = 0;
 
     // A level that needs no experience shows no progress.
@@ -623,8 +624,8 @@ TEST_F(LevelResult, RewardsShowTheCoinsByMembershipTheStagesOwnFirstPassRewardAn
     level.levelExp = 40;
     player->SetLevelData(level);
     page->SetExpUI();
-    EXPECT_EQ("0%", TextOfLabel(Ui().pan_LevelAni.PBar_LvEXP));
-    EXPECT_FLOAT_EQ(0.0f, Ui().pan_LevelAni.PBar_LvEXP->mProgress);
+    EXPECT_EQ("0%", TextOfLabel(Ui().pan_LevelAni.pan_success.pan_EXP.PBar_LvEXP));
+    EXPECT_FLOAT_EQ(0.0f, Ui().pan_LevelAni.pan_success.pan_EXP.PBar_LvEXP->mProgress);
 }
 
 }  // namespace
@@ -697,8 +698,8 @@ TEST_F(LevelResult, FirstPassIconsTheActivityBonusTheExperienceBonusAndThePetsSh
     ASSERT_EQ(20, world.GetStageExpUpValue());
     tables->puzzleStageBonuses[kResultStage] = {kResultStage, 100, 33};
     page->SetExpUI();
-    EXPECT_EQ("+39", TextOfLabel(Ui().pan_LevelAni.lab_LvGetEXP));
-    EXPECT_EQ("20%", TextOfLabel(Ui().pan_LevelAni.lab_EXPAdd));
+    EXPECT_EQ("+39", TextOfLabel(Ui().pan_LevelAni.pan_success.pan_EXP.lab_LvGetEXP));
+    EXPECT_EQ("20%", TextOfLabel(Ui().pan_LevelAni.pan_success.pan_EXP.lab_EXPAdd));
 
     // A pet adding 25 % of score has 2000 of a final 10000; one adding nothing none.
     VeyGame::PetSystem* pets = player->GetPetSystem();
