@@ -437,14 +437,14 @@ void PuzzleGameUIImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
         HideAnimated(mUi.pic_PauseBG);
         return;
     }
-    if (sender == mUi.panel_Pause || sender == mUi.panel_WeeklyPause) {
+    if (sender == mUi.panel_Pause.self || sender == mUi.panel_WeeklyPause.self) {
         // The tag is spent before the stage ends or restarts, which may take the page with it.
         const std::string tag = sender->mUserText;
         sender->mUserText = "0";
         if (!mGameUIComp) return;
         if (tag == "1") {
             mGameUIComp->EndGame();
-        } else if (tag == "2" && sender == mUi.panel_Pause) {
+        } else if (tag == "2" && sender == mUi.panel_Pause.self) {
             mGameUIComp->ReStartGame();
         }
         return;

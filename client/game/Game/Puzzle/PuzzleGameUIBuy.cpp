@@ -129,20 +129,20 @@ void PuzzleGameUIImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
         OnPausePressed();
         return;
     }
-    const bool quit = sender == mUi.panel_Pause_btn_quit || sender == mUi.panel_WeeklyPause_btn_quit;
-    const bool carryOn = sender == mUi.panel_Pause_btn_continue || sender == mUi.panel_WeeklyPause_btn_continue;
+    const bool quit = sender == mUi.panel_Pause.btn_quit || sender == mUi.panel_WeeklyPause.btn_quit;
+    const bool carryOn = sender == mUi.panel_Pause.btn_continue || sender == mUi.panel_WeeklyPause.btn_continue;
     if (quit || carryOn) {
         // The panel keeps the choice until its hide animation ends.
-        const bool normal = sender == mUi.panel_Pause_btn_quit || sender == mUi.panel_Pause_btn_continue;
-        ZoGUIControl* panel = normal ? mUi.panel_Pause : mUi.panel_WeeklyPause;
+        const bool normal = sender == mUi.panel_Pause.btn_quit || sender == mUi.panel_Pause.btn_continue;
+        ZoGUIControl* panel = normal ? mUi.panel_Pause.self : mUi.panel_WeeklyPause.self;
         if (panel != nullptr) panel->mUserText = quit ? "1" : "0";
         ClosePausePanel();
         if (carryOn) SwitchClock(true);
         Sound(quit ? kEvtUiCloseSound : kEvtUiClickSound);
         return;
     }
-    if (sender == mUi.panel_Pause_btn_replay) {
-        mUi.panel_Pause->mUserText = "2";
+    if (sender == mUi.panel_Pause.btn_replay) {
+        mUi.panel_Pause.self->mUserText = "2";
         ClosePausePanel();
         Sound(kEvtUiClickSound);
         return;
@@ -189,13 +189,13 @@ void PuzzleGameUIImpl::OnPausePressed() {
 
 void PuzzleGameUIImpl::OpenPausePanel() {
     PuzzlePost::AI(EVENT_PUZZLE_PAUSE_OPEN);
-    PlayShowKeys(mGameMode == 2 ? mUi.panel_WeeklyPause : mUi.panel_Pause);
+    PlayShowKeys(mGameMode == 2 ? mUi.panel_WeeklyPause.self : mUi.panel_Pause.self);
     ShowControlIf(mUi.pic_PauseBG, true, true);
 }
 
 void PuzzleGameUIImpl::ClosePausePanel() {
     PuzzlePost::AI(EVENT_PUZZLE_PAUSE_CLOSE);
-    PlayHideKeys(mGameMode == 2 ? mUi.panel_WeeklyPause : mUi.panel_Pause);
+    PlayHideKeys(mGameMode == 2 ? mUi.panel_WeeklyPause.self : mUi.panel_Pause.self);
     ShowControlIf(mUi.pic_PauseBG, false, true);
 }
 

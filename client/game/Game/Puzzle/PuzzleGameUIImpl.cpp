@@ -424,8 +424,8 @@ void PuzzleGameUIImpl::ResetForNewStage() {
          {static_cast<ZoGUIControl*>(mUi.pan_Cloud), static_cast<ZoGUIControl*>(mUi.lab_Cloud_anim),
           static_cast<ZoGUIControl*>(mUi.pan_TargetTip), static_cast<ZoGUIControl*>(mUi.pic_PauseBG),
           static_cast<ZoGUIControl*>(mUi.pan_PassOrNot), static_cast<ZoGUIControl*>(mUi.pan_Buytool.self),
-          static_cast<ZoGUIControl*>(mUi.pan_Morestep.self), static_cast<ZoGUIControl*>(mUi.panel_Pause),
-          static_cast<ZoGUIControl*>(mUi.panel_WeeklyPause), static_cast<ZoGUIControl*>(mUi.pan_TimeStageBegin),
+          static_cast<ZoGUIControl*>(mUi.pan_Morestep.self), static_cast<ZoGUIControl*>(mUi.panel_Pause.self),
+          static_cast<ZoGUIControl*>(mUi.panel_WeeklyPause.self), static_cast<ZoGUIControl*>(mUi.pan_TimeStageBegin),
           static_cast<ZoGUIControl*>(mUi.pan_Stepreward), static_cast<ZoGUIControl*>(mUi.panel_Tenstep),
           static_cast<ZoGUIControl*>(mUi.panel_Fivestep), static_cast<ZoGUIControl*>(mUi.lab_TimeWarn)}) {
         ShowControlIf(open, false, false);

@@ -708,14 +708,14 @@ TEST_F(HudTools, PauseIsRefusedWhileAToolWaitsOrInputIsLocked) {
         EXPECT_EQ(c.opens ? 1 : 0, Count(mAI->seen, VeyGame::EVENT_PUZZLE_PAUSE_OPEN));
         EXPECT_EQ(c.opens ? 1 : 0, Count(mManager->seen, 298));
         Frames(2);
-        EXPECT_EQ(c.opens, Visible(mShown.panel_Pause));
+        EXPECT_EQ(c.opens, Visible(mShown.panel_Pause.self));
         if (c.opens) {
             EXPECT_EQ(0, Last(mAI->seen, VeyGame::EVENT_PUZZLE_CLOCK_SWITCH)) << "the clock stops";
-            Click(mShown.panel_Pause_btn_continue);
-            EXPECT_EQ("0", mShown.panel_Pause->mUserText);
+            Click(mShown.panel_Pause.btn_continue);
+            EXPECT_EQ("0", mShown.panel_Pause.self->mUserText);
             EXPECT_EQ(1, Last(mAI->seen, VeyGame::EVENT_PUZZLE_CLOCK_SWITCH)) << "the clock runs again";
             Frames(2);
-            EXPECT_FALSE(Visible(mShown.panel_Pause));
+            EXPECT_FALSE(Visible(mShown.panel_Pause.self));
         }
     }
 }
@@ -726,27 +726,27 @@ void LeaveThroughPause(HudTools& t, ZoGUIControl* button, const std::string& tag
     PuzzleGameUIImpl* page = t.mPage;
     t.Click(t.mShown.pan_Top.btn_Pause);
     t.Frames(2);
-    ASSERT_TRUE(Visible(t.mShown.panel_Pause));
+    ASSERT_TRUE(Visible(t.mShown.panel_Pause.self));
     t.Clear();
     t.Click(button);
-    EXPECT_EQ(tag, t.mShown.panel_Pause->mUserText);
+    EXPECT_EQ(tag, t.mShown.panel_Pause.self->mUserText);
     EXPECT_EQ(1, Count(t.mAI->seen, VeyGame::EVENT_PUZZLE_PAUSE_CLOSE));
     EXPECT_EQ(0, Count(t.mAI->seen, VeyGame::EVENT_PUZZLE_CLOCK_SWITCH));
     EXPECT_EQ(tag == "1" ? 1 : 0, Count(t.mManager->seen, 297));
     EXPECT_EQ(tag == "1" ? 0 : 1, Count(t.mManager->seen, 298));
     EXPECT_FALSE(t.LeaveRequested()) << "the stage stays while the panel hides";
     // Only the page runs on, so the world switch it asks for stays pending.
-    for (int i = 0; i < 5 && Visible(t.mShown.panel_Pause); ++i) page->Update(1.0f / 30.0f);
-    EXPECT_FALSE(Visible(t.mShown.panel_Pause));
+    for (int i = 0; i < 5 && Visible(t.mShown.panel_Pause.self); ++i) page->Update(1.0f / 30.0f);
+    EXPECT_FALSE(Visible(t.mShown.panel_Pause.self));
     EXPECT_TRUE(t.LeaveRequested());
     EXPECT_EQ(reason, t.World().GetEntryReason());
-    EXPECT_EQ("0", t.mShown.panel_Pause->mUserText);
+    EXPECT_EQ("0", t.mShown.panel_Pause.self->mUserText);
 }
 
-TEST_F(HudTools, QuitLeavesTheStageAfterThePanelHid) { LeaveThroughPause(*this, mShown.panel_Pause_btn_quit, "1", 1); }
+TEST_F(HudTools, QuitLeavesTheStageAfterThePanelHid) { LeaveThroughPause(*this, mShown.panel_Pause.btn_quit, "1", 1); }
 
 TEST_F(HudTools, ReplayRestartsTheStageAfterThePanelHid) {
-    LeaveThroughPause(*this, mShown.panel_Pause_btn_replay, "2", 5);
+    LeaveThroughPause(*this, mShown.panel_Pause.btn_replay, "2", 5);
 }
 
 }  // namespace
