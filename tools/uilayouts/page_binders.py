@@ -19,7 +19,8 @@ lines below are the same (classes, names, repeats, all the way down) share one s
 after the first of them with "Shape" (pan_LBSQueryShape): the panel is its member self and its
 controls are members named as in a description of that panel alone. Each such panel is a member of
 that type (ui.pan_LBSQuery.btn_ConfirmQu), so code can take any of them as one type. A panel's
-group=<Type> names that type, or makes a panel alone a member of a struct type of that name.
+group=<Type> names that type, or makes a panel alone a member of a struct type of that name; such a
+group may hold groups of its own (declared before it), panels of one shape hold none.
 
 A window line's binder=<Class> names the page's binder class: write_design gives it on the page
 framework's BoundPage, with the controls' struct and the page class of the window line; the page
@@ -98,6 +99,7 @@ class Entry:
         self.member = None
         self.group = None  # the Group of a panel of one shape
         self.grouped = False  # a control below such a panel
+        self.owner_group = None  # the innermost Group whose panel it is below
         self.group_name = group_word(line) if cls is not None else None  # its group=, or None
 
 
@@ -195,12 +197,16 @@ def below(entry):
 def group_shapes(top, entries, classes):
     found = []
 
-    def walk(entry):
+    def shaped(entry):
         by_shape = {}
         for child in entry.children:
             if child.children and not child.dims:
                 by_shape.setdefault((child.cls, tuple(shape(c) for c in child.children)), []).append(child)
-        grouped = set()
+        return by_shape
+
+    def walk(entry):
+        by_shape = shaped(entry)
+        grouped, alone = set(), set()
         for panels in by_shape.values():
             if len(panels) >= 2:
                 found.append(panels)
@@ -212,13 +218,16 @@ def group_shapes(top, entries, classes):
                     raise BinderFault(child.line, "group= wants a panel with controls below it, not repeated")
                 found.append([child])
                 grouped.add(child)
+                alone.add(child)
         for child in entry.children:
-            if child not in grouped:
+            if child not in grouped or child in alone:
+                # A named group may hold groups of its own; panels of one shape hold none.
                 walk(child)
-            else:
-                for inside in below(child):
-                    if inside.group_name is not None:
-                        raise BinderFault(inside.line, "group= inside the group of line %d" % child.line.number)
+                continue
+            for inside in below(child):
+                if inside.group_name is not None:
+                    raise BinderFault(inside.line, "group= inside the panels of one shape of line %d"
+                                      % child.line.number)
 
     walk(top)
     taken = {e.member for e in entries}
@@ -229,7 +238,8 @@ def group_shapes(top, entries, classes):
         given = sorted({p.group_name for p in panels if p.group_name is not None})
         if len(given) > 1:
             raise BinderFault(first.line, "panels of one shape share one type: group= names %s" % " and ".join(given))
-        struct = given[0] if given else first.member + "Shape"
+        # Inside a named group a panel's member is a path; its panels' type is named after the panel.
+        struct = given[0] if given else first.member.split(".")[-1] + "Shape"
         if struct in taken or struct in classes or struct in KEYWORDS:
             raise BinderFault(first.line, "its panels' type name %r is a member's or another type's" % struct)
         taken.add(struct)
@@ -240,6 +250,7 @@ def group_shapes(top, entries, classes):
             panel.member = outer + ".self"
             for name, entry in zip(names, below(panel)):
                 entry.grouped = True
+                entry.owner_group = group
                 entry.member = outer + "." + name
 
 
@@ -409,6 +420,8 @@ def write_header(binders, source):
         for entry in binder.entries:
             if entry.group is not None and entry.group not in groups:
                 groups.append(entry.group)
+        # A group inside a named group is declared before it.
+        groups.sort(key=lambda g: -g.panels[0].member.count("."))
         for group in groups:
             if len(group.panels) == 1:
                 said = "The controls of the panel %s, the panel itself its self." % group.panels[0].name
@@ -418,8 +431,10 @@ def write_header(binders, source):
             out.append("    struct %s {" % group.struct)
             out.append("        %s* self{};  // the panel" % group.panels[0].cls)
             for name, entry in group.inner:
-                out.append("        %s %s{};  // %s%s" % (member_type(entry), name, written_path(entry, group.panels[0]),
-                                                      holes(entry)))
+                if entry.owner_group is not group:
+                    continue  # a control of a group inside this one
+                kind = member_type(entry) if entry.group is None else entry.group.struct
+                out.append("        %s %s{};  // %s%s" % (kind, name, written_path(entry, group.panels[0]), holes(entry)))
             out.append("    };")
             out.append("")
         for entry in binder.entries:

@@ -435,8 +435,10 @@ BAD_BINDERS = [
     ("a group without controls", WINDOW + "    ZoGUIPanel p 0 0 100 10 group=PGroup\n", 3, "controls below"),
     ("a repeated group", WINDOW + "    ZoGUIPanel p{i} 0 0 10 10 repeat=1..2 step=20,0 group=PGroup\n"
      "      ZoGUILabel x 0 0 5 5\n", 3, "not repeated"),
-    ("a group inside a group", WINDOW + "    ZoGUIPanel p 0 0 100 100 group=Outer\n"
-     "      ZoGUIPanel q 0 0 50 50 group=Inner\n        ZoGUILabel x 0 0 5 5\n", 4, "inside the group of line 3"),
+    ("a group inside panels of one shape", WINDOW + "    ZoGUIPanel p 0 0 100 40\n"
+     "      ZoGUIPanel q 0 0 50 20 group=Inner\n        ZoGUILabel x 0 0 5 5\n"
+     "    ZoGUIPanel r 0 50 100 40\n      ZoGUIPanel q 0 0 50 20\n        ZoGUILabel x 0 0 5 5\n", 4,
+     "inside the panels of one shape of line 3"),
     ("one shape, two group names", WINDOW + "    ZoGUIPanel p 0 0 100 10 group=One\n      ZoGUILabel x 0 0 5 5\n"
      "    ZoGUIPanel q 0 20 100 10 group=Two\n      ZoGUILabel x 0 0 5 5\n", 3, "One and Two"),
     ("a group named as a control class", WINDOW + "    ZoGUIPanel p 0 0 100 10 group=ZoGUILabel\n"
@@ -444,14 +446,19 @@ BAD_BINDERS = [
     ("the binder named as the page class", "window W WImpl binder=WImpl\n", 1, "page class"),
 ]
 
-# A page whose description names its binder class and two groups of controls: the panel pan_More
-# alone, and the two panels of one shape pan_x and pan_y (group= on the first names their type).
+# A page whose description names its binder class and groups of controls: the panel pan_More alone,
+# holding the named group pan_btn and two panels of one shape; and the two panels of one shape pan_x
+# and pan_y (group= on the first names their type).
 NAMED = """window Named NamedImpl binder=NamedDesign
   ZoGUIPanel AdaptorPanel 0 0 640 960 nohits
     ZoGUIPanel pan_More 0 0 300 100 stack group=MoreCtrlContainer
       ZoGUIButton btn_cancel 0 0 50 50
-      ZoGUIPanel pan_btn 100 0 200 100
+      ZoGUIPanel pan_btn 100 0 200 100 group=ButtonsModel
         ZoGUIButton btn_use 0 0 50 50
+      ZoGUIPanel pan_dot1 60 0 20 20
+        ZoGUILabel lab_n 0 0 10 10
+      ZoGUIPanel pan_dot2 60 30 20 20
+        ZoGUILabel lab_n 0 0 10 10
     ZoGUIButton btn_use 400 0 50 50
     ZoGUIPanel pan_x 0 200 100 100 group=RowUIModel
       ZoGUILabel lab_n 0 0 50 50
@@ -543,11 +550,18 @@ class Binders(unittest.TestCase):
                      "using RowUIModel = NamedBinder::RowUIModel;"):
             self.assertIn(text, design)
         for member in ("struct MoreCtrlContainer {", "MoreCtrlContainer pan_More{};", "ZoGUIButton* btn_cancel{};",
-                       "ZoGUIButton* btn_use{};  // pan_btn/btn_use", "struct RowUIModel {", "RowUIModel pan_x{};",
-                       "RowUIModel pan_y{};", "ZoGUIButton* btn_use{};  // AdaptorPanel/btn_use"):
+                       "struct ButtonsModel {", "ButtonsModel pan_btn{};  // pan_btn",
+                       "ZoGUIButton* btn_use{};  // btn_use", "struct pan_dot1Shape {",
+                       "pan_dot1Shape pan_dot1{};", "pan_dot1Shape pan_dot2{};", "struct RowUIModel {",
+                       "RowUIModel pan_x{};", "RowUIModel pan_y{};", "ZoGUIButton* btn_use{};  // AdaptorPanel/btn_use"):
             self.assertIn(member, header)
-        self.assertNotIn("Shape", header)
-        self.assertIn('binding.Bind(pan_More.btn_use, pan_More.pan_btn, "btn_use");', self.read("NamedBinder.cpp"))
+        # The groups inside are declared before the group that holds them, and their controls are theirs alone.
+        self.assertLess(header.index("struct ButtonsModel {"), header.index("struct MoreCtrlContainer {"))
+        self.assertNotIn("pan_btn/btn_use", header)
+        source = self.read("NamedBinder.cpp")
+        for bind in ('binding.Bind(pan_More.pan_btn.btn_use, pan_More.pan_btn.self, "btn_use");',
+                     'binding.Bind(pan_More.pan_dot2.lab_n, pan_More.pan_dot2.self, "lab_n");'):
+            self.assertIn(bind, source)
 
     def test_list_names_the_binder_files(self):
         folder = self.write({"A/Bound.page": BOUND, "B/Named.page": NAMED})
@@ -607,6 +621,7 @@ class Binders(unittest.TestCase):
 
         page = ("namespace VeyGame {\nclass NamedImpl : public NamedDesign {\npublic:\n"
                 "    ZoGUIButton* Cancel() { return Take(mUi.pan_More); }\n"
+                "    ZoGUIButton* Use() { return mUi.pan_More.pan_btn.btn_use; }\n"
                 "    static ZoGUIButton* Take(const NamedDesign::MoreCtrlContainer& c) { return c.btn_cancel; }\n"
                 "};\n}  // namespace VeyGame\n")
         # The page table's maker: the binder class's CreateInstance, whose Create makes the page.

@@ -221,16 +221,10 @@ void VeyGameSettingUIImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
         }
     } else if (sender == mUi.btn_Quit) {
         PostSettingSound(GameEvent_UiConfirmSound);
-        // Logging out leaves the game for the start page: the player confirms it first.
-        if (PopupGUI::self == nullptr) return;
-        MessageInfo info;
-        info.type = kLeaveBoxPanel;
-        info.texts = {UIText(kTextLeaveQuestion)};
-        info.kind1 = kLeaveBoxFirstButton;
-        info.kind2 = kLeaveBoxSecondButton;
-        info.buttonCallback =
-            new ZoMemberSlot2<VeyGameSettingUIImpl, int, void*>(this, &VeyGameSettingUIImpl::ConfirmLeaveGame);
-        PopupGUI::self->ShowMessage(info);
+        // The player logs out at once; the button stays off until the page is shown again, so a
+        // second press reaches no second log-out.
+        if (mUi.btn_Quit->mEnable) SetControlActive(mUi.btn_Quit, false);
+        LeaveGame();
     } else if (sender == mUi.btn_GM) {
         PostSettingSound(GameEvent_UiConfirmSound);
         if (ZoCSSocketService* session = ZoCSSocketService::GetInstance()) session->SaveNetDataLog();
@@ -331,12 +325,6 @@ void VeyGameSettingUIImpl::OpenIntegralWall() {
     if (player == nullptr) return;
     if (!SettingWebAddress(player->mLoginText16, "offer-wall")) return;
     if (JqPlatform* platform = JqPlatform::GetInstance()) platform->JqOpenUrl(player->mLoginText16);
-}
-
-void VeyGameSettingUIImpl::ConfirmLeaveGame(int button, void*) {
-    if (button != 0 || !mUi.btn_Quit->mEnable) return;
-    SetControlActive(mUi.btn_Quit, false);
-    LeaveGame();
 }
 
 void VeyGameSettingUIImpl::LeaveGame() {

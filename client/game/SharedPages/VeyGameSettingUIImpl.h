@@ -28,10 +28,6 @@ public:
     static constexpr std::uint32_t kHeartBoxPanel = 1;
     static constexpr std::int32_t kHeartBoxFirstButton = 2;
     static constexpr std::int32_t kHeartBoxSecondButton = 3;
-    // The log-out's question: a plain box, Confirm and Cancel.
-    static constexpr std::uint32_t kLeaveBoxPanel = 0;
-    static constexpr std::int32_t kLeaveBoxFirstButton = 10;
-    static constexpr std::int32_t kLeaveBoxSecondButton = 1;
     // The volumes' range.
     static constexpr std::uint32_t kVolumeRange = 100;
     // The build number is shown only above this.
@@ -77,8 +73,6 @@ public:
     int IsLastestVersion() const;
     // The heart confirmation's button: 0 confirms the refusal, any other turns the option back on.
     void UnAcceptHeartConform(int button, void* data);
-    // Button callback of the log-out question: the confirming button (0) logs out.
-    void ConfirmLeaveGame(int button, void* data);
 
     std::int32_t mPendingAction = kPendingNone;
     bool mHeartOnAtOpen = false;

@@ -326,8 +326,10 @@ void MainWindowComp::OnCheckRewardResult(int button, void* data) {
         const std::string* rival = static_cast<const std::string*>(data);
         const PageAsking asking(PanelType_ChallengeRank);
         GameNetHandler::GetInstance()->ReqChallengeReward(rival != nullptr ? *rival : mRewardRival);
+    } else if (button == 1) {
+        // "Later": back to the lobby; the reward is offered again the next time the PvP page's lists come.
+        LeaveChallengeRank();
     }
-    // "Later" only closes the prompt: the player stays on the PvP page, where the reward waits.
 }
 
 void MainWindowComp::LeaveChallengeRank() {

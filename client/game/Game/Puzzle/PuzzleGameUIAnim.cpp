@@ -235,8 +235,8 @@ void PuzzleGameUIImpl::OnTimeBonusChessCrush(GridPosition* cell) {
     if (!flight) {
         return;
     }
-    flight->mFlyController->SetTarget(CellPoint(cell->mRow, cell->mCol), CentreOf(mUi.lab_TimeNum), kFlightSeconds,
-                                      0.0f);
+    flight->mFlyController->SetTarget(CellPoint(cell->mRow, cell->mCol), CentreOf(mUi.pan_Up.lab_TimeNum),
+                                      kFlightSeconds, 0.0f);
     PuzzlePost::Entities(kLevelTimeBonusFlySound);
 }
 
@@ -249,7 +249,7 @@ void PuzzleGameUIImpl::OnStepBonusChessCrush(GridPosition* cell) {
     if (!flight) {
         return;
     }
-    flight->mFlyController->SetTarget(CellPoint(cell->mRow, cell->mCol), CentreOf(mUi.pan_Step_lab_StepNum),
+    flight->mFlyController->SetTarget(CellPoint(cell->mRow, cell->mCol), CentreOf(mUi.pan_Up.lab_StepNum),
                                       kFlightSeconds, 0.0f);
     PuzzlePost::Entities(kLevelStepBonusFlySound);
 }
@@ -282,7 +282,7 @@ void PuzzleGameUIImpl::PlayAddThreeStepAnim(bool show, int batchId) {
     const ZoVector2 start = kAddThreeSlot < m_Tools.size() && m_Tools[kAddThreeSlot].toolIcon
                                 ? CentreOf(m_Tools[kAddThreeSlot].toolIcon)
                                 : CentreOf(label);
-    ZoGUIControl* stepLabel = mGameMode == 2 ? mUi.pan_WeeklyRankUp_lab_StepNum : mUi.pan_Step_lab_StepNum;
+    ZoGUIControl* stepLabel = mGameMode == 2 ? mUi.pan_WeeklyRankUp.lab_StepNum : mUi.pan_Up.lab_StepNum;
     const ZoVector2 target = stepLabel ? CentreOf(stepLabel) : start;
     FlyingUpBallon* flight = AddFlight(mFlights, label, kTagAddThreeFlying, GridPosition(), this);
     flight->mFlyController->SetTarget(start, target, kFlightSeconds, 0.0f);
@@ -437,14 +437,14 @@ void PuzzleGameUIImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
         HideAnimated(mUi.pic_PauseBG);
         return;
     }
-    if (sender == mUi.panel_Pause || sender == mUi.panel_WeeklyPause) {
+    if (sender == mUi.panel_Pause.self || sender == mUi.panel_WeeklyPause.self) {
         // The tag is spent before the stage ends or restarts, which may take the page with it.
         const std::string tag = sender->mUserText;
         sender->mUserText = "0";
         if (!mGameUIComp) return;
         if (tag == "1") {
             mGameUIComp->EndGame();
-        } else if (tag == "2" && sender == mUi.panel_Pause) {
+        } else if (tag == "2" && sender == mUi.panel_Pause.self) {
             mGameUIComp->ReStartGame();
         }
         return;
@@ -507,7 +507,7 @@ void PuzzleGameUIImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
     if (OnTargetTipAnimStop(args)) {
         return;
     }
-    if (sender == mUi.lab_TimeNum_2) {
+    if (sender == mUi.pan_Up.lab_TimeNum_2) {
         mTimeLabelHeld = false;
         SwipTimeNumLab(mTimeLabelIndex);
         return;
@@ -540,9 +540,9 @@ void PuzzleGameUIImpl::PlayReadyGo() {
         }
         HideAnimated(mUi.panel_ReadyAni);
         HideAnimated(mUi.panel_WeeklyReadyAni);
-        SetVisibleAtOnce(mUi.lab_TimeNum, false);
-        SetVisibleAtOnce(mUi.lab_TimeNum_1, false);
-        SetVisibleAtOnce(mUi.lab_TimeNum_2, false);
+        SetVisibleAtOnce(mUi.pan_Up.lab_TimeNum, false);
+        SetVisibleAtOnce(mUi.pan_Up.lab_TimeNum_1, false);
+        SetVisibleAtOnce(mUi.pan_Up.lab_TimeNum_2, false);
         PuzzlePost::Entities(kLevelTimeStageBeginSound);
     } else if (mGameMode == 2) {
         HideAnimated(mUi.pan_TimeStageBegin);

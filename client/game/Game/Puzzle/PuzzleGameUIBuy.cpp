@@ -125,34 +125,34 @@ void PuzzleGameUIImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     VeyWindow::OnEventButtonClick(args);
     ZoGUIControl* sender = args.mSender;
     if (mGameUIComp == nullptr || sender == nullptr) return;
-    if (sender == mUi.pan_Top_btn_Pause || sender == mUi.pan_WeeklyRankTop_btn_Pause) {
+    if (sender == mUi.pan_Top.btn_Pause || sender == mUi.pan_WeeklyRankTop.btn_Pause) {
         OnPausePressed();
         return;
     }
-    const bool quit = sender == mUi.panel_Pause_btn_quit || sender == mUi.panel_WeeklyPause_btn_quit;
-    const bool carryOn = sender == mUi.panel_Pause_btn_continue || sender == mUi.panel_WeeklyPause_btn_continue;
+    const bool quit = sender == mUi.panel_Pause.btn_quit || sender == mUi.panel_WeeklyPause.btn_quit;
+    const bool carryOn = sender == mUi.panel_Pause.btn_continue || sender == mUi.panel_WeeklyPause.btn_continue;
     if (quit || carryOn) {
         // The panel keeps the choice until its hide animation ends.
-        const bool normal = sender == mUi.panel_Pause_btn_quit || sender == mUi.panel_Pause_btn_continue;
-        ZoGUIControl* panel = normal ? mUi.panel_Pause : mUi.panel_WeeklyPause;
+        const bool normal = sender == mUi.panel_Pause.btn_quit || sender == mUi.panel_Pause.btn_continue;
+        ZoGUIControl* panel = normal ? mUi.panel_Pause.self : mUi.panel_WeeklyPause.self;
         if (panel != nullptr) panel->mUserText = quit ? "1" : "0";
         ClosePausePanel();
         if (carryOn) SwitchClock(true);
         Sound(quit ? kEvtUiCloseSound : kEvtUiClickSound);
         return;
     }
-    if (sender == mUi.panel_Pause_btn_replay) {
-        mUi.panel_Pause->mUserText = "2";
+    if (sender == mUi.panel_Pause.btn_replay) {
+        mUi.panel_Pause.self->mUserText = "2";
         ClosePausePanel();
         Sound(kEvtUiClickSound);
         return;
     }
-    if (sender == mUi.btn_use) {
+    if (sender == mUi.pan_Morestep.btn_use) {
         const int handled = mGameMode == 1 ? OnBuyTime(args) : OnBuyStep(args);
         if (handled != 0) Sound(kEvtUiClickSound);
         return;
     }
-    if (sender == mUi.btn_cancel) {
+    if (sender == mUi.pan_Morestep.btn_cancel) {
         ubxDebug("======WeekGame Failed not Go on======/n  OnEventButtonClick/n");
         CloseBuyStepPage(0);
         PuzzlePost::AI(EVENT_PUZZLE_BUY_STEP_CANCEL);
@@ -165,7 +165,7 @@ void PuzzleGameUIImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
         if (!rollback) Sound(kEvtUiClickSound);
         return;
     }
-    if (sender == mUi.btn_Back) {
+    if (sender == mUi.pan_Buytool.btn_Back) {
         PuzzlePost::Entities(EVENT_PUZZLE_BUY_PAGE_CLOSE);
         CloseBuyPage();
         Sound(kEvtUiCloseSound);
@@ -189,13 +189,13 @@ void PuzzleGameUIImpl::OnPausePressed() {
 
 void PuzzleGameUIImpl::OpenPausePanel() {
     PuzzlePost::AI(EVENT_PUZZLE_PAUSE_OPEN);
-    PlayShowKeys(mGameMode == 2 ? mUi.panel_WeeklyPause : mUi.panel_Pause);
+    PlayShowKeys(mGameMode == 2 ? mUi.panel_WeeklyPause.self : mUi.panel_Pause.self);
     ShowControlIf(mUi.pic_PauseBG, true, true);
 }
 
 void PuzzleGameUIImpl::ClosePausePanel() {
     PuzzlePost::AI(EVENT_PUZZLE_PAUSE_CLOSE);
-    PlayHideKeys(mGameMode == 2 ? mUi.panel_WeeklyPause : mUi.panel_Pause);
+    PlayHideKeys(mGameMode == 2 ? mUi.panel_WeeklyPause.self : mUi.panel_Pause.self);
     ShowControlIf(mUi.pic_PauseBG, false, true);
 }
 
@@ -204,11 +204,11 @@ void PuzzleGameUIImpl::RefreshBuyPage(int propId) {
     if (player == nullptr) return;
     if (mGameMode == 1) SwitchClock(false);
     PuzzlePost::Entities(EVENT_PUZZLE_BUY_PAGE_OPEN);
-    if (!mUi.pan_Buytool->mVisible) mUi.pan_Buytool->SetShowAnimPlay();
-    mUi.pan_Buytool->mUserText = std::to_string(propId);
-    PutFrame(mUi.pan_Buytool_picc_Toolicon, propId - 4);
+    if (!mUi.pan_Buytool.self->mVisible) mUi.pan_Buytool.self->SetShowAnimPlay();
+    mUi.pan_Buytool.self->mUserText = std::to_string(propId);
+    PutFrame(mUi.pan_Buytool.picc_Toolicon, propId - 4);
     if (const VeyGameConfig::PuzzleShopPropData* shop = ShopRecord(propId)) {
-        ZoGUILabel* tips = mUi.lab_Tooltips;
+        ZoGUILabel* tips = mUi.pan_Buytool.lab_Tooltips;
         for (int row = 1; row <= 3; ++row) {
             const std::size_t i = static_cast<std::size_t>(row - 1);
             ZoGUILabel* timeLabel = m_lab_ToolTime[i];
@@ -246,18 +246,18 @@ void PuzzleGameUIImpl::RefreshBuyPage(int propId) {
     }
     const VeyGameConfig* tables = Tables();
     if (const auto* prop = tables != nullptr ? tables->GetPuzzlePropDataByPropID(propId) : nullptr) {
-        PutText(mUi.lab_Toolname, GameNetHandlerUtil::Text(prop->nameText));
-        PutText(mUi.lab_Toolexplain, GameNetHandlerUtil::Text(prop->infoText));
-        PutText(mUi.lab_Tooltipsmore, std::to_string(prop->useLimit));
+        PutText(mUi.pan_Buytool.lab_Toolname, GameNetHandlerUtil::Text(prop->nameText));
+        PutText(mUi.pan_Buytool.lab_Toolexplain, GameNetHandlerUtil::Text(prop->infoText));
+        PutText(mUi.pan_Buytool.lab_Tooltipsmore, std::to_string(prop->useLimit));
     }
-    PutText(mUi.pan_Buytool_lab_Diamondnumber, std::to_string(static_cast<std::uint32_t>(player->GetDiamond())));
+    PutText(mUi.pan_Buytool.lab_Diamondnumber, std::to_string(static_cast<std::uint32_t>(player->GetDiamond())));
     ShowControlIf(mUi.pic_PauseBG, true, true);
 }
 
 void PuzzleGameUIImpl::CloseBuyPage() {
     if (mGameMode == 1) SwitchClock(true);
-    ShowControlIf(mUi.pan_Buytool, false, true);
-    mUi.pan_Buytool->mUserText.clear();
+    ShowControlIf(mUi.pan_Buytool.self, false, true);
+    mUi.pan_Buytool.self->mUserText.clear();
     ShowControlIf(mUi.pic_PauseBG, false, true);
     for (SingleCommonToolUIModel& slot : m_Tools) ShowControlIf(slot.selectAnim, false, true);
     ShowControlIf(mUi.pic_BlackBG, false, true);
@@ -268,7 +268,7 @@ int PuzzleGameUIImpl::OnBuyItem(ZoGUIEventArgs& args) {
     bool rowButton = false;
     for (const ToolPrice& prices : m_ToolPrices) rowButton = rowButton || args.mSender == prices.buy;
     if (!rowButton) return 0;
-    const int propId = TagNumber(mUi.pan_Buytool->mUserText);
+    const int propId = TagNumber(mUi.pan_Buytool.self->mUserText);
     const int row = TagNumber(args.mSender->mUserText);
     const VeyGameConfig::PuzzleShopPropData* shop = ShopRecord(propId);
     if (shop == nullptr || row < 1 || row > 3) return 0;
@@ -295,7 +295,7 @@ int PuzzleGameUIImpl::OnBuyItem(ZoGUIEventArgs& args) {
 
 void PuzzleGameUIImpl::RefreshLimitTime() {
     Player* player = SignedInPlayer();
-    if (player == nullptr || !mUi.pan_Buytool->mVisible) return;
+    if (player == nullptr || !mUi.pan_Buytool.self->mVisible) return;
     for (int row = 1; row <= 3; ++row) {
         const std::size_t i = static_cast<std::size_t>(row - 1);
         ZoGUIRichText* countdown = m_rt_ToolTime[i];
@@ -323,12 +323,12 @@ void PuzzleGameUIImpl::RefreshLimitTime() {
 }
 
 void PuzzleGameUIImpl::RefreshBuyPageForBack() {
-    if (mUi.pan_Buytool->mVisible) RefreshBuyPage(TagNumber(mUi.pan_Buytool->mUserText));
+    if (mUi.pan_Buytool.self->mVisible) RefreshBuyPage(TagNumber(mUi.pan_Buytool.self->mUserText));
     if (SignedInPlayer() == nullptr) return;
-    if (mUi.lab_Goldexplain->mVisible) {
-        PutText(mUi.pan_Morestep_lab_Diamondnumber, std::to_string(Gold()));
-    } else if (mUi.lab_Diamondexplain->mVisible) {
-        PutText(mUi.pan_Morestep_lab_Diamondnumber, std::to_string(Diamonds()));
+    if (mUi.pan_Morestep.lab_Goldexplain->mVisible) {
+        PutText(mUi.pan_Morestep.lab_Diamondnumber, std::to_string(Gold()));
+    } else if (mUi.pan_Morestep.lab_Diamondexplain->mVisible) {
+        PutText(mUi.pan_Morestep.lab_Diamondnumber, std::to_string(Diamonds()));
     }
 }
 
@@ -336,47 +336,47 @@ void PuzzleGameUIImpl::ShowBuyMovesPrice(int price) {
     Player* player = SignedInPlayer();
     const int purchase = (player != nullptr ? player->GetPuzzleSystem().mBuyTimes : 0) + 1;
     const int percent = DiscountPercent(kMovesDiscountActivity, 0, purchase);
-    ShowControlIf(mUi.pan_Discount, percent != 0, true);
+    ShowControlIf(mUi.pan_Morestep.pan_Discount, percent != 0, true);
     if (percent != 0) {
-        ShowControlIf(mUi.lab_Pricenumber, false, true);
-        ShowControlIf(mUi.lab_Activityitem, true, true);
-        PutText(mUi.lab_Pricenumberforgamepass, "X" + std::to_string(price));
-        ShowControlIf(mUi.lab_Pricenumberforgamepass, true, true);
-        ShowControlIf(mUi.lab_Toolthrough, true, true);
-        PutText(mUi.lab_Toolnowprice, std::to_string(price * percent / 100));
-        ShowControlIf(mUi.lab_Toolnowprice, true, true);
+        ShowControlIf(mUi.pan_Morestep.lab_Pricenumber, false, true);
+        ShowControlIf(mUi.pan_Morestep.lab_Activityitem, true, true);
+        PutText(mUi.pan_Morestep.lab_Pricenumberforgamepass, "X" + std::to_string(price));
+        ShowControlIf(mUi.pan_Morestep.lab_Pricenumberforgamepass, true, true);
+        ShowControlIf(mUi.pan_Morestep.lab_Toolthrough, true, true);
+        PutText(mUi.pan_Morestep.lab_Toolnowprice, std::to_string(price * percent / 100));
+        ShowControlIf(mUi.pan_Morestep.lab_Toolnowprice, true, true);
     } else {
-        PutText(mUi.lab_Pricenumber, "X" + std::to_string(price));
-        ShowControlIf(mUi.lab_Pricenumber, true, true);
+        PutText(mUi.pan_Morestep.lab_Pricenumber, "X" + std::to_string(price));
+        ShowControlIf(mUi.pan_Morestep.lab_Pricenumber, true, true);
     }
 }
 
 void PuzzleGameUIImpl::ShowBuyMovesCurrency(int costType) {
     if (costType != kCurrencyDiamond && costType != kCurrencyGold) return;
     const bool diamonds = costType == kCurrencyDiamond;
-    PutFrame(mUi.picc_Diamond, diamonds ? 1 : 0);
-    PutFrame(mUi.picc_dia, diamonds ? 1 : 0);
-    ShowControlIf(mUi.lab_Goldexplain, !diamonds);
-    ShowControlIf(mUi.lab_Diamondexplain, diamonds);
+    PutFrame(mUi.pan_Morestep.picc_Diamond, diamonds ? 1 : 0);
+    PutFrame(mUi.pan_Morestep.picc_dia, diamonds ? 1 : 0);
+    ShowControlIf(mUi.pan_Morestep.lab_Goldexplain, !diamonds);
+    ShowControlIf(mUi.pan_Morestep.lab_Diamondexplain, diamonds);
     if (SignedInPlayer() != nullptr)
-        PutText(mUi.pan_Morestep_lab_Diamondnumber, std::to_string(diamonds ? Diamonds() : Gold()));
+        PutText(mUi.pan_Morestep.lab_Diamondnumber, std::to_string(diamonds ? Diamonds() : Gold()));
 }
 
 void PuzzleGameUIImpl::RefreshBuyStepPage(int costType, int price, int reserved, bool bomb) {
     ubxDebug("======WeekGame Failed not Go on======/n  RefreshBuyStepPage, costType:%d, moldId:%d /n", costType,
              reserved);
     PuzzlePost::Entities(EVENT_PUZZLE_BUY_PAGE_OPEN);
-    PlayShowKeys(mUi.pan_Morestep);
-    ShowControlIf(mUi.pan_PopStep, true, true);
-    ShowControlIf(mUi.pan_PopTime, false, true);
-    ShowControlIf(mUi.lab_Baofa, mGameMode != 2, true);
-    ShowControlIf(mUi.pic_Paopao, !bomb, true);
-    ShowControlIf(mUi.pic_Helpme, !bomb, true);
-    ShowControlIf(mUi.pic_bomb, bomb, true);
-    ShowControlIf(mUi.pic_Helpmebomb, bomb, true);
-    ShowControlIf(mUi.pic_HelpmeTime, false, true);
-    ShowControlIf(mUi.pic_Time, false, true);
-    ShowControlIf(mUi.lab_TimeNumber, false, true);
+    PlayShowKeys(mUi.pan_Morestep.self);
+    ShowControlIf(mUi.pan_Morestep.pan_PopStep, true, true);
+    ShowControlIf(mUi.pan_Morestep.pan_PopTime, false, true);
+    ShowControlIf(mUi.pan_Morestep.lab_Baofa, mGameMode != 2, true);
+    ShowControlIf(mUi.pan_Morestep.pic_Paopao, !bomb, true);
+    ShowControlIf(mUi.pan_Morestep.pic_Helpme, !bomb, true);
+    ShowControlIf(mUi.pan_Morestep.pic_bomb, bomb, true);
+    ShowControlIf(mUi.pan_Morestep.pic_Helpmebomb, bomb, true);
+    ShowControlIf(mUi.pan_Morestep.pic_HelpmeTime, false, true);
+    ShowControlIf(mUi.pan_Morestep.pic_Time, false, true);
+    ShowControlIf(mUi.pan_Morestep.lab_TimeNumber, false, true);
     ShowBuyMovesPrice(price);
     ShowBuyMovesCurrency(costType);
     // Hidden and shown again, so that its show animation starts over.
@@ -387,18 +387,19 @@ void PuzzleGameUIImpl::RefreshBuyStepPage(int costType, int price, int reserved,
 void PuzzleGameUIImpl::RefreshBuyTimePage(int costType, int price, int seconds, int popNumber) {
     SwitchClock(false);
     PuzzlePost::Entities(EVENT_PUZZLE_BUY_PAGE_OPEN);
-    PlayShowKeys(mUi.pan_Morestep);
-    ShowControlIf(mUi.pan_PopStep, false, true);
-    ShowControlIf(mUi.pan_PopTime, true, true);
-    ShowControlIf(mUi.lab_Baofa, mGameMode != 2, true);
-    for (ZoGUIControl* picture : {mUi.pic_Paopao, mUi.pic_Helpme, mUi.pic_bomb, mUi.pic_Helpmebomb})
+    PlayShowKeys(mUi.pan_Morestep.self);
+    ShowControlIf(mUi.pan_Morestep.pan_PopStep, false, true);
+    ShowControlIf(mUi.pan_Morestep.pan_PopTime, true, true);
+    ShowControlIf(mUi.pan_Morestep.lab_Baofa, mGameMode != 2, true);
+    for (ZoGUIControl* picture : {mUi.pan_Morestep.pic_Paopao, mUi.pan_Morestep.pic_Helpme, mUi.pan_Morestep.pic_bomb,
+                                  mUi.pan_Morestep.pic_Helpmebomb})
         ShowControlIf(picture, false, true);
-    for (ZoGUIControl* control :
-         {static_cast<ZoGUIControl*>(mUi.pic_HelpmeTime), static_cast<ZoGUIControl*>(mUi.pic_Time),
-          static_cast<ZoGUIControl*>(mUi.lab_TimeNumber)})
+    for (ZoGUIControl* control : {static_cast<ZoGUIControl*>(mUi.pan_Morestep.pic_HelpmeTime),
+                                  static_cast<ZoGUIControl*>(mUi.pan_Morestep.pic_Time),
+                                  static_cast<ZoGUIControl*>(mUi.pan_Morestep.lab_TimeNumber)})
         ShowControlIf(control, true, true);
-    PutText(mUi.lab_TimeNumber, std::to_string(seconds));
-    PutText(mUi.lab_PopDecNum, std::to_string(popNumber));
+    PutText(mUi.pan_Morestep.lab_TimeNumber, std::to_string(seconds));
+    PutText(mUi.pan_Morestep.lab_PopDecNum, std::to_string(popNumber));
     ShowBuyMovesPrice(price);
     ShowBuyMovesCurrency(costType);
     ShowControlIf(mUi.pic_PauseBG, false, true);
@@ -406,7 +407,7 @@ void PuzzleGameUIImpl::RefreshBuyTimePage(int costType, int price, int seconds, 
 }
 
 void PuzzleGameUIImpl::ShowBuyStepPage() {
-    PlayShowKeys(mUi.pan_Morestep);
+    PlayShowKeys(mUi.pan_Morestep.self);
     ShowControlIf(mUi.pic_PauseBG, true, true);
 }
 
@@ -414,7 +415,7 @@ void PuzzleGameUIImpl::CloseBuyStepPage(int reserved) {
     ubxDebug("======WeekGame Failed not Go on======/n  CloseBuyStepPage, moldId:%d /n", reserved);
     if (mGameMode == 1) SwitchClock(true);
     PuzzlePost::Entities(EVENT_PUZZLE_BUY_PAGE_CLOSE);
-    PlayHideKeys(mUi.pan_Morestep);
+    PlayHideKeys(mUi.pan_Morestep.self);
     ShowControlIf(mUi.pic_PauseBG, false, true);
 }
 
@@ -429,7 +430,7 @@ int PuzzleGameUIImpl::OnBuyTime(ZoGUIEventArgs& args) {
 }
 
 int PuzzleGameUIImpl::BuyMoves(ZoGUIEventArgs& args, int offerKey) {
-    if (args.mSender == nullptr || args.mSender != mUi.btn_use) return 0;
+    if (args.mSender == nullptr || args.mSender != mUi.pan_Morestep.btn_use) return 0;
     Player* player = SignedInPlayer();
     const VeyGameConfig* tables = Tables();
     if (tables == nullptr) return 0;

@@ -75,8 +75,9 @@ int HandOfType(int type) {
 
 // The guide cover n (1 to 4) among the page's controls, or null.
 const VeyUI_PuzzleBinder::pan_GuideCover1Shape* CoverOf(const VeyUI_PuzzleBinder& ui, int n) {
-    const VeyUI_PuzzleBinder::pan_GuideCover1Shape* covers[] = {&ui.pan_GuideCover1, &ui.pan_GuideCover2,
-                                                                &ui.pan_GuideCover3, &ui.pan_GuideCover4};
+    const VeyUI_PuzzleBinder::pan_GuideCover1Shape* covers[] = {
+        &ui.pan_NewGuide.pan_GuideCover1, &ui.pan_NewGuide.pan_GuideCover2, &ui.pan_NewGuide.pan_GuideCover3,
+        &ui.pan_NewGuide.pan_GuideCover4};
     return n >= 1 && n <= 4 ? covers[n - 1] : nullptr;
 }
 
@@ -97,27 +98,27 @@ ZoGUIPicture* PuzzleGameUIImpl::CoverPicture(int n, int k) const {
 
 void PuzzleGameUIImpl::ShowTouchCover(bool show) {
     if (show) {
-        mUi.pic_Passuntouch->Show(false);
-        mUi.pic_Passuntouch->BringToFront();
+        mUi.pan_NewGuide.pic_Passuntouch->Show(false);
+        mUi.pan_NewGuide.pic_Passuntouch->BringToFront();
     } else {
-        mUi.pic_Passuntouch->Hide(false);
+        mUi.pan_NewGuide.pic_Passuntouch->Hide(false);
     }
 }
 
-void PuzzleGameUIImpl::ShowAllUIShadow(bool show) { ShowOrHide(mUi.pan_NewGuide_pic_BlackBG, show, false); }
+void PuzzleGameUIImpl::ShowAllUIShadow(bool show) { ShowOrHide(mUi.pan_NewGuide.pic_BlackBG, show, false); }
 
-void PuzzleGameUIImpl::ShowNewGuidePanel() { ShowInFront(mUi.pan_NewGuide); }
+void PuzzleGameUIImpl::ShowNewGuidePanel() { ShowInFront(mUi.pan_NewGuide.self); }
 
-void PuzzleGameUIImpl::HideNewGuidePanel() { ShowOrHide(mUi.pan_NewGuide, false, false); }
+void PuzzleGameUIImpl::HideNewGuidePanel() { ShowOrHide(mUi.pan_NewGuide.self, false, false); }
 
 void PuzzleGameUIImpl::ShowNewGuideDialog(int icon, float x, float y, const std::string& text) {
-    mUi.picc_NewGuideicon->SetIndex(static_cast<unsigned long>(icon < 0 ? 0 : icon));
-    mUi.lab_NewGuide->SetTextA(text);
-    PlaceAtDesignPoint(mUi.pan_NewGuideText, x, y);
-    ShowInFront(mUi.pan_NewGuideText);
+    mUi.pan_NewGuide.picc_NewGuideicon->SetIndex(static_cast<unsigned long>(icon < 0 ? 0 : icon));
+    mUi.pan_NewGuide.lab_NewGuide->SetTextA(text);
+    PlaceAtDesignPoint(mUi.pan_NewGuide.pan_NewGuideText, x, y);
+    ShowInFront(mUi.pan_NewGuide.pan_NewGuideText);
 }
 
-void PuzzleGameUIImpl::HideNewGuideDialog() { ShowOrHide(mUi.pan_NewGuideText, false, false); }
+void PuzzleGameUIImpl::HideNewGuideDialog() { ShowOrHide(mUi.pan_NewGuide.pan_NewGuideText, false, false); }
 
 void PuzzleGameUIImpl::ShowNewGuideTouchAnim(float x, float y) {
     ZoGUILabel* label = m_lab_AniGuide.empty() ? nullptr : m_lab_AniGuide[0];

@@ -134,43 +134,46 @@ Zo2DSActorRef* PuzzleGameUIImpl::CreateActor(std::string folder, std::string fil
 
 void PuzzleGameUIImpl::OnBound() {
     VeyUI_PuzzleBinder& ui = mUi;
-    m_pic_Star = {ui.pan_Up_pic_Star1, ui.pan_Up_pic_Star2, ui.pan_Up_pic_Star3};
+    m_pic_Star = {ui.pan_Up.pic_Star1, ui.pan_Up.pic_Star2, ui.pan_Up.pic_Star3};
     m_PassConditions = {
-        {ui.pan_Up_pan_PassCondition1,
-         {ui.pan_PassCondition1_lab_tick1},
-         {ui.pan_Up_pan_PassCondition1_picc_PassCondition1},
-         {ui.pan_PassCondition1_lab_ConditionNum1}},
-        {ui.pan_Up_pan_PassCondition2,
-         {ui.pan_PassCondition2_lab_tick1, ui.pan_PassCondition2_lab_tick2},
-         {ui.pan_Up_pan_PassCondition2_picc_PassCondition1, ui.pan_Up_pan_PassCondition2_picc_PassCondition2},
-         {ui.pan_PassCondition2_lab_ConditionNum1, ui.pan_PassCondition2_lab_ConditionNum2}},
-        {ui.pan_Up_pan_PassCondition3,
-         {ui.pan_PassCondition3_lab_tick1, ui.pan_PassCondition3_lab_tick2, ui.lab_tick3},
-         {ui.pan_Up_pan_PassCondition3_picc_PassCondition1, ui.pan_Up_pan_PassCondition3_picc_PassCondition2,
-          ui.pan_Up_pan_PassCondition3_picc_PassCondition3},
-         {ui.pan_PassCondition3_lab_ConditionNum1, ui.pan_PassCondition3_lab_ConditionNum2, ui.lab_ConditionNum3}},
+        {ui.pan_Up.pan_PassCondition1,
+         {ui.pan_Up.pan_PassCondition1_lab_tick1},
+         {ui.pan_Up.pan_PassCondition1_picc_PassCondition1},
+         {ui.pan_Up.pan_PassCondition1_lab_ConditionNum1}},
+        {ui.pan_Up.pan_PassCondition2,
+         {ui.pan_Up.pan_PassCondition2_lab_tick1, ui.pan_Up.pan_PassCondition2_lab_tick2},
+         {ui.pan_Up.pan_PassCondition2_picc_PassCondition1, ui.pan_Up.pan_PassCondition2_picc_PassCondition2},
+         {ui.pan_Up.pan_PassCondition2_lab_ConditionNum1, ui.pan_Up.pan_PassCondition2_lab_ConditionNum2}},
+        {ui.pan_Up.pan_PassCondition3,
+         {ui.pan_Up.pan_PassCondition3_lab_tick1, ui.pan_Up.pan_PassCondition3_lab_tick2, ui.pan_Up.lab_tick3},
+         {ui.pan_Up.pan_PassCondition3_picc_PassCondition1, ui.pan_Up.pan_PassCondition3_picc_PassCondition2,
+          ui.pan_Up.picc_PassCondition3},
+         {ui.pan_Up.pan_PassCondition3_lab_ConditionNum1, ui.pan_Up.pan_PassCondition3_lab_ConditionNum2,
+          ui.pan_Up.lab_ConditionNum3}},
     };
-    m_pic_WeeklyStar = {ui.pan_WeeklyRankUp_pic_Star1, ui.pan_WeeklyRankUp_pic_Star2, ui.pan_WeeklyRankUp_pic_Star3};
+    m_pic_WeeklyStar = {ui.pan_WeeklyRankUp.pic_Star1, ui.pan_WeeklyRankUp.pic_Star2, ui.pan_WeeklyRankUp.pic_Star3};
     m_WeeklyPassConditions = {
-        {ui.pan_WeeklyRankUp_pan_PassCondition1, {ui.pan_WeeklyRankUp_pan_PassCondition1_picc_PassCondition1}},
-        {ui.pan_WeeklyRankUp_pan_PassCondition2,
-         {ui.pan_WeeklyRankUp_pan_PassCondition2_picc_PassCondition1,
-          ui.pan_WeeklyRankUp_pan_PassCondition2_picc_PassCondition2}},
-        {ui.pan_WeeklyRankUp_pan_PassCondition3,
-         {ui.pan_WeeklyRankUp_pan_PassCondition3_picc_PassCondition1,
-          ui.pan_WeeklyRankUp_pan_PassCondition3_picc_PassCondition2,
-          ui.pan_WeeklyRankUp_pan_PassCondition3_picc_PassCondition3}},
+        {ui.pan_WeeklyRankUp.pan_PassCondition1, {ui.pan_WeeklyRankUp.pan_PassCondition1_picc_PassCondition1}},
+        {ui.pan_WeeklyRankUp.pan_PassCondition2,
+         {ui.pan_WeeklyRankUp.pan_PassCondition2_picc_PassCondition1,
+          ui.pan_WeeklyRankUp.pan_PassCondition2_picc_PassCondition2}},
+        {ui.pan_WeeklyRankUp.pan_PassCondition3,
+         {ui.pan_WeeklyRankUp.pan_PassCondition3_picc_PassCondition1,
+          ui.pan_WeeklyRankUp.pan_PassCondition3_picc_PassCondition2, ui.pan_WeeklyRankUp.picc_PassCondition3}},
     };
     m_ToolPrices = {
-        {ui.btn_Buytool1, ui.lab_Toolnumber1, ui.lab_Toolprice1, ui.lab_Toolthrough1, ui.lab_Toololdprice1,
-         ui.lab_Toolnowprice1, ui.lab_Activityitem1, ui.pan_discount1},
-        {ui.btn_Buytool2, ui.lab_Toolnumber2, ui.lab_Toolprice2, ui.lab_Toolthrough2, ui.lab_Toololdprice2,
-         ui.lab_Toolnowprice2, ui.lab_Activityitem2, ui.pan_discount2},
-        {ui.btn_Buytool3, ui.lab_Toolnumber3, ui.lab_Toolprice3, ui.lab_Toolthrough3, ui.lab_Toololdprice3,
-         ui.lab_Toolnowprice3, ui.lab_Activityitem3, ui.pan_discount3},
+        {ui.pan_Buytool.btn_Buytool1, ui.pan_Buytool.lab_Toolnumber1, ui.pan_Buytool.lab_Toolprice1,
+         ui.pan_Buytool.lab_Toolthrough1, ui.pan_Buytool.lab_Toololdprice1, ui.pan_Buytool.lab_Toolnowprice1,
+         ui.pan_Buytool.lab_Activityitem1, ui.pan_Buytool.pan_discount1},
+        {ui.pan_Buytool.btn_Buytool2, ui.pan_Buytool.lab_Toolnumber2, ui.pan_Buytool.lab_Toolprice2,
+         ui.pan_Buytool.lab_Toolthrough2, ui.pan_Buytool.lab_Toololdprice2, ui.pan_Buytool.lab_Toolnowprice2,
+         ui.pan_Buytool.lab_Activityitem2, ui.pan_Buytool.pan_discount2},
+        {ui.pan_Buytool.btn_Buytool3, ui.pan_Buytool.lab_Toolnumber3, ui.pan_Buytool.lab_Toolprice3,
+         ui.pan_Buytool.lab_Toolthrough3, ui.pan_Buytool.lab_Toololdprice3, ui.pan_Buytool.lab_Toolnowprice3,
+         ui.pan_Buytool.lab_Activityitem3, ui.pan_Buytool.pan_discount3},
     };
-    m_lab_ToolTime = {ui.lab_ToolTime1, ui.lab_ToolTime2, ui.lab_ToolTime3};
-    m_rt_ToolTime = {ui.rt_ToolTime1, ui.rt_ToolTime2, ui.rt_ToolTime3};
+    m_lab_ToolTime = {ui.pan_Buytool.lab_ToolTime1, ui.pan_Buytool.lab_ToolTime2, ui.pan_Buytool.lab_ToolTime3};
+    m_rt_ToolTime = {ui.pan_Buytool.rt_ToolTime1, ui.pan_Buytool.rt_ToolTime2, ui.pan_Buytool.rt_ToolTime3};
     m_CloudConditions = {
         {ui.pan_Passcondition1,
          {ui.pan_Passcondition1_picc_Target_1},
@@ -198,7 +201,8 @@ void PuzzleGameUIImpl::OnBound() {
          {ui.pan_WeeklyPasscondition3_picc_WeeklyTarget1, ui.pan_WeeklyPasscondition3_picc_WeeklyTarget2,
           ui.picc_WeeklyTarget3}},
     };
-    m_lab_AniGuide = {ui.lab_AniGuide0, ui.lab_AniGuide1, ui.lab_AniGuide2, ui.lab_AniGuide3, ui.lab_AniGuide4};
+    m_lab_AniGuide = {ui.pan_NewGuide.lab_AniGuide0, ui.pan_NewGuide.lab_AniGuide1, ui.pan_NewGuide.lab_AniGuide2,
+                      ui.pan_NewGuide.lab_AniGuide3, ui.pan_NewGuide.lab_AniGuide4};
 
     // The target tip and its cards wait for the stage's targets.
     for (ZoGUIControl* control :
@@ -219,15 +223,15 @@ void PuzzleGameUIImpl::OnBound() {
          {static_cast<ZoGUIControl*>(ui.pic_TimeLOGO), static_cast<ZoGUIControl*>(ui.lab_TimeWordAct),
           static_cast<ZoGUIControl*>(ui.lab_Win_anim), static_cast<ZoGUIControl*>(ui.lab_Lost_anim),
           static_cast<ZoGUIControl*>(ui.panel_ReadyAni), static_cast<ZoGUIControl*>(ui.panel_WeeklyReadyAni),
-          static_cast<ZoGUIControl*>(ui.lab_Baofa), static_cast<ZoGUIControl*>(ui.pan_PopTime),
-          static_cast<ZoGUIControl*>(ui.pan_Time)}) {
+          static_cast<ZoGUIControl*>(ui.pan_Morestep.lab_Baofa),
+          static_cast<ZoGUIControl*>(ui.pan_Morestep.pan_PopTime), static_cast<ZoGUIControl*>(ui.pan_Up.pan_Time)}) {
         part->Hide(true);
     }
     // The time warning must not start by itself.
     if (!ui.lab_TimeWarn->mFireAnimList.empty()) ui.lab_TimeWarn->mFireAnimList.front()->mPlay = false;
     // The tutorial's shadow, dialog and touch marks wait for the tutorial.
-    ui.pan_NewGuide_pic_BlackBG->Hide(false);
-    ui.pan_NewGuideText->Hide(false);
+    ui.pan_NewGuide.pic_BlackBG->Hide(false);
+    ui.pan_NewGuide.pan_NewGuideText->Hide(false);
     for (ZoGUIControl* touch : m_lab_AniGuide) touch->Hide(false);
     BindToolBar();
 }
@@ -303,12 +307,12 @@ void PuzzleGameUIImpl::OnEventShow(ZoGUIEventArgs& args) {
     if (mGameMode == 2) {
         for (WeekGamePassConSingleUIModel& row : m_WeeklyPassConditions) ShowControlIf(row.panel, false, true);
         for (ZoGUIPicture* star : m_pic_WeeklyStar) StopFireAnim(star, 0);
-        SetBar(mUi.proBar_WeeklyScore, 0.0f);
+        SetBar(mUi.pan_WeeklyRankUp.proBar_WeeklyScore, 0.0f);
     } else {
         for (NormalGamePassConSingleUIModel& row : m_PassConditions) ShowControlIf(row.panel, false, true);
         for (ZoGUIPicture* star : m_pic_Star) StopFireAnim(star, 0);
-        ShowControlIf(mUi.lab_Word, false, true);
-        SetBar(mUi.proBar_Score, 0.0f);
+        ShowControlIf(mUi.pan_Up.lab_Word, false, true);
+        SetBar(mUi.pan_Up.proBar_Score, 0.0f);
     }
     for (std::size_t k = 0; k < m_Tools.size(); ++k) {
         SingleCommonToolUIModel& slot = m_Tools[k];
@@ -334,14 +338,14 @@ void PuzzleGameUIImpl::OnEventRenderBack(ZoGUIEventArgs& args) { VeyWindow::OnEv
 
 void PuzzleGameUIImpl::OnEventMouseDown(ZoGUIEventArgs& args) {
     VeyWindow::OnEventMouseDown(args);
-    if (args.mSender != mUi.pic_Passuntouch) return;
+    if (args.mSender != mUi.pan_NewGuide.pic_Passuntouch) return;
     PuzzlePost::AI(kLevelGuideTouchDown, &args);
     mCoverPressed = true;
 }
 
 void PuzzleGameUIImpl::OnEventMouseRise(ZoGUIEventArgs& args) {
     VeyWindow::OnEventMouseRise(args);
-    if (args.mSender != mUi.pic_Passuntouch) return;
+    if (args.mSender != mUi.pan_NewGuide.pic_Passuntouch) return;
     PuzzlePost::AI(kLevelGuideTouchUp, &args);
     mCoverPressed = false;
 }
@@ -349,13 +353,13 @@ void PuzzleGameUIImpl::OnEventMouseRise(ZoGUIEventArgs& args) {
 void PuzzleGameUIImpl::OnEventMouseDrag(ZoGUIEventArgs& args) {
     // Every drag of a press goes to the tutorial: a swipe that starts slowly only passes the
     // runner's distance test on a later drag. The runner itself takes one swipe per press.
-    if (args.mSender != mUi.pic_Passuntouch || !mCoverPressed) return;
+    if (args.mSender != mUi.pan_NewGuide.pic_Passuntouch || !mCoverPressed) return;
     PuzzlePost::AI(kLevelGuideDrag, &args);
 }
 
 void PuzzleGameUIImpl::OnEventMouseClick(ZoGUIEventArgs& args) {
     VeyWindow::OnEventMouseClick(args);
-    if (args.mSender != mUi.pic_Passuntouch) return;
+    if (args.mSender != mUi.pan_NewGuide.pic_Passuntouch) return;
     PuzzlePost::AI(kLevelGuideClick, &args);
 }
 
@@ -398,29 +402,30 @@ void PuzzleGameUIImpl::ResetForNewStage() {
 
     // The controls back as the binder left them: the normal half with steps, the clock at its
     // first label, no page, banner or tip open.
-    ShowControlIf(mUi.pan_Up, true, false);
-    ShowControlIf(mUi.pan_Step, true, false);
-    ShowControlIf(mUi.pan_Time, false, false);
-    ShowControlIf(mUi.pan_Top, true, false);
-    ShowControlIf(mUi.pan_WeeklyRankUp, false, false);
-    ShowControlIf(mUi.pan_WeeklyRankTop, false, false);
-    SetVisibleAtOnce(mUi.lab_TimeNum, true);
-    SetVisibleAtOnce(mUi.lab_TimeNum_1, false);
-    SetVisibleAtOnce(mUi.lab_TimeNum_2, false);
-    for (ZoGUILabel* clock : {mUi.lab_TimeNum, mUi.lab_TimeNum_1, mUi.lab_TimeNum_2}) SetLabelText(clock, "0:00");
-    ShowControlIf(mUi.lab_Box_anim, false, false);
-    SetLabelText(mUi.pan_Step_lab_StepNum, "0");
-    SetLabelText(mUi.pan_WeeklyRankUp_lab_StepNum, "0");
-    SetLabelText(mUi.lab_Score, "0");
-    SetLabelText(mUi.lab_WeeklyScore, "0");
-    SetBar(mUi.proBar_Score, 0.0f);
-    SetBar(mUi.proBar_WeeklyScore, 0.0f);
+    ShowControlIf(mUi.pan_Up.self, true, false);
+    ShowControlIf(mUi.pan_Up.pan_Step, true, false);
+    ShowControlIf(mUi.pan_Up.pan_Time, false, false);
+    ShowControlIf(mUi.pan_Top.self, true, false);
+    ShowControlIf(mUi.pan_WeeklyRankUp.self, false, false);
+    ShowControlIf(mUi.pan_WeeklyRankTop.self, false, false);
+    SetVisibleAtOnce(mUi.pan_Up.lab_TimeNum, true);
+    SetVisibleAtOnce(mUi.pan_Up.lab_TimeNum_1, false);
+    SetVisibleAtOnce(mUi.pan_Up.lab_TimeNum_2, false);
+    for (ZoGUILabel* clock : {mUi.pan_Up.lab_TimeNum, mUi.pan_Up.lab_TimeNum_1, mUi.pan_Up.lab_TimeNum_2})
+        SetLabelText(clock, "0:00");
+    ShowControlIf(mUi.pan_Up.lab_Box_anim, false, false);
+    SetLabelText(mUi.pan_Up.lab_StepNum, "0");
+    SetLabelText(mUi.pan_WeeklyRankUp.lab_StepNum, "0");
+    SetLabelText(mUi.pan_Up.lab_Score, "0");
+    SetLabelText(mUi.pan_WeeklyRankUp.lab_WeeklyScore, "0");
+    SetBar(mUi.pan_Up.proBar_Score, 0.0f);
+    SetBar(mUi.pan_WeeklyRankUp.proBar_WeeklyScore, 0.0f);
     for (ZoGUIControl* open :
          {static_cast<ZoGUIControl*>(mUi.pan_Cloud), static_cast<ZoGUIControl*>(mUi.lab_Cloud_anim),
           static_cast<ZoGUIControl*>(mUi.pan_TargetTip), static_cast<ZoGUIControl*>(mUi.pic_PauseBG),
-          static_cast<ZoGUIControl*>(mUi.pan_PassOrNot), static_cast<ZoGUIControl*>(mUi.pan_Buytool),
-          static_cast<ZoGUIControl*>(mUi.pan_Morestep), static_cast<ZoGUIControl*>(mUi.panel_Pause),
-          static_cast<ZoGUIControl*>(mUi.panel_WeeklyPause), static_cast<ZoGUIControl*>(mUi.pan_TimeStageBegin),
+          static_cast<ZoGUIControl*>(mUi.pan_PassOrNot), static_cast<ZoGUIControl*>(mUi.pan_Buytool.self),
+          static_cast<ZoGUIControl*>(mUi.pan_Morestep.self), static_cast<ZoGUIControl*>(mUi.panel_Pause.self),
+          static_cast<ZoGUIControl*>(mUi.panel_WeeklyPause.self), static_cast<ZoGUIControl*>(mUi.pan_TimeStageBegin),
           static_cast<ZoGUIControl*>(mUi.pan_Stepreward), static_cast<ZoGUIControl*>(mUi.panel_Tenstep),
           static_cast<ZoGUIControl*>(mUi.panel_Fivestep), static_cast<ZoGUIControl*>(mUi.lab_TimeWarn)}) {
         ShowControlIf(open, false, false);
@@ -453,27 +458,28 @@ void PuzzleGameUIImpl::SetStepActionNum(int steps) {
 }
 
 void PuzzleGameUIImpl::SetStepLabelNum(int steps) {
-    SetLabelText(mGameMode == 2 ? mUi.pan_WeeklyRankUp_lab_StepNum : mUi.pan_Step_lab_StepNum, std::to_string(steps));
+    SetLabelText(mGameMode == 2 ? mUi.pan_WeeklyRankUp.lab_StepNum : mUi.pan_Up.lab_StepNum, std::to_string(steps));
 }
 
 void PuzzleGameUIImpl::SetTimeNum(int seconds) {
     const std::string text = ClockText(seconds);
-    for (ZoGUILabel* clock : {mUi.lab_TimeNum, mUi.lab_TimeNum_1, mUi.lab_TimeNum_2}) SetLabelText(clock, text);
+    for (ZoGUILabel* clock : {mUi.pan_Up.lab_TimeNum, mUi.pan_Up.lab_TimeNum_1, mUi.pan_Up.lab_TimeNum_2})
+        SetLabelText(clock, text);
     if (seconds < 11) {
-        ShowControlIf(mUi.lab_Box_anim, true, false);
-        PlayFireAnim(mUi.lab_Box_anim, 0);
-        PlayFireAnim(mUi.lab_Time, 0);
+        ShowControlIf(mUi.pan_Up.lab_Box_anim, true, false);
+        PlayFireAnim(mUi.pan_Up.lab_Box_anim, 0);
+        PlayFireAnim(mUi.pan_Up.lab_Time, 0);
         if (!mTimeLabelHeld && SwipTimeNumLab(1) == 1) mTimeLabelIndex = 1;
     } else {
-        ShowControlIf(mUi.lab_Box_anim, false, true);
-        StopFireAnim(mUi.lab_Time, 0);
+        ShowControlIf(mUi.pan_Up.lab_Box_anim, false, true);
+        StopFireAnim(mUi.pan_Up.lab_Time, 0);
         if (!mTimeLabelHeld && SwipTimeNumLab(0) == 1) mTimeLabelIndex = 0;
     }
 }
 
 int PuzzleGameUIImpl::SwipTimeNumLab(int index) {
     if (!mTimeLabelSwap || mTimeLabelIndex == index) return 0;
-    ZoGUILabel* clocks[3] = {mUi.lab_TimeNum, mUi.lab_TimeNum_1, mUi.lab_TimeNum_2};
+    ZoGUILabel* clocks[3] = {mUi.pan_Up.lab_TimeNum, mUi.pan_Up.lab_TimeNum_1, mUi.pan_Up.lab_TimeNum_2};
     for (int i = 0; i < 3; ++i) {
         if (clocks[i] == nullptr) continue;
         if (i == index) {
@@ -503,15 +509,16 @@ void PuzzleGameUIImpl::SetScoreNum(int score) {
             segment > 0 ? 0.25f * static_cast<float>(i) + 0.25f * static_cast<float>(rest) / static_cast<float>(segment)
                         : 0.25f * static_cast<float>(i + 1);
         fill = std::min(1.0f, std::max(0.0f, fill));
-        SetBar(mUi.proBar_WeeklyScore, fill);
+        SetBar(mUi.pan_WeeklyRankUp.proBar_WeeklyScore, fill);
     } else {
-        SetBar(mUi.proBar_Score, static_cast<float>(score) / static_cast<float>(mScoreBarMax));
+        SetBar(mUi.pan_Up.proBar_Score, static_cast<float>(score) / static_cast<float>(mScoreBarMax));
     }
 }
 
 void PuzzleGameUIImpl::SetScrollScore(int shown) {
     mScoreScroll.Init(shown, mScoreTarget, kScoreScrollFrames);
-    SetLabelText(mGameMode == 2 ? mUi.lab_WeeklyScore : mUi.lab_Score, addSplit(mScoreScroll.GetCurrent(), 3));
+    SetLabelText(mGameMode == 2 ? mUi.pan_WeeklyRankUp.lab_WeeklyScore : mUi.pan_Up.lab_Score,
+                 addSplit(mScoreScroll.GetCurrent(), 3));
 }
 
 void PuzzleGameUIImpl::SetPassScore(const std::vector<int>& scores) {
@@ -522,8 +529,8 @@ void PuzzleGameUIImpl::SetPassScore(const std::vector<int>& scores) {
         return;
     }
     if (mScoreBarMax <= 0) return;
-    const float barX = mUi.proBar_Score->mRenderPT.ToReal(mUi.proBar_Score->mAcceptPTLS).x;
-    const float barWidth = mUi.proBar_Score->mRenderSZ.ToReal(mUi.proBar_Score->mAcceptSZLS).x;
+    const float barX = mUi.pan_Up.proBar_Score->mRenderPT.ToReal(mUi.pan_Up.proBar_Score->mAcceptPTLS).x;
+    const float barWidth = mUi.pan_Up.proBar_Score->mRenderSZ.ToReal(mUi.pan_Up.proBar_Score->mAcceptSZLS).x;
     for (int k = 0; k < 3; ++k) {
         ZoGUIPicture* star = m_pic_Star[k];
         if (star == nullptr) continue;
@@ -545,7 +552,7 @@ void PuzzleGameUIImpl::PlayStarAnim(int star) {
 }
 
 void PuzzleGameUIImpl::SetStageNo(int stage) {
-    SetLabelText(mGameMode == 2 ? mUi.pan_WeeklyRankUp_lab_Num : mUi.pan_Up_lab_Num, std::to_string(stage));
+    SetLabelText(mGameMode == 2 ? mUi.pan_WeeklyRankUp.lab_Num : mUi.pan_Up.lab_Num, std::to_string(stage));
 }
 
 void PuzzleGameUIImpl::ShowPassMessage(bool win, int batchId) {
@@ -565,12 +572,12 @@ void PuzzleGameUIImpl::ChangeUIToTimeLimit(int seconds) {
     mTimeLimit = seconds;
     OnDisableTool(8);
     OnDisableTool(9);
-    ShowControlIf(mUi.pan_Up, true, true);
-    ShowControlIf(mUi.pan_Time, true, true);
-    ShowControlIf(mUi.pan_Step, false, true);
-    ShowControlIf(mUi.pan_WeeklyRankUp, false, true);
-    ShowControlIf(mUi.pan_Top, true, true);
-    ShowControlIf(mUi.pan_WeeklyRankTop, false, true);
+    ShowControlIf(mUi.pan_Up.self, true, true);
+    ShowControlIf(mUi.pan_Up.pan_Time, true, true);
+    ShowControlIf(mUi.pan_Up.pan_Step, false, true);
+    ShowControlIf(mUi.pan_WeeklyRankUp.self, false, true);
+    ShowControlIf(mUi.pan_Top.self, true, true);
+    ShowControlIf(mUi.pan_WeeklyRankTop.self, false, true);
 }
 
 void PuzzleGameUIImpl::SetDebugInfo(int a, int b, int c) {

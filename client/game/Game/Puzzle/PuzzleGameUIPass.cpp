@@ -176,8 +176,8 @@ void PuzzleGameUIImpl::SetPassCondition(const std::vector<PuzzlePass>& condition
 
 void PuzzleGameUIImpl::SetPassWord(const std::string& text) {
     if (mGameMode == 2) return;
-    mUi.lab_Word->Show(true);
-    mUi.lab_Word->SetTextA(text);
+    mUi.pan_Up.lab_Word->Show(true);
+    mUi.pan_Up.lab_Word->SetTextA(text);
 }
 
 void PuzzleGameUIImpl::UpdatePassUI(PuzzlePassType type, int value, int subKind) {
@@ -231,13 +231,13 @@ ZoGUIControl* PuzzleGameUIImpl::GetPassConditionControl(void* key) {
         case 53:
             return mSugarTargetPic;
         case 56:
-            return mUi.lab_TimeNum;
+            return mUi.pan_Up.lab_TimeNum;
         case 65:
             return mSodaTargetPic;
         case 69:
             return mIceBearTargetPic;
         case 70:
-            return mUi.pan_Step_lab_StepNum;
+            return mUi.pan_Up.lab_StepNum;
         default:
             return nullptr;
     }

@@ -29,12 +29,12 @@ void SetProgress(ZoGUIProgressBar* bar, float value) {
 
 void PuzzleGameUIImpl::ChangeUIToWeekGame() {
     mGameMode = 2;
-    ShowControlIf(mUi.pan_Up, false, true);
-    ShowControlIf(mUi.pan_Top, false, true);
-    ShowControlIf(mUi.pan_WeeklyRankUp, true, true);
-    ShowControlIf(mUi.pan_WeeklyRankTop, true, true);
+    ShowControlIf(mUi.pan_Up.self, false, true);
+    ShowControlIf(mUi.pan_Top.self, false, true);
+    ShowControlIf(mUi.pan_WeeklyRankUp.self, true, true);
+    ShowControlIf(mUi.pan_WeeklyRankTop.self, true, true);
     for (WeekGamePassConSingleUIModel& row : m_WeeklyPassConditions) ShowControlIf(row.panel, false, true);
-    SetProgress(mUi.proBar_WeeklyScore, 0.0f);
+    SetProgress(mUi.pan_WeeklyRankUp.proBar_WeeklyScore, 0.0f);
     for (SingleCommonToolUIModel& slot : m_Tools) {
         ShowControlIf(slot.tool, false, true);
         ShowControlIf(slot.weeklyTool, true, true);
@@ -57,12 +57,12 @@ void PuzzleGameUIImpl::Reset4WeekGame() {
 }
 
 void PuzzleGameUIImpl::UpdateWeekGameBossHealth(int percent, int value) {
-    mUi.proBar_WeeklyBossBlood->SetProgress(static_cast<float>(percent) / 100.0f);
-    mUi.proBar_WeeklyBossBlood->SetTextA(std::to_string(value));
+    mUi.pan_WeeklyRankTop.proBar_WeeklyBossBlood->SetProgress(static_cast<float>(percent) / 100.0f);
+    mUi.pan_WeeklyRankTop.proBar_WeeklyBossBlood->SetTextA(std::to_string(value));
 }
 
 void PuzzleGameUIImpl::UpdateWeekGameBossSkillCount(int count) {
-    mUi.lab_WeeklySkillCount->SetTextA(std::to_string(count));
+    mUi.pan_WeeklyRankTop.lab_WeeklySkillCount->SetTextA(std::to_string(count));
 }
 
 void PuzzleGameUIImpl::UpdateFightBossUIStatus() {
@@ -74,21 +74,21 @@ void PuzzleGameUIImpl::UpdateFightBossUIStatus() {
     const int maxAnger = fight->GetPetMaxAngerValue();
 
     // A boss that is down (or a stage without one) shows no life bar.
-    ShowControlIf(mUi.proBar_Blood, life >= 1, true);
-    ShowControlIf(mUi.pic_Blood, life >= 1, true);
+    ShowControlIf(mUi.pan_Top.proBar_Blood, life >= 1, true);
+    ShowControlIf(mUi.pan_Top.pic_Blood, life >= 1, true);
     if (life >= 1 && maxLife != 0) {
-        SetProgress(mUi.proBar_Blood, static_cast<float>(life) / static_cast<float>(maxLife));
+        SetProgress(mUi.pan_Top.proBar_Blood, static_cast<float>(life) / static_cast<float>(maxLife));
     }
 
     if (maxAnger == 0) {
-        SetProgress(mUi.proBar_Gas, 0.0f);
+        SetProgress(mUi.pan_Top.proBar_Gas, 0.0f);
         return;
     }
     const float share = std::min(1.0f, static_cast<float>(anger) / static_cast<float>(maxAnger));
     const bool red = share > kAngerRedShare;
-    ShowControlIf(mUi.proBar_Gas, !red, true);
-    ShowControlIf(mUi.proBar_Gas_Red, red, true);
-    SetProgress(red ? mUi.proBar_Gas_Red : mUi.proBar_Gas, share);
+    ShowControlIf(mUi.pan_Top.proBar_Gas, !red, true);
+    ShowControlIf(mUi.pan_Top.proBar_Gas_Red, red, true);
+    SetProgress(red ? mUi.pan_Top.proBar_Gas_Red : mUi.pan_Top.proBar_Gas, share);
 }
 
 }  // namespace VeyGame

@@ -136,8 +136,8 @@ protected:
         ZoGUIControl* panel = VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_PuzzleGameUI, false);
         auto* page = panel ? ZoDynamicCast<VeyGame::PuzzleGameUIImpl>(panel) : nullptr;
         VeyGame::VeyUI_PuzzleBinder shown;
-        if (!page || !shown.Bind(page) || !shown.pan_Morestep->mVisible) return nullptr;
-        return shown.btn_cancel;
+        if (!page || !shown.Bind(page) || !shown.pan_Morestep.self->mVisible) return nullptr;
+        return shown.pan_Morestep.btn_cancel;
     }
     // A finger down and up on a control's centre.
     void Tap(const ZoGUIControl* control) {

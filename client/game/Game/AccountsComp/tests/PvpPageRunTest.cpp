@@ -172,7 +172,7 @@ TEST_F(PvpPageRun, AReceivedChallengeAnsweredFromItsRowIsPlayedAndLeadsBackToThe
     ASSERT_TRUE(Snapshot("pvp_run_back"));
 }
 
-TEST_F(PvpPageRun, AClaimedRewardIsNotOfferedAgainAndTheNextOneLeftForLaterStaysOnThePvpPage) {
+TEST_F(PvpPageRun, AClaimedRewardIsNotOfferedAgainAndTheNextOneLeftForLaterLeadsBackToTheLobbysRankPanel) {
     // The sample's finished challenges the player sent: Farid's (FRIEND0006, won) before Greta's
     // (FRIEND0007, lost).
     ASSERT_TRUE(InLobby());
@@ -195,21 +195,13 @@ TEST_F(PvpPageRun, AClaimedRewardIsNotOfferedAgainAndTheNextOneLeftForLaterStays
     EXPECT_EQ("Greta", ShownBoxText());
     ASSERT_TRUE(Snapshot("pvp_reward_next_prompt"));
 
-    // Later closes the prompt alone: the PvP page stays, and nothing is claimed.
+    // Later claims nothing and leaves the PvP page, and the match lobby that led to it, for the
+    // lobby, whole, its friends' rank panel in view.
     const std::size_t claims = Sent(kRunPageCmdReward).size();
     ASSERT_TRUE(AnswerBox(1));
     ASSERT_TRUE(Settle());
-    EXPECT_TRUE(PvpList()->mVisible);
     EXPECT_EQ(claims, Sent(kRunPageCmdReward).size());
-    EXPECT_FALSE(LobbyRankPanelShown());
-    // Its back leads through the match lobby to the lobby, whole, its friends' rank panel in view.
-    ASSERT_TRUE(Press(PanelType_ChallengeRank, "btn_Back"));
-    ASSERT_TRUE(Settle());
     EXPECT_FALSE(PvpList()->mVisible);
-    if (PageShown(PanelType_PvpNewMatch)) {
-        ASSERT_TRUE(Press(PanelType_PvpNewMatch, "btn_Back"));
-        ASSERT_TRUE(Settle());
-    }
     EXPECT_FALSE(PageShown(PanelType_PvpNewMatch));
     EXPECT_TRUE(Lobby()->mVisible);
     EXPECT_TRUE(LobbyRankPanelShown());

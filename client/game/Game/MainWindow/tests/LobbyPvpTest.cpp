@@ -349,7 +349,7 @@ TEST_F(LobbyPvpTest, TheFinishedChallengeBoxCarriesTheRivalsNameAsTextCutToTheBo
     EXPECT_EQ(4, Result().GetCurStage()) << "won by 5 points: an ordinary win";
 }
 
-TEST_F(LobbyPvpTest, TheRewardPromptAsksItsQuestionAndLaterStaysOnThePvpPage) {
+TEST_F(LobbyPvpTest, TheRewardPromptAsksItsQuestionAndLaterLeavesThePvpPageForTheLobby) {
     Open();
     EnterPvpPage();
     mLobby->ReqPvpServerInfo();
@@ -368,8 +368,8 @@ TEST_F(LobbyPvpTest, TheRewardPromptAsksItsQuestionAndLaterStaysOnThePvpPage) {
     ASSERT_TRUE(AnswerBox(1));
     ASSERT_TRUE(Settle());
     EXPECT_EQ(claims, Sent(467).size()) << "later claims nothing";
-    EXPECT_TRUE(PageShown(PanelType_ChallengeRank)) << "later keeps the PvP page";
-    EXPECT_FALSE(Shown("btn_Puzzle")) << "the lobby page stays behind the PvP page";
+    EXPECT_FALSE(PageShown(PanelType_ChallengeRank)) << "later leaves the PvP page";
+    EXPECT_TRUE(Shown("btn_Puzzle")) << "the lobby page is back";
 }
 
 }  // namespace

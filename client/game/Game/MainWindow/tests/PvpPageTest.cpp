@@ -224,10 +224,12 @@ TEST_F(PvpPageTest, TheRewardOfTheFirstFinishedChallengeIsOfferedOnceAllListsAre
     EXPECT_EQ("Farid", Boxes().back().texts[0]);
     ASSERT_TRUE(Snapshot("pvp_page_reward_prompt"));
 
-    // Its second button closes the prompt alone: the page stays and waits for a new round.
+    // Its second button leaves the page; shown again, the page waits for a new round.
     ASSERT_TRUE(AnswerBox(1));
     ASSERT_TRUE(Settle());
-    EXPECT_TRUE(Rank().mVisible);
+    EXPECT_FALSE(Rank().mVisible);
+    mLobby->BackFriendList();
+    Frames(2);
     EXPECT_EQ(boxes, Boxes().size()) << "no prompt before the lists came again";
     mLobby->ReqPvpServerInfo();
     ASSERT_TRUE(ListsIn());

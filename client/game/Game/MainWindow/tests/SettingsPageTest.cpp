@@ -308,24 +308,14 @@ TEST_F(SettingsPageTest, StoredVolumesFillTheSlidersAndReachTheAudioAtOnce) {
     EXPECT_EQ(60, reread.mMusicVolume);
 }
 
-TEST_F(SettingsPageTest, LogOutAsksFirstThenClosesTheConnectionAndLoadsTheLogInWorld) {
+TEST_F(SettingsPageTest, LogOutClosesTheConnectionAndLoadsTheLogInWorldAtOnce) {
     SettingsUI* page = OpenFromLobby();
     ASSERT_NE(nullptr, page);
     VeyUI_SettingBinder shown;
     ASSERT_TRUE(shown.Bind(page));
     ClearEvents();
-    // The question's cancel keeps the player in.
     ASSERT_TRUE(Press("btn_Quit"));
-    ASSERT_EQ(1u, Boxes().size());
-    EXPECT_EQ(std::vector<std::string>{Text(VeyGame::kTextLeaveQuestion)}, Boxes().front().texts);
-    ASSERT_TRUE(AnswerBox(1));
-    Frames(2);
-    EXPECT_NE(nullptr, GameNetHandler::GetInstance()->GetPlayer());
-    EXPECT_TRUE(shown.btn_Quit->mEnable);
-    EXPECT_NE(LOAD_LOGIN, Game::self->GetWorldLoader()->GetPendingType());
-    ClearEvents();
-    ASSERT_TRUE(Press("btn_Quit"));
-    ASSERT_TRUE(AnswerBox(0));
+    EXPECT_TRUE(Boxes().empty()) << "no question first";
     EXPECT_FALSE(shown.btn_Quit->mEnable) << "one log-out";
     EXPECT_EQ(1u, HeardOf({GameEvent_UiConfirmSound}).size());
     EXPECT_EQ(nullptr, GameNetHandler::GetInstance()->GetPlayer());
@@ -342,7 +332,6 @@ TEST_F(SettingsPageTest, AfterALogOutTheLogInPageOffersCaptionedWaysBackIn) {
     VeyUI_SettingBinder shown;
     ASSERT_TRUE(shown.Bind(page));
     ASSERT_TRUE(Press("btn_Quit"));
-    ASSERT_TRUE(AnswerBox(0));
     for (int i = 0; i < 300 && (Game::self->GetWorldLoader()->GetCurrentType() != LOAD_LOGIN ||
                                 Game::self->GetWorldLoader()->IsScreened());
          ++i)

@@ -483,13 +483,13 @@ TEST_F(TimedPageTest, TheKeepLifeCountdownDecidesByItself) {
         } else {
             page->ShowAddTimeTips(5, 10);
         }
-        EXPECT_FLOAT_EQ(1.0f, Ui(page).PB_Count->mProgress);
+        EXPECT_FLOAT_EQ(1.0f, Ui(page).pan_MoreTips.PB_Count->mProgress);
         Frames(1);
         const float started = page->mKeepLifeElapsed;
         // Linear: a quarter of the time later the bar has lost a quarter.
         AdvanceMs(static_cast<int>(c.seconds * 250.0f));
-        EXPECT_NEAR(0.75f, Ui(page).PB_Count->mProgress, 0.02f);
-        EXPECT_NEAR(1.0f - page->mKeepLifeElapsed / c.seconds, Ui(page).PB_Count->mProgress, 0.001f);
+        EXPECT_NEAR(0.75f, Ui(page).pan_MoreTips.PB_Count->mProgress, 0.02f);
+        EXPECT_NEAR(1.0f - page->mKeepLifeElapsed / c.seconds, Ui(page).pan_MoreTips.PB_Count->mProgress, 0.001f);
         EXPECT_GE(page->mKeepLifeElapsed, started);
         AdvanceMs(static_cast<int>(c.seconds * 700.0f));
         EXPECT_TRUE(glue->posted.empty()) << "not before its time";
@@ -502,8 +502,8 @@ TEST_F(TimedPageTest, TheKeepLifeCountdownDecidesByItself) {
 TEST_F(TimedPageTest, TheOffersTextsAndItsButtonsAfterThePanelsAnimation) {
     page->ShowAddTimeTips(5, 10);
     EXPECT_EQ("+10 s", Label("lab_PopQu"));
-    EXPECT_EQ("x5", Ui(page).btn_use->GetTextA());
-    EXPECT_FALSE(Ui(page).btn_use->mVisible) << "no button before the animation's end";
+    EXPECT_EQ("x5", Ui(page).pan_MoreTips.btn_use->GetTextA());
+    EXPECT_FALSE(Ui(page).pan_MoreTips.btn_use->mVisible) << "no button before the animation's end";
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Shown("btn_use"));
     EXPECT_TRUE(Shown("btn_cancel"));
@@ -517,7 +517,7 @@ TEST_F(TimedPageTest, TheOffersTextsAndItsButtonsAfterThePanelsAnimation) {
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Shown("btn_freeuse"));
     EXPECT_FALSE(Shown("btn_cancel")) << "a free face change has no cancel button";
-    EXPECT_TRUE(Ui(page).btn_freeuse->mEnable);
+    EXPECT_TRUE(Ui(page).pan_MoreTips.btn_freeuse->mEnable);
     ASSERT_TRUE(Press("btn_freeuse"));
     EXPECT_EQ(std::vector<std::int32_t>{33}, glue->posted);
 }

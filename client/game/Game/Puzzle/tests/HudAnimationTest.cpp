@@ -478,8 +478,8 @@ TEST_F(HudAnimation, AddThreeAndGiftFlyToWhatTheHudShows) {
         SCOPED_TRACE(mode);
         ClearLogs();
         mPage->mGameMode = mode;
-        ZoGUIControl* steps = mode == 2 ? static_cast<ZoGUIControl*>(mShown.pan_WeeklyRankUp_lab_StepNum)
-                                        : static_cast<ZoGUIControl*>(mShown.pan_Step_lab_StepNum);
+        ZoGUIControl* steps = mode == 2 ? static_cast<ZoGUIControl*>(mShown.pan_WeeklyRankUp.lab_StepNum)
+                                        : static_cast<ZoGUIControl*>(mShown.pan_Up.lab_StepNum);
         ASSERT_NE(nullptr, steps);
         mPage->PlayAddThreeStepAnim(true, 20 + mode);
         VeyGame::FlyingUpBallon* flight = FlightOf(add3);

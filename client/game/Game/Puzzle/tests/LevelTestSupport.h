@@ -212,8 +212,8 @@ protected:
         ASSERT_NE(nullptr, page);
         VeyGame::VeyUI_PuzzleBinder shown;
         ASSERT_TRUE(shown.Bind(page));
-        ASSERT_TRUE(HudFrames([&shown] { return shown.pan_Morestep->mVisible; })) << "the buy page shows";
-        ZoGUIEventArgs press(shown.btn_cancel, 0, 0);
+        ASSERT_TRUE(HudFrames([&shown] { return shown.pan_Morestep.self->mVisible; })) << "the buy page shows";
+        ZoGUIEventArgs press(shown.pan_Morestep.btn_cancel, 0, 0);
         page->OnEventButtonClick(press);
     }
 

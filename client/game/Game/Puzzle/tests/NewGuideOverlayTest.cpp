@@ -28,8 +28,8 @@ protected:
             VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_PuzzleGameUI, true));
         ASSERT_NE(nullptr, mPage);
         ASSERT_TRUE(mShown.Bind(mPage));
-        ASSERT_NE(nullptr, mShown.pan_NewGuide);
-        mCover = mShown.pan_GuideCover1.self;
+        ASSERT_NE(nullptr, mShown.pan_NewGuide.self);
+        mCover = mShown.pan_NewGuide.pan_GuideCover1.self;
         ASSERT_NE(nullptr, mCover);
     }
 
@@ -42,32 +42,34 @@ protected:
 
 TEST_F(NewGuideOverlayTest, CoverShadowPanelAndDialog) {
     PuzzleGameUIImpl& p = *mPage;
-    mShown.pan_NewGuide_pic_BlackBG->BringToFront();
+    mShown.pan_NewGuide.pic_BlackBG->BringToFront();
     p.ShowTouchCover(true);
-    EXPECT_TRUE(mShown.pic_Passuntouch->mVisible);
-    EXPECT_EQ(mShown.pic_Passuntouch, mShown.pan_NewGuide->mChildren.front()) << "the cover lies on top";
+    EXPECT_TRUE(mShown.pan_NewGuide.pic_Passuntouch->mVisible);
+    EXPECT_EQ(mShown.pan_NewGuide.pic_Passuntouch, mShown.pan_NewGuide.self->mChildren.front())
+        << "the cover lies on top";
     p.ShowTouchCover(false);
-    EXPECT_FALSE(mShown.pic_Passuntouch->mVisible);
+    EXPECT_FALSE(mShown.pan_NewGuide.pic_Passuntouch->mVisible);
 
     p.ShowAllUIShadow(false);
-    EXPECT_FALSE(mShown.pan_NewGuide_pic_BlackBG->mVisible);
+    EXPECT_FALSE(mShown.pan_NewGuide.pic_BlackBG->mVisible);
     p.ShowAllUIShadow(true);
-    EXPECT_TRUE(mShown.pan_NewGuide_pic_BlackBG->mVisible);
+    EXPECT_TRUE(mShown.pan_NewGuide.pic_BlackBG->mVisible);
 
     p.HideNewGuidePanel();
-    EXPECT_FALSE(mShown.pan_NewGuide->mVisible);
+    EXPECT_FALSE(mShown.pan_NewGuide.self->mVisible);
     p.ShowNewGuidePanel();
-    EXPECT_TRUE(mShown.pan_NewGuide->mVisible);
+    EXPECT_TRUE(mShown.pan_NewGuide.self->mVisible);
 
     p.ShowNewGuideDialog(2, 320.0f, 200.0f, "Swipe down");
-    EXPECT_TRUE(mShown.pan_NewGuideText->mVisible);
-    EXPECT_EQ("Swipe down", mShown.lab_NewGuide->GetTextA());
+    EXPECT_TRUE(mShown.pan_NewGuide.pan_NewGuideText->mVisible);
+    EXPECT_EQ("Swipe down", mShown.pan_NewGuide.lab_NewGuide->GetTextA());
     const VeyGame::AdaptorPoint at = VeyGame::ConfigCenter::self->GetDeviceAdaptor()->GetAdaptorPos(320, 200);
-    const ZoVector2 placed = mShown.pan_NewGuideText->mRenderPT.ToReal(mShown.pan_NewGuideText->mAcceptPTLS);
+    const ZoVector2 placed =
+        mShown.pan_NewGuide.pan_NewGuideText->mRenderPT.ToReal(mShown.pan_NewGuide.pan_NewGuideText->mAcceptPTLS);
     EXPECT_FLOAT_EQ(at.x, placed.x);
     EXPECT_FLOAT_EQ(at.y, placed.y);
     p.HideNewGuideDialog();
-    EXPECT_FALSE(mShown.pan_NewGuideText->mVisible);
+    EXPECT_FALSE(mShown.pan_NewGuide.pan_NewGuideText->mVisible);
 
     p.ShowNewGuideTouchAnim(100.0f, 100.0f);
     EXPECT_TRUE(p.m_lab_AniGuide[0]->mVisible);

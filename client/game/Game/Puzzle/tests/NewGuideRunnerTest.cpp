@@ -259,26 +259,26 @@ TEST_F(GuideStageTest, TheScriptShowsItsScenesOnTheHudPage) {
     PuzzleNewBieSys runner;
     runner.Init("NewGuide_1", hud, mController);
     runner.OnStartNewBieWizard();
-    EXPECT_TRUE(shown.pan_NewGuide->mVisible);
-    EXPECT_TRUE(shown.pic_Passuntouch->mVisible) << "the cover takes the touches";
-    EXPECT_TRUE(shown.pan_NewGuide_pic_BlackBG->mVisible);
-    EXPECT_TRUE(shown.pan_NewGuideText->mVisible);
-    EXPECT_EQ("Tap anywhere to begin.", shown.lab_NewGuide->GetTextA());
+    EXPECT_TRUE(shown.pan_NewGuide.self->mVisible);
+    EXPECT_TRUE(shown.pan_NewGuide.pic_Passuntouch->mVisible) << "the cover takes the touches";
+    EXPECT_TRUE(shown.pan_NewGuide.pic_BlackBG->mVisible);
+    EXPECT_TRUE(shown.pan_NewGuide.pan_NewGuideText->mVisible);
+    EXPECT_EQ("Tap anywhere to begin.", shown.pan_NewGuide.lab_NewGuide->GetTextA());
     EXPECT_TRUE(page->m_lab_AniGuide[0]->mVisible);
 
     // The awaited touch: the second scene's dialog and hand replace the first's.
-    ZoGUIMouseEventArgs touch(shown.pic_Passuntouch);
+    ZoGUIMouseEventArgs touch(shown.pan_NewGuide.pic_Passuntouch);
     touch.mPoint = ZoVector2(320.0f, 480.0f);
     runner.OnMouseDown(touch);
     EXPECT_EQ(1, runner.GetSceneIndex());
     EXPECT_FALSE(page->m_lab_AniGuide[0]->mVisible);
-    EXPECT_EQ("Swipe the piece down to make a row of three.", shown.lab_NewGuide->GetTextA());
+    EXPECT_EQ("Swipe the piece down to make a row of three.", shown.pan_NewGuide.lab_NewGuide->GetTextA());
     EXPECT_NE(0u, runner.GetHandEntityId());
 
     // After the swipe and the settled board, the third scene opens the first highlight and
     // points at its hole; a tap in the hole passes to the control under it and ends the script.
     const Talum::Vec2D<int> from = PointOf(GridPosition(4, 3));
-    ZoGUIMouseEventArgs press(shown.pic_Passuntouch);
+    ZoGUIMouseEventArgs press(shown.pan_NewGuide.pic_Passuntouch);
     press.mPoint = ZoVector2(static_cast<float>(from.x), static_cast<float>(from.y));
     runner.OnMouseDown(press);
     press.mPoint.y += 40.0f;
@@ -286,21 +286,21 @@ TEST_F(GuideStageTest, TheScriptShowsItsScenesOnTheHudPage) {
     ASSERT_EQ(2, runner.GetSceneIndex());
     PlayBatches();
     runner.StarNewGuideScene();
-    ZoGUIControl* cover = shown.pan_GuideCover1.self;
+    ZoGUIControl* cover = shown.pan_NewGuide.pan_GuideCover1.self;
     ASSERT_NE(nullptr, cover);
     EXPECT_TRUE(cover->mVisible);
     EXPECT_NE(0u, runner.GetHandEntityId()) << "the hand points at the hole";
-    ZoGUIMouseEventArgs outside(shown.pic_Passuntouch);
+    ZoGUIMouseEventArgs outside(shown.pan_NewGuide.pic_Passuntouch);
     outside.mPoint = ZoVector2(300.0f, 300.0f);
     runner.OnMouseClick(outside);
     EXPECT_EQ(2, runner.GetSceneIndex()) << "a tap on the shadow does nothing";
-    ZoGUIMouseEventArgs inHole(shown.pic_Passuntouch);
+    ZoGUIMouseEventArgs inHole(shown.pan_NewGuide.pic_Passuntouch);
     inHole.mPoint = ZoVector2(60.0f, 900.0f);
     runner.OnMouseClick(inHole);
     EXPECT_FALSE(runner.IsActive());
     EXPECT_FALSE(cover->mVisible);
-    EXPECT_FALSE(shown.pan_NewGuide->mVisible);
-    EXPECT_FALSE(shown.pic_Passuntouch->mVisible);
+    EXPECT_FALSE(shown.pan_NewGuide.self->mVisible);
+    EXPECT_FALSE(shown.pan_NewGuide.pic_Passuntouch->mVisible);
     EXPECT_EQ(0u, runner.GetHandEntityId());
 }
 

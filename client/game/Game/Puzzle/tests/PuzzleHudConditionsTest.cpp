@@ -128,7 +128,7 @@ TEST_F(HudConditions, ThreeConditionsShowTheirCountsPicturesAndTick) {
     // Flying balloons aim at the balloon picture.
     EXPECT_EQ(row.icons[0], mPage->GetPassConditionControl(reinterpret_cast<void*>(48)));
     EXPECT_EQ(nullptr, mPage->GetPassConditionControl(reinterpret_cast<void*>(53)));
-    EXPECT_EQ(mShown.pan_Step_lab_StepNum, mPage->GetPassConditionControl(reinterpret_cast<void*>(70)));
+    EXPECT_EQ(mShown.pan_Up.lab_StepNum, mPage->GetPassConditionControl(reinterpret_cast<void*>(70)));
 
     // The counting-up condition goes past its goal of 10: it is met.
     mPage->UpdatePassUI(VeyGame::PASS_BLUEBERRY, 12, -1);
@@ -307,7 +307,7 @@ TEST_F(HudConditions, AWeeklyStageWithoutPiecesStillStartsOnTheNextFrame) {
 }
 
 TEST_F(HudConditions, OtherAnimationEndsAreNotTheTips) {
-    ZoGUIAnimEventArgs other(mShown.lab_Word, nullptr, ZoGUIEvent_Show);
+    ZoGUIAnimEventArgs other(mShown.pan_Up.lab_Word, nullptr, ZoGUIEvent_Show);
     EXPECT_FALSE(mPage->OnTargetTipAnimStop(other));
     ZoGUIAnimEventArgs none(nullptr, nullptr, ZoGUIEvent_Show);
     EXPECT_FALSE(mPage->OnTargetTipAnimStop(none));
@@ -316,10 +316,10 @@ TEST_F(HudConditions, OtherAnimationEndsAreNotTheTips) {
 TEST_F(HudConditions, TheWeeklySwitchUsesTheWeeklyHalf) {
     mPage->ChangeUIToWeekGame();
     EXPECT_EQ(2, mPage->mGameMode);
-    EXPECT_FALSE(Visible(mShown.pan_Up));
-    EXPECT_FALSE(Visible(mShown.pan_Top));
-    EXPECT_TRUE(Visible(mShown.pan_WeeklyRankUp));
-    EXPECT_TRUE(Visible(mShown.pan_WeeklyRankTop));
+    EXPECT_FALSE(Visible(mShown.pan_Up.self));
+    EXPECT_FALSE(Visible(mShown.pan_Top.self));
+    EXPECT_TRUE(Visible(mShown.pan_WeeklyRankUp.self));
+    EXPECT_TRUE(Visible(mShown.pan_WeeklyRankTop.self));
     // Every bound tool slot takes its weekly button and counter.
     for (const SingleCommonToolUIModel& slot : mPage->m_Tools) {
         EXPECT_FALSE(Visible(slot.tool));
@@ -337,16 +337,16 @@ TEST_F(HudConditions, TheWeeklySwitchUsesTheWeeklyHalf) {
     EXPECT_EQ(row.icons[1], mPage->GetPassConditionControl(reinterpret_cast<void*>(65)));
     for (const NormalGamePassConSingleUIModel& normal : mPage->m_PassConditions) EXPECT_FALSE(Visible(normal.panel));
     mPage->SetPassWord("reach 100");
-    EXPECT_FALSE(Visible(mShown.lab_Word));
+    EXPECT_FALSE(Visible(mShown.pan_Up.lab_Word));
 
     mPage->Reset4WeekGame();
     EXPECT_EQ(2, mPage->mGameMode) << "the weekly mode lasts for the page";
 
     mPage->UpdateWeekGameBossHealth(45, 900);
-    EXPECT_FLOAT_EQ(0.45f, mShown.proBar_WeeklyBossBlood->mProgress);
-    EXPECT_EQ("900", Text(mShown.proBar_WeeklyBossBlood));
+    EXPECT_FLOAT_EQ(0.45f, mShown.pan_WeeklyRankTop.proBar_WeeklyBossBlood->mProgress);
+    EXPECT_EQ("900", Text(mShown.pan_WeeklyRankTop.proBar_WeeklyBossBlood));
     mPage->UpdateWeekGameBossSkillCount(3);
-    EXPECT_EQ("3", Text(mShown.lab_WeeklySkillCount));
+    EXPECT_EQ("3", Text(mShown.pan_WeeklyRankTop.lab_WeeklySkillCount));
 }
 
 // The boss fight's values as the page reads them each frame.
@@ -361,13 +361,13 @@ void SetFight(int life, int maxLife, int anger, int maxAnger) {
 }
 
 TEST_F(HudConditions, TheBossBarsFollowTheFight) {
-    ZoGUIProgressBar* blood = mShown.proBar_Blood;
-    ZoGUIProgressBar* gas = mShown.proBar_Gas;
-    ZoGUIProgressBar* red = mShown.proBar_Gas_Red;
+    ZoGUIProgressBar* blood = mShown.pan_Top.proBar_Blood;
+    ZoGUIProgressBar* gas = mShown.pan_Top.proBar_Gas;
+    ZoGUIProgressBar* red = mShown.pan_Top.proBar_Gas_Red;
     ASSERT_NE(nullptr, blood);
     ASSERT_NE(nullptr, gas);
     ASSERT_NE(nullptr, red);
-    ASSERT_NE(nullptr, mShown.pic_Blood);
+    ASSERT_NE(nullptr, mShown.pan_Top.pic_Blood);
 
     struct Anger {
         int anger;
@@ -386,7 +386,7 @@ TEST_F(HudConditions, TheBossBarsFollowTheFight) {
         EXPECT_FLOAT_EQ(a.share, (a.red ? red : gas)->mProgress);
     }
     EXPECT_TRUE(Visible(blood));
-    EXPECT_TRUE(Visible(mShown.pic_Blood));
+    EXPECT_TRUE(Visible(mShown.pan_Top.pic_Blood));
     EXPECT_FLOAT_EQ(600.0f / 900.0f, blood->mProgress);
 
     // No anger limit: the normal bar empties and the bars stay as they are.
@@ -399,11 +399,11 @@ TEST_F(HudConditions, TheBossBarsFollowTheFight) {
     SetFight(0, 900, 0, 100);
     mPage->UpdateFightBossUIStatus();
     EXPECT_FALSE(Visible(blood));
-    EXPECT_FALSE(Visible(mShown.pic_Blood));
+    EXPECT_FALSE(Visible(mShown.pan_Top.pic_Blood));
     SetFight(300, 0, 0, 100);
     mPage->UpdateFightBossUIStatus();
     EXPECT_TRUE(Visible(blood));
-    EXPECT_TRUE(Visible(mShown.pic_Blood));
+    EXPECT_TRUE(Visible(mShown.pan_Top.pic_Blood));
     EXPECT_FLOAT_EQ(600.0f / 900.0f, blood->mProgress);
 }
 

@@ -71,84 +71,84 @@ TEST_F(PuzzleHudPage, TheSampleLayoutBindsEveryControlAndTheWindowStartsHidden) 
     EXPECT_FALSE(p.mVisible) << "the HUD waits for the stage to show it";
 
     const ZoGUIControl* const bound[] = {mShown.pic_PauseBG,
-                                         mShown.pan_Up,
-                                         mShown.proBar_Score,
+                                         mShown.pan_Up.self,
+                                         mShown.pan_Up.proBar_Score,
                                          p.m_pic_Star[0],
                                          p.m_pic_Star[1],
                                          p.m_pic_Star[2],
-                                         mShown.pan_Step,
-                                         mShown.pan_Step_lab_StepNum,
-                                         mShown.pan_Time,
-                                         mShown.lab_Time,
-                                         mShown.lab_TimeNum,
-                                         mShown.lab_TimeNum_1,
-                                         mShown.lab_TimeNum_2,
-                                         mShown.lab_Score,
-                                         mShown.pan_Up_lab_Num,
-                                         mShown.lab_Box_anim,
-                                         mShown.lab_Word,
-                                         mShown.pan_WeeklyRankUp,
-                                         mShown.pan_WeeklyRankUp_lab_StepNum,
-                                         mShown.lab_WeeklyScore,
-                                         mShown.pan_WeeklyRankUp_lab_Num,
-                                         mShown.proBar_WeeklyScore,
+                                         mShown.pan_Up.pan_Step,
+                                         mShown.pan_Up.lab_StepNum,
+                                         mShown.pan_Up.pan_Time,
+                                         mShown.pan_Up.lab_Time,
+                                         mShown.pan_Up.lab_TimeNum,
+                                         mShown.pan_Up.lab_TimeNum_1,
+                                         mShown.pan_Up.lab_TimeNum_2,
+                                         mShown.pan_Up.lab_Score,
+                                         mShown.pan_Up.lab_Num,
+                                         mShown.pan_Up.lab_Box_anim,
+                                         mShown.pan_Up.lab_Word,
+                                         mShown.pan_WeeklyRankUp.self,
+                                         mShown.pan_WeeklyRankUp.lab_StepNum,
+                                         mShown.pan_WeeklyRankUp.lab_WeeklyScore,
+                                         mShown.pan_WeeklyRankUp.lab_Num,
+                                         mShown.pan_WeeklyRankUp.proBar_WeeklyScore,
                                          p.m_pic_WeeklyStar[0],
                                          p.m_pic_WeeklyStar[1],
                                          p.m_pic_WeeklyStar[2],
-                                         mShown.pan_Top,
-                                         mShown.pan_Top_btn_Pause,
-                                         mShown.proBar_Gas,
-                                         mShown.proBar_Gas_Red,
-                                         mShown.proBar_Blood,
-                                         mShown.pic_Blood,
-                                         mShown.pan_WeeklyRankTop,
-                                         mShown.pan_WeeklyRankTop_btn_Pause,
-                                         mShown.lab_WeeklySkillCount,
-                                         mShown.proBar_WeeklyBossBlood,
-                                         mShown.panel_Pause,
-                                         mShown.panel_Pause_btn_quit,
-                                         mShown.panel_Pause_btn_continue,
-                                         mShown.panel_Pause_btn_replay,
-                                         mShown.panel_WeeklyPause,
-                                         mShown.panel_WeeklyPause_btn_quit,
-                                         mShown.panel_WeeklyPause_btn_continue,
-                                         mShown.panel_WeeklyPause_btn_replay,
-                                         mShown.pan_Buytool,
-                                         mShown.btn_Back,
-                                         mShown.pan_Buytool_lab_Diamondnumber,
-                                         mShown.pan_Buytool_picc_Toolicon,
-                                         mShown.lab_Toolname,
-                                         mShown.lab_Toolexplain,
-                                         mShown.lab_Tooltipsmore,
+                                         mShown.pan_Top.self,
+                                         mShown.pan_Top.btn_Pause,
+                                         mShown.pan_Top.proBar_Gas,
+                                         mShown.pan_Top.proBar_Gas_Red,
+                                         mShown.pan_Top.proBar_Blood,
+                                         mShown.pan_Top.pic_Blood,
+                                         mShown.pan_WeeklyRankTop.self,
+                                         mShown.pan_WeeklyRankTop.btn_Pause,
+                                         mShown.pan_WeeklyRankTop.lab_WeeklySkillCount,
+                                         mShown.pan_WeeklyRankTop.proBar_WeeklyBossBlood,
+                                         mShown.panel_Pause.self,
+                                         mShown.panel_Pause.btn_quit,
+                                         mShown.panel_Pause.btn_continue,
+                                         mShown.panel_Pause.btn_replay,
+                                         mShown.panel_WeeklyPause.self,
+                                         mShown.panel_WeeklyPause.btn_quit,
+                                         mShown.panel_WeeklyPause.btn_continue,
+                                         mShown.panel_WeeklyPause.btn_replay,
+                                         mShown.pan_Buytool.self,
+                                         mShown.pan_Buytool.btn_Back,
+                                         mShown.pan_Buytool.lab_Diamondnumber,
+                                         mShown.pan_Buytool.picc_Toolicon,
+                                         mShown.pan_Buytool.lab_Toolname,
+                                         mShown.pan_Buytool.lab_Toolexplain,
+                                         mShown.pan_Buytool.lab_Tooltipsmore,
                                          p.m_lab_ToolTime[0],
                                          p.m_lab_ToolTime[2],
                                          p.m_rt_ToolTime[0],
                                          p.m_rt_ToolTime[2],
-                                         mShown.pan_Morestep,
-                                         mShown.lab_Diamondexplain,
-                                         mShown.lab_Goldexplain,
-                                         mShown.pan_Morestep_lab_Diamondnumber,
-                                         mShown.picc_Diamond,
-                                         mShown.picc_dia,
-                                         mShown.lab_Pricenumber,
-                                         mShown.btn_cancel,
-                                         mShown.btn_use,
-                                         mShown.pan_Discount,
-                                         mShown.lab_Activityitem,
-                                         mShown.lab_Pricenumberforgamepass,
-                                         mShown.lab_Toolnowprice,
-                                         mShown.lab_Toolthrough,
-                                         mShown.lab_Baofa,
-                                         mShown.pan_PopStep,
-                                         mShown.pan_PopTime,
-                                         mShown.lab_PopDecNum,
-                                         mShown.pic_Paopao,
-                                         mShown.pic_Helpme,
-                                         mShown.pic_bomb,
-                                         mShown.pic_Helpmebomb,
-                                         mShown.pic_Time,
-                                         mShown.pic_HelpmeTime,
-                                         mShown.lab_TimeNumber,
+                                         mShown.pan_Morestep.self,
+                                         mShown.pan_Morestep.lab_Diamondexplain,
+                                         mShown.pan_Morestep.lab_Goldexplain,
+                                         mShown.pan_Morestep.lab_Diamondnumber,
+                                         mShown.pan_Morestep.picc_Diamond,
+                                         mShown.pan_Morestep.picc_dia,
+                                         mShown.pan_Morestep.lab_Pricenumber,
+                                         mShown.pan_Morestep.btn_cancel,
+                                         mShown.pan_Morestep.btn_use,
+                                         mShown.pan_Morestep.pan_Discount,
+                                         mShown.pan_Morestep.lab_Activityitem,
+                                         mShown.pan_Morestep.lab_Pricenumberforgamepass,
+                                         mShown.pan_Morestep.lab_Toolnowprice,
+                                         mShown.pan_Morestep.lab_Toolthrough,
+                                         mShown.pan_Morestep.lab_Baofa,
+                                         mShown.pan_Morestep.pan_PopStep,
+                                         mShown.pan_Morestep.pan_PopTime,
+                                         mShown.pan_Morestep.lab_PopDecNum,
+                                         mShown.pan_Morestep.pic_Paopao,
+                                         mShown.pan_Morestep.pic_Helpme,
+                                         mShown.pan_Morestep.pic_bomb,
+                                         mShown.pan_Morestep.pic_Helpmebomb,
+                                         mShown.pan_Morestep.pic_Time,
+                                         mShown.pan_Morestep.pic_HelpmeTime,
+                                         mShown.pan_Morestep.lab_TimeNumber,
                                          mShown.pan_TimeStageBegin,
                                          mShown.pic_TimeLOGO,
                                          mShown.lab_TimeWordAct,
@@ -193,12 +193,12 @@ TEST_F(PuzzleHudPage, TheSampleLayoutBindsEveryControlAndTheWindowStartsHidden) 
                                          mShown.lab_Target,
                                          mShown.lab_TimeTarget,
                                          mShown.lab_WeeklyTarget,
-                                         mShown.pan_NewGuide,
-                                         mShown.pic_Passuntouch,
-                                         mShown.pan_NewGuide_pic_BlackBG,
-                                         mShown.pan_NewGuideText,
-                                         mShown.picc_NewGuideicon,
-                                         mShown.lab_NewGuide,
+                                         mShown.pan_NewGuide.self,
+                                         mShown.pan_NewGuide.pic_Passuntouch,
+                                         mShown.pan_NewGuide.pic_BlackBG,
+                                         mShown.pan_NewGuide.pan_NewGuideText,
+                                         mShown.pan_NewGuide.picc_NewGuideicon,
+                                         mShown.pan_NewGuide.lab_NewGuide,
                                          mShown.pan_Debug,
                                          mShown.lab_Debug1,
                                          mShown.lab_Debug2,
@@ -208,14 +208,14 @@ TEST_F(PuzzleHudPage, TheSampleLayoutBindsEveryControlAndTheWindowStartsHidden) 
     }
 
     // Twins are told apart by their panels; the top panel is found by its id.
-    EXPECT_NE(mShown.pan_Step_lab_StepNum, mShown.pan_WeeklyRankUp_lab_StepNum);
-    EXPECT_EQ(mShown.pan_Step, mShown.pan_Step_lab_StepNum->mParent);
-    EXPECT_NE(mShown.pan_Top_btn_Pause, mShown.pan_WeeklyRankTop_btn_Pause);
-    EXPECT_NE(mShown.pan_Morestep_lab_Diamondnumber, mShown.pan_Buytool_lab_Diamondnumber);
-    EXPECT_NE(mShown.pic_BlackBG, mShown.pan_NewGuide_pic_BlackBG);
-    EXPECT_EQ(mShown.pan_NewGuide, mShown.pan_NewGuide_pic_BlackBG->mParent);
-    ASSERT_NE(nullptr, mShown.pan_Top);
-    EXPECT_EQ(32u, mShown.pan_Top->mID);
+    EXPECT_NE(mShown.pan_Up.lab_StepNum, mShown.pan_WeeklyRankUp.lab_StepNum);
+    EXPECT_EQ(mShown.pan_Up.pan_Step, mShown.pan_Up.lab_StepNum->mParent);
+    EXPECT_NE(mShown.pan_Top.btn_Pause, mShown.pan_WeeklyRankTop.btn_Pause);
+    EXPECT_NE(mShown.pan_Morestep.lab_Diamondnumber, mShown.pan_Buytool.lab_Diamondnumber);
+    EXPECT_NE(mShown.pic_BlackBG, mShown.pan_NewGuide.pic_BlackBG);
+    EXPECT_EQ(mShown.pan_NewGuide.self, mShown.pan_NewGuide.pic_BlackBG->mParent);
+    ASSERT_NE(nullptr, mShown.pan_Top.self);
+    EXPECT_EQ(32u, mShown.pan_Top.self->mID);
 
     // Rows: normal conditions 1, 2, 3 entries; cards 1, 0, 0, 2, 3 targets; the weekly ones.
     ASSERT_EQ(3u, p.m_PassConditions.size());
@@ -236,14 +236,14 @@ TEST_F(PuzzleHudPage, TheSampleLayoutBindsEveryControlAndTheWindowStartsHidden) 
     EXPECT_NE(nullptr, p.m_lab_AniGuide[4]);
 
     // First states.
-    EXPECT_TRUE(mShown.pan_Up->mVisible);
-    EXPECT_FALSE(mShown.pan_Time->mVisible);
-    EXPECT_FALSE(mShown.pan_WeeklyRankUp->mVisible);
+    EXPECT_TRUE(mShown.pan_Up.self->mVisible);
+    EXPECT_FALSE(mShown.pan_Up.pan_Time->mVisible);
+    EXPECT_FALSE(mShown.pan_WeeklyRankUp.self->mVisible);
     EXPECT_FALSE(mShown.pan_Cloud->mVisible);
     EXPECT_FALSE(mShown.lab_Ballon_anim_5->mVisible);
-    EXPECT_TRUE(mShown.pan_NewGuide->mVisible);
-    EXPECT_FALSE(mShown.pic_Passuntouch->mVisible);
-    EXPECT_EQ("0:00", mShown.lab_TimeNum_2->GetTextA());
+    EXPECT_TRUE(mShown.pan_NewGuide.self->mVisible);
+    EXPECT_FALSE(mShown.pan_NewGuide.pic_Passuntouch->mVisible);
+    EXPECT_EQ("0:00", mShown.pan_Up.lab_TimeNum_2->GetTextA());
     EXPECT_FALSE(Playing(mShown.lab_TimeWarn)) << "the warning waits for its call";
     EXPECT_EQ(6u, mShown.lab_Cloud_anim->mFireAnimList.size());
 
@@ -268,25 +268,26 @@ TEST_F(PuzzleHudPage, TheClockShowsMinutesAndTwoDigitSecondsAndWarnsAtTenSeconds
     for (const auto& row : kRows) {
         SCOPED_TRACE(row.seconds);
         p.SetTimeNum(row.seconds);
-        for (const ZoGUILabel* clock : {mShown.lab_TimeNum, mShown.lab_TimeNum_1, mShown.lab_TimeNum_2}) {
+        for (const ZoGUILabel* clock :
+             {mShown.pan_Up.lab_TimeNum, mShown.pan_Up.lab_TimeNum_1, mShown.pan_Up.lab_TimeNum_2}) {
             EXPECT_EQ(row.text, clock->GetTextA());
         }
-        EXPECT_EQ(row.warning, mShown.lab_Box_anim->mVisible);
-        EXPECT_EQ(row.warning, Playing(mShown.lab_Time));
+        EXPECT_EQ(row.warning, mShown.pan_Up.lab_Box_anim->mVisible);
+        EXPECT_EQ(row.warning, Playing(mShown.pan_Up.lab_Time));
         EXPECT_EQ(row.warning ? 1 : 0, p.mTimeLabelIndex);
-        EXPECT_EQ(!row.warning, mShown.lab_TimeNum->mVisible);
-        EXPECT_EQ(row.warning, mShown.lab_TimeNum_1->mVisible);
-        EXPECT_FALSE(mShown.lab_TimeNum_2->mVisible);
+        EXPECT_EQ(!row.warning, mShown.pan_Up.lab_TimeNum->mVisible);
+        EXPECT_EQ(row.warning, mShown.pan_Up.lab_TimeNum_1->mVisible);
+        EXPECT_FALSE(mShown.pan_Up.lab_TimeNum_2->mVisible);
     }
     // Before the banner has ended the labels are not switched; while the bonus label holds the
     // display neither.
     p.mTimeLabelSwap = false;
     p.SetTimeNum(30);
-    EXPECT_TRUE(mShown.lab_TimeNum_1->mVisible);
+    EXPECT_TRUE(mShown.pan_Up.lab_TimeNum_1->mVisible);
     p.mTimeLabelSwap = true;
     p.mTimeLabelHeld = true;
     p.SetTimeNum(30);
-    EXPECT_TRUE(mShown.lab_TimeNum_1->mVisible);
+    EXPECT_TRUE(mShown.pan_Up.lab_TimeNum_1->mVisible);
     EXPECT_EQ(1, p.mTimeLabelIndex);
 }
 
@@ -296,26 +297,26 @@ TEST_F(PuzzleHudPage, TheScoreBarIsFullAtElevenTenthsOfThreeStarsWithTheStarsCen
     EXPECT_EQ(0, p.mScoreBarMax) << "fewer than three star scores change nothing";
     p.SetPassScore({1000, 2000, 3000});
     EXPECT_EQ(3300, p.mScoreBarMax);
-    const float barX = X(mShown.proBar_Score);
-    const float barWidth = Width(mShown.proBar_Score);
+    const float barX = X(mShown.pan_Up.proBar_Score);
+    const float barWidth = Width(mShown.pan_Up.proBar_Score);
     const int scores[] = {1000, 2000, 3000};
     for (int k = 0; k < 3; ++k) {
         const ZoGUIPicture* star = p.m_pic_Star[k];
         EXPECT_NEAR(barX + barWidth * float(scores[k]) / 3300.0f, X(star) + Width(star) / 2, 0.5f) << k;
     }
     p.SetScoreNum(3300);
-    EXPECT_FLOAT_EQ(1.0f, mShown.proBar_Score->mProgress);
+    EXPECT_FLOAT_EQ(1.0f, mShown.pan_Up.proBar_Score->mProgress);
     p.SetScoreNum(1650);
-    EXPECT_FLOAT_EQ(0.5f, mShown.proBar_Score->mProgress);
+    EXPECT_FLOAT_EQ(0.5f, mShown.pan_Up.proBar_Score->mProgress);
     EXPECT_EQ(1650, p.mScoreTarget);
 
     // The shown score closes a fifth of the gap (plus one) each frame, with thousands separators.
     p.Update(kDt);
-    EXPECT_EQ("0", mShown.lab_Score->GetTextA());
+    EXPECT_EQ("0", mShown.pan_Up.lab_Score->GetTextA());
     p.Update(kDt);
-    EXPECT_EQ("331", mShown.lab_Score->GetTextA());
+    EXPECT_EQ("331", mShown.pan_Up.lab_Score->GetTextA());
     for (int i = 0; i < 60; ++i) p.Update(kDt);
-    EXPECT_EQ("1,650", mShown.lab_Score->GetTextA());
+    EXPECT_EQ("1,650", mShown.pan_Up.lab_Score->GetTextA());
 
     // Stars: the picture is shown and its animation restarts; other numbers do nothing.
     p.PlayStarAnim(2);
@@ -335,41 +336,41 @@ TEST_F(PuzzleHudPage, TheWeeklyBarFillsAQuarterPerStarStepAndAnEmptySegmentCount
     } kRows[] = {{1500, 0.375f}, {3150, 0.875f}, {500, 0.125f}, {3300, 1.0f}};
     for (const auto& row : kRows) {
         p.SetScoreNum(row.score);
-        EXPECT_FLOAT_EQ(row.fill, mShown.proBar_WeeklyScore->mProgress) << row.score;
+        EXPECT_FLOAT_EQ(row.fill, mShown.pan_WeeklyRankUp.proBar_WeeklyScore->mProgress) << row.score;
     }
     // Star scores 0, 5 and 9: the first and last segments have no length.
     p.SetPassScore({0, 5, 9});
     p.SetScoreNum(0);
-    EXPECT_FLOAT_EQ(0.25f, mShown.proBar_WeeklyScore->mProgress);
+    EXPECT_FLOAT_EQ(0.25f, mShown.pan_WeeklyRankUp.proBar_WeeklyScore->mProgress);
     p.SetScoreNum(20);
-    EXPECT_FLOAT_EQ(1.0f, mShown.proBar_WeeklyScore->mProgress);
-    EXPECT_FALSE(std::isnan(mShown.proBar_WeeklyScore->mProgress));
+    EXPECT_FLOAT_EQ(1.0f, mShown.pan_WeeklyRankUp.proBar_WeeklyScore->mProgress);
+    EXPECT_FALSE(std::isnan(mShown.pan_WeeklyRankUp.proBar_WeeklyScore->mProgress));
 }
 
 TEST_F(PuzzleHudPage, TheStepCounterRollsOneStepPerFrame) {
     PuzzleGameUIImpl& p = *mPage;
     p.SetStepNumNoAction(20);
-    EXPECT_EQ("20", mShown.pan_Step_lab_StepNum->GetTextA());
+    EXPECT_EQ("20", mShown.pan_Up.lab_StepNum->GetTextA());
     p.SetStepActionNum(19);
     p.Update(kDt);
-    EXPECT_EQ("19", mShown.pan_Step_lab_StepNum->GetTextA());
+    EXPECT_EQ("19", mShown.pan_Up.lab_StepNum->GetTextA());
 
     p.SetStepNumNoAction(20);
     p.SetStepActionNum(25);
     for (int shown = 21; shown <= 25; ++shown) {
         p.Update(kDt);
-        EXPECT_EQ(std::to_string(shown), mShown.pan_Step_lab_StepNum->GetTextA());
+        EXPECT_EQ(std::to_string(shown), mShown.pan_Up.lab_StepNum->GetTextA());
     }
     p.Update(kDt);
-    EXPECT_EQ("25", mShown.pan_Step_lab_StepNum->GetTextA());
+    EXPECT_EQ("25", mShown.pan_Up.lab_StepNum->GetTextA());
     EXPECT_EQ(25, p.mStepCount);
 }
 
 TEST_F(PuzzleHudPage, TheTouchCoverForwardsEveryDragOfAPressToTheTutorial) {
     ListenToAI();
     PuzzleGameUIImpl& p = *mPage;
-    ZoGUIEventArgs onCover(mShown.pic_Passuntouch, 0, 0);
-    ZoGUIEventArgs elsewhere(mShown.pan_Up, 0, 0);
+    ZoGUIEventArgs onCover(mShown.pan_NewGuide.pic_Passuntouch, 0, 0);
+    ZoGUIEventArgs elsewhere(mShown.pan_Up.self, 0, 0);
 
     p.OnEventMouseDrag(onCover);
     EXPECT_TRUE(mAIEvents.empty()) << "a drag without a press";
@@ -393,16 +394,16 @@ TEST_F(PuzzleHudPage, TheTouchCoverForwardsEveryDragOfAPressToTheTutorial) {
 TEST_F(PuzzleHudPage, ShowingThePageAgainResetsStarsBarAndConditions) {
     PuzzleGameUIImpl& p = *mPage;
     p.m_PassConditions[2].panel->Show(false);
-    mShown.lab_Word->Show(false);
-    mShown.proBar_Score->SetProgress(0.7f);
+    mShown.pan_Up.lab_Word->Show(false);
+    mShown.pan_Up.proBar_Score->SetProgress(0.7f);
     p.PlayStarAnim(1);
     ASSERT_TRUE(Playing(p.m_pic_Star[0]));
 
     p.Show(false);
     EXPECT_FALSE(Playing(p.m_pic_Star[0]));
-    EXPECT_FLOAT_EQ(0.0f, mShown.proBar_Score->mProgress);
+    EXPECT_FLOAT_EQ(0.0f, mShown.pan_Up.proBar_Score->mProgress);
     for (const NormalGamePassConSingleUIModel& row : p.m_PassConditions) EXPECT_FALSE(row.panel->mVisible);
-    EXPECT_FALSE(mShown.lab_Word->mVisible);
+    EXPECT_FALSE(mShown.pan_Up.lab_Word->mVisible);
     for (std::size_t i = 0; i < p.m_ToolPrices.size(); ++i) {
         EXPECT_EQ(std::to_string(i + 1), p.m_ToolPrices[i].buy->mUserText);
     }
@@ -411,10 +412,10 @@ TEST_F(PuzzleHudPage, ShowingThePageAgainResetsStarsBarAndConditions) {
     p.Hide(false);
     p.mGameMode = 2;
     p.m_WeeklyPassConditions[0].panel->Show(false);
-    mShown.proBar_WeeklyScore->SetProgress(0.5f);
+    mShown.pan_WeeklyRankUp.proBar_WeeklyScore->SetProgress(0.5f);
     p.Show(false);
     EXPECT_FALSE(p.m_WeeklyPassConditions[0].panel->mVisible);
-    EXPECT_FLOAT_EQ(0.0f, mShown.proBar_WeeklyScore->mProgress);
+    EXPECT_FLOAT_EQ(0.0f, mShown.pan_WeeklyRankUp.proBar_WeeklyScore->mProgress);
 }
 
 TEST_F(PuzzleHudPage, AKeptPageStartsTheNextStageAsANewOne) {
@@ -473,18 +474,18 @@ TEST_F(PuzzleHudPage, AKeptPageStartsTheNextStageAsANewOne) {
     EXPECT_FALSE(p.mTimeLabelSwap);
     EXPECT_EQ(-1, p.mTimeLabelIndex);
     // Steps again, the clock back on its first label, the backdrop gone.
-    EXPECT_TRUE(mShown.pan_Step->mVisible);
-    EXPECT_FALSE(mShown.pan_Time->mVisible);
-    EXPECT_TRUE(mShown.lab_TimeNum->mVisible);
-    EXPECT_FALSE(mShown.lab_TimeNum_1->mVisible);
-    EXPECT_EQ("0:00", mShown.lab_TimeNum->GetTextA());
+    EXPECT_TRUE(mShown.pan_Up.pan_Step->mVisible);
+    EXPECT_FALSE(mShown.pan_Up.pan_Time->mVisible);
+    EXPECT_TRUE(mShown.pan_Up.lab_TimeNum->mVisible);
+    EXPECT_FALSE(mShown.pan_Up.lab_TimeNum_1->mVisible);
+    EXPECT_EQ("0:00", mShown.pan_Up.lab_TimeNum->GetTextA());
     EXPECT_FALSE(mShown.pic_PauseBG->mVisible);
 
     // The next stage's numbers roll from the new start, not from the old stage's.
     p.SetStepNumNoAction(30);
     p.Update(kDt);
-    EXPECT_EQ("30", mShown.pan_Step_lab_StepNum->GetTextA());
-    EXPECT_EQ("0", mShown.lab_Score->GetTextA());
+    EXPECT_EQ("30", mShown.pan_Up.lab_StepNum->GetTextA());
+    EXPECT_EQ("0", mShown.pan_Up.lab_Score->GetTextA());
 }
 
 }  // namespace

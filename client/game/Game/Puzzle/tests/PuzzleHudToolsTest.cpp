@@ -450,7 +450,7 @@ TEST_F(HudTools, PressingAToolArmsItOrOffersToBuyOrRefuses) {
         }
         EXPECT_EQ(c.buyPage ? 1 : 0, Count(mManager->seen, VeyGame::EVENT_PUZZLE_BUY_PAGE_OPEN));
         if (c.buyPage) {
-            EXPECT_EQ(std::to_string(c.kind), mShown.pan_Buytool->mUserText);
+            EXPECT_EQ(std::to_string(c.kind), mShown.pan_Buytool.self->mUserText);
         }
         EXPECT_EQ(boxes + (c.message ? 1 : 0), VeyGame::PopupGUI::self->GetQueue().size());
         Frames(2);
@@ -508,7 +508,7 @@ TEST_F(HudTools, TheToolPageShowsAndSendsTheRunningLimitedOffer) {
     LimitedOffer(4, 2, kNow + 86400 + 3600 + 61, 5, 20);
     mPage->RefreshBuyPage(4);
     Frames(2);
-    EXPECT_TRUE(Visible(mShown.pan_Buytool));
+    EXPECT_TRUE(Visible(mShown.pan_Buytool.self));
     EXPECT_EQ("5", Text(mPage->m_ToolPrices[1].number));
     EXPECT_EQ("20", Text(mPage->m_ToolPrices[1].price));
     EXPECT_EQ("1", Text(mPage->m_ToolPrices[0].number)) << "row 1 sells the shop record's offer";
@@ -608,11 +608,11 @@ TEST_F(HudTools, BackClosesTheToolPageAndAnUnsoldRowBuysNothing) {
     EXPECT_EQ(1, Count(mManager->seen, 298)) << "the click is taken";
     EXPECT_FALSE(Sent(694)) << "row 3 of the swap is not sold";
     Clear();
-    Click(mShown.btn_Back);
+    Click(mShown.pan_Buytool.btn_Back);
     EXPECT_EQ((std::vector<std::int32_t>{VeyGame::EVENT_PUZZLE_BUY_PAGE_CLOSE, 297}), Ids(mManager->seen));
     Frames(2);
-    EXPECT_FALSE(Visible(mShown.pan_Buytool));
-    EXPECT_EQ("", mShown.pan_Buytool->mUserText);
+    EXPECT_FALSE(Visible(mShown.pan_Buytool.self));
+    EXPECT_EQ("", mShown.pan_Buytool.self->mUserText);
 }
 
 // ---- The buy-moves page ----
@@ -624,15 +624,15 @@ TEST_F(HudTools, EachStepsPurchaseUsesItsOfferAndDiscount) {
     Discount(111, 0, 2, 50, false);
     mPage->RefreshBuyStepPage(1, 60, 0, false);
     Frames(2);
-    EXPECT_TRUE(Visible(mShown.pan_Discount));
-    EXPECT_EQ("X60", Text(mShown.lab_Pricenumberforgamepass));
-    EXPECT_EQ("30", Text(mShown.lab_Toolnowprice));
-    EXPECT_EQ("100", Text(mShown.pan_Morestep_lab_Diamondnumber));
-    EXPECT_TRUE(Visible(mShown.lab_Diamondexplain));
-    EXPECT_FALSE(Visible(mShown.lab_Goldexplain));
+    EXPECT_TRUE(Visible(mShown.pan_Morestep.pan_Discount));
+    EXPECT_EQ("X60", Text(mShown.pan_Morestep.lab_Pricenumberforgamepass));
+    EXPECT_EQ("30", Text(mShown.pan_Morestep.lab_Toolnowprice));
+    EXPECT_EQ("100", Text(mShown.pan_Morestep.lab_Diamondnumber));
+    EXPECT_TRUE(Visible(mShown.pan_Morestep.lab_Diamondexplain));
+    EXPECT_FALSE(Visible(mShown.pan_Morestep.lab_Goldexplain));
 
     VeyGame::SignedInPlayer()->SetDiamond(30);
-    Click(mShown.btn_use);
+    Click(mShown.pan_Morestep.btn_use);
     auto request = Request(683);
     ASSERT_NE(nullptr, request);
     EXPECT_EQ(12u, request->body.CSStageDiamondBuyStepReq.actId);
@@ -642,10 +642,10 @@ TEST_F(HudTools, EachStepsPurchaseUsesItsOfferAndDiscount) {
     Discount(111, 0, 2, 0);
     mPage->RefreshBuyStepPage(1, 60, 0, false);
     Frames(2);
-    EXPECT_FALSE(Visible(mShown.pan_Discount));
-    EXPECT_TRUE(Visible(mShown.lab_Pricenumber));
-    EXPECT_EQ("X60", Text(mShown.lab_Pricenumber));
-    Click(mShown.btn_use);
+    EXPECT_FALSE(Visible(mShown.pan_Morestep.pan_Discount));
+    EXPECT_TRUE(Visible(mShown.pan_Morestep.lab_Pricenumber));
+    EXPECT_EQ("X60", Text(mShown.pan_Morestep.lab_Pricenumber));
+    Click(mShown.pan_Morestep.btn_use);
     EXPECT_FALSE(Sent(683));
     ASSERT_NE(nullptr, Shop());
     EXPECT_EQ(VeyGame::BuyShopImpl::kPageDiamond, Shop()->mOpenPage);
@@ -653,14 +653,14 @@ TEST_F(HudTools, EachStepsPurchaseUsesItsOfferAndDiscount) {
     // Past the configured offers the button does nothing.
     Puzzle().mBuyTimes = 2;
     Clear();
-    Click(mShown.btn_use);
+    Click(mShown.pan_Morestep.btn_use);
     EXPECT_EQ(0, Count(mManager->seen, 298));
 }
 
 TEST_F(HudTools, WeeklyAndTimePurchasesNameTheirContestAndCurrency) {
     VeyGame::SignedInPlayer()->GetWeekGameSystem().SetWeekGameId(77);
     mPage->mGameMode = 2;
-    Click(mShown.btn_use);
+    Click(mShown.pan_Morestep.btn_use);
     auto weekly = Request(683);
     ASSERT_NE(nullptr, weekly);
     EXPECT_EQ(0u, weekly->body.CSStageDiamondBuyStepReq.actId);
@@ -671,18 +671,18 @@ TEST_F(HudTools, WeeklyAndTimePurchasesNameTheirContestAndCurrency) {
     VeyGame::SignedInPlayer()->SetGold(499);
     mPage->RefreshBuyTimePage(0, 500, 15, 2);
     Frames(2);
-    EXPECT_TRUE(Visible(mShown.lab_Goldexplain));
-    EXPECT_EQ("499", Text(mShown.pan_Morestep_lab_Diamondnumber));
-    EXPECT_EQ("15", Text(mShown.lab_TimeNumber));
+    EXPECT_TRUE(Visible(mShown.pan_Morestep.lab_Goldexplain));
+    EXPECT_EQ("499", Text(mShown.pan_Morestep.lab_Diamondnumber));
+    EXPECT_EQ("15", Text(mShown.pan_Morestep.lab_TimeNumber));
     Clear();
-    Click(mShown.btn_use);
+    Click(mShown.pan_Morestep.btn_use);
     EXPECT_FALSE(Sent(683));
     ASSERT_NE(nullptr, Shop());
     EXPECT_EQ(VeyGame::BuyShopImpl::kPageGold, Shop()->mOpenPage);
 
     // Cancelling loses the stage and lets the clock run again.
     Clear();
-    Click(mShown.btn_cancel);
+    Click(mShown.pan_Morestep.btn_cancel);
     EXPECT_EQ(1, Count(mAI->seen, VeyGame::EVENT_PUZZLE_BUY_STEP_CANCEL));
     EXPECT_EQ(1, Count(mAI->seen, VeyGame::EVENT_PUZZLE_CLOCK_SWITCH));
     EXPECT_EQ(1, Last(mAI->seen, VeyGame::EVENT_PUZZLE_CLOCK_SWITCH));
@@ -704,18 +704,18 @@ TEST_F(HudTools, PauseIsRefusedWhileAToolWaitsOrInputIsLocked) {
         mManager->toolState = c.state;
         mManager->inputAllowed = c.input;
         Clear();
-        Click(mShown.pan_Top_btn_Pause);
+        Click(mShown.pan_Top.btn_Pause);
         EXPECT_EQ(c.opens ? 1 : 0, Count(mAI->seen, VeyGame::EVENT_PUZZLE_PAUSE_OPEN));
         EXPECT_EQ(c.opens ? 1 : 0, Count(mManager->seen, 298));
         Frames(2);
-        EXPECT_EQ(c.opens, Visible(mShown.panel_Pause));
+        EXPECT_EQ(c.opens, Visible(mShown.panel_Pause.self));
         if (c.opens) {
             EXPECT_EQ(0, Last(mAI->seen, VeyGame::EVENT_PUZZLE_CLOCK_SWITCH)) << "the clock stops";
-            Click(mShown.panel_Pause_btn_continue);
-            EXPECT_EQ("0", mShown.panel_Pause->mUserText);
+            Click(mShown.panel_Pause.btn_continue);
+            EXPECT_EQ("0", mShown.panel_Pause.self->mUserText);
             EXPECT_EQ(1, Last(mAI->seen, VeyGame::EVENT_PUZZLE_CLOCK_SWITCH)) << "the clock runs again";
             Frames(2);
-            EXPECT_FALSE(Visible(mShown.panel_Pause));
+            EXPECT_FALSE(Visible(mShown.panel_Pause.self));
         }
     }
 }
@@ -724,29 +724,29 @@ TEST_F(HudTools, PauseIsRefusedWhileAToolWaitsOrInputIsLocked) {
 // panel's hide animation ends; then the level map is asked for with the entry reason.
 void LeaveThroughPause(HudTools& t, ZoGUIControl* button, const std::string& tag, int reason) {
     PuzzleGameUIImpl* page = t.mPage;
-    t.Click(t.mShown.pan_Top_btn_Pause);
+    t.Click(t.mShown.pan_Top.btn_Pause);
     t.Frames(2);
-    ASSERT_TRUE(Visible(t.mShown.panel_Pause));
+    ASSERT_TRUE(Visible(t.mShown.panel_Pause.self));
     t.Clear();
     t.Click(button);
-    EXPECT_EQ(tag, t.mShown.panel_Pause->mUserText);
+    EXPECT_EQ(tag, t.mShown.panel_Pause.self->mUserText);
     EXPECT_EQ(1, Count(t.mAI->seen, VeyGame::EVENT_PUZZLE_PAUSE_CLOSE));
     EXPECT_EQ(0, Count(t.mAI->seen, VeyGame::EVENT_PUZZLE_CLOCK_SWITCH));
     EXPECT_EQ(tag == "1" ? 1 : 0, Count(t.mManager->seen, 297));
     EXPECT_EQ(tag == "1" ? 0 : 1, Count(t.mManager->seen, 298));
     EXPECT_FALSE(t.LeaveRequested()) << "the stage stays while the panel hides";
     // Only the page runs on, so the world switch it asks for stays pending.
-    for (int i = 0; i < 5 && Visible(t.mShown.panel_Pause); ++i) page->Update(1.0f / 30.0f);
-    EXPECT_FALSE(Visible(t.mShown.panel_Pause));
+    for (int i = 0; i < 5 && Visible(t.mShown.panel_Pause.self); ++i) page->Update(1.0f / 30.0f);
+    EXPECT_FALSE(Visible(t.mShown.panel_Pause.self));
     EXPECT_TRUE(t.LeaveRequested());
     EXPECT_EQ(reason, t.World().GetEntryReason());
-    EXPECT_EQ("0", t.mShown.panel_Pause->mUserText);
+    EXPECT_EQ("0", t.mShown.panel_Pause.self->mUserText);
 }
 
-TEST_F(HudTools, QuitLeavesTheStageAfterThePanelHid) { LeaveThroughPause(*this, mShown.panel_Pause_btn_quit, "1", 1); }
+TEST_F(HudTools, QuitLeavesTheStageAfterThePanelHid) { LeaveThroughPause(*this, mShown.panel_Pause.btn_quit, "1", 1); }
 
 TEST_F(HudTools, ReplayRestartsTheStageAfterThePanelHid) {
-    LeaveThroughPause(*this, mShown.panel_Pause_btn_replay, "2", 5);
+    LeaveThroughPause(*this, mShown.panel_Pause.btn_replay, "2", 5);
 }
 
 }  // namespace

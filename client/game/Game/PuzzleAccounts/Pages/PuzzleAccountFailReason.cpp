@@ -128,11 +128,11 @@ void PuzzleAccountImpl::SetFailPassReason(bool requestFailed, int value, bool re
             hidePetHome();
         }
     }
-    mUi.lab_whyfailure->SetTextA(text);
+    mUi.pan_LevelAni.pan_failure.lab_whyfailure->SetTextA(text);
     if (!animate) return;
-    mUi.lab_whyfailure->Show(false);
-    mUi.lab_whyfailure->SetShowAnimPlay();
-    mUi.lab_AniBG->SetShowAnimPlay();
+    mUi.pan_LevelAni.pan_failure.lab_whyfailure->Show(false);
+    mUi.pan_LevelAni.pan_failure.lab_whyfailure->SetShowAnimPlay();
+    mUi.pan_LevelAni.pan_failure.lab_AniBG->SetShowAnimPlay();
 }
 
 }  // namespace VeyGame

@@ -66,7 +66,8 @@ void PuzzleAccountImpl::Post(std::int32_t id) {
 }
 
 std::array<ZoGUILabel*, 3> PuzzleAccountImpl::StarAnims() const {
-    return {mUi.lab_AniSucced01, mUi.lab_AniSucced02, mUi.lab_AniSucced03};
+    return {mUi.pan_LevelAni.pan_success.lab_AniSucced01, mUi.pan_LevelAni.pan_success.lab_AniSucced02,
+            mUi.pan_LevelAni.pan_success.lab_AniSucced03};
 }
 
 void PuzzleAccountImpl::SetEntry(std::int32_t value) {
@@ -78,8 +79,8 @@ void PuzzleAccountImpl::OnBound() {
     // The friends of the stage, or of the weekly contest, below the result's friends panel.
     mRankHelper.Bind(mUi, PanelType_PuzzleAccount);
     const bool weekly = IsWeekGame();
-    ShowControlIf(mUi.pan_WeeklyAni, weekly);
-    ShowControlIf(mUi.pan_LevelAni, !weekly);
+    ShowControlIf(mUi.pan_WeeklyAni.self, weekly);
+    ShowControlIf(mUi.pan_LevelAni.self, !weekly);
 }
 
 void PuzzleAccountImpl::ControlShow() {
@@ -101,42 +102,43 @@ void PuzzleAccountImpl::RefreshUI() {
     const std::string stageText = std::to_string(stage);
     PuzzleGameData* data = PuzzleGameData::GetInstance();
     if (IsWeekGame()) {
-        for (ZoGUILabel* label : {mUi.lab_AniFailure, mUi.lab_AniSuccess1, mUi.lab_AniSuccess2, mUi.lab_AniCheat})
+        for (ZoGUILabel* label : {mUi.pan_WeeklyAni.lab_AniFailure, mUi.pan_WeeklyAni.lab_AniSuccess1,
+                                  mUi.pan_WeeklyAni.lab_AniSuccess2, mUi.pan_WeeklyAni.lab_AniCheat})
             HideControl(label);
         const std::int32_t state = data->mPassGameState;
-        ZoGUILabel* shown = mUi.lab_AniFailure;
+        ZoGUILabel* shown = mUi.pan_WeeklyAni.lab_AniFailure;
         std::uint32_t pass = 0;
         if (state == 0) {
             pass = 1;
-            shown = std::rand() % 2 == 0 ? mUi.lab_AniSuccess1 : mUi.lab_AniSuccess2;
+            shown = std::rand() % 2 == 0 ? mUi.pan_WeeklyAni.lab_AniSuccess1 : mUi.pan_WeeklyAni.lab_AniSuccess2;
         } else if (state == 2) {
             pass = 2;
-            shown = mUi.lab_AniCheat;
+            shown = mUi.pan_WeeklyAni.lab_AniCheat;
         }
-        mUi.picc_pass->SetIndex(pass);
+        mUi.pan_WeeklyAni.picc_pass->SetIndex(pass);
         ShowFirstAnimPlaying(shown);
-        ShowControlIf(mUi.pan_WeeklyAni, true);
-        HideControl(mUi.pan_keymore);
-        SetLabelText(mUi.lab_getkey1, std::to_string(data->mBossAddKeyNum));
-        SetLabelText(mUi.lab_getkey2, std::to_string(data->mScoreBonusKeyNum));
-        SetLabelText(mUi.lab_keymore, std::to_string(data->mCurrentPassStage));
-        SetLabelText(mUi.lab_getkey, std::to_string(data->mTotalKeyNum));
+        ShowControlIf(mUi.pan_WeeklyAni.self, true);
+        HideControl(mUi.pan_WeeklyAni.pan_keymore);
+        SetLabelText(mUi.pan_WeeklyAni.lab_getkey1, std::to_string(data->mBossAddKeyNum));
+        SetLabelText(mUi.pan_WeeklyAni.lab_getkey2, std::to_string(data->mScoreBonusKeyNum));
+        SetLabelText(mUi.pan_WeeklyAni.lab_keymore, std::to_string(data->mCurrentPassStage));
+        SetLabelText(mUi.pan_WeeklyAni.lab_getkey, std::to_string(data->mTotalKeyNum));
         const bool stopped = state != 0 && state != 2;
-        SetLabelText(mUi.pan_WeeklyAni_lab_levelnum, std::to_string(data->mCurrentPassStage + (stopped ? 1 : 0)));
-        SetLabelText(mUi.lab_WeeklyScore, addSplit(data->mTotalScore, 3));
+        SetLabelText(mUi.pan_WeeklyAni.lab_levelnum, std::to_string(data->mCurrentPassStage + (stopped ? 1 : 0)));
+        SetLabelText(mUi.pan_WeeklyAni.lab_WeeklyScore, addSplit(data->mTotalScore, 3));
         mRankHelper.Refresh(true, state != 2, true);
         mUi.picc_AccountBG->SetIndex(1);
         return;
     }
     if (IsWin()) {
-        ShowControlIf(mUi.pan_success, true);
+        ShowControlIf(mUi.pan_LevelAni.pan_success.self, true);
         mScoreScroll.Init(0, static_cast<std::int32_t>(data->GetScore()), kScoreRollSteps);
         SetScoreBySplit(0);
         Post(GameEvent_ScoreRollStart);
         mScoreRollDone = false;
         Post(GameEvent_SuccessPanelSound);
-        ShowControlIf(mUi.lab_AniSuccedShine, true);
-        SetLabelText(mUi.pan_success_lab_levelnum, stageText);
+        ShowControlIf(mUi.pan_LevelAni.pan_success.lab_AniSuccedShine, true);
+        SetLabelText(mUi.pan_LevelAni.pan_success.lab_levelnum, stageText);
         const std::int32_t stars = data->GetStar();
         if (stars >= 1 && stars <= 3) {
             ShowFirstAnimPlaying(StarAnims()[static_cast<std::size_t>(stars - 1)]);
@@ -145,10 +147,10 @@ void PuzzleAccountImpl::RefreshUI() {
         ShowStageCoins();
         InitPetAdd();
     } else {
-        ShowControlIf(mUi.pan_failure, true);
+        ShowControlIf(mUi.pan_LevelAni.pan_failure.self, true);
         Post(GameEvent_FailurePanelSound);
-        mUi.pan_levelnum->SetShowAnimPlay();
-        SetLabelText(mUi.pan_levelnum_lab_levelnum, stageText);
+        mUi.pan_LevelAni.pan_failure.pan_levelnum->SetShowAnimPlay();
+        SetLabelText(mUi.pan_LevelAni.pan_failure.lab_levelnum, stageText);
         SetFailPassReason(false, 0, false);
     }
     ShowPet();
@@ -157,8 +159,8 @@ void PuzzleAccountImpl::RefreshUI() {
 
 void PuzzleAccountImpl::SwitchSuccessAndFailPan(int mode) {
     if (IsWeekGame()) return;
-    ZoGUIPanel* success = mUi.pan_success;
-    ZoGUIPanel* failure = mUi.pan_failure;
+    ZoGUIPanel* success = mUi.pan_LevelAni.pan_success.self;
+    ZoGUIPanel* failure = mUi.pan_LevelAni.pan_failure.self;
     if (mode >= 1) {
         ShowControlIf(success, true);
         ShowControlIf(mUi.pan_succeedBtn, true);
@@ -213,7 +215,9 @@ void PuzzleAccountImpl::OnReqStageReportRes(bool ok, int errorCode) {
     mRankHelper.Refresh(true, IsWin(), mPuzzleAccountsComp != nullptr && mPuzzleAccountsComp->IsWeekGame());
 }
 
-void PuzzleAccountImpl::SetScoreBySplit(int score) { SetLabelText(mUi.lab_PuzzleScore, addSplit(score, 3)); }
+void PuzzleAccountImpl::SetScoreBySplit(int score) {
+    SetLabelText(mUi.pan_LevelAni.pan_success.lab_PuzzleScore, addSplit(score, 3));
+}
 
 void PuzzleAccountImpl::Update(float seconds) {
     BoundPage::Update(seconds);
@@ -262,9 +266,9 @@ void PuzzleAccountImpl::PressedBack() {
 
 void PuzzleAccountImpl::PressedConfirm() {
     Post(GameEvent_UiClickSound);
-    if (mUi.pan_shareto->mVisible) {
+    if (mUi.pan_shareto.self->mVisible) {
         ShowControlIf(mUi.pan_levelfriend, true);
-        HideControl(mUi.pan_shareto);
+        HideControl(mUi.pan_shareto.self);
         // The pass buttons as they were before the panel showed its back.
         ShowSuccessButton();
         return;
@@ -311,10 +315,10 @@ void PuzzleAccountImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     ZoGUIControl* sender = args.mSender;
     if (sender == nullptr || HandleShareClick(sender)) return;
     // The share panel's back is the same control as the pass buttons' back while they share a name.
-    const bool shareOpen = mUi.pan_shareto->mVisible;
+    const bool shareOpen = mUi.pan_shareto.self->mVisible;
     if ((sender == mUi.pan_succeedBtn_btn_Back && !shareOpen) || sender == mUi.pan_succeedBtn_btn_BackSingle) {
         PressedBack();
-    } else if (sender == mUi.pan_WeeklyAni_btn_BackSingle) {
+    } else if (sender == mUi.pan_WeeklyAni.btn_BackSingle) {
         Post(GameEvent_UiClickSound);
         EnterPuzzleOrPosUp();
     } else if (sender == mUi.btn_Confirm || sender == mUi.pan_succeedBtn_btn_Back) {
@@ -327,16 +331,16 @@ void PuzzleAccountImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
         return;
     } else if (sender == mUi.btn_Mypet) {
         PressedMyPet();
-    } else if (sender == mUi.btn_Bonus) {
-        mUi.pan_TaskBonus->Hide(true);
-    } else if (IsWithin(sender, mUi.pan_TaskBonus)) {
+    } else if (sender == mUi.pan_TaskBonus.btn_Bonus) {
+        mUi.pan_TaskBonus.self->Hide(true);
+    } else if (IsWithin(sender, mUi.pan_TaskBonus.self)) {
         SkipDailyQuestAnim();
-    } else if (sender == mUi.btn_keymore) {
-        ShowPlaying(mUi.pan_keymore);
-        ShowControlIf(mUi.btn_finishkeymore, true);
-    } else if (sender == mUi.btn_finishkeymore) {
-        mUi.pan_keymore->Hide(true);
-        HideControl(mUi.btn_finishkeymore);
+    } else if (sender == mUi.pan_WeeklyAni.btn_keymore) {
+        ShowPlaying(mUi.pan_WeeklyAni.pan_keymore);
+        ShowControlIf(mUi.pan_WeeklyAni.btn_finishkeymore, true);
+    } else if (sender == mUi.pan_WeeklyAni.btn_finishkeymore) {
+        mUi.pan_WeeklyAni.pan_keymore->Hide(true);
+        HideControl(mUi.pan_WeeklyAni.btn_finishkeymore);
     }
 }
 
@@ -344,13 +348,13 @@ void PuzzleAccountImpl::OnEventMouseClick(ZoGUIEventArgs& args) {
     BoundPage::OnEventMouseClick(args);
     if (args.mSender != nullptr && args.mSender == mUi.btn_PetAnim && !IsWeekGame() && IsWin()) ShowPetAdd();
     // While the notice's first animation plays no button of it is shown: a tap on the panel skips.
-    if (mVisible && IsWithin(args.mSender, mUi.pan_TaskBonus)) SkipDailyQuestAnim();
+    if (mVisible && IsWithin(args.mSender, mUi.pan_TaskBonus.self)) SkipDailyQuestAnim();
 }
 
 void PuzzleAccountImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
     BoundPage::OnEventAnimStop(args);
     const auto* anim = dynamic_cast<const ZoGUIAnimEventArgs*>(&args);
-    ZoGUILabel* notice = mUi.lab_Ani;
+    ZoGUILabel* notice = mUi.pan_TaskBonus.lab_Ani;
     if (anim == nullptr || anim->mSender != notice || anim->mEventID != ZoGUIEvent_Show) return;
     if (anim->mAnim == ShowBoundAnim(notice, 0)) {
         DailyQuestSecondAnim();
@@ -360,7 +364,7 @@ void PuzzleAccountImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
 }
 
 void PuzzleAccountImpl::DailyQuestSecondAnim() {
-    ZoGUILabel* notice = mUi.lab_Ani;
+    ZoGUILabel* notice = mUi.pan_TaskBonus.lab_Ani;
     notice->Hide(false);
     notice->Show(true);
     RestartBoundAnim(notice, ShowBoundAnim(notice, 0), false);
@@ -368,7 +372,7 @@ void PuzzleAccountImpl::DailyQuestSecondAnim() {
 }
 
 void PuzzleAccountImpl::SkipDailyQuestAnim() {
-    ZoGUIActorRef* first = ShowBoundAnim(mUi.lab_Ani, 0);
+    ZoGUIActorRef* first = ShowBoundAnim(mUi.pan_TaskBonus.lab_Ani, 0);
     if (first == nullptr || !first->WasPlay()) return;
     DailyQuestSecondAnim();
     ShowDailyQuestBonus(true);
@@ -396,18 +400,18 @@ void PuzzleAccountImpl::ShowPet() {
 }
 
 void PuzzleAccountImpl::SetDailyQuestBonus(int icon, int amount, const std::string& text) {
-    mUi.picc_Bonus->SetIndex(static_cast<std::uint32_t>(icon));
-    SetLabelText(mUi.lab_Bonus, "+" + std::to_string(amount));
-    SetLabelText(mUi.lab_ExplainText, text);
+    mUi.pan_TaskBonus.picc_Bonus->SetIndex(static_cast<std::uint32_t>(icon));
+    SetLabelText(mUi.pan_TaskBonus.lab_Bonus, "+" + std::to_string(amount));
+    SetLabelText(mUi.pan_TaskBonus.lab_ExplainText, text);
 }
 
 void PuzzleAccountImpl::ShowDailyQuestComplete(bool show) {
     if (!show) {
-        HideControl(mUi.pan_TaskBonus);
+        HideControl(mUi.pan_TaskBonus.self);
         return;
     }
-    ShowControlIf(mUi.pan_TaskBonus, true);
-    ZoGUILabel* notice = mUi.lab_Ani;
+    ShowControlIf(mUi.pan_TaskBonus.self, true);
+    ZoGUILabel* notice = mUi.pan_TaskBonus.lab_Ani;
     notice->Hide(false);
     notice->Show(true);
     // The first animation, then the second (started when the first stops).
@@ -417,9 +421,9 @@ void PuzzleAccountImpl::ShowDailyQuestComplete(bool show) {
 }
 
 void PuzzleAccountImpl::ShowDailyQuestBonus(bool show) {
-    ShowControlIf(mUi.picc_Bonus, show);
-    ShowControlIf(mUi.lab_Bonus, show);
-    ShowControlIf(mUi.btn_Bonus, show);
+    ShowControlIf(mUi.pan_TaskBonus.picc_Bonus, show);
+    ShowControlIf(mUi.pan_TaskBonus.lab_Bonus, show);
+    ShowControlIf(mUi.pan_TaskBonus.btn_Bonus, show);
 }
 
 void PuzzleAccountImpl::UserImageCallBack(const char* openId, int) {

@@ -40,12 +40,12 @@ std::uint32_t ItemIcon(std::int32_t kind) {
 }  // namespace
 
 PuzzleAccountImpl::RewardPanel PuzzleAccountImpl::KoVipPassReward() const {
-    return {mUi.pan_KoVip,
-            mUi.pan_KoVip_lab_getcoin,
-            mUi.pan_KoVip_lab_VipAddNum,
-            mUi.pan_KoVip_lab_MoneyAdd,
-            mUi.pan_KoVip_pic_ChirpyLogo,
-            mUi.pan_KoVip_picc_KoVIPIcon,
+    return {mUi.pan_KoVip.self,
+            mUi.pan_KoVip.lab_getcoin,
+            mUi.pan_KoVip.lab_VipAddNum,
+            mUi.pan_KoVip.lab_MoneyAdd,
+            mUi.pan_KoVip.pic_ChirpyLogo,
+            mUi.pan_KoVip.picc_KoVIPIcon,
             nullptr,
             nullptr,
             nullptr,
@@ -53,37 +53,42 @@ PuzzleAccountImpl::RewardPanel PuzzleAccountImpl::KoVipPassReward() const {
 }
 
 PuzzleAccountImpl::RewardPanel PuzzleAccountImpl::KoVipFirstPassReward() const {
-    return {mUi.pan_KoVipFirst,
-            mUi.pan_KoVipFirst_lab_getcoin,
-            mUi.pan_KoVipFirst_lab_VipAddNum,
-            mUi.pan_KoVipFirst_lab_MoneyAdd,
-            mUi.pan_KoVipFirst_pic_ChirpyLogo,
-            mUi.pan_KoVipFirst_picc_KoVIPIcon,
-            mUi.pan_KoVipFirst_lab_numFirst,
-            mUi.pan_KoVipFirst_picc_First,
+    return {mUi.pan_KoVipFirst.self,
+            mUi.pan_KoVipFirst.lab_getcoin,
+            mUi.pan_KoVipFirst.lab_VipAddNum,
+            mUi.pan_KoVipFirst.lab_MoneyAdd,
+            mUi.pan_KoVipFirst.pic_ChirpyLogo,
+            mUi.pan_KoVipFirst.picc_KoVIPIcon,
+            mUi.pan_KoVipFirst.lab_numFirst,
+            mUi.pan_KoVipFirst.picc_First,
             nullptr,
             nullptr};
 }
 
 PuzzleAccountImpl::RewardPanel PuzzleAccountImpl::FirstPassReward() const {
-    return {mUi.pan_notKoVipFirst,
-            mUi.pan_notKoVipFirst_lab_getcoin,
+    return {mUi.pan_notKoVipFirst.self,
+            mUi.pan_notKoVipFirst.lab_getcoin,
             nullptr,
-            mUi.pan_notKoVipFirst_lab_MoneyAdd,
+            mUi.pan_notKoVipFirst.lab_MoneyAdd,
             nullptr,
             nullptr,
-            mUi.pan_notKoVipFirst_lab_numFirst,
-            mUi.pan_notKoVipFirst_picc_First,
+            mUi.pan_notKoVipFirst.lab_numFirst,
+            mUi.pan_notKoVipFirst.picc_First,
             nullptr,
             nullptr};
 }
 
 PuzzleAccountImpl::RewardPanel PuzzleAccountImpl::PassReward() const {
-    return {mUi.pan_notKoVip, mUi.pan_notKoVip_lab_getcoin,
-            nullptr,          mUi.pan_notKoVip_lab_MoneyAdd,
-            nullptr,          nullptr,
-            nullptr,          nullptr,
-            mUi.pic_getcoin,  mUi.pic_getscore};
+    return {mUi.pan_notKoVip.self,
+            mUi.pan_notKoVip.lab_getcoin,
+            nullptr,
+            mUi.pan_notKoVip.lab_MoneyAdd,
+            nullptr,
+            nullptr,
+            nullptr,
+            nullptr,
+            mUi.pan_notKoVip.pic_getcoin,
+            mUi.pan_notKoVip.pic_getscore};
 }
 
 void PuzzleAccountImpl::ShowCoins(const RewardPanel& vip, const RewardPanel& other) {
@@ -128,15 +133,15 @@ void PuzzleAccountImpl::ShowStageCoins() {
     PuzzleSystem& world = player->GetPuzzleSystem();
     const std::int32_t activity = world.mCurStageID.activityId;
     if (activity >= 1) {
-        HideControl(mUi.pan_KoVip);
-        HideControl(mUi.pan_KoVip_lab_MoneyAdd);
-        HideControl(mUi.pan_notKoVip_lab_MoneyAdd);
-        ShowControlIf(mUi.pan_notKoVip, true);
+        HideControl(mUi.pan_KoVip.self);
+        HideControl(mUi.pan_KoVip.lab_MoneyAdd);
+        HideControl(mUi.pan_notKoVip.lab_MoneyAdd);
+        ShowControlIf(mUi.pan_notKoVip.self, true);
         const int stars = PuzzleGameData::GetInstance()->GetStar();
-        SetLabelText(mUi.pan_notKoVip_lab_getcoin,
+        SetLabelText(mUi.pan_notKoVip.lab_getcoin,
                      std::to_string(world.GetActivityStageScoreReward(activity, world.mCurStageID.stageId, stars - 1)));
-        HideControl(mUi.pic_getcoin);
-        ShowControlIf(mUi.pic_getscore, true);
+        HideControl(mUi.pan_notKoVip.pic_getcoin);
+        ShowControlIf(mUi.pan_notKoVip.pic_getscore, true);
         return;
     }
     ShowCoins(KoVipPassReward(), PassReward());
@@ -149,8 +154,8 @@ void PuzzleAccountImpl::SetRewardAndSpecialUI() {
     const std::int32_t stage = world.mCurStageID.stageId;
     const bool vip = player->GetKoVipFlag() || player->mChatCard > 0;
     const RewardPanel first = vip ? KoVipFirstPassReward() : FirstPassReward();
-    HideControl(mUi.pan_KoVipFirst);
-    HideControl(mUi.pan_notKoVipFirst);
+    HideControl(mUi.pan_KoVipFirst.self);
+    HideControl(mUi.pan_notKoVipFirst.self);
     bool firstShown = false;
     if (world.IsStageFirstPass(stage)) {
         const VeyGameConfig* tables = Tables();
@@ -189,8 +194,8 @@ void PuzzleAccountImpl::SetRewardAndSpecialUI() {
         }
     }
     if (firstShown) {
-        HideControl(mUi.pan_KoVip);
-        HideControl(mUi.pan_notKoVip);
+        HideControl(mUi.pan_KoVip.self);
+        HideControl(mUi.pan_notKoVip.self);
         ShowCoins(KoVipFirstPassReward(), FirstPassReward());
     } else {
         ShowStageCoins();
@@ -236,24 +241,24 @@ void PuzzleAccountImpl::SetExpUI() {
     const VeyGameConfig* tables = Tables();
     // On an activity's map the level bar keeps its state.
     if (player == nullptr || player->GetPuzzleSystem().mCurMapID.activityId >= 1) return;
-    ShowControlIf(mUi.pan_EXP, true);
+    ShowControlIf(mUi.pan_LevelAni.pan_success.pan_EXP.self, true);
     const std::uint32_t level = player->GetLevel();
-    SetLabelText(mUi.lab_LvCurLevel, std::to_string(level));
+    SetLabelText(mUi.pan_LevelAni.pan_success.pan_EXP.lab_LvCurLevel, std::to_string(level));
     const int need = tables != nullptr ? tables->GetLevelNeedExp(static_cast<int>(level)) : 0;
     // A level that needs no experience would divide by zero: it shows no progress.
     const float progress =
         need > 0 ? static_cast<float>(player->GetLevelData().levelExp) / static_cast<float>(need) : 0.0f;
-    mUi.PBar_LvEXP->SetTextA(Percent(progress));
-    mUi.PBar_LvEXP->SetProgress(progress);
+    mUi.pan_LevelAni.pan_success.pan_EXP.PBar_LvEXP->SetTextA(Percent(progress));
+    mUi.pan_LevelAni.pan_success.pan_EXP.PBar_LvEXP->SetProgress(progress);
     PuzzleSystem& world = player->GetPuzzleSystem();
     const std::int32_t e = world.mGoldComputer->GetExpAdd(world.mCurStageID.stageId);
     const std::int32_t u = world.GetStageExpUpValue();
-    SetLabelText(mUi.lab_LvGetEXP, Plus(e + e * u / 100));
+    SetLabelText(mUi.pan_LevelAni.pan_success.pan_EXP.lab_LvGetEXP, Plus(e + e * u / 100));
     if (u >= 1) {
-        ShowControlIf(mUi.lab_EXPAdd, true);
-        SetLabelText(mUi.lab_EXPAdd, std::to_string(u) + "%");
+        ShowControlIf(mUi.pan_LevelAni.pan_success.pan_EXP.lab_EXPAdd, true);
+        SetLabelText(mUi.pan_LevelAni.pan_success.pan_EXP.lab_EXPAdd, std::to_string(u) + "%");
     } else {
-        HideControl(mUi.lab_EXPAdd);
+        HideControl(mUi.pan_LevelAni.pan_success.pan_EXP.lab_EXPAdd);
     }
 }
 

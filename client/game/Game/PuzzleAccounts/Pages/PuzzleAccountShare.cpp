@@ -26,8 +26,8 @@ namespace VeyGame {
 namespace {
 
 ResultShareSteps::Controls StepsOf(const LevelAccounBinder& ui) {
-    return {ui.btn_CpFriendShare, ui.btn_CpZoneShare, ui.btn_KoFriendShare,
-            ui.btn_LumeoShare,    ui.pan_Photo,       ui.lab_PlayerName};
+    return {ui.pan_shareto.btn_CpFriendShare, ui.pan_shareto.btn_CpZoneShare, ui.pan_shareto.btn_KoFriendShare,
+            ui.pan_shareto.btn_LumeoShare,    ui.pan_shareto.pan_Photo,       ui.pan_shareto.lab_PlayerName};
 }
 
 }  // namespace
@@ -45,7 +45,7 @@ bool PuzzleAccountImpl::HandleShareClick(ZoGUIControl* sender) {
 }
 
 void PuzzleAccountImpl::ShowShareToPanel() {
-    if (mUi.pan_shareto->mVisible) return;
+    if (mUi.pan_shareto.self->mVisible) return;
     HideControl(mUi.pan_levelfriend);
     if (ResultShareSteps::LoginPlatform() == ResultShareSteps::kChatPlatform) {
         ShowCpSharePanel();
@@ -55,9 +55,9 @@ void PuzzleAccountImpl::ShowShareToPanel() {
     if (PanelCenter::self != nullptr) {
         if (ZoGUIControl* head = PanelCenter::self->GetPanel(PanelType_PuzzleCommonHead, true)) head->Hide(true);
     }
-    mUi.pan_shareto->Show(true);
+    mUi.pan_shareto.self->Show(true);
     // The panel itself takes no touch; its buttons do.
-    mUi.pan_shareto->mAcceptHits = false;
+    mUi.pan_shareto.self->mAcceptHits = false;
     // The panel's way back is the pass buttons' back, which they hide beside the share button:
     // while the panel is open it shows, so the panel can be closed.
     ShowControlIf(mUi.pan_succeedBtn_btn_Back, true);
@@ -71,6 +71,6 @@ void PuzzleAccountImpl::ShowCpSharePanel() { ResultShareSteps::ShowChatButtons(S
 
 void PuzzleAccountImpl::ShowKoSharePanel() { ResultShareSteps::ShowImButtons(StepsOf(mUi)); }
 
-void PuzzleAccountImpl::CreatePhoto(int) { ResultShareSteps::CreatePhoto(this, mUi.pan_Photo); }
+void PuzzleAccountImpl::CreatePhoto(int) { ResultShareSteps::CreatePhoto(this, mUi.pan_shareto.pan_Photo); }
 
 }  // namespace VeyGame

@@ -177,16 +177,25 @@ void VeyGameUIImp::PostToEntities(std::int32_t id, void* data) { VeyRound::PostT
 
 void VeyGameUIImp::OnBound() {
     using Handler = ZoGUIEventHandlerMem<VeyGameUIImp>;
-    RegisterCtrlHandler(ZoGUIEvent_Show, mUi.panel_AddTime, new Handler(this, &VeyGameUIImp::CbOnLifePanelShown));
-    RegisterCtrlHandler(ZoGUIEvent_Show, mUi.panel_ChangeFace, new Handler(this, &VeyGameUIImp::CbOnLifePanelShown));
-    RegisterCtrlHandler(ZoGUIEvent_ButtonClick, mUi.btn_cancel, new Handler(this, &VeyGameUIImp::CbDoDiscardLife));
-    RegisterCtrlHandler(ZoGUIEvent_ButtonClick, mUi.btn_use, new Handler(this, &VeyGameUIImp::CbDoKeepLife));
-    RegisterCtrlHandler(ZoGUIEvent_ButtonClick, mUi.btn_freeuse, new Handler(this, &VeyGameUIImp::CbDoKeepLife));
-    RegisterCtrlHandler(ZoGUIEvent_ButtonClick, mUi.btn_useAll, new Handler(this, &VeyGameUIImp::CbDoKeepLife));
-    RegisterCtrlHandler(ZoGUIEvent_ButtonClick, mUi.btn_ConfirmQu, new Handler(this, &VeyGameUIImp::CbDoGoShop));
-    RegisterCtrlHandler(ZoGUIEvent_ButtonClick, mUi.btn_CancelQu, new Handler(this, &VeyGameUIImp::CbDoGiveupShop));
-    RegisterCtrlHandler(ZoGUIEvent_AnimStop, mUi.pan_DiaNotEnough, new Handler(this, &VeyGameUIImp::CbOnShopGuideOver));
-    RegisterCtrlHandler(ZoGUIEvent_AnimStop, mUi.pan_PVPDiaNotEnough,
+    RegisterCtrlHandler(ZoGUIEvent_Show, mUi.pan_MoreTips.panel_AddTime,
+                        new Handler(this, &VeyGameUIImp::CbOnLifePanelShown));
+    RegisterCtrlHandler(ZoGUIEvent_Show, mUi.pan_MoreTips.panel_ChangeFace,
+                        new Handler(this, &VeyGameUIImp::CbOnLifePanelShown));
+    RegisterCtrlHandler(ZoGUIEvent_ButtonClick, mUi.pan_MoreTips.btn_cancel,
+                        new Handler(this, &VeyGameUIImp::CbDoDiscardLife));
+    RegisterCtrlHandler(ZoGUIEvent_ButtonClick, mUi.pan_MoreTips.btn_use,
+                        new Handler(this, &VeyGameUIImp::CbDoKeepLife));
+    RegisterCtrlHandler(ZoGUIEvent_ButtonClick, mUi.pan_MoreTips.btn_freeuse,
+                        new Handler(this, &VeyGameUIImp::CbDoKeepLife));
+    RegisterCtrlHandler(ZoGUIEvent_ButtonClick, mUi.pan_MoreTips.btn_useAll,
+                        new Handler(this, &VeyGameUIImp::CbDoKeepLife));
+    RegisterCtrlHandler(ZoGUIEvent_ButtonClick, mUi.pan_MoreTips.btn_ConfirmQu,
+                        new Handler(this, &VeyGameUIImp::CbDoGoShop));
+    RegisterCtrlHandler(ZoGUIEvent_ButtonClick, mUi.pan_MoreTips.btn_CancelQu,
+                        new Handler(this, &VeyGameUIImp::CbDoGiveupShop));
+    RegisterCtrlHandler(ZoGUIEvent_AnimStop, mUi.pan_MoreTips.pan_DiaNotEnough,
+                        new Handler(this, &VeyGameUIImp::CbOnShopGuideOver));
+    RegisterCtrlHandler(ZoGUIEvent_AnimStop, mUi.pan_MoreTips.pan_PVPDiaNotEnough,
                         new Handler(this, &VeyGameUIImp::CbOnDmdWarningOver));
     // The glyphs of the numbers the page writes during play are rasterised now, so that play
     // never waits on one: the digits of the five number labels, and the digits and the point of
@@ -239,8 +248,8 @@ void VeyGameUIImp::OnEventShow(ZoGUIEventArgs& args) {
     mUi.btn_SpeedPlay->SetTextA("X " + std::to_string(mSpeedDivisor));
     InitSuperModeLight();
     mTimeOverWait = false;
-    HideAnimated(mUi.panel_AddTime);
-    HideAnimated(mUi.pan_DiaNotEnough);
+    HideAnimated(mUi.pan_MoreTips.panel_AddTime);
+    HideAnimated(mUi.pan_MoreTips.pan_DiaNotEnough);
     if (IsPvpRound(player)) {
         ShowAnimated(mUi.pan_PVP);
     } else {
@@ -289,11 +298,11 @@ void VeyGameUIImp::OnEventAnimStop(ZoGUIEventArgs& args) {
         }
         return;
     }
-    if (sender == mUi.panel_ChangeFace) {
+    if (sender == mUi.pan_MoreTips.panel_ChangeFace) {
         SetButtonsForChangeFace();
         return;
     }
-    if (sender == mUi.panel_AddTime) {
+    if (sender == mUi.pan_MoreTips.panel_AddTime) {
         SetButtonsForAddTime();
         return;
     }
@@ -795,7 +804,7 @@ void VeyGameUIImp::UpdateFlights(float seconds) {
 // ---- Keep-life offer ----
 
 void VeyGameUIImp::SetAddTimeParams(const std::string& price, const std::string& seconds) {
-    ZoGUIRichText* cost = mUi.panel_AddTime_richT_CostNum;
+    ZoGUIRichText* cost = mUi.pan_MoreTips.panel_AddTime_richT_CostNum;
     const auto& elems = cost->mRichElemList;
     if (elems.size() > 1) {
         ZoGUIRichText::RichElem elem = elems[1];
@@ -808,31 +817,39 @@ void VeyGameUIImp::SetAddTimeParams(const std::string& price, const std::string&
         cost->SetRichElem(4, elem);
     }
     // The seconds' unit as a word: the game's fonts have no seconds sign.
-    mUi.lab_PopQu->SetTextA("+" + seconds + " s");
-    mUi.btn_use->SetTextA("x" + price);
-    for (ZoGUIControl* c : {static_cast<ZoGUIControl*>(mUi.btn_cancel), static_cast<ZoGUIControl*>(mUi.btn_use),
-                            static_cast<ZoGUIControl*>(mUi.pic_free), static_cast<ZoGUIControl*>(mUi.btn_freeuse),
-                            static_cast<ZoGUIControl*>(mUi.pic_dia)}) {
+    mUi.pan_MoreTips.lab_PopQu->SetTextA("+" + seconds + " s");
+    mUi.pan_MoreTips.btn_use->SetTextA("x" + price);
+    for (ZoGUIControl* c :
+         {static_cast<ZoGUIControl*>(mUi.pan_MoreTips.btn_cancel), static_cast<ZoGUIControl*>(mUi.pan_MoreTips.btn_use),
+          static_cast<ZoGUIControl*>(mUi.pan_MoreTips.pic_free),
+          static_cast<ZoGUIControl*>(mUi.pan_MoreTips.btn_freeuse),
+          static_cast<ZoGUIControl*>(mUi.pan_MoreTips.pic_dia)}) {
         SetVisibleAtOnce(c, false);
     }
 }
 
 void VeyGameUIImp::SetChangeFaceParams(bool free, int price) {
     mOfferFree = free;
-    ZoGUIRichText* cost = mUi.panel_ChangeFace_richT_CostNum;
+    ZoGUIRichText* cost = mUi.pan_MoreTips.panel_ChangeFace_richT_CostNum;
     if (free) {
-        SetVisibleAtOnce(mUi.richT_Free, true);
-        for (ZoGUIControl* c : {static_cast<ZoGUIControl*>(cost), static_cast<ZoGUIControl*>(mUi.btn_freeuse),
-                                static_cast<ZoGUIControl*>(mUi.pic_free), static_cast<ZoGUIControl*>(mUi.btn_use),
-                                static_cast<ZoGUIControl*>(mUi.btn_cancel), static_cast<ZoGUIControl*>(mUi.pic_dia)}) {
+        SetVisibleAtOnce(mUi.pan_MoreTips.richT_Free, true);
+        for (ZoGUIControl* c :
+             {static_cast<ZoGUIControl*>(cost), static_cast<ZoGUIControl*>(mUi.pan_MoreTips.btn_freeuse),
+              static_cast<ZoGUIControl*>(mUi.pan_MoreTips.pic_free),
+              static_cast<ZoGUIControl*>(mUi.pan_MoreTips.btn_use),
+              static_cast<ZoGUIControl*>(mUi.pan_MoreTips.btn_cancel),
+              static_cast<ZoGUIControl*>(mUi.pan_MoreTips.pic_dia)}) {
             SetVisibleAtOnce(c, false);
         }
         return;
     }
     SetVisibleAtOnce(cost, true);
-    for (ZoGUIControl* c : {static_cast<ZoGUIControl*>(mUi.richT_Free), static_cast<ZoGUIControl*>(mUi.btn_cancel),
-                            static_cast<ZoGUIControl*>(mUi.pic_dia), static_cast<ZoGUIControl*>(mUi.btn_freeuse),
-                            static_cast<ZoGUIControl*>(mUi.pic_free), static_cast<ZoGUIControl*>(mUi.btn_use)}) {
+    for (ZoGUIControl* c :
+         {static_cast<ZoGUIControl*>(mUi.pan_MoreTips.richT_Free),
+          static_cast<ZoGUIControl*>(mUi.pan_MoreTips.btn_cancel), static_cast<ZoGUIControl*>(mUi.pan_MoreTips.pic_dia),
+          static_cast<ZoGUIControl*>(mUi.pan_MoreTips.btn_freeuse),
+          static_cast<ZoGUIControl*>(mUi.pan_MoreTips.pic_free),
+          static_cast<ZoGUIControl*>(mUi.pan_MoreTips.btn_use)}) {
         SetVisibleAtOnce(c, false);
     }
     if (cost->mRichElemList.size() > 1) {
@@ -840,34 +857,36 @@ void VeyGameUIImp::SetChangeFaceParams(bool free, int price) {
         elem.mText = ZoStringUtil::UTF8ToUnicode(std::to_string(price));
         cost->SetRichElem(1, elem);
     }
-    mUi.btn_use->SetTextA("x" + std::to_string(price));
+    mUi.pan_MoreTips.btn_use->SetTextA("x" + std::to_string(price));
 }
 
 void VeyGameUIImp::SetButtonsForAddTime() {
-    SetVisibleAtOnce(mUi.btn_cancel, true);
-    SetVisibleAtOnce(mUi.btn_use, true);
-    SetVisibleAtOnce(mUi.pic_free, false);
-    SetVisibleAtOnce(mUi.btn_freeuse, false);
-    SetVisibleAtOnce(mUi.pic_dia, true);
+    SetVisibleAtOnce(mUi.pan_MoreTips.btn_cancel, true);
+    SetVisibleAtOnce(mUi.pan_MoreTips.btn_use, true);
+    SetVisibleAtOnce(mUi.pan_MoreTips.pic_free, false);
+    SetVisibleAtOnce(mUi.pan_MoreTips.btn_freeuse, false);
+    SetVisibleAtOnce(mUi.pan_MoreTips.pic_dia, true);
 }
 
 void VeyGameUIImp::SetButtonsForChangeFace() {
-    SetVisibleAtOnce(mUi.btn_freeuse, mOfferFree);
-    SetVisibleAtOnce(mUi.pic_free, mOfferFree);
-    SetVisibleAtOnce(mUi.btn_use, !mOfferFree);
-    SetVisibleAtOnce(mUi.btn_cancel, !mOfferFree);
-    SetVisibleAtOnce(mUi.pic_dia, !mOfferFree);
+    SetVisibleAtOnce(mUi.pan_MoreTips.btn_freeuse, mOfferFree);
+    SetVisibleAtOnce(mUi.pan_MoreTips.pic_free, mOfferFree);
+    SetVisibleAtOnce(mUi.pan_MoreTips.btn_use, !mOfferFree);
+    SetVisibleAtOnce(mUi.pan_MoreTips.btn_cancel, !mOfferFree);
+    SetVisibleAtOnce(mUi.pan_MoreTips.pic_dia, !mOfferFree);
 }
 
 void VeyGameUIImp::HideKeepLifePanels() {
-    for (ZoGUIPanel* panel : {mUi.pan_MoreTips, mUi.panel_TimeWalk, mUi.pan_btn, mUi.panel_AddTime,
-                              mUi.panel_ChangeFace, mUi.pan_DiaNotEnough, mUi.pan_PVPDiaNotEnough}) {
+    for (ZoGUIPanel* panel : {mUi.pan_MoreTips.self, mUi.pan_MoreTips.panel_TimeWalk, mUi.pan_MoreTips.pan_btn,
+                              mUi.pan_MoreTips.panel_AddTime, mUi.pan_MoreTips.panel_ChangeFace,
+                              mUi.pan_MoreTips.pan_DiaNotEnough, mUi.pan_MoreTips.pan_PVPDiaNotEnough}) {
         HideAnimated(panel);
     }
 }
 
 void VeyGameUIImp::EnableKeepLifeButton(bool on) {
-    for (ZoGUIButton* button : {mUi.btn_use, mUi.btn_freeuse, mUi.btn_useAll, mUi.btn_cancel}) {
+    for (ZoGUIButton* button : {mUi.pan_MoreTips.btn_use, mUi.pan_MoreTips.btn_freeuse, mUi.pan_MoreTips.btn_useAll,
+                                mUi.pan_MoreTips.btn_cancel}) {
         SetControlActive(button, on);
     }
 }
@@ -877,11 +896,11 @@ void VeyGameUIImp::ShowChangeFaceTips(bool free, int price) {
     HideArrows();
     SetChangeFaceParams(free, price);
     HideKeepLifePanels();
-    ShowAnimated(mUi.pan_MoreTips);
-    PlayShowKeys(mUi.panel_ChangeFace);
-    PlayShowKeys(mUi.pan_btn);
-    ShowAnimated(mUi.panel_TimeWalk);
-    SetBar(mUi.PB_Count, 1.0f);
+    ShowAnimated(mUi.pan_MoreTips.self);
+    PlayShowKeys(mUi.pan_MoreTips.panel_ChangeFace);
+    PlayShowKeys(mUi.pan_MoreTips.pan_btn);
+    ShowAnimated(mUi.pan_MoreTips.panel_TimeWalk);
+    SetBar(mUi.pan_MoreTips.PB_Count, 1.0f);
     ShowAnimated(mUi.pic_PauseBG);
 }
 
@@ -890,11 +909,11 @@ void VeyGameUIImp::ShowAddTimeTips(int price, int seconds) {
     HideArrows();
     SetAddTimeParams(std::to_string(price), std::to_string(seconds));
     HideKeepLifePanels();
-    ShowAnimated(mUi.pan_MoreTips);
-    PlayShowKeys(mUi.panel_AddTime);
-    PlayShowKeys(mUi.pan_btn);
-    ShowAnimated(mUi.panel_TimeWalk);
-    SetBar(mUi.PB_Count, 1.0f);
+    ShowAnimated(mUi.pan_MoreTips.self);
+    PlayShowKeys(mUi.pan_MoreTips.panel_AddTime);
+    PlayShowKeys(mUi.pan_MoreTips.pan_btn);
+    ShowAnimated(mUi.pan_MoreTips.panel_TimeWalk);
+    SetBar(mUi.pan_MoreTips.PB_Count, 1.0f);
     ShowAnimated(mUi.pic_PauseBG);
 }
 
@@ -907,20 +926,20 @@ void VeyGameUIImp::ShowShopGuide() {
     HideKeepLifePanels();
     HideAnimated(mUi.pic_PauseBG);
     mGoShop = false;
-    ShowAnimated(mUi.btn_ConfirmQu);
-    ShowAnimated(mUi.btn_CancelQu);
-    ShowAnimated(mUi.pan_MoreTips);
-    HideAnimated(mUi.pan_DiaNotEnough);
-    PlayShowKeys(mUi.pan_DiaNotEnough);
+    ShowAnimated(mUi.pan_MoreTips.btn_ConfirmQu);
+    ShowAnimated(mUi.pan_MoreTips.btn_CancelQu);
+    ShowAnimated(mUi.pan_MoreTips.self);
+    HideAnimated(mUi.pan_MoreTips.pan_DiaNotEnough);
+    PlayShowKeys(mUi.pan_MoreTips.pan_DiaNotEnough);
 }
 
 void VeyGameUIImp::ShowDiamondWarning() {
     HideKeepLifePanels();
     HideAnimated(mUi.pic_PauseBG);
-    ShowAnimated(mUi.pan_MoreTips);
-    ShowAnimated(mUi.pan_PVPDiaNotEnough);
+    ShowAnimated(mUi.pan_MoreTips.self);
+    ShowAnimated(mUi.pan_MoreTips.pan_PVPDiaNotEnough);
     // The warning stays for the length of its hide animation.
-    mUi.pan_PVPDiaNotEnough->SetHideAnimPlay();
+    mUi.pan_MoreTips.pan_PVPDiaNotEnough->SetHideAnimPlay();
 }
 
 void VeyGameUIImp::PlayLifeKeepedAni() {
@@ -954,13 +973,13 @@ void VeyGameUIImp::CbDoDiscardLife(ZoGUIEventArgs& args) {
 void VeyGameUIImp::CbDoGoShop(ZoGUIEventArgs& args) {
     (void)args;
     mGoShop = true;
-    PlayHideKeys(mUi.pan_DiaNotEnough);
+    PlayHideKeys(mUi.pan_MoreTips.pan_DiaNotEnough);
 }
 
 void VeyGameUIImp::CbDoGiveupShop(ZoGUIEventArgs& args) {
     (void)args;
     mGoShop = false;
-    PlayHideKeys(mUi.pan_DiaNotEnough);
+    PlayHideKeys(mUi.pan_MoreTips.pan_DiaNotEnough);
 }
 
 void VeyGameUIImp::CbOnShopGuideOver(ZoGUIEventArgs& args) {
@@ -993,15 +1012,15 @@ void VeyGameUIImp::CbOnDmdWarningOver(ZoGUIEventArgs& args) {
 }
 
 void VeyGameUIImp::UpdateKeepLifeCountdown(float seconds) {
-    if (!Visible(mUi.panel_AddTime) && !Visible(mUi.panel_ChangeFace)) return;
+    if (!Visible(mUi.pan_MoreTips.panel_AddTime) && !Visible(mUi.pan_MoreTips.panel_ChangeFace)) return;
     mKeepLifeElapsed += seconds;
     const float ratio = mKeepLifeTime > 0.0f ? mKeepLifeElapsed / mKeepLifeTime : 1.0f;
-    SetBar(mUi.PB_Count, ratio > 1.0f ? 0.0f : 1.0f - ratio);
+    SetBar(mUi.pan_MoreTips.PB_Count, ratio > 1.0f ? 0.0f : 1.0f - ratio);
     if (mKeepLifeElapsed < mKeepLifeTime) return;
     mKeepLifeElapsed = 0.0f;
     // Only a free face change on show buys by itself; every paid offer declines itself.
     ZoGUIEventArgs none(this, 0, 0);
-    if (Visible(mUi.panel_ChangeFace) && mOfferFree) {
+    if (Visible(mUi.pan_MoreTips.panel_ChangeFace) && mOfferFree) {
         CbDoKeepLife(none);
     } else {
         CbDoDiscardLife(none);

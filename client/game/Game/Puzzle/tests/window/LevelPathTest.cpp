@@ -134,7 +134,7 @@ TEST_F(LevelPath, AFifthLossWithoutItemsBringsTheToolOfferAndARetryTheItemPage) 
     ASSERT_TRUE(ResultWithAnswer());
     PuzzleAccountImpl* page = Result();
     EXPECT_TRUE(ShowsAcceptance()) << "a lost stage's report is accepted without a record";
-    EXPECT_TRUE(On(Ui().pan_failure));
+    EXPECT_TRUE(On(Ui().pan_LevelAni.pan_failure.self));
     EXPECT_TRUE(On(Ui().pan_FailureBtn));
     EXPECT_EQ(5, page->mPuzzleAccountsComp->GetFailedCountInfo());
     EXPECT_TRUE(Snapshot("level-path-result-lost"));

@@ -60,24 +60,24 @@ TEST_F(ResultShare, TheShareButtonAndPanelFollowTheLogInPlatform) {
     EXPECT_FALSE(On(Ui().btn_KoShare));
     PageTest::EventRecorder* ear = HearResultEntity(mAccounts->GetEntity());
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_CpShare"));
-    EXPECT_TRUE(On(Ui().pan_shareto));
+    EXPECT_TRUE(On(Ui().pan_shareto.self));
     EXPECT_EQ(std::vector<std::int32_t>{VeyGame::GameEvent_ShareShutterSound}, ear->Ids())
         << "the share sound, no button sound";
-    EXPECT_FALSE(Ui().pan_shareto->mAcceptHits) << "the panel's buttons take the touches, not the panel";
+    EXPECT_FALSE(Ui().pan_shareto.self->mAcceptHits) << "the panel's buttons take the touches, not the panel";
     EXPECT_FALSE(On(Ui().pan_levelfriend));
-    EXPECT_TRUE(On(Ui().btn_CpFriendShare));
-    EXPECT_TRUE(On(Ui().btn_CpZoneShare));
-    EXPECT_FALSE(On(Ui().btn_KoFriendShare));
-    EXPECT_FALSE(On(Ui().btn_LumeoShare));
-    EXPECT_EQ(VeyGame::SignedInPlayer()->GetMyRankInfo().name, TextOfLabel(Ui().lab_PlayerName));
+    EXPECT_TRUE(On(Ui().pan_shareto.btn_CpFriendShare));
+    EXPECT_TRUE(On(Ui().pan_shareto.btn_CpZoneShare));
+    EXPECT_FALSE(On(Ui().pan_shareto.btn_KoFriendShare));
+    EXPECT_FALSE(On(Ui().pan_shareto.btn_LumeoShare));
+    EXPECT_EQ(VeyGame::SignedInPlayer()->GetMyRankInfo().name, TextOfLabel(Ui().pan_shareto.lab_PlayerName));
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Snapshot("level-result-share"));
     // Open already: a second press changes nothing; the map button closes the panel.
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_CpShare"));
     EXPECT_EQ(1u, ear->Ids().size());
-    EXPECT_TRUE(On(Ui().pan_shareto));
+    EXPECT_TRUE(On(Ui().pan_shareto.self));
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_Back"));
-    EXPECT_FALSE(On(Ui().pan_shareto));
+    EXPECT_FALSE(On(Ui().pan_shareto.self));
     EXPECT_TRUE(On(Ui().pan_levelfriend));
     EXPECT_EQ(VeyGame::LOAD_PUZZLEACCOUNTS, Loader().GetCurrentType()) << "closing the panel stays on the result";
     EXPECT_FALSE(On(Ui().pan_succeedBtn_btn_Back)) << "closed, the pass buttons show the share button, not the back";
@@ -89,17 +89,17 @@ TEST_F(ResultShare, TheShareButtonAndPanelFollowTheLogInPlatform) {
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(On(Ui().btn_KoShare));
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_KoShare"));
-    EXPECT_TRUE(On(Ui().btn_KoFriendShare));
-    EXPECT_TRUE(On(Ui().btn_LumeoShare));
-    EXPECT_FALSE(Ui().btn_LumeoShare->mEnable);
-    EXPECT_FALSE(On(Ui().btn_CpFriendShare));
+    EXPECT_TRUE(On(Ui().pan_shareto.btn_KoFriendShare));
+    EXPECT_TRUE(On(Ui().pan_shareto.btn_LumeoShare));
+    EXPECT_FALSE(Ui().pan_shareto.btn_LumeoShare->mEnable);
+    EXPECT_FALSE(On(Ui().pan_shareto.btn_CpFriendShare));
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_Back"));
 
     // A guest gets the notice instead of the panel.
     Platform(kSharePlatformGuest);
     ASSERT_TRUE(Settle());
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_KoShare"));
-    EXPECT_FALSE(On(Ui().pan_shareto));
+    EXPECT_FALSE(On(Ui().pan_shareto.self));
     ASSERT_EQ(1u, Boxes().size());
     EXPECT_EQ(Text(VeyGame::kTextGuestRefused), Boxes()[0].texts.at(0));
 }
@@ -112,13 +112,13 @@ TEST_F(ResultShare, TheChatSharesTakeAPhotoAndTheFeedIsSharedOnce) {
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_CpShare"));
     ASSERT_TRUE(Settle());
     // The photo area hidden: captured all the same, and hidden again.
-    Ui().pan_Photo->Hide(false);
+    Ui().pan_shareto.pan_Photo->Hide(false);
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_CpFriendShare"));
-    EXPECT_FALSE(Ui().pan_Photo->mVisible);
+    EXPECT_FALSE(Ui().pan_shareto.pan_Photo->mVisible);
     EXPECT_GT(VeyGame::PhotoCreator::sInstance->GetPhoto().GetLength(), 0);
     ShareAppsStandIn::settle();
     EXPECT_EQ(1u, apps.chat().urls.size());
-    Ui().pan_Photo->Show(false);
+    Ui().pan_shareto.pan_Photo->Show(false);
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_CpZoneShare"));
     ShareAppsStandIn::settle();
     EXPECT_TRUE(Result()->mFeedShared);
@@ -138,7 +138,7 @@ TEST_F(ResultShare, TheImSharesSendTheResultsPhotoToTheImApp) {
     VeyGame::SignedInPlayer()->mLumeoShareState = 0;
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_KoShare"));
     ASSERT_TRUE(Settle());
-    EXPECT_TRUE(Ui().btn_LumeoShare->mEnable);
+    EXPECT_TRUE(Ui().pan_shareto.btn_LumeoShare->mEnable);
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_KoFriendShare"));
     ShareAppsStandIn::settle();
     EXPECT_EQ(1u, apps.im().sentCount());

@@ -61,13 +61,13 @@ TEST_F(LevelResult, AWonStageRollsItsScoreAndTheAcceptedReportBringsTheButtons) 
     PuzzleAccountImpl* page = Result();
     EXPECT_EQ(mAccounts, page->mPuzzleAccountsComp);
     // Provisional: the pass panel with its stars and rolling score, no buttons yet.
-    EXPECT_TRUE(On(Ui().pan_success));
-    EXPECT_FALSE(On(Ui().pan_failure));
+    EXPECT_TRUE(On(Ui().pan_LevelAni.pan_success.self));
+    EXPECT_FALSE(On(Ui().pan_LevelAni.pan_failure.self));
     EXPECT_FALSE(On(Ui().pan_succeedBtn));
     EXPECT_FALSE(On(Ui().pan_FailureBtn));
-    EXPECT_TRUE(On(Ui().lab_AniSucced02));
-    EXPECT_FALSE(On(Ui().lab_AniSucced01));
-    EXPECT_EQ("6", TextOfLabel(Ui().pan_success_lab_levelnum));
+    EXPECT_TRUE(On(Ui().pan_LevelAni.pan_success.lab_AniSucced02));
+    EXPECT_FALSE(On(Ui().pan_LevelAni.pan_success.lab_AniSucced01));
+    EXPECT_EQ("6", TextOfLabel(Ui().pan_LevelAni.pan_success.lab_levelnum));
     EXPECT_TRUE(Heard(303));
     EXPECT_TRUE(Heard(313));
     EXPECT_TRUE(Heard(316));
@@ -78,7 +78,7 @@ TEST_F(LevelResult, AWonStageRollsItsScoreAndTheAcceptedReportBringsTheButtons) 
     for (int i = 0; i < 70 && !page->mScoreRollDone; ++i) Frames(1);
     EXPECT_TRUE(page->mScoreRollDone);
     EXPECT_TRUE(Heard(304));
-    EXPECT_EQ("12,345", TextOfLabel(Ui().lab_PuzzleScore));
+    EXPECT_EQ("12,345", TextOfLabel(Ui().pan_LevelAni.pan_success.lab_PuzzleScore));
 
     // The answer: the pass buttons, the share button of the chat log-in, no back while sharing shows.
     ToEntities(660, nullptr);
@@ -128,10 +128,10 @@ TEST_F(LevelResult, ARefusedReportTurnsAWonStageIntoTheFailureStateWithItsCode) 
     ASSERT_TRUE(FinishStage(true));
     LetTheAnswerIn();
     EXPECT_TRUE(ShowsRefusal(7));
-    EXPECT_TRUE(On(Ui().pan_failure));
+    EXPECT_TRUE(On(Ui().pan_LevelAni.pan_failure.self));
     EXPECT_TRUE(On(Ui().pan_FailureBtn));
     EXPECT_FALSE(On(Ui().pan_succeedBtn));
-    const std::string why = TextOfLabel(Ui().lab_whyfailure);
+    const std::string why = TextOfLabel(Ui().pan_LevelAni.pan_failure.lab_whyfailure);
     EXPECT_NE(std::string::npos, why.find('7')) << why;
     EXPECT_TRUE(Boxes().empty()) << "a refusal is not offered again";
     EXPECT_EQ(1u, Sent(687).size());
@@ -172,15 +172,15 @@ TEST_F(LevelResult, AnUnansweredWonReportOffersAResendUntilTheMapIsChosen) {
 
 TEST_F(LevelResult, ALostStageShowsTheFailurePanelAndItsButtonsLeaveForTheMap) {
     ASSERT_TRUE(FinishStage(false));
-    EXPECT_TRUE(On(Ui().pan_failure));
-    EXPECT_EQ("6", TextOfLabel(Ui().pan_levelnum_lab_levelnum));
+    EXPECT_TRUE(On(Ui().pan_LevelAni.pan_failure.self));
+    EXPECT_EQ("6", TextOfLabel(Ui().pan_LevelAni.pan_failure.lab_levelnum));
     EXPECT_TRUE(Heard(314));
     EXPECT_FALSE(Heard(303));
     LetTheAnswerIn();
     EXPECT_TRUE(On(Ui().pan_FailureBtn));
     EXPECT_FALSE(On(Ui().pan_succeedBtn));
     Frames(5);
-    EXPECT_FALSE(On(Ui().pan_TaskBonus)) << "the lost stage, scored as it is, completed no quest";
+    EXPECT_FALSE(On(Ui().pan_TaskBonus.self)) << "the lost stage, scored as it is, completed no quest";
     EXPECT_TRUE(Sent(687).size() == 1u && Sent(687)[0]->body.CSStageReportReq.stageData.score == 12345u);
     EXPECT_EQ(1, mAccounts->GetFailedCountInfo()) << "lost with items chosen? the sample start took none";
     ASSERT_TRUE(Settle());
@@ -296,7 +296,7 @@ TEST_F(LevelResult, FailureAnswersReachThePageOnlyAsTheEventsSay) {
     ToEntities(660, nullptr);
     ToEntities(661, nullptr, 0, 5);
     EXPECT_FALSE(ShowsAnswer());
-    EXPECT_EQ("", TextOfLabel(Ui().lab_whyfailure));
+    EXPECT_EQ("", TextOfLabel(Ui().pan_LevelAni.pan_failure.lab_whyfailure));
     // A store purchase asks for the diamonds only when it succeeded.
     Frames(2);
     const std::size_t asked = Sent(703).size();
@@ -389,7 +389,7 @@ TEST_F(LevelResult, TheReasonOfFailureComesFromTheReportTheBombTheRandomEventOrT
         ForgetHint(page);
         page->SetFailPassReason(row.requestFailed, 42, false);
         const std::string trace = row.text + " / reason " + std::to_string(row.failReason);
-        EXPECT_EQ(row.text, TextOfLabel(Ui().lab_whyfailure)) << trace;
+        EXPECT_EQ(row.text, TextOfLabel(Ui().pan_LevelAni.pan_failure.lab_whyfailure)) << trace;
         if (row.hint.empty()) {
             EXPECT_EQ(-1, HintFrame(page)) << trace;
         } else {
@@ -403,7 +403,7 @@ TEST_F(LevelResult, TheReasonOfFailureComesFromTheReportTheBombTheRandomEventOrT
     // No reason at all keeps the last text.
     data->mFailedPassInfo.clear();
     page->SetFailPassReason(false, 0, false);
-    EXPECT_EQ("The boss was not defeated", TextOfLabel(Ui().lab_whyfailure));
+    EXPECT_EQ("The boss was not defeated", TextOfLabel(Ui().pan_LevelAni.pan_failure.lab_whyfailure));
 
     // The score target (type 5) names the stage summary's target; a summary without a type 5 condition gives
     // 0, a stage without a summary the bare text.
@@ -412,14 +412,14 @@ TEST_F(LevelResult, TheReasonOfFailureComesFromTheReportTheBombTheRandomEventOrT
     data->mFailedPassInfo = {{5, 0}};
     SetSummary(kResultStage, {{9, 3, 0}, {5, 2500, 0}});
     page->SetFailPassReason(false, 0, false);
-    EXPECT_EQ("The target of 2500 points was not reached", TextOfLabel(Ui().lab_whyfailure));
+    EXPECT_EQ("The target of 2500 points was not reached", TextOfLabel(Ui().pan_LevelAni.pan_failure.lab_whyfailure));
     EXPECT_FALSE(Ui().btn_Mypet->mVisible);
     SetSummary(kResultStage, {{9, 3, 0}});
     page->SetFailPassReason(false, 0, false);
-    EXPECT_EQ("The target of 0 points was not reached", TextOfLabel(Ui().lab_whyfailure));
+    EXPECT_EQ("The target of 0 points was not reached", TextOfLabel(Ui().pan_LevelAni.pan_failure.lab_whyfailure));
     world.mCurStageID.stageId = 200;
     page->SetFailPassReason(false, 0, false);
-    EXPECT_EQ("The target of %d points was not reached", TextOfLabel(Ui().lab_whyfailure));
+    EXPECT_EQ("The target of %d points was not reached", TextOfLabel(Ui().pan_LevelAni.pan_failure.lab_whyfailure));
 }
 
 // Rows: the stage's activity and stage (0: the activity's last), the log-in switch 8; the success
@@ -480,16 +480,17 @@ TEST_F(LevelResult, ALostBossStageTakesItsPetHintFromTheServersReasonWithoutRepl
     PuzzleAccountImpl* page = Result();
     // At once, before the answer: no reason yet, the general hint, animated.
     EXPECT_EQ(FrameOfHint("wenzi4"), HintFrame(page));
-    EXPECT_EQ("The boss was not defeated", TextOfLabel(Ui().lab_whyfailure));
-    EXPECT_TRUE(Ui().lab_AniBG->mAnimKeyCtrl->WasPlay()) << "the opening reason plays";
+    EXPECT_EQ("The boss was not defeated", TextOfLabel(Ui().pan_LevelAni.pan_failure.lab_whyfailure));
+    EXPECT_TRUE(Ui().pan_LevelAni.pan_failure.lab_AniBG->mAnimKeyCtrl->WasPlay()) << "the opening reason plays";
     LetTheAnswerIn();
     ASSERT_TRUE(ShowsAcceptance());
     EXPECT_EQ(3, VeyGame::SignedInPlayer()->GetPuzzleSystem().GetCurStageFailReason());
     EXPECT_EQ(FrameOfHint("wenzi3"), HintFrame(page));
-    EXPECT_EQ("Another pet suits this boss better: change it", TextOfLabel(Ui().lab_whyfailure));
+    EXPECT_EQ("Another pet suits this boss better: change it",
+              TextOfLabel(Ui().pan_LevelAni.pan_failure.lab_whyfailure));
     EXPECT_TRUE(On(Ui().btn_Mypet));
     // A reply-time reason does not replay the reason's background; an opening one does.
-    ZoGUILabel* background = Ui().lab_AniBG;
+    ZoGUILabel* background = Ui().pan_LevelAni.pan_failure.lab_AniBG;
     ASSERT_TRUE(Settle());
     ASSERT_FALSE(background->mAnimKeyCtrl->WasPlay());
     ToEntities(660, nullptr);
@@ -562,20 +563,20 @@ TEST_F(LevelResult, RewardsShowTheCoinsByMembershipTheStagesOwnFirstPassRewardAn
     VeyGame::PuzzleSystem& world = player->GetPuzzleSystem();
     ASSERT_TRUE(world.IsStageFirstPass(kResultStage));
     // The sample has first-pass rewards for stages 1 and 2 only: stage 6 shows the coins alone.
-    EXPECT_TRUE(On(Ui().pan_notKoVip));
-    EXPECT_FALSE(On(Ui().pan_notKoVipFirst));
-    EXPECT_FALSE(On(Ui().pan_KoVipFirst));
-    EXPECT_TRUE(On(Ui().pan_EXP));
+    EXPECT_TRUE(On(Ui().pan_notKoVip.self));
+    EXPECT_FALSE(On(Ui().pan_notKoVipFirst.self));
+    EXPECT_FALSE(On(Ui().pan_KoVipFirst.self));
+    EXPECT_TRUE(On(Ui().pan_LevelAni.pan_success.pan_EXP.self));
     // Stage 2's own record: 150 of item kind 1.
     world.mCurStageID.stageId = 2;
     PkgCS::CSStageReportRes first{};
     first.firstPass = 1;
     world.SetStageReportRes(first);
     page->SetRewardAndSpecialUI();
-    EXPECT_TRUE(On(Ui().pan_notKoVipFirst));
-    EXPECT_FALSE(On(Ui().pan_notKoVip));
-    EXPECT_EQ("+150", TextOfLabel(Ui().pan_notKoVipFirst_lab_numFirst));
-    EXPECT_EQ(14u, Ui().pan_notKoVipFirst_picc_First->mIndex);
+    EXPECT_TRUE(On(Ui().pan_notKoVipFirst.self));
+    EXPECT_FALSE(On(Ui().pan_notKoVip.self));
+    EXPECT_EQ("+150", TextOfLabel(Ui().pan_notKoVipFirst.lab_numFirst));
+    EXPECT_EQ(14u, Ui().pan_notKoVipFirst.picc_First->mIndex);
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Snapshot("level-result-rewards"));
 
@@ -590,13 +591,13 @@ TEST_F(LevelResult, RewardsShowTheCoinsByMembershipTheStagesOwnFirstPassRewardAn
         player->mChatCard = row.card;
         page->SetRewardAndSpecialUI();
         const std::string trace = std::to_string(row.member) + " " + std::to_string(row.card);
-        EXPECT_EQ(row.vipPanel, On(Ui().pan_KoVipFirst)) << trace;
-        EXPECT_EQ(!row.vipPanel, On(Ui().pan_notKoVipFirst)) << trace;
+        EXPECT_EQ(row.vipPanel, On(Ui().pan_KoVipFirst.self)) << trace;
+        EXPECT_EQ(!row.vipPanel, On(Ui().pan_notKoVipFirst.self)) << trace;
         if (row.vipPanel) {
-            EXPECT_EQ(row.member, Ui().pan_KoVipFirst_picc_KoVIPIcon->mVisible) << trace;
-            EXPECT_EQ(!row.member, Ui().pan_KoVipFirst_pic_ChirpyLogo->mVisible) << trace;
+            EXPECT_EQ(row.member, Ui().pan_KoVipFirst.picc_KoVIPIcon->mVisible) << trace;
+            EXPECT_EQ(!row.member, Ui().pan_KoVipFirst.pic_ChirpyLogo->mVisible) << trace;
             if (!row.percent.empty()) {
-                EXPECT_EQ(row.percent, TextOfLabel(Ui().pan_KoVipFirst_lab_VipAddNum)) << trace;
+                EXPECT_EQ(row.percent, TextOfLabel(Ui().pan_KoVipFirst.lab_VipAddNum)) << trace;
             }
         }
     }
@@ -607,15 +608,15 @@ TEST_F(LevelResult, RewardsShowTheCoinsByMembershipTheStagesOwnFirstPassRewardAn
     world.SetStageReportRes(first);
     ASSERT_TRUE(world.IsStageFirstPass(12));
     page->SetRewardAndSpecialUI();
-    EXPECT_FALSE(On(Ui().pan_notKoVipFirst));
-    EXPECT_FALSE(On(Ui().pan_KoVipFirst));
-    EXPECT_TRUE(On(Ui().pan_notKoVip));
+    EXPECT_FALSE(On(Ui().pan_notKoVipFirst.self));
+    EXPECT_FALSE(On(Ui().pan_KoVipFirst.self));
+    EXPECT_TRUE(On(Ui().pan_notKoVip.self));
 
     // On an activity's map the level bar keeps its state.
-    Ui().pan_EXP->Hide(false);
+    Ui().pan_LevelAni.pan_success.pan_EXP.self->Hide(false);
     world.mCurMapID.activityId = 6;
     page->SetExpUI();
-    EXPECT_FALSE(Ui().pan_EXP->mVisible);
+    EXPECT_FALSE(Ui().pan_LevelAni.pan_success.pan_EXP.self->mVisible);
     world.mCurMapID.activityId = 0;
 
     // A level that needs no experience shows no progress.
@@ -624,8 +625,8 @@ TEST_F(LevelResult, RewardsShowTheCoinsByMembershipTheStagesOwnFirstPassRewardAn
     level.levelExp = 40;
     player->SetLevelData(level);
     page->SetExpUI();
-    EXPECT_EQ("0%", TextOfLabel(Ui().PBar_LvEXP));
-    EXPECT_FLOAT_EQ(0.0f, Ui().PBar_LvEXP->mProgress);
+    EXPECT_EQ("0%", TextOfLabel(Ui().pan_LevelAni.pan_success.pan_EXP.PBar_LvEXP));
+    EXPECT_FLOAT_EQ(0.0f, Ui().pan_LevelAni.pan_success.pan_EXP.PBar_LvEXP->mProgress);
 }
 
 }  // namespace
@@ -676,30 +677,30 @@ TEST_F(LevelResult, FirstPassIconsTheActivityBonusTheExperienceBonusAndThePetsSh
         tables->firstPassRewards = {record};
         page->SetRewardAndSpecialUI();
         const std::string trace = row.count + " icon " + std::to_string(row.icon);
-        EXPECT_EQ(!row.count.empty(), On(Ui().pan_notKoVipFirst)) << trace;
-        EXPECT_EQ(row.count.empty(), On(Ui().pan_notKoVip)) << "the plain coins instead; " << trace;
+        EXPECT_EQ(!row.count.empty(), On(Ui().pan_notKoVipFirst.self)) << trace;
+        EXPECT_EQ(row.count.empty(), On(Ui().pan_notKoVip.self)) << "the plain coins instead; " << trace;
         if (row.count.empty()) continue;
-        EXPECT_EQ(row.icon, Ui().pan_notKoVipFirst_picc_First->mIndex) << trace;
-        EXPECT_EQ(row.count, TextOfLabel(Ui().pan_notKoVipFirst_lab_numFirst)) << trace;
+        EXPECT_EQ(row.icon, Ui().pan_notKoVipFirst.picc_First->mIndex) << trace;
+        EXPECT_EQ(row.count, TextOfLabel(Ui().pan_notKoVipFirst.lab_numFirst)) << trace;
     }
 
     // An activity gold bonus of 0.4 % shows as 0 and is hidden; 15 % shows.
     tables->firstPassRewards.clear();
     tables->UpdateStageActivityAdd(4);
     page->SetRewardAndSpecialUI();
-    EXPECT_FALSE(Ui().pan_notKoVip_lab_MoneyAdd->mVisible);
-    EXPECT_FALSE(Ui().pan_KoVip_lab_MoneyAdd->mVisible);
+    EXPECT_FALSE(Ui().pan_notKoVip.lab_MoneyAdd->mVisible);
+    EXPECT_FALSE(Ui().pan_KoVip.lab_MoneyAdd->mVisible);
     tables->UpdateStageActivityAdd(150);
     page->SetRewardAndSpecialUI();
-    EXPECT_TRUE(On(Ui().pan_notKoVip_lab_MoneyAdd));
-    EXPECT_EQ("15%", TextOfLabel(Ui().pan_notKoVip_lab_MoneyAdd));
+    EXPECT_TRUE(On(Ui().pan_notKoVip.lab_MoneyAdd));
+    EXPECT_EQ("15%", TextOfLabel(Ui().pan_notKoVip.lab_MoneyAdd));
 
     // The sample's running experience bonus is 20 %: 33 experience show as +39.
     ASSERT_EQ(20, world.GetStageExpUpValue());
     tables->puzzleStageBonuses[kResultStage] = {kResultStage, 100, 33};
     page->SetExpUI();
-    EXPECT_EQ("+39", TextOfLabel(Ui().lab_LvGetEXP));
-    EXPECT_EQ("20%", TextOfLabel(Ui().lab_EXPAdd));
+    EXPECT_EQ("+39", TextOfLabel(Ui().pan_LevelAni.pan_success.pan_EXP.lab_LvGetEXP));
+    EXPECT_EQ("20%", TextOfLabel(Ui().pan_LevelAni.pan_success.pan_EXP.lab_EXPAdd));
 
     // A pet adding 25 % of score has 2000 of a final 10000; one adding nothing none.
     VeyGame::PetSystem* pets = player->GetPetSystem();
@@ -740,12 +741,12 @@ TEST_F(LevelResult, TheWeeklyVariantShowsKeysAndTheStageStoppedOn) {
     for (const WeeklyRow& row : rows) {
         data->mPassGameState = row.state;
         page->RefreshUI();
-        EXPECT_EQ(row.pass, Ui().picc_pass->mIndex) << row.state;
-        EXPECT_EQ(row.level, TextOfLabel(Ui().pan_WeeklyAni_lab_levelnum)) << row.state;
-        EXPECT_EQ(row.state == 2, Ui().lab_AniCheat->mVisible) << row.state;
-        EXPECT_EQ(row.state == 1, Ui().lab_AniFailure->mVisible) << row.state;
-        EXPECT_EQ("1,234,567", TextOfLabel(Ui().lab_WeeklyScore));
-        EXPECT_EQ("9", TextOfLabel(Ui().lab_getkey));
+        EXPECT_EQ(row.pass, Ui().pan_WeeklyAni.picc_pass->mIndex) << row.state;
+        EXPECT_EQ(row.level, TextOfLabel(Ui().pan_WeeklyAni.lab_levelnum)) << row.state;
+        EXPECT_EQ(row.state == 2, Ui().pan_WeeklyAni.lab_AniCheat->mVisible) << row.state;
+        EXPECT_EQ(row.state == 1, Ui().pan_WeeklyAni.lab_AniFailure->mVisible) << row.state;
+        EXPECT_EQ("1,234,567", TextOfLabel(Ui().pan_WeeklyAni.lab_WeeklyScore));
+        EXPECT_EQ("9", TextOfLabel(Ui().pan_WeeklyAni.lab_getkey));
         EXPECT_EQ(1u, Ui().picc_AccountBG->mIndex);
     }
     // The weekly result never switches to the level panels.
@@ -786,43 +787,43 @@ TEST_F(LevelResult, ADailyQuestThePassCompletedPlaysItsTwoAnimationsAndATapSkips
     ASSERT_TRUE(FinishStage(true));
     PuzzleAccountImpl* page = Result();
     // The server's completed quest after its answer.
-    for (int i = 0; i < 60 && !On(Ui().pan_TaskBonus); ++i) Frames(1);
-    ASSERT_TRUE(On(Ui().pan_TaskBonus));
-    ZoGUIActorRef* first = NoticeAnim(Ui().lab_Ani, 0);
-    ZoGUIActorRef* second = NoticeAnim(Ui().lab_Ani, 1);
+    for (int i = 0; i < 60 && !On(Ui().pan_TaskBonus.self); ++i) Frames(1);
+    ASSERT_TRUE(On(Ui().pan_TaskBonus.self));
+    ZoGUIActorRef* first = NoticeAnim(Ui().pan_TaskBonus.lab_Ani, 0);
+    ZoGUIActorRef* second = NoticeAnim(Ui().pan_TaskBonus.lab_Ani, 1);
     ASSERT_NE(nullptr, second) << "the notice has two show animations";
-    EXPECT_TRUE(On(Ui().pan_TaskBonus));
-    EXPECT_EQ("+1", TextOfLabel(Ui().lab_Bonus));
-    EXPECT_EQ("Clear 2 stages", TextOfLabel(Ui().lab_ExplainText));
-    EXPECT_EQ(2u, Ui().picc_Bonus->mIndex);
+    EXPECT_TRUE(On(Ui().pan_TaskBonus.self));
+    EXPECT_EQ("+1", TextOfLabel(Ui().pan_TaskBonus.lab_Bonus));
+    EXPECT_EQ("Clear 2 stages", TextOfLabel(Ui().pan_TaskBonus.lab_ExplainText));
+    EXPECT_EQ(2u, Ui().pan_TaskBonus.picc_Bonus->mIndex);
     // One after the other, then the bonus.
     EXPECT_TRUE(first->WasPlay());
     EXPECT_FALSE(second->WasPlay());
-    EXPECT_FALSE(Ui().btn_Bonus->mVisible);
+    EXPECT_FALSE(Ui().pan_TaskBonus.btn_Bonus->mVisible);
     for (int i = 0; i < 60 && first->WasPlay(); ++i) Frames(1);
     EXPECT_FALSE(first->WasPlay());
     EXPECT_TRUE(second->WasPlay()) << "the second follows the first";
-    EXPECT_FALSE(Ui().lab_Bonus->mVisible);
+    EXPECT_FALSE(Ui().pan_TaskBonus.lab_Bonus->mVisible);
     for (int i = 0; i < 60 && second->WasPlay(); ++i) Frames(1);
-    EXPECT_TRUE(On(Ui().lab_Bonus));
-    EXPECT_TRUE(On(Ui().btn_Bonus));
-    EXPECT_TRUE(On(Ui().picc_Bonus));
+    EXPECT_TRUE(On(Ui().pan_TaskBonus.lab_Bonus));
+    EXPECT_TRUE(On(Ui().pan_TaskBonus.btn_Bonus));
+    EXPECT_TRUE(On(Ui().pan_TaskBonus.picc_Bonus));
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Snapshot("level-result-daily-quest"));
 
     // Again, tapped during the first animation: the second plays and the bonus shows at once.
     page->ShowDailyQuestComplete(true);
     ASSERT_TRUE(first->WasPlay());
-    EXPECT_FALSE(Ui().btn_Bonus->mVisible);
-    ASSERT_TRUE(PageTest::Touchable(Ui().pan_TaskBonus, "the quest notice"));
-    PageTest::Tap(Ui().pan_TaskBonus);
+    EXPECT_FALSE(Ui().pan_TaskBonus.btn_Bonus->mVisible);
+    ASSERT_TRUE(PageTest::Touchable(Ui().pan_TaskBonus.self, "the quest notice"));
+    PageTest::Tap(Ui().pan_TaskBonus.self);
     EXPECT_FALSE(first->WasPlay());
     EXPECT_TRUE(second->WasPlay());
-    EXPECT_TRUE(On(Ui().btn_Bonus));
+    EXPECT_TRUE(On(Ui().pan_TaskBonus.btn_Bonus));
     // Its OK closes the notice.
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_Bonus"));
     ASSERT_TRUE(Settle());
-    EXPECT_FALSE(Ui().pan_TaskBonus->mVisible);
+    EXPECT_FALSE(Ui().pan_TaskBonus.self->mVisible);
 }
 
 }  // namespace

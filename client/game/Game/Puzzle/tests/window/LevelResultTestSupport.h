@@ -119,19 +119,21 @@ protected:
         return VeyGame::SafeFormat(Text(VeyGame::kTextReportFailed), {VeyGame::FormatArg::Integer(code)});
     }
     static bool ShowsRefusal(int code) {
-        return On(Ui().pan_FailureBtn) && TextOfLabel(Ui().lab_whyfailure) == RefusalText(code);
+        return On(Ui().pan_FailureBtn) &&
+               TextOfLabel(Ui().pan_LevelAni.pan_failure.lab_whyfailure) == RefusalText(code);
     }
     // Accepted: the pass buttons, or the failure's without a refused report's reason.
     static bool ShowsAcceptance() {
         const std::string refused = Text(VeyGame::kTextReportFailed);
         const std::string lead = refused.substr(0, refused.find('%'));
         return On(Ui().pan_succeedBtn) ||
-               (On(Ui().pan_FailureBtn) && TextOfLabel(Ui().lab_whyfailure).rfind(lead, 0) != 0);
+               (On(Ui().pan_FailureBtn) &&
+                TextOfLabel(Ui().pan_LevelAni.pan_failure.lab_whyfailure).rfind(lead, 0) != 0);
     }
     // Takes back what an answer showed (its buttons and reason), so that the next one can be seen.
     static void ForgetTheAnswer() {
         Result()->ResetUI();
-        Ui().lab_whyfailure->SetTextA("");
+        Ui().pan_LevelAni.pan_failure.lab_whyfailure->SetTextA("");
     }
     // The passed-a-friend page, when it exists.
     static VeyGame::PuzzlePosUpImpl* PosUp() { return Page<VeyGame::PuzzlePosUpImpl>(VeyGame::PanelType_PuzzlePosUp); }
