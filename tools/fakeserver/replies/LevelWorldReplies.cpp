@@ -21,6 +21,7 @@
 #include "Ledger.h"
 #include "LevelWorld.h"
 #include "ReplySets.h"
+#include "SampleTables.h"
 
 using FakeReplies::Answer;
 using FakeReplies::Push;
@@ -461,25 +462,37 @@ void AddResultShareReplies(FakeGameServer& server, const std::shared_ptr<LevelWo
 
 namespace {
 
-// Takes the price of every item the start names and the player does not hold; false, with the
-// ledger unchanged, when the gold or the diamonds do not reach.
-bool ChargeStageItems(const PkgCS::CSStageStartReq& req, const SampleLevelWorld& w, FakeReplies::Ledger& ledger) {
-    std::uint32_t gold = 0;
-    std::uint32_t diamonds = 0;
+// The stage being played as the server keeps it: the items of the last start (a gold item chosen
+// again costs its repeat price), the extra moves or time bought since the start, and whether the
+// stage runs on time.
+struct StageSession {
+    std::vector<std::uint32_t> lastItems;
+    std::uint32_t stepsBought = 0;
+    bool timeLimit = false;
+};
+
+constexpr std::uint32_t kTimeLimitBoard = 2;
+// A step purchase the ledger cannot pay, or with no offer left.
+constexpr std::uint32_t kStepsNotBought = 1;
+
+// What a start costs: a heart, and the shop-prop table's price of every item it names and the
+// player does not hold.
+FakeReplies::Ledger::Change StartCost(const PkgCS::CSStageStartReq& req, const SampleLevelWorld& w,
+                                      const StageSession& session) {
+    const SampleTables& tables = SampleTables::Game();
+    FakeReplies::Ledger::Change cost;
+    cost.hearts = -1;
     for (std::uint32_t i = 0; i < req.itemsCount && i < 20; ++i) {
         const std::uint32_t item = req.items[i];
         const bool held = item >= 1 && item <= w.stageItems.size() && w.stageItems[item - 1] > 0;
-        if (held) continue;
-        const auto price = std::find_if(w.itemPrices.begin(), w.itemPrices.end(),
-                                        [item](const SampleItemPrice& p) { return p.item == item; });
-        if (price == w.itemPrices.end()) continue;
-        gold += price->gold;
-        diamonds += price->diamonds;
+        const SampleTables::ShopProp* prop = tables.Prop(static_cast<std::int32_t>(item));
+        if (held || prop == nullptr) continue;
+        const bool again =
+            std::find(session.lastItems.begin(), session.lastItems.end(), item) != session.lastItems.end();
+        if (prop->currency == 0) cost.gold -= again ? prop->repeatPrice : prop->price;
+        if (prop->currency == 1) cost.diamonds -= prop->price;
     }
-    if (gold > ledger.gold || diamonds > ledger.diamonds) return false;
-    ledger.gold -= gold;
-    ledger.diamonds -= diamonds;
-    return true;
+    return cost;
 }
 
 }  // namespace
@@ -598,7 +611,8 @@ void AddLevelWorldReplies(FakeGameServer& server, const SampleData& data) {
         return steps;
     });
     const std::shared_ptr<FakeReplies::Ledger> ledger = FakeReplies::LedgerOf(server);
-    server.AddReply(PkgCS::kCmdStageStartReq, [world, ledger](Request request) {
+    const auto session = std::make_shared<StageSession>();
+    server.AddReply(PkgCS::kCmdStageStartReq, [world, ledger, session](Request request) {
         const PkgCS::CSStageStartReq& req = request.body.CSStageStartReq;
         const SampleLevelWorld& w = world->Sample();
         Steps steps;
@@ -614,7 +628,8 @@ void AddLevelWorldReplies(FakeGameServer& server, const SampleData& data) {
             return steps;
         }
         if (std::find(w.silentStages.begin(), w.silentStages.end(), req.stageId) != w.silentStages.end()) return steps;
-        if (const ReadableStage* stage = world->StageOf(req.stageId)) {
+        const ReadableStage* stage = world->StageOf(req.stageId);
+        if (stage != nullptr) {
             steps.push_back(Push(PkgCS::kCmdStageConfigNewDataNtf, [&](PkgCS::CSPKGBody& body) {
                 PkgCS::CSStageConfigNewDataNtf& ntf = body.CSStageConfigNewDataNtf;
                 ntf.actId = req.actId;
@@ -622,18 +637,46 @@ void AddLevelWorldReplies(FakeGameServer& server, const SampleData& data) {
                 stage->FillConfig(ntf.config, req.actId == 0 ? world->BossOf(req.stageId) : 0);
             }));
         }
-        // The items named and not held are paid from the ledger; a start the ledger cannot pay is
-        // refused and charges nothing.
-        if (ledger != nullptr && !ChargeStageItems(req, w, *ledger)) {
+        // A heart and the items named and not held are paid from the ledger; a start the ledger
+        // cannot pay is refused and charges nothing.
+        if (ledger != nullptr &&
+            ledger->Move(StartCost(req, w, *session), "a stage start") != FakeReplies::Ledger::Moved::kDone) {
             steps.clear();
             steps.push_back(Answer(request, PkgCS::kCmdStageStartRes,
                                    [](PkgCS::CSPKGBody& body) { body.CSStageStartRes.result = 1; }));
             return steps;
         }
-        if (ledger != nullptr && req.itemsCount > 0) steps.push_back(ledger->Push());
+        session->lastItems.assign(req.items, req.items + std::min<std::uint32_t>(req.itemsCount, 20));
+        session->stepsBought = 0;
+        session->timeLimit = stage != nullptr && stage->boardType == kTimeLimitBoard;
+        if (ledger != nullptr) steps.push_back(ledger->Push());
         steps.push_back(Answer(request, PkgCS::kCmdStageStartRes, [&](PkgCS::CSPKGBody& body) {
             body.CSStageStartRes.result = 0;
             body.CSStageStartRes.battleId = w.battleId;
+        }));
+        return steps;
+    });
+    // Extra moves (or time, on a time-limit board) for the stage being played: the offer of the
+    // game's table after the purchases so far, paid from the ledger; refused when it cannot pay or
+    // no offer is left. The reply's last word is what the offer adds (the seconds of a time-limit
+    // board's purchase).
+    server.AddReply(PkgCS::kCmdStageDiamondBuyStepReq, [ledger, session](Request request) {
+        const std::int32_t kind = session->timeLimit ? SampleTables::kTimeOffer : SampleTables::kMovesOffer;
+        const SampleTables::StepOffer* offer = SampleTables::Game().Offer(kind, session->stepsBought);
+        FakeReplies::Ledger::Change cost;
+        if (offer != nullptr) (offer->currency == 1 ? cost.diamonds : cost.gold) = -offer->price;
+        const bool bought = offer != nullptr && ledger != nullptr &&
+                            ledger->Move(cost, "an extra-moves purchase") == FakeReplies::Ledger::Moved::kDone;
+        Steps steps;
+        if (bought) {
+            ++session->stepsBought;
+            steps.push_back(ledger->Push());
+        }
+        const std::uint32_t amount = bought ? static_cast<std::uint32_t>(offer->amount) : 0;
+        steps.push_back(Answer(request, PkgCS::kCmdStageDiamondBuyStepRes, [bought, amount](PkgCS::CSPKGBody& body) {
+            PkgCS::CSStageDiamondBuyStepRes& reply = body.CSStageDiamondBuyStepRes;
+            reply.result = bought ? 0 : kStepsNotBought;
+            reply.value3 = amount;
         }));
         return steps;
     });
