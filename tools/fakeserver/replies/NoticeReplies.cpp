@@ -30,4 +30,6 @@ void AddNoticeReplies(FakeGameServer& server, const SampleData& data) {
             }
         })};
     });
+    // The seen report asks for no answer: it is taken and recorded.
+    server.AddReply(PkgCS::kCmdNoticePlayNtf, [](Request) { return Steps{}; });
 }
