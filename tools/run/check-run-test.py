@@ -185,7 +185,8 @@ class TourChecks(unittest.TestCase):
              "the ledger (the page's model gold -120) moved nothing"),
         ]
         for what, moves, states, models, failure in rows:
-            output = "".join(ledger(g) for g in states) + model(10, models[0]) + model(14, models[1])
+            output = ("".join(ledger(g) for g in states) + model(10, models[0]) +
+                      "script: 12 press btn_SinglelevelUP (frame 9)\n" + model(14, models[1]))
             problems = check_run.check_price("lobby", output, [(12, "btn_SinglelevelUP", moves, None)])
             if failure is None:
                 self.assertEqual([], problems, what)
@@ -194,8 +195,13 @@ class TourChecks(unittest.TestCase):
                 self.assertIn("tour.script:12: press btn_SinglelevelUP: page 52 (PetDetail): rule price: ",
                               problems[0], what)
                 self.assertIn(failure, problems[0], what)
+        # A press that ran with no page told after it cannot be judged: it fails.
+        output = ledger(5000) + model(10, 5000) + "script: 12 press btn_SinglelevelUP (frame 9)\n"
+        problems = check_run.check_price("lobby", output, [(12, "btn_SinglelevelUP", [("pays", "gold", 1)], None)])
+        self.assertIn("no page is told after the press", problems[0])
         # Two currencies of one press, and a press of a known failure told, not failed.
-        output = ledger(5000) + ledger(4700, 114) + model(10, 5000) + model(14, 4700, 114)
+        output = (ledger(5000) + ledger(4700, 114) + model(10, 5000) + "script: 12 press btn_start (frame 9)\n" +
+                  model(14, 4700, 114))
         both = [(12, "btn_start", [("pays", "gold", 300), ("pays", "diamonds", 6)], None)]
         self.assertEqual([], check_run.check_price("play", output, both))
         told = []
@@ -208,12 +214,17 @@ class TourChecks(unittest.TestCase):
         self.assertEqual([(2, "btn_Buy", [("pays", "gold", 100), ("gives", "hearts", 1)], 6)],
                          check_run.money_marks(lines))
         # The press's effect is judged by the last page told before the next press.
-        output = ("ledger: gold 5000 diamonds 120 hearts 5 score 30\nledger: gold 4900 diamonds 120 hearts 6 score 30\n" +
+        output = ("ledger: gold 5000 diamonds 120 hearts 5 score 30\nledger: gold 4900 diamonds 120 hearts 6 score 30\n"
+                  "script: 2 press btn_Buy (frame 9)\n" +
                   "".join("tour: tour.script:%d: page box: model gold %d diamonds 120 hearts %d score 30\n" % row
                           for row in [(1, 5000, 5), (3, 5000, 5), (5, 4900, 6)]))
         self.assertEqual([], check_run.check_price("lobby", output, check_run.money_marks(lines)))
         with self.assertRaises(ValueError):
             check_run.money_marks(["pays gold 1"])
+        # A mark naming its control belongs to that press; its window runs to the press after the mark.
+        lines = ["press btn_HaveSkill", "press lab_AniTouch", "press btn_Comfirm", "front 53",
+                 "pays diamonds 50 btn_HaveSkill", "press btn_Back"]
+        self.assertEqual([(1, "btn_HaveSkill", [("pays", "diamonds", 50)], 6)], check_run.money_marks(lines))
 
     def test_a_command_without_a_reply_is_named_with_its_page(self):
         steps = "script: 4 front 6 (frame 0)\nscript: 9 press btn_Buy (frame 150)\nscript: 12 back 6 (frame 300)\n"

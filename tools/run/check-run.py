@@ -215,7 +215,7 @@ RECEIVED = re.compile(r"^connection \d+: command (\d+) sequence \d+, \d+ bytes a
 UNANSWERED = re.compile(r"^connection \d+: command (\d+) sequence \d+, \d+ bytes at (\d+) ms.* \(no reply\)$", re.M)
 # The tour's own lines, read by this checker and left blank in the part the program runs: what the
 # press before them pays or gives, and the known failures of the checker's own rules.
-MONEY_LINE = re.compile(r"^\s*(pays|gives)\s+(gold|diamonds|hearts|score)\s+(\d+)\s*(?:#.*)?$")
+MONEY_LINE = re.compile(r"^\s*(pays|gives)\s+(gold|diamonds|hearts|score)\s+(\d+)(?:\s+(\S+))?\s*(?:#.*)?$")
 CHECKER_RULES = ("price", "answers")
 PRESS_LINE = re.compile(r"^\s*press\s+(\S+)")
 STEP_FRAME = re.compile(r"^script: (\d+) (.*) \(frame (\d+)\)$", re.M)
@@ -306,22 +306,30 @@ def read_model(text):
 
 def money_marks(lines):
     """The presses marked with what they pay or give: [(press line, control, [(kind, currency, amount)],
-    the next press's line or None)], lines numbered from 1; a mark belongs to the nearest press above it."""
+    the line of the first press after the marks or None)], lines numbered from 1. A mark belongs to the
+    nearest press above it, or, naming a control ("pays diamonds 50 btn_HaveSkill"), to the nearest
+    press of that control above it, so that the presses a paid one leads through (an animation's taps)
+    may come between it and its mark."""
     marks = []
-    press = None
+    presses = []
     for number, line in enumerate(lines, 1):
         m = PRESS_LINE.match(line)
         if m:
-            if marks and marks[-1][3] is None and marks[-1][0] == press[0]:
+            if marks and marks[-1][3] is None:
                 marks[-1] = marks[-1][:3] + (number,)
-            press = (number, m.group(1))
+            presses.append((number, m.group(1)))
             continue
         mark = MONEY_LINE.match(line)
         if not mark:
             continue
+        control = mark.group(4)
+        press = next((p for p in reversed(presses) if control is None or p[1] == control), None)
         if press is None:
-            raise ValueError("line %d: \"%s\" follows no press" % (number, line.strip()))
-        if not marks or marks[-1][0] != press[0]:
+            raise ValueError("line %d: \"%s\" follows no press%s" % (number, line.strip(),
+                                                                    " of " + control if control else ""))
+        if marks and marks[-1][0] == press[0]:
+            marks[-1] = marks[-1][:3] + (None,)
+        else:
             marks.append((press[0], press[1], [], None))
         marks[-1][2].append((mark.group(1), mark.group(2), int(mark.group(3))))
     return marks
@@ -349,9 +357,14 @@ def check_price(part, output, marks, known=None, told=None):
     for line, control, moves, until in marks:
         before = max((i for i, m in enumerate(models) if m[1] < line), default=None)
         after = max((i for i, m in enumerate(models) if line < m[1] < (until or float("inf"))), default=None)
-        if before is None or after is None:
+        ran = re.search(r"^script: %d press " % line, output, re.M) is not None
+        if before is None or not ran:
             continue  # the part did not reach the press
         script, _, page, model = models[before]
+        if after is None:
+            failures.append("part %s: %s:%d: press %s: page %s: rule price: no page is told after the press and "
+                            "before the next one, so what it moved cannot be judged" % (part, script, line, control, page))
+            continue
         wanted = {}
         for kind, currency, amount in moves:
             wanted[currency] = wanted.get(currency, 0) + (amount if kind == "gives" else -amount)

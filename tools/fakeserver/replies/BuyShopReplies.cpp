@@ -18,7 +18,8 @@ using FakeReplies::Steps;
 namespace {
 
 constexpr std::int32_t kOfferGone = -1;
-constexpr std::int32_t kOfferNotPaid = -2;
+// A purchase refused for want of diamonds: the game shows its not-enough box.
+constexpr std::int32_t kOfferNotPaid = -3;
 constexpr std::int32_t kOfferChanged = -4;
 
 }  // namespace
