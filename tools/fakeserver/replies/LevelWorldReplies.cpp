@@ -475,10 +475,33 @@ constexpr std::uint32_t kTimeLimitBoard = 2;
 // A step purchase the ledger cannot pay, or with no offer left.
 constexpr std::uint32_t kStepsNotBought = 1;
 
+// The discount activities the level mode looks up: an item's (kind 110, its prop id) and the extra
+// moves' (kind 111, the purchase's number).
+constexpr std::uint32_t kItemDiscount = 110;
+constexpr std::uint32_t kMovesDiscount = 111;
+constexpr std::uint32_t kAnyKey = UINT32_MAX;
+
+// A diamond price as a running discount of the kind and keys leaves it (percent of the price; 0 or
+// none: the price), as the pages show it.
+std::int32_t Discounted(const SampleLevelWorld& w, std::uint64_t now, std::uint32_t kind, std::uint32_t target,
+                        std::uint32_t key, std::int32_t price) {
+    for (const SampleDiscount& d : w.discounts) {
+        const std::uint32_t dTarget = d.words.size() > 0 ? d.words[0] : 0;
+        const std::uint32_t percent = d.words.size() > 1 ? d.words[1] : 0;
+        const std::uint32_t dKey = d.words.size() > 2 ? d.words[2] : 0;
+        if (d.kind != kind || (dTarget != target && dTarget != kAnyKey) ||
+            (dKey != key && dKey != kAnyKey && key != kAnyKey))
+            continue;
+        if (now <= d.start || now >= d.end) continue;
+        return percent == 0 ? price : static_cast<std::int32_t>(static_cast<std::int64_t>(price) * percent / 100);
+    }
+    return price;
+}
+
 // What a start costs: a heart, and the shop-prop table's price of every item it names and the
-// player does not hold.
+// player does not hold (a diamond price as a running discount leaves it).
 FakeReplies::Ledger::Change StartCost(const PkgCS::CSStageStartReq& req, const SampleLevelWorld& w,
-                                      const StageSession& session) {
+                                      const StageSession& session, std::uint64_t now) {
     const SampleTables& tables = SampleTables::Game();
     FakeReplies::Ledger::Change cost;
     cost.hearts = -1;
@@ -490,7 +513,9 @@ FakeReplies::Ledger::Change StartCost(const PkgCS::CSStageStartReq& req, const S
         const bool again =
             std::find(session.lastItems.begin(), session.lastItems.end(), item) != session.lastItems.end();
         if (prop->currency == 0) cost.gold -= again ? prop->repeatPrice : prop->price;
-        if (prop->currency == 1) cost.diamonds -= prop->price;
+        if (prop->currency == 1) {
+            cost.diamonds -= Discounted(w, now, kItemDiscount, item, kAnyKey, prop->price);
+        }
     }
     return cost;
 }
@@ -612,7 +637,7 @@ void AddLevelWorldReplies(FakeGameServer& server, const SampleData& data) {
     });
     const std::shared_ptr<FakeReplies::Ledger> ledger = FakeReplies::LedgerOf(server);
     const auto session = std::make_shared<StageSession>();
-    server.AddReply(PkgCS::kCmdStageStartReq, [world, ledger, session](Request request) {
+    server.AddReply(PkgCS::kCmdStageStartReq, [world, ledger, session, serverTime](Request request) {
         const PkgCS::CSStageStartReq& req = request.body.CSStageStartReq;
         const SampleLevelWorld& w = world->Sample();
         Steps steps;
@@ -639,8 +664,8 @@ void AddLevelWorldReplies(FakeGameServer& server, const SampleData& data) {
         }
         // A heart and the items named and not held are paid from the ledger; a start the ledger
         // cannot pay is refused and charges nothing.
-        if (ledger != nullptr &&
-            ledger->Move(StartCost(req, w, *session), "a stage start") != FakeReplies::Ledger::Moved::kDone) {
+        if (ledger != nullptr && ledger->Move(StartCost(req, w, *session, serverTime), "a stage start") !=
+                                     FakeReplies::Ledger::Moved::kDone) {
             steps.clear();
             steps.push_back(Answer(request, PkgCS::kCmdStageStartRes,
                                    [](PkgCS::CSPKGBody& body) { body.CSStageStartRes.result = 1; }));
@@ -660,11 +685,16 @@ void AddLevelWorldReplies(FakeGameServer& server, const SampleData& data) {
     // game's table after the purchases so far, paid from the ledger; refused when it cannot pay or
     // no offer is left. The reply's last word is what the offer adds (the seconds of a time-limit
     // board's purchase).
-    server.AddReply(PkgCS::kCmdStageDiamondBuyStepReq, [ledger, session](Request request) {
+    server.AddReply(PkgCS::kCmdStageDiamondBuyStepReq, [world, ledger, session, serverTime](Request request) {
         const std::int32_t kind = session->timeLimit ? SampleTables::kTimeOffer : SampleTables::kMovesOffer;
         const SampleTables::StepOffer* offer = SampleTables::Game().Offer(kind, session->stepsBought);
         FakeReplies::Ledger::Change cost;
-        if (offer != nullptr) (offer->currency == 1 ? cost.diamonds : cost.gold) = -offer->price;
+        if (offer != nullptr && offer->currency == 1) {
+            cost.diamonds =
+                -Discounted(world->Sample(), serverTime, kMovesDiscount, 0, session->stepsBought + 1, offer->price);
+        } else if (offer != nullptr) {
+            cost.gold = -offer->price;
+        }
         const bool bought = offer != nullptr && ledger != nullptr &&
                             ledger->Move(cost, "an extra-moves purchase") == FakeReplies::Ledger::Moved::kDone;
         Steps steps;

@@ -143,6 +143,7 @@ TEST_F(PriceServer, EveryPaidRequestMovesTheLedgerByItsTablesPrice) {
     // Enough of everything for every row.
     mSample.gold = 100000;
     mSample.diamonds = 10000;
+    mSample.hearts = 10;
     LogInAndSettle();
     const SampleData& s = mSample;
     const std::vector<PaidRow> rows = {
@@ -166,6 +167,17 @@ TEST_F(PriceServer, EveryPaidRequestMovesTheLedgerByItsTablesPrice) {
          [] { return Plus(kHeart, Gold(TableCell("VG_PuzzleShopProp.csv", 1, "1", 4, 1))); }},
         {"a diamond item", 698, StartWith(3), 699,
          [] { return Plus(kHeart, Diamonds(TableCell("VG_PuzzleShopProp.csv", 1, "3", 4, 0))); }},
+        // The sample's running discount of item 4 (kind 110, its percent the second word), as the
+        // item page shows it.
+        {"a discounted diamond item", 698, StartWith(4), 699,
+         [&s] {
+             std::int64_t percent = 0;
+             for (const SampleDiscount& d : s.levelWorld.discounts) {
+                 if (d.kind == 110 && d.words.at(0) == 4) percent = d.words.at(1);
+             }
+             EXPECT_NE(0, percent);
+             return Plus(kHeart, Diamonds(TableCell("VG_PuzzleShopProp.csv", 1, "4", 4, 0) * percent / 100));
+         }},
         // The play-on offers of the stage, in turn.
         {"the first extra moves",
          683,
