@@ -102,10 +102,20 @@ bool SampleTables::Load(const std::string& folder, std::string* error) {
         prop.currency = First(row[2]);
         prop.price = row[4].size() > 0 ? row[4][0] : 0;
         prop.repeatPrice = row[4].size() > 1 ? row[4][1] : prop.price;
+        for (std::size_t k = 0; k < row[3].size() && k < row[4].size(); ++k) {
+            if (row[3][k] > 0) prop.packs.push_back(ShopPack{static_cast<std::uint32_t>(row[3][k]), row[4][k]});
+        }
         t.shopProps.push_back(prop);
     }
     *this = t;
     return true;
+}
+
+const SampleTables::ShopPack* SampleTables::ShopProp::PackOf(std::uint32_t count) const {
+    for (const ShopPack& pack : packs) {
+        if (pack.count == count && count > 0) return &pack;
+    }
+    return nullptr;
 }
 
 std::int32_t SampleTables::Kernel(std::int32_t key) const {

@@ -16,6 +16,11 @@ struct SampleTables {
         std::int32_t price = 0;
         std::int32_t amount = 0;
     };
+    // One of a stage item's packs bought inside a stage: so many items at a price.
+    struct ShopPack {
+        std::uint32_t count = 0;
+        std::int32_t price = 0;
+    };
     // A stage item's shop row (VG_PuzzleShopProp.csv).
     struct ShopProp {
         std::int32_t propId = 0;
@@ -23,6 +28,10 @@ struct SampleTables {
         std::int32_t price = 0;
         // The gold price when the item was chosen at the last start.
         std::int32_t repeatPrice = 0;
+        // The packs in the row's order (a count of 0 offers none).
+        std::vector<ShopPack> packs;
+        // The pack of that many items; null when the row offers none.
+        const ShopPack* PackOf(std::uint32_t count) const;
     };
 
     // The numbered constants (VG_Kernel.csv): key to value.

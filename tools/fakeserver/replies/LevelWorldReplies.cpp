@@ -710,6 +710,41 @@ void AddLevelWorldReplies(FakeGameServer& server, const SampleData& data) {
         }));
         return steps;
     });
+    // An item bought inside the stage: the pack of the shop-prop table that gives the count asked,
+    // at its price in the row's currency (a diamond price as a running discount of its row leaves
+    // it); answered with the item and the count, or refused when no pack gives that count or the
+    // ledger cannot pay.
+    server.AddReply(PkgCS::kCmdStageItemBuyReq, [world, ledger, serverTime](Request request) {
+        const PkgCS::CSStageItemBuyReq asked = request.body.CSStageItemBuyReq;
+        const SampleTables::ShopProp* prop = SampleTables::Game().Prop(static_cast<std::int32_t>(asked.propId));
+        const SampleTables::ShopPack* pack = prop != nullptr ? prop->PackOf(asked.itemCount) : nullptr;
+        FakeReplies::Ledger::Change cost;
+        if (pack != nullptr && prop->currency == 0) cost.gold = -pack->price;
+        if (pack != nullptr && prop->currency == 1) {
+            const std::uint32_t row = static_cast<std::uint32_t>(pack - prop->packs.data()) + 1;
+            cost.diamonds = -Discounted(world->Sample(), serverTime, kItemDiscount, asked.propId, row, pack->price);
+        }
+        const bool bought = pack != nullptr && (prop->currency == 0 || prop->currency == 1) && ledger != nullptr &&
+                            ledger->Move(cost, "an item bought in a stage") == FakeReplies::Ledger::Moved::kDone;
+        Steps steps;
+        if (bought) steps.push_back(ledger->Push());
+        steps.push_back(Answer(request, PkgCS::kCmdStageItemBuyRes, [bought, asked](PkgCS::CSPKGBody& body) {
+            PkgCS::CSStageItemBuyRes& reply = body.CSStageItemBuyRes;
+            reply.result = bought ? 0 : kStepsNotBought;
+            reply.value1 = bought ? asked.propId : 0;
+            reply.value2 = bought ? asked.itemCount : 0;
+        }));
+        return steps;
+    });
+    // An item used in the stage: accepted for the item asked.
+    server.AddReply(PkgCS::kCmdStageItemUseReq, [](Request request) {
+        const PkgCS::CSStageItemUseReq asked = request.body.CSStageItemUseReq;
+        return Steps{Answer(request, PkgCS::kCmdStageItemUseRes, [asked](PkgCS::CSPKGBody& body) {
+            body.CSStageItemUseRes.result = 0;
+            body.CSStageItemUseRes.propId = asked.propId;
+            body.CSStageItemUseRes.value2 = asked.useTime;
+        })};
+    });
     AddStageReportReply(server, world);
     AddStageRankReply(server, world, data);
     AddResultShareReplies(server, world);

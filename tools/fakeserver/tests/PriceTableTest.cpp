@@ -178,6 +178,19 @@ TEST_F(PriceServer, EveryPaidRequestMovesTheLedgerByItsTablesPrice) {
              EXPECT_NE(0, percent);
              return Plus(kHeart, Diamonds(TableCell("VG_PuzzleShopProp.csv", 1, "4", 4, 0) * percent / 100));
          }},
+        // Items bought inside the stage: the pack of the count asked, in the row's currency.
+        {"three items bought in the stage", 694,
+         [](PkgCS::CSPKGBody& b) {
+             b.CSStageItemBuyReq.propId = 3;
+             b.CSStageItemBuyReq.itemCount = 3;
+         },
+         695, [] { return Diamonds(TableCell("VG_PuzzleShopProp.csv", 1, "3", 4, 1)); }},
+        {"a gold item bought in the stage", 694,
+         [](PkgCS::CSPKGBody& b) {
+             b.CSStageItemBuyReq.propId = 1;
+             b.CSStageItemBuyReq.itemCount = 1;
+         },
+         695, [] { return Gold(TableCell("VG_PuzzleShopProp.csv", 1, "1", 4, 0)); }},
         // The play-on offers of the stage, in turn.
         {"the first extra moves",
          683,
