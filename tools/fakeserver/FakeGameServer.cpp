@@ -305,6 +305,8 @@ void FakeGameServer::Dispatch(std::unique_lock<std::mutex>& lock, Connection& co
     rec.unpackResult = mScratch->unpack(data, length, &used, 0);
     rec.head = mScratch->head;
     if (rec.unpackResult == 0 && rec.head.command == PkgCS::kCmdCompressedNtf) {
+        // The package inside is recorded and answered on its own.
+        rec.answered = true;
         mReceived.push_back(rec);
         DispatchCompressed(lock, conn, *mScratch);
         return;
@@ -319,6 +321,7 @@ void FakeGameServer::Dispatch(std::unique_lock<std::mutex>& lock, Connection& co
 
 void FakeGameServer::Respond(std::unique_lock<std::mutex>& lock, Connection& conn, Responder responder,
                              const PkgCS::CSPKG& request, Received rec) {
+    rec.answered = true;
     // Responders may call back into the server.
     lock.unlock();
     std::vector<Step> steps = responder(request);

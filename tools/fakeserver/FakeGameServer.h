@@ -49,6 +49,8 @@ public:
         // The package came LZ4-compressed inside a command 161 package; the head's sequence is
         // that of the command 161 package, which the server's answer carries.
         bool fromCompressed = false;
+        // The server has a reply for the command (which may be to answer nothing, as a test set it).
+        bool answered = false;
     };
 
     // The outcome of the next account log-in (command 100). Without a queued one the log-in is

@@ -312,11 +312,6 @@ void ReadLevelWorld(const Json::Value& root, SampleLevelWorld& w, std::string* f
         p.Number("drawnItem", w.drawnItem);
         p.Text("draw", w.draw);
         p.Text("tickets", w.tickets);
-        ReadObjects(p, "prices", 20, w.itemPrices, fault, [](ObjectReader& e, SampleItemPrice& price) {
-            e.Number("item", price.item);
-            e.Number("gold", price.gold);
-            e.Number("diamonds", price.diamonds);
-        });
     });
     r.Object("stageReport", [&](ObjectReader& p) {
         p.Text("report", w.report);

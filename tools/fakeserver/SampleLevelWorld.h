@@ -81,14 +81,6 @@ struct SampleStageScore {
     std::uint32_t score = 0;
 };
 
-// What the server charges for a stage item the player chooses without holding it: gold or
-// diamonds (the one that is not 0).
-struct SampleItemPrice {
-    std::uint32_t item = 0;
-    std::uint32_t gold = 0;
-    std::uint32_t diamonds = 0;
-};
-
 // The sample player's level world (levelworld.json). Without the file the world is empty and the
 // level-world reply set pushes nothing at log-in.
 struct SampleLevelWorld {
@@ -142,10 +134,9 @@ struct SampleLevelWorld {
     // then the answer), "short" (-3, diamonds short), "refuse" (another result) or "none"; how a
     // ticket purchase (1256) is answered: "accept" (the tickets added to the activity's list),
     // "full" (-202), "refuse" or "none"; the diamonds a draw and a ticket cost. Stage starts answered
-    // with another refusal (result 1) or not at all. The prices the stage start (698) charges the
-    // items it names and the player does not hold (item n is held in slot n - 1).
+    // with another refusal (result 1) or not at all. The items held by slot (item n in slot n - 1);
+    // the stage start (698) charges the others it names at the game's shop-prop table's prices.
     std::vector<std::uint32_t> stageItems;
-    std::vector<SampleItemPrice> itemPrices;
     std::uint32_t randomItem = 0;
     std::uint32_t drawnItem = 1;
     std::string draw = "accept";

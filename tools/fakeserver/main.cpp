@@ -161,9 +161,10 @@ int main(int argc, char** argv) {
             const long long ms =
                 std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started)
                     .count();
-            std::fprintf(stderr, "connection %d: command %u sequence %u, %zu bytes at %lld ms%s%s\n", r.connection,
+            std::fprintf(stderr, "connection %d: command %u sequence %u, %zu bytes at %lld ms%s%s%s\n", r.connection,
                          r.head.command, r.head.sequence, r.bytes.size(), ms,
-                         r.unpackResult == 0 ? "" : " (does not unpack)", ReportNote(r).c_str());
+                         r.unpackResult == 0 ? "" : " (does not unpack)", ReportNote(r).c_str(),
+                         r.answered ? "" : " (no reply)");
         }
         if (ledger && ledger->Line() != ledgerLine) {
             ledgerLine = ledger->Line();

@@ -167,15 +167,92 @@ class TourChecks(unittest.TestCase):
                           "download failed. Try again? (frame 3))"],
                          check_run.check_lines("lobby", output))
 
+    def test_a_marked_press_moves_the_ledger_by_what_it_shows(self):
+        def model(line, gold, diamonds=120):
+            return ("tour: tour.script:%d: page 52 (PetDetail): model gold %d diamonds %d hearts 5 score 30\n"
+                    % (line, gold, diamonds))
+
+        def ledger(gold, diamonds=120):
+            return "ledger: gold %d diamonds %d hearts 5 score 30\n" % (gold, diamonds)
+
+        rows = [
+            # (the press's marks, ledger states, models before and after, the failure's words or None)
+            ("a paid press that moves the ledger right", [("pays", "gold", 120)], [5000, 4880],
+             [5000, 4880], None),
+            ("one that moves it wrong", [("pays", "gold", 120)], [5000, 4700], [5000, 4700],
+             "the control shows pays 120 gold; the ledger moved gold -300"),
+            ("one that does not move it", [("pays", "gold", 120)], [5000], [5000, 5000],
+             "the ledger moved nothing"),
+            ("a give that gives", [("gives", "gold", 50)], [5000, 5050], [5000, 5050], None),
+            ("a give that takes", [("gives", "gold", 50)], [5000, 4950], [5000, 4950], "moved gold -50"),
+            ("a page that charges what the ledger never took", [("pays", "gold", 120)], [5000], [5000, 4880],
+             "the ledger (the page's model gold -120) moved nothing"),
+        ]
+        for what, moves, states, models, failure in rows:
+            output = ("".join(ledger(g) for g in states) + model(10, models[0]) +
+                      "script: 12 press btn_SinglelevelUP (frame 9)\n" + model(14, models[1]))
+            problems = check_run.check_price("lobby", output, [(12, "btn_SinglelevelUP", moves, None)])
+            if failure is None:
+                self.assertEqual([], problems, what)
+            else:
+                self.assertEqual(1, len(problems), what)
+                self.assertIn("tour.script:12: press btn_SinglelevelUP: page 52 (PetDetail): rule price: ",
+                              problems[0], what)
+                self.assertIn(failure, problems[0], what)
+        # A press that ran with no page told after it cannot be judged: it fails.
+        output = ledger(5000) + model(10, 5000) + "script: 12 press btn_SinglelevelUP (frame 9)\n"
+        problems = check_run.check_price("lobby", output, [(12, "btn_SinglelevelUP", [("pays", "gold", 1)], None)])
+        self.assertIn("no page is told after the press", problems[0])
+        # Two currencies of one press, and a press of a known failure told, not failed.
+        output = (ledger(5000) + ledger(4700, 114) + model(10, 5000) + "script: 12 press btn_start (frame 9)\n" +
+                  model(14, 4700, 114))
+        both = [(12, "btn_start", [("pays", "gold", 300), ("pays", "diamonds", 6)], None)]
+        self.assertEqual([], check_run.check_price("play", output, both))
+        told = []
+        wrong = [(12, "btn_start", [("pays", "gold", 200)], None)]
+        self.assertEqual([], check_run.check_price("play", output, wrong, {"52": "why"}, told))
+        self.assertIn("(known: why)", told[0])
+
+    def test_the_marks_belong_to_the_press_above_them(self):
+        lines = ["front 52", "press btn_Buy", "pays gold 100", "gives hearts 1", "front 52", "press btn_Back"]
+        self.assertEqual([(2, "btn_Buy", [("pays", "gold", 100), ("gives", "hearts", 1)], 6)],
+                         check_run.money_marks(lines))
+        # The press's effect is judged by the last page told before the next press.
+        output = ("ledger: gold 5000 diamonds 120 hearts 5 score 30\nledger: gold 4900 diamonds 120 hearts 6 score 30\n"
+                  "script: 2 press btn_Buy (frame 9)\n" +
+                  "".join("tour: tour.script:%d: page box: model gold %d diamonds 120 hearts %d score 30\n" % row
+                          for row in [(1, 5000, 5), (3, 5000, 5), (5, 4900, 6)]))
+        self.assertEqual([], check_run.check_price("lobby", output, check_run.money_marks(lines)))
+        with self.assertRaises(ValueError):
+            check_run.money_marks(["pays gold 1"])
+        # A mark naming its control belongs to that press; its window runs to the press after the mark.
+        lines = ["press btn_HaveSkill", "press lab_AniTouch", "press btn_Comfirm", "front 53",
+                 "pays diamonds 50 btn_HaveSkill", "press btn_Back"]
+        self.assertEqual([(1, "btn_HaveSkill", [("pays", "diamonds", 50)], 6)], check_run.money_marks(lines))
+
+    def test_a_command_without_a_reply_is_named_with_its_page(self):
+        steps = "script: 4 front 6 (frame 0)\nscript: 9 press btn_Buy (frame 150)\nscript: 12 back 6 (frame 300)\n"
+        models = "tour: tour.script:4: page 167 (PuzzleGame): model gold 1 diamonds 2 hearts 3 score 4\n"
+        record_lines = ("connection 1: command 100 sequence 1, 40 bytes at 0 ms\n"
+                        "connection 1: command 683 sequence 2, 40 bytes at 1600 ms (no reply)\n"
+                        "connection 1: command 683 sequence 3, 40 bytes at 1700 ms (no reply)\n"
+                        "connection 1: command 1 sequence 4, 40 bytes at 3000 ms\n")
+        problems = check_run.check_answers("play", steps + models + record_lines)
+        self.assertEqual(["part play: near line 9 (press btn_Buy): page 167 (PuzzleGame): rule answers: command 683 "
+                          "has no reply on the fake server"], problems)
+        self.assertEqual([], check_run.check_answers("play", steps + models + record_lines.replace(" (no reply)", "")))
+
     def test_a_part_keeps_its_line_numbers(self):
         with tempfile.TemporaryDirectory() as folder:
             source = os.path.join(folder, "tour.script")
             with open(source, "w") as f:
-                f.write("known texts 6 why\nwait 1\n# part: a\nwait 2\n# part: b\nwait 3\n")
+                f.write("known texts 6 why\nknown price 52 why\nwait 1\n# part: a\nwait 2\n# part: b\n"
+                        "press btn_Buy\npays gold 5\n")
             out = os.path.join(folder, "b.script")
             check_run.part_script(source, "b", out)
+            # The checker's own lines are left blank for the program.
             with open(out) as f:
-                self.assertEqual(["known texts 6 why", "wait 1", "", "", "# part: b", "wait 3", ""],
+                self.assertEqual(["known texts 6 why", "", "wait 1", "", "", "# part: b", "press btn_Buy", "", ""],
                                  f.read().split("\n"))
             self.assertEqual(["a", "b"], check_run.tour_parts(source))
 

@@ -16,8 +16,11 @@
       the parts side by side: each run must end with 0 (a page that fails a check ends it with 3
       and a line naming the step, the page and the rule), every picture must show more than one
       colour, no text the run asked for may be missing, no fetch or query may fail, every player model a page reached told
-      must be a state of the fake server's ledger, in order, the last one its last, and no command
-      may reach the server more than a few times within a second of game time. The pictures go to
+      must be a state of the fake server's ledger, in order, the last one its last, no command
+      may reach the server more than a few times within a second of game time, every command the
+      program sent must have a reply on the fake server (rule answers), and every press the script
+      marks with what it pays or gives ("pays CURRENCY AMOUNT", "gives CURRENCY AMOUNT" on the lines
+      after it, read by this checker alone) must move the ledger by that much (rule price). The pictures go to
       --shots (default DIR/shots), one folder for all parts (each part writes its own, gathered at the end).
 """
 import argparse
@@ -208,6 +211,13 @@ MODEL_LINE = re.compile(r"^tour: (.*?):(\d+): page (.*): model (.*)$", re.M)
 KNOWN_LINE = re.compile(r"^tour: known failure: .*?:(\d+): ", re.M)
 LEDGER_LINE = re.compile(r"^ledger: (.*)$", re.M)
 RECEIVED = re.compile(r"^connection \d+: command (\d+) sequence \d+, \d+ bytes at (\d+) ms", re.M)
+# A package the fake server has no reply for.
+UNANSWERED = re.compile(r"^connection \d+: command (\d+) sequence \d+, \d+ bytes at (\d+) ms.* \(no reply\)$", re.M)
+# The tour's own lines, read by this checker and left blank in the part the program runs: what the
+# press before them pays or gives, and the known failures of the checker's own rules.
+MONEY_LINE = re.compile(r"^\s*(pays|gives)\s+(gold|diamonds|hearts|score)\s+(\d+)(?:\s+(\S+))?\s*(?:#.*)?$")
+CHECKER_RULES = ("price", "answers")
+PRESS_LINE = re.compile(r"^\s*press\s+(\S+)")
 STEP_FRAME = re.compile(r"^script: (\d+) (.*) \(frame (\d+)\)$", re.M)
 PART = re.compile(r"^# part: (\S+)\s*$")
 # A part played by another sample player (a folder of tools/fakeserver/sample) names him on a line of its own.
@@ -264,11 +274,18 @@ def part_script(path, part, out):
             if m:
                 current = m.group(1)
             if current is None:
-                kept.append("" if own_start and not line.startswith("known ") else line)
+                kept.append("" if (own_start and not line.startswith("known ")) or checker_line(line) else line)
             else:
-                kept.append(line if current == part else "")
+                kept.append(line if current == part and not checker_line(line) else "")
     with open(out, "w") as f:
         f.write("\n".join(kept))
+
+
+def checker_line(line):
+    """A line of the tour that this checker reads and the program does not: a money mark, or a known
+    failure of one of the checker's own rules."""
+    words = line.split("#", 1)[0].split()
+    return bool(MONEY_LINE.match(line)) or (len(words) >= 2 and words[0] == "known" and words[1] in CHECKER_RULES)
 
 
 def known_entries(path, rule):
@@ -312,6 +329,137 @@ def check_ledger(part, output, known=None, told=None):
         return ("part %s: %s:%s: page %s: rule ledger: the player holds %s at the end, the server's ledger %s"
                 % (part, last[0], last[1], last[2], last[3], ledger[-1]))
     return None
+
+
+def read_model(text):
+    """"gold G diamonds D hearts H score S" as a dict."""
+    words = text.split()
+    return {words[i]: int(words[i + 1]) for i in range(0, len(words) - 1, 2)}
+
+
+def money_marks(lines):
+    """The presses marked with what they pay or give: [(press line, control, [(kind, currency, amount)],
+    the line of the first press after the marks or None)], lines numbered from 1. A mark belongs to the
+    nearest press above it, or, naming a control ("pays diamonds 50 btn_HaveSkill"), to the nearest
+    press of that control above it, so that the presses a paid one leads through (an animation's taps)
+    may come between it and its mark."""
+    marks = []
+    presses = []
+    for number, line in enumerate(lines, 1):
+        m = PRESS_LINE.match(line)
+        if m:
+            if marks and marks[-1][3] is None:
+                marks[-1] = marks[-1][:3] + (number,)
+            presses.append((number, m.group(1)))
+            continue
+        mark = MONEY_LINE.match(line)
+        if not mark:
+            continue
+        control = mark.group(4)
+        press = next((p for p in reversed(presses) if control is None or p[1] == control), None)
+        if press is None:
+            raise ValueError("line %d: \"%s\" follows no press%s" % (number, line.strip(),
+                                                                    " of " + control if control else ""))
+        if marks and marks[-1][0] == press[0]:
+            marks[-1] = marks[-1][:3] + (None,)
+        else:
+            marks.append((press[0], press[1], [], None))
+        marks[-1][2].append((mark.group(1), mark.group(2), int(mark.group(3))))
+    return marks
+
+
+def check_price(part, output, marks, known=None, told=None):
+    """Every marked press moves the ledger by what it pays (taken) or gives (added), in each currency
+    it names: judged between the ledger states the page's models before and after the press stand for
+    (the last told above the press and the last told below it before the next press: by then the press
+    has done all it does). The failures, each naming the step, the
+    page, the control, what was shown and what the ledger did; a known failure of a page goes to told."""
+    ledger = []
+    for state in LEDGER_LINE.findall(output):
+        if not ledger or ledger[-1] != state:
+            ledger.append(state)
+    models = [(script, int(line), page, model) for script, line, page, model in MODEL_LINE.findall(output) if model]
+    # Each model's place in the ledger, searched in order as rule ledger does; None when not held.
+    placed, at = [], 0
+    for model in models:
+        found = next((i for i in range(at, len(ledger)) if ledger[i] == model[3]), None)
+        if found is not None:
+            at = found
+        placed.append(found)
+    failures = []
+    for line, control, moves, until in marks:
+        before = max((i for i, m in enumerate(models) if m[1] < line), default=None)
+        after = max((i for i, m in enumerate(models) if line < m[1] < (until or float("inf"))), default=None)
+        ran = re.search(r"^script: %d press " % line, output, re.M) is not None
+        if before is None or not ran:
+            continue  # the part did not reach the press
+        script, _, page, model = models[before]
+        if after is None:
+            failures.append("part %s: %s:%d: press %s: page %s: rule price: no page is told after the press and "
+                            "before the next one, so what it moved cannot be judged" % (part, script, line, control, page))
+            continue
+        wanted = {}
+        for kind, currency, amount in moves:
+            wanted[currency] = wanted.get(currency, 0) + (amount if kind == "gives" else -amount)
+        shown = ", ".join("%s %d %s" % (kind, amount, currency) for kind, currency, amount in moves)
+        if placed[before] is None:
+            continue  # the page's model is no ledger state: rule ledger tells it
+        # The ledger's state the press led to: that of the first model below it the ledger held (else
+        # the ledger's last), so that a page charging what the server never took fails here too.
+        later = next((placed[i] for i in range(after, len(models)) if placed[i] is not None), len(ledger) - 1)
+        was, now = read_model(ledger[placed[before]]), read_model(ledger[later])
+        source = "the ledger"
+        if placed[after] is None:
+            page_moved = read_model(models[after][3])
+            source = "the ledger (the page's model %s)" % ", ".join(
+                "%s %+d" % (c, page_moved.get(c, 0) - read_model(model).get(c, 0)) for c in sorted(wanted))
+        moved = {c: now.get(c, 0) - was.get(c, 0) for c in wanted}
+        if moved == wanted:
+            continue
+        did = ", ".join("%s %+d" % (c, moved[c]) for c in sorted(moved)) if any(moved.values()) else "nothing"
+        problem = ("part %s: %s:%d: press %s: page %s: rule price: the control shows %s; %s moved %s"
+                   % (part, script, line, control, page, shown, source, did))
+        why = (known or {}).get(page.split()[0])
+        if why is None:
+            failures.append(problem)
+        elif told is not None:
+            told.append("tour: known failure: %s (known: %s)" % (problem, why))
+    return failures
+
+
+def nearest_step(received, steps, at):
+    """The step the run stood at when the server saw a package at `at` ms: the server's wall clock
+    spread over the run's frames (an unpaced run's frames come at their own pace)."""
+    span = received[-1][1] - received[0][1]
+    frames = steps[-1][2]
+    frame = (at - received[0][1]) * frames / span if span > 0 and frames > 0 else 0
+    return max((s for s in steps if s[2] <= frame), default=steps[0], key=lambda s: s[2])
+
+
+def check_answers(part, output, known=None, told=None):
+    """Every command the program sent has a reply on the fake server: a package it had none for fails,
+    named with the step the run stood at and the page told last before it."""
+    received = [(int(c), int(t)) for c, t in RECEIVED.findall(output)]
+    steps = [(int(line), text, int(frame)) for line, text, frame in STEP_FRAME.findall(output)]
+    models = [(int(line), page) for _, line, page, _ in MODEL_LINE.findall(output)]
+    failures, named = [], set()
+    for command, at in ((int(c), int(t)) for c, t in UNANSWERED.findall(output)):
+        if command in named:
+            continue
+        named.add(command)
+        if not steps or len(received) < 2:
+            near, page = (0, "before the first step", 0), "none"
+        else:
+            near = nearest_step(received, steps, at)
+            page = next((p for line, p in reversed(models) if line <= near[0]), "none")
+        problem = ("part %s: near line %d (%s): page %s: rule answers: command %d has no reply on the fake server"
+                   % (part, near[0], near[1], page, command))
+        why = (known or {}).get(page.split()[0])
+        if why is None:
+            failures.append(problem)
+        elif told is not None:
+            told.append("tour: known failure: %s (known: %s)" % (problem, why))
+    return failures
 
 
 def check_requests(part, output):
@@ -387,12 +535,24 @@ def check_tour(args):
     parts = args.parts or tour_parts(args.script)
     if not parts:
         fail("the tour %s has no parts" % args.script)
-    runs = []
+    runs, marks = [], {}
     for part in parts:
         folder = os.path.join(work, part)
         os.makedirs(folder)
         script = os.path.join(folder, "tour-" + part + ".script")
         part_script(args.script, part, script)
+        try:
+            with open(args.script) as f:
+                whole = f.read().split("\n")
+            current, mine = None, []
+            for line in whole:
+                m = PART.match(line)
+                if m:
+                    current = m.group(1)
+                mine.append(line if current is None or current == part else "")
+            marks[part] = money_marks(mine)
+        except ValueError as error:
+            fail("the tour %s: %s" % (args.script, error))
         # Each part writes its own pictures: the steps before the first part are every part's, and
         # two programs writing one file at once leave it torn. They are gathered once all have ended.
         os.makedirs(os.path.join(folder, "shots"))
@@ -441,6 +601,8 @@ def check_tour(args):
         problem = check_update(part, part_line(args.script, part, UPDATE), os.path.join(work, part, "data"))
         if problem:
             failures.append(problem)
+        failures.extend(check_answers(part, output, known_entries(args.script, "answers"), known_told))
+        failures.extend(check_price(part, output, marks[part], known_entries(args.script, "price"), known_told))
     for part in parts:
         own = os.path.join(work, part, "shots")
         for name in sorted(os.listdir(own)) if os.path.isdir(own) else []:

@@ -18,7 +18,8 @@ using FakeReplies::Steps;
 namespace {
 
 constexpr std::int32_t kOfferGone = -1;
-constexpr std::int32_t kOfferNotPaid = -2;
+// A purchase refused for want of diamonds: the game shows its not-enough box.
+constexpr std::int32_t kOfferNotPaid = -3;
 constexpr std::int32_t kOfferChanged = -4;
 
 }  // namespace
@@ -55,13 +56,16 @@ void AddBuyShopReplies(FakeGameServer& server, const SampleData& data) {
                 offered.hearts = held->hearts;
                 offered.gold = held->gold;
                 offered.price = held->price;
-            } else if (ledger->diamonds < held->price) {
-                result = kOfferNotPaid;
             } else {
-                ledger->diamonds -= held->price;
-                ledger->gold += held->gold;
-                ledger->hearts += held->hearts;
-                steps.push_back(ledger->Push());
+                FakeReplies::Ledger::Change bought;
+                bought.diamonds = -static_cast<std::int64_t>(held->price);
+                bought.gold = held->gold;
+                bought.hearts = held->hearts;
+                if (ledger->Move(bought, "a diamond-shop purchase") == FakeReplies::Ledger::Moved::kDone) {
+                    steps.push_back(ledger->Push());
+                } else {
+                    result = kOfferNotPaid;
+                }
             }
         }
         steps.push_back(Answer(request, PkgCS::kCmdDiamondPurchaseRes, [result, ask, offered](PkgCS::CSPKGBody& body) {

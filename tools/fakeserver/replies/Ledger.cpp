@@ -37,7 +37,51 @@ Ledger Ledger::Of(const SampleData& data) {
     ledger.hearts = data.hearts;
     ledger.heartTime = data.heartTime;
     ledger.storeScore = data.storeScore;
+    ledger.serverTime = data.serverTime;
     return ledger;
+}
+
+Ledger::Change Ledger::Of(Money money, std::int64_t amount) {
+    Change change;
+    switch (money) {
+        case Money::kGold:
+            change.gold = amount;
+            break;
+        case Money::kDiamonds:
+            change.diamonds = amount;
+            break;
+        case Money::kHearts:
+            change.hearts = amount;
+            break;
+        case Money::kScore:
+            change.score = amount;
+            break;
+    }
+    return change;
+}
+
+Ledger::Moved Ledger::Move(const Change& change, const char* what) {
+    const std::int64_t now[] = {gold, diamonds, hearts, storeScore};
+    const std::int64_t by[] = {change.gold, change.diamonds, change.hearts, change.score};
+    static const char* const kNames[] = {"gold", "diamonds", "hearts", "score"};
+    std::int64_t after[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        after[i] = now[i] + by[i];
+        if (after[i] < 0) return Moved::kShort;
+    }
+    for (int i = 0; i < 4; ++i) {
+        if (after[i] > static_cast<std::int64_t>(UINT32_MAX)) {
+            std::fprintf(stderr, "ledger refuses %s: %lld %s more than the %lld held cannot be kept\n", what,
+                         static_cast<long long>(by[i]), kNames[i], static_cast<long long>(now[i]));
+            return Moved::kRefused;
+        }
+    }
+    if (hearts >= kFullHearts && after[2] < kFullHearts) heartTime = serverTime;
+    gold = static_cast<std::uint32_t>(after[0]);
+    diamonds = static_cast<std::uint32_t>(after[1]);
+    hearts = static_cast<std::uint32_t>(after[2]);
+    storeScore = static_cast<std::uint32_t>(after[3]);
+    return Moved::kDone;
 }
 
 std::uint32_t Ledger::CreditDeliveries(const SampleData& data) {
@@ -83,8 +127,10 @@ std::uint32_t Ledger::CreditDeliveries(const SampleData& data) {
             std::fprintf(stderr, "payment delivery not credited (%s): %s\n", refused, line.c_str());
             continue;
         }
+        Change credit;
+        credit.diamonds = product->diamonds;
+        if (Move(credit, "a payment delivery") != Moved::kDone) continue;
         creditedBills.insert(delivery["billno"].asString());
-        diamonds += product->diamonds;
         credited += product->diamonds;
     }
     return credited;

@@ -20,6 +20,9 @@ struct Ledger {
     std::uint32_t hearts = 0;
     std::uint64_t heartTime = 0;
     std::uint32_t storeScore = 0;
+    // The server time of the log-in: a heart taken from full hearts starts the refill clock then.
+    std::uint64_t serverTime = 0;
+    static constexpr std::uint32_t kFullHearts = 5;
     // The stake of the live match: taken on the application, settled on the first result
     // heartbeat. The ledger keeps it when a match's replies are installed again mid-match.
     struct MatchStake {
@@ -40,6 +43,22 @@ struct Ledger {
     std::set<std::uint64_t> paidBonusStages;
     // The rivals whose finished challenge's reward was collected: it is paid once.
     std::set<std::string> collectedChallenges;
+
+    // What a reply moves at once: gold, diamonds, hearts and score, each taken (negative) or given.
+    struct Change {
+        std::int64_t gold = 0;
+        std::int64_t diamonds = 0;
+        std::int64_t hearts = 0;
+        std::int64_t score = 0;
+    };
+    enum class Money { kGold, kDiamonds, kHearts, kScore };
+    // A change of one value: an amount given (positive) or taken (negative).
+    static Change Of(Money money, std::int64_t amount);
+    enum class Moved { kDone, kShort, kRefused };
+    // Applies a change whole or not at all: kShort when a value does not cover what it takes,
+    // kRefused when a value would pass what the ledger can hold (2^32 - 1), told on standard error
+    // with `what` (the request that asked); either leaves the ledger as it was.
+    Moved Move(const Change& change, const char* what);
 
     // Credits every delivery of the file not yet read that is the player's, of a store product the
     // sample sells and of a bill not yet credited: the product's diamonds are added. A line not

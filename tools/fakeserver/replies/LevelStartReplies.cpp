@@ -21,7 +21,7 @@ constexpr std::int32_t kDrawShort = -3;
 constexpr std::int32_t kTicketsFull = -202;
 constexpr std::uint32_t kRefused = 1;
 
-std::uint32_t U(std::int32_t value) { return static_cast<std::uint32_t>(value); }
+std::uint32_t AsWord(std::int32_t value) { return static_cast<std::uint32_t>(value); }
 
 // The activity's record as the server keeps it while it runs: the tickets bought are added.
 struct TicketState {
@@ -64,7 +64,7 @@ void AddLevelStartReplies(FakeGameServer& server, const SampleData& data) {
         }
         steps.push_back(Answer(request, PkgCS::kCmdStageRandomItemRes, [&](PkgCS::CSPKGBody& body) {
             PkgCS::CSStageRandomItemRes& res = body.CSStageRandomItemRes;
-            res.result = world.draw == "accept" ? 0 : (world.draw == "short" ? U(kDrawShort) : kRefused);
+            res.result = world.draw == "accept" ? 0 : (world.draw == "short" ? AsWord(kDrawShort) : kRefused);
             res.itemId = world.draw == "accept" ? world.drawnItem : 0;
         }));
         return steps;
@@ -95,7 +95,7 @@ void AddLevelStartReplies(FakeGameServer& server, const SampleData& data) {
         }
         steps.push_back(Answer(request, PkgCS::kCmdActStageDiamondBuyTicketRes, [&](PkgCS::CSPKGBody& body) {
             body.CSActStageDiamondBuyTicketRes.result =
-                mode == "accept" ? 0 : (mode == "full" ? U(kTicketsFull) : kRefused);
+                mode == "accept" ? 0 : (mode == "full" ? AsWord(kTicketsFull) : kRefused);
         }));
         return steps;
     });

@@ -21,6 +21,7 @@
 #include "Ledger.h"
 #include "LevelWorld.h"
 #include "ReplySets.h"
+#include "SampleTables.h"
 
 using FakeReplies::Answer;
 using FakeReplies::Push;
@@ -461,25 +462,62 @@ void AddResultShareReplies(FakeGameServer& server, const std::shared_ptr<LevelWo
 
 namespace {
 
-// Takes the price of every item the start names and the player does not hold; false, with the
-// ledger unchanged, when the gold or the diamonds do not reach.
-bool ChargeStageItems(const PkgCS::CSStageStartReq& req, const SampleLevelWorld& w, FakeReplies::Ledger& ledger) {
-    std::uint32_t gold = 0;
-    std::uint32_t diamonds = 0;
+// The stage being played as the server keeps it: the items of the last start (a gold item chosen
+// again costs its repeat price), the extra moves or time bought since the start, and whether the
+// stage runs on time.
+struct StageSession {
+    std::vector<std::uint32_t> lastItems;
+    std::uint32_t stepsBought = 0;
+    bool timeLimit = false;
+};
+
+constexpr std::uint32_t kTimeLimitBoard = 2;
+// A step purchase the ledger cannot pay, or with no offer left.
+constexpr std::uint32_t kStepsNotBought = 1;
+
+// The discount activities the level mode looks up: an item's (kind 110, its prop id) and the extra
+// moves' (kind 111, the purchase's number).
+constexpr std::uint32_t kItemDiscount = 110;
+constexpr std::uint32_t kMovesDiscount = 111;
+constexpr std::uint32_t kAnyKey = UINT32_MAX;
+
+// A diamond price as a running discount of the kind and keys leaves it (percent of the price; 0 or
+// none: the price), as the pages show it.
+std::int32_t Discounted(const SampleLevelWorld& w, std::uint64_t now, std::uint32_t kind, std::uint32_t target,
+                        std::uint32_t key, std::int32_t price) {
+    for (const SampleDiscount& d : w.discounts) {
+        const std::uint32_t dTarget = d.words.size() > 0 ? d.words[0] : 0;
+        const std::uint32_t percent = d.words.size() > 1 ? d.words[1] : 0;
+        const std::uint32_t dKey = d.words.size() > 2 ? d.words[2] : 0;
+        if (d.kind != kind || (dTarget != target && dTarget != kAnyKey) ||
+            (dKey != key && dKey != kAnyKey && key != kAnyKey))
+            continue;
+        if (now <= d.start || now >= d.end) continue;
+        return percent == 0 ? price : static_cast<std::int32_t>(static_cast<std::int64_t>(price) * percent / 100);
+    }
+    return price;
+}
+
+// What a start costs: a heart, and the shop-prop table's price of every item it names and the
+// player does not hold (a diamond price as a running discount leaves it).
+FakeReplies::Ledger::Change StartCost(const PkgCS::CSStageStartReq& req, const SampleLevelWorld& w,
+                                      const StageSession& session, std::uint64_t now) {
+    const SampleTables& tables = SampleTables::Game();
+    FakeReplies::Ledger::Change cost;
+    cost.hearts = -1;
     for (std::uint32_t i = 0; i < req.itemsCount && i < 20; ++i) {
         const std::uint32_t item = req.items[i];
         const bool held = item >= 1 && item <= w.stageItems.size() && w.stageItems[item - 1] > 0;
-        if (held) continue;
-        const auto price = std::find_if(w.itemPrices.begin(), w.itemPrices.end(),
-                                        [item](const SampleItemPrice& p) { return p.item == item; });
-        if (price == w.itemPrices.end()) continue;
-        gold += price->gold;
-        diamonds += price->diamonds;
+        const SampleTables::ShopProp* prop = tables.Prop(static_cast<std::int32_t>(item));
+        if (held || prop == nullptr) continue;
+        const bool again =
+            std::find(session.lastItems.begin(), session.lastItems.end(), item) != session.lastItems.end();
+        if (prop->currency == 0) cost.gold -= again ? prop->repeatPrice : prop->price;
+        if (prop->currency == 1) {
+            cost.diamonds -= Discounted(w, now, kItemDiscount, item, kAnyKey, prop->price);
+        }
     }
-    if (gold > ledger.gold || diamonds > ledger.diamonds) return false;
-    ledger.gold -= gold;
-    ledger.diamonds -= diamonds;
-    return true;
+    return cost;
 }
 
 }  // namespace
@@ -598,7 +636,8 @@ void AddLevelWorldReplies(FakeGameServer& server, const SampleData& data) {
         return steps;
     });
     const std::shared_ptr<FakeReplies::Ledger> ledger = FakeReplies::LedgerOf(server);
-    server.AddReply(PkgCS::kCmdStageStartReq, [world, ledger](Request request) {
+    const auto session = std::make_shared<StageSession>();
+    server.AddReply(PkgCS::kCmdStageStartReq, [world, ledger, session, serverTime](Request request) {
         const PkgCS::CSStageStartReq& req = request.body.CSStageStartReq;
         const SampleLevelWorld& w = world->Sample();
         Steps steps;
@@ -614,7 +653,8 @@ void AddLevelWorldReplies(FakeGameServer& server, const SampleData& data) {
             return steps;
         }
         if (std::find(w.silentStages.begin(), w.silentStages.end(), req.stageId) != w.silentStages.end()) return steps;
-        if (const ReadableStage* stage = world->StageOf(req.stageId)) {
+        const ReadableStage* stage = world->StageOf(req.stageId);
+        if (stage != nullptr) {
             steps.push_back(Push(PkgCS::kCmdStageConfigNewDataNtf, [&](PkgCS::CSPKGBody& body) {
                 PkgCS::CSStageConfigNewDataNtf& ntf = body.CSStageConfigNewDataNtf;
                 ntf.actId = req.actId;
@@ -622,20 +662,88 @@ void AddLevelWorldReplies(FakeGameServer& server, const SampleData& data) {
                 stage->FillConfig(ntf.config, req.actId == 0 ? world->BossOf(req.stageId) : 0);
             }));
         }
-        // The items named and not held are paid from the ledger; a start the ledger cannot pay is
-        // refused and charges nothing.
-        if (ledger != nullptr && !ChargeStageItems(req, w, *ledger)) {
+        // A heart and the items named and not held are paid from the ledger; a start the ledger
+        // cannot pay is refused and charges nothing.
+        if (ledger != nullptr && ledger->Move(StartCost(req, w, *session, serverTime), "a stage start") !=
+                                     FakeReplies::Ledger::Moved::kDone) {
             steps.clear();
             steps.push_back(Answer(request, PkgCS::kCmdStageStartRes,
                                    [](PkgCS::CSPKGBody& body) { body.CSStageStartRes.result = 1; }));
             return steps;
         }
-        if (ledger != nullptr && req.itemsCount > 0) steps.push_back(ledger->Push());
+        session->lastItems.assign(req.items, req.items + std::min<std::uint32_t>(req.itemsCount, 20));
+        session->stepsBought = 0;
+        session->timeLimit = stage != nullptr && stage->boardType == kTimeLimitBoard;
+        if (ledger != nullptr) steps.push_back(ledger->Push());
         steps.push_back(Answer(request, PkgCS::kCmdStageStartRes, [&](PkgCS::CSPKGBody& body) {
             body.CSStageStartRes.result = 0;
             body.CSStageStartRes.battleId = w.battleId;
         }));
         return steps;
+    });
+    // Extra moves (or time, on a time-limit board) for the stage being played: the offer of the
+    // game's table after the purchases so far, paid from the ledger; refused when it cannot pay or
+    // no offer is left. The reply's last word is what the offer adds (the seconds of a time-limit
+    // board's purchase).
+    server.AddReply(PkgCS::kCmdStageDiamondBuyStepReq, [world, ledger, session, serverTime](Request request) {
+        const std::int32_t kind = session->timeLimit ? SampleTables::kTimeOffer : SampleTables::kMovesOffer;
+        const SampleTables::StepOffer* offer = SampleTables::Game().Offer(kind, session->stepsBought);
+        FakeReplies::Ledger::Change cost;
+        if (offer != nullptr && offer->currency == 1) {
+            cost.diamonds =
+                -Discounted(world->Sample(), serverTime, kMovesDiscount, 0, session->stepsBought + 1, offer->price);
+        } else if (offer != nullptr) {
+            cost.gold = -offer->price;
+        }
+        const bool bought = offer != nullptr && ledger != nullptr &&
+                            ledger->Move(cost, "an extra-moves purchase") == FakeReplies::Ledger::Moved::kDone;
+        Steps steps;
+        if (bought) {
+            ++session->stepsBought;
+            steps.push_back(ledger->Push());
+        }
+        const std::uint32_t amount = bought ? static_cast<std::uint32_t>(offer->amount) : 0;
+        steps.push_back(Answer(request, PkgCS::kCmdStageDiamondBuyStepRes, [bought, amount](PkgCS::CSPKGBody& body) {
+            PkgCS::CSStageDiamondBuyStepRes& reply = body.CSStageDiamondBuyStepRes;
+            reply.result = bought ? 0 : kStepsNotBought;
+            reply.value3 = amount;
+        }));
+        return steps;
+    });
+    // An item bought inside the stage: the pack of the shop-prop table that gives the count asked,
+    // at its price in the row's currency (a diamond price as a running discount of its row leaves
+    // it); answered with the item and the count, or refused when no pack gives that count or the
+    // ledger cannot pay.
+    server.AddReply(PkgCS::kCmdStageItemBuyReq, [world, ledger, serverTime](Request request) {
+        const PkgCS::CSStageItemBuyReq asked = request.body.CSStageItemBuyReq;
+        const SampleTables::ShopProp* prop = SampleTables::Game().Prop(static_cast<std::int32_t>(asked.propId));
+        const SampleTables::ShopPack* pack = prop != nullptr ? prop->PackOf(asked.itemCount) : nullptr;
+        FakeReplies::Ledger::Change cost;
+        if (pack != nullptr && prop->currency == 0) cost.gold = -pack->price;
+        if (pack != nullptr && prop->currency == 1) {
+            const std::uint32_t row = static_cast<std::uint32_t>(pack - prop->packs.data()) + 1;
+            cost.diamonds = -Discounted(world->Sample(), serverTime, kItemDiscount, asked.propId, row, pack->price);
+        }
+        const bool bought = pack != nullptr && (prop->currency == 0 || prop->currency == 1) && ledger != nullptr &&
+                            ledger->Move(cost, "an item bought in a stage") == FakeReplies::Ledger::Moved::kDone;
+        Steps steps;
+        if (bought) steps.push_back(ledger->Push());
+        steps.push_back(Answer(request, PkgCS::kCmdStageItemBuyRes, [bought, asked](PkgCS::CSPKGBody& body) {
+            PkgCS::CSStageItemBuyRes& reply = body.CSStageItemBuyRes;
+            reply.result = bought ? 0 : kStepsNotBought;
+            reply.value1 = bought ? asked.propId : 0;
+            reply.value2 = bought ? asked.itemCount : 0;
+        }));
+        return steps;
+    });
+    // An item used in the stage: accepted for the item asked.
+    server.AddReply(PkgCS::kCmdStageItemUseReq, [](Request request) {
+        const PkgCS::CSStageItemUseReq asked = request.body.CSStageItemUseReq;
+        return Steps{Answer(request, PkgCS::kCmdStageItemUseRes, [asked](PkgCS::CSPKGBody& body) {
+            body.CSStageItemUseRes.result = 0;
+            body.CSStageItemUseRes.propId = asked.propId;
+            body.CSStageItemUseRes.value2 = asked.useTime;
+        })};
     });
     AddStageReportReply(server, world);
     AddStageRankReply(server, world, data);

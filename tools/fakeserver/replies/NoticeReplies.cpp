@@ -30,4 +30,10 @@ void AddNoticeReplies(FakeGameServer& server, const SampleData& data) {
             }
         })};
     });
+    // The reports that ask for no answer are taken and recorded: the notices seen, the share flow
+    // and the seven-day page seen.
+    for (std::uint32_t report :
+         {PkgCS::kCmdNoticePlayNtf, PkgCS::kCmdClientShareFlowNtf, PkgCS::kCmdNewPlayerRewardWindowOpenedReq}) {
+        server.AddReply(report, [](Request) { return Steps{}; });
+    }
 }

@@ -8,9 +8,12 @@
 #include <memory>
 #include <string>
 
+#include "Ledger.h"
 #include "ReplySets.h"
+#include "SampleTables.h"
 
 using FakeReplies::Answer;
+using FakeReplies::Ledger;
 using FakeReplies::Push;
 using FakeReplies::Request;
 using FakeReplies::Steps;
@@ -148,6 +151,12 @@ void RaiseHost(const SampleData& data, OwnedPet& host, std::uint64_t exp) {
     host.exp = static_cast<std::uint32_t>(std::min<std::uint64_t>(total, UINT32_MAX));
 }
 
+// Takes a price from the ledger: kDone (nothing to take counts as paid), else the ledger's no.
+Ledger::Moved Pay(const std::shared_ptr<Ledger>& ledger, Ledger::Money currency, std::int64_t price, const char* what) {
+    if (ledger == nullptr || price <= 0) return Ledger::Moved::kDone;
+    return ledger->Move(Ledger::Of(currency, -price), what);
+}
+
 }  // namespace
 
 void AddPetReplies(FakeGameServer& server, const SampleData& sample) {
@@ -182,16 +191,31 @@ void AddPetReplies(FakeGameServer& server, const SampleData& sample) {
     state->freeCoin = sample.petFreeCoinSummons;
     state->freeDiamond = sample.petFreeDiamondSummons;
     // A summon: the new pet, the free summons left when one was taken, then the reply with its id.
-    server.AddReply(PkgCS::kCmdPetSummonReq, [data, state, owned](Request request) {
+    const std::shared_ptr<Ledger> ledger = FakeReplies::LedgerOf(server);
+    const auto refusedSummon = [](Request request) {
+        return Steps{Answer(request, PkgCS::kCmdPetSummonRes,
+                            [](PkgCS::CSPKGBody& body) { body.CSPetSummonRes.result = kPetRefused; })};
+    };
+    server.AddReply(PkgCS::kCmdPetSummonReq, [data, state, owned, ledger, refusedSummon](Request request) {
         if (data->petSummon == "none") return Steps{};
-        if (data->petSummon == "refuse") {
-            return Steps{Answer(request, PkgCS::kCmdPetSummonRes,
-                                [](PkgCS::CSPKGBody& body) { body.CSPetSummonRes.result = kPetRefused; })};
+        if (data->petSummon == "refuse") return refusedSummon(request);
+        // The client asks for a coin (0) or diamond (1) egg; a free summon left is taken first,
+        // else the egg's price of the game's table (gold for the coin egg, diamonds for the other).
+        const std::uint32_t kind = request.body.CSPetSummonReq.summonType;
+        const bool freeLeft = (kind == kCoinEgg && state->freeCoin > 0) ||
+                              (kind == kDiamondEgg && (state->freeDiamond > 0 || (state->flags & kGiftPetFlag) != 0));
+        if (!freeLeft) {
+            const SampleTables& tables = SampleTables::Game();
+            const bool coin = kind == kCoinEgg;
+            if (Pay(ledger, coin ? Ledger::Money::kGold : Ledger::Money::kDiamonds,
+                    tables.Kernel(coin ? SampleTables::kCoinEggPrice : SampleTables::kDiamondEggPrice),
+                    "a pet summon") != Ledger::Moved::kDone) {
+                return refusedSummon(request);
+            }
         }
         Steps steps;
+        if (!freeLeft && ledger != nullptr) steps.push_back(ledger->Push());
         const std::uint32_t id = NewPet(*data, *state, *owned, steps);
-        // The client asks for a coin (0) or diamond (1) egg; a free summon left is taken first.
-        const std::uint32_t kind = request.body.CSPetSummonReq.summonType;
         bool free = false;
         if (kind == kCoinEgg && state->freeCoin > 0) {
             --state->freeCoin;
@@ -212,13 +236,17 @@ void AddPetReplies(FakeGameServer& server, const SampleData& sample) {
     });
     // Ten pets: each pushed, then the reply with the ten ids; "short" names an eleventh id that
     // was never pushed in place of the last.
-    server.AddReply(PkgCS::kCmdPetBatchSummonReq, [data, state, owned](Request request) {
+    server.AddReply(PkgCS::kCmdPetBatchSummonReq, [data, state, owned, ledger](Request request) {
         if (data->petBatchSummon == "none") return Steps{};
-        if (data->petBatchSummon == "refuse") {
+        // Ten pets cost the table's price in diamonds.
+        if (data->petBatchSummon == "refuse" ||
+            Pay(ledger, Ledger::Money::kDiamonds, SampleTables::Game().Kernel(SampleTables::kTenPetsPrice),
+                "a ten-pet summon") != Ledger::Moved::kDone) {
             return Steps{Answer(request, PkgCS::kCmdPetBatchSummonRes,
                                 [](PkgCS::CSPKGBody& body) { body.CSPetBatchSummonRes.result = kPetRefused; })};
         }
         Steps steps;
+        if (ledger != nullptr) steps.push_back(ledger->Push());
         std::array<std::uint32_t, 10> ids{};
         const bool shortReply = data->petBatchSummon == "short";
         for (std::size_t i = 0; i < ids.size(); ++i) {
@@ -278,35 +306,47 @@ void AddPetReplies(FakeGameServer& server, const SampleData& sample) {
         if (!sample.petFruitLevels.empty()) server.AddLoginPush(FruitPush(sample, sample.petFruitLevel));
         server.AddLoginPush(ShieldPush(shieldWords));
     }
-    server.AddReply(PkgCS::kCmdFruitLevelUpReq, [data, fruitLevel](Request request) {
+    server.AddReply(PkgCS::kCmdFruitLevelUpReq, [data, fruitLevel, ledger](Request request) {
         if (data->petFruitLevelUp == "none") return Steps{};
         const std::size_t rows = data->petFruitLevels.size();
-        const bool top = *fruitLevel >= rows || data->petFruitLevels[*fruitLevel - 1].cost < 0;
-        if (data->petFruitLevelUp == "refuse" || *fruitLevel == 0 || top) {
+        const bool top = *fruitLevel == 0 || *fruitLevel >= rows || data->petFruitLevels[*fruitLevel - 1].cost < 0;
+        // The level-up costs the gold its notification named.
+        if (data->petFruitLevelUp == "refuse" || top ||
+            Pay(ledger, Ledger::Money::kGold, data->petFruitLevels[*fruitLevel - 1].cost, "a fruit level-up") !=
+                Ledger::Moved::kDone) {
             return Steps{Answer(request, PkgCS::kCmdFruitLevelUpRes, [](PkgCS::CSPKGBody& body) {
                 body.CSFruitLevelUpRes = static_cast<std::uint32_t>(kPetRefused);
             })};
         }
         ++*fruitLevel;
-        return Steps{FruitPush(*data, *fruitLevel), Answer(request, PkgCS::kCmdFruitLevelUpRes,
-                                                           [](PkgCS::CSPKGBody& body) { body.CSFruitLevelUpRes = 0; })};
+        Steps steps;
+        if (ledger != nullptr) steps.push_back(ledger->Push());
+        steps.push_back(FruitPush(*data, *fruitLevel));
+        steps.push_back(
+            Answer(request, PkgCS::kCmdFruitLevelUpRes, [](PkgCS::CSPKGBody& body) { body.CSFruitLevelUpRes = 0; }));
+        return steps;
     });
 
     // The shield's level-up (744): "accept" answers 0 and pushes the next level (the value the
     // last push named, the next value one step further, the same price); "refuse" or the top level
     // (price and next value both negative) answers -1; "none" leaves it unanswered.
-    server.AddReply(PkgCS::kCmdShieldUpgradeReq, [data, shieldWords](Request request) {
+    server.AddReply(PkgCS::kCmdShieldUpgradeReq, [data, shieldWords, ledger](Request request) {
         if (data->petShieldLevelUp == "none") return Steps{};
         ShieldWords& w = *shieldWords;
-        if (data->petShieldLevelUp == "refuse" || (w[2] & w[3]) < 0) {
+        // The level-up costs the gold the last notification named.
+        if (data->petShieldLevelUp == "refuse" || (w[2] & w[3]) < 0 ||
+            Pay(ledger, Ledger::Money::kGold, w[2], "a shield level-up") != Ledger::Moved::kDone) {
             return Steps{Answer(request, PkgCS::kCmdShieldUpgradeRes, [](PkgCS::CSPKGBody& body) {
                 body.CSShieldUpgradeRes = static_cast<std::uint32_t>(kPetRefused);
             })};
         }
         const std::int32_t step = w[3] - w[1];
         w = ShieldWords{w[0] + 1, w[3], w[2], w[3] + step};
-        return Steps{
-            Answer(request, PkgCS::kCmdShieldUpgradeRes, [](PkgCS::CSPKGBody& body) { body.CSShieldUpgradeRes = 0; }),
-            ShieldPush(shieldWords)};
+        Steps steps;
+        if (ledger != nullptr) steps.push_back(ledger->Push());
+        steps.push_back(
+            Answer(request, PkgCS::kCmdShieldUpgradeRes, [](PkgCS::CSPKGBody& body) { body.CSShieldUpgradeRes = 0; }));
+        steps.push_back(ShieldPush(shieldWords));
+        return steps;
     });
 }

@@ -8,7 +8,9 @@
 #include <memory>
 #include <vector>
 
+#include "Ledger.h"
 #include "ReplySets.h"
+#include "SampleTables.h"
 
 using FakeReplies::Answer;
 using FakeReplies::Push;
@@ -161,14 +163,26 @@ void AddPetSkillReplies(FakeGameServer& server, const SampleData& sample) {
     if (!sample.pets.empty()) AddSkillPushes(server, data, state);
 
     // A learn: the skill learnt or raised, the free learns left when one was taken, then the reply
-    // with the skill's id.
-    server.AddReply(PkgCS::kCmdLearnPetSkillReq, [data, state](Request request) {
+    // with the skill's id. A learn that is not free costs the game table's diamonds.
+    const std::shared_ptr<FakeReplies::Ledger> ledger = FakeReplies::LedgerOf(server);
+    server.AddReply(PkgCS::kCmdLearnPetSkillReq, [data, state, ledger](Request request) {
         if (data->skillLearn == "none") return Steps{};
-        const std::uint32_t id = data->skillLearn == "refuse" ? 0 : NextLearnt(*data, *state);
-        const auto skill = state->skills.find(id);
-        if (skill == state->skills.end()) {
+        const auto refused = [&request]() {
             return Steps{Answer(request, PkgCS::kCmdLearnPetSkillRes,
                                 [](PkgCS::CSPKGBody& body) { body.CSLearnPetSkillRes.result = kSkillRefused; })};
+        };
+        // A free learn left is taken first.
+        const bool free = state->freeLearns > 0;
+        const std::int32_t price = free ? 0 : SampleTables::Game().Kernel(SampleTables::kSkillLearnPrice);
+        const SkillState before = *state;
+        const std::uint32_t id = data->skillLearn == "refuse" ? 0 : NextLearnt(*data, *state);
+        const auto skill = state->skills.find(id);
+        if (skill == state->skills.end()) return refused();
+        if (ledger != nullptr && price > 0 &&
+            ledger->Move(FakeReplies::Ledger::Of(FakeReplies::Ledger::Money::kDiamonds, -price), "a skill learn") !=
+                FakeReplies::Ledger::Moved::kDone) {
+            *state = before;
+            return refused();
         }
         if (skill->second.level == 0) {
             skill->second.level = 1;
@@ -177,7 +191,8 @@ void AddPetSkillReplies(FakeGameServer& server, const SampleData& sample) {
             AddPoints(*data, id, skill->second, 1);
         }
         Steps steps{SkillChangePush(id, skill->second)};
-        if (state->freeLearns > 0) {
+        if (price > 0 && ledger != nullptr) steps.insert(steps.begin(), ledger->Push());
+        if (free) {
             --state->freeLearns;
             steps.push_back(FreeLearnsPush(*data, state->freeLearns));
         }
@@ -208,7 +223,7 @@ void AddPetSkillReplies(FakeGameServer& server, const SampleData& sample) {
     });
 
     // An upgrade: the next gain added, the skill pushed, then the reply with the skill and the gain.
-    server.AddReply(PkgCS::kCmdAssignPetSkillUpReq, [data, state](Request request) {
+    server.AddReply(PkgCS::kCmdAssignPetSkillUpReq, [data, state, ledger](Request request) {
         if (data->skillUpgrade == "none") return Steps{};
         const std::uint32_t id = request.body.CSAssignPetSkillUpReq.value;
         const auto skill = state->skills.find(id);
@@ -217,13 +232,25 @@ void AddPetSkillReplies(FakeGameServer& server, const SampleData& sample) {
                 body.CSAssignPetSkillUpRes.result = static_cast<std::uint32_t>(kSkillRefused);
             })};
         }
+        // The upgrade costs the diamonds of the price the log-in named.
+        if (ledger != nullptr &&
+            ledger->Move(FakeReplies::Ledger::Of(FakeReplies::Ledger::Money::kDiamonds,
+                                                 -static_cast<std::int64_t>(data->skillUpgradePrice)),
+                         "a skill upgrade") != FakeReplies::Ledger::Moved::kDone) {
+            return Steps{Answer(request, PkgCS::kCmdAssignPetSkillUpRes, [](PkgCS::CSPKGBody& body) {
+                body.CSAssignPetSkillUpRes.result = static_cast<std::uint32_t>(kSkillRefused);
+            })};
+        }
         const std::uint32_t gain = data->skillUpgradeGains[state->nextGain++ % data->skillUpgradeGains.size()];
         AddPoints(*data, id, skill->second, gain);
-        return Steps{SkillChangePush(id, skill->second),
-                     Answer(request, PkgCS::kCmdAssignPetSkillUpRes, [id, gain](PkgCS::CSPKGBody& body) {
-                         body.CSAssignPetSkillUpRes.result = 0;
-                         body.CSAssignPetSkillUpRes.value1 = id;
-                         body.CSAssignPetSkillUpRes.value2 = gain;
-                     })};
+        Steps steps;
+        if (ledger != nullptr) steps.push_back(ledger->Push());
+        steps.push_back(SkillChangePush(id, skill->second));
+        steps.push_back(Answer(request, PkgCS::kCmdAssignPetSkillUpRes, [id, gain](PkgCS::CSPKGBody& body) {
+            body.CSAssignPetSkillUpRes.result = 0;
+            body.CSAssignPetSkillUpRes.value1 = id;
+            body.CSAssignPetSkillUpRes.value2 = gain;
+        }));
+        return steps;
     });
 }

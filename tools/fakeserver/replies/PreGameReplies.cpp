@@ -32,6 +32,8 @@ constexpr std::uint32_t kChallengeKey = 9001;
 // random-item table); the rolls are free.
 constexpr std::uint32_t kAttrRandomItem = 17;
 constexpr std::uint32_t kDraws[] = {3, 5, 1};
+// A round start refused for want of a heart.
+constexpr std::int32_t kNoHeart = 1;
 
 }  // namespace
 
@@ -40,8 +42,20 @@ void AddPreGameReplies(FakeGameServer& server, const SampleData& sample) {
     // (604), its purchases (606 added seconds, 608 a face change) answered as the sample says, and
     // the bonus stage's start with its gold limit.
     const auto round = std::make_shared<const SampleData>(sample);
-    server.AddReply(PkgCS::kCmdBattleStartReq, [round](Request request) {
-        return Steps{Answer(request, PkgCS::kCmdBattleStartRes, [round](PkgCS::CSPKGBody& body) {
+    const std::shared_ptr<FakeReplies::Ledger> ledger = FakeReplies::LedgerOf(server);
+    // The added seconds bought in the round being played (each offer one diamond dearer).
+    const auto timesBought = std::make_shared<std::uint32_t>(0);
+    // A round costs a heart: a start without one is refused.
+    server.AddReply(PkgCS::kCmdBattleStartReq, [round, ledger, timesBought](Request request) {
+        if (ledger != nullptr && ledger->Move(FakeReplies::Ledger::Of(FakeReplies::Ledger::Money::kHearts, -1),
+                                              "a round start") != FakeReplies::Ledger::Moved::kDone) {
+            return Steps{Answer(request, PkgCS::kCmdBattleStartRes,
+                                [](PkgCS::CSPKGBody& body) { body.CSBattleStartRes.result = kNoHeart; })};
+        }
+        *timesBought = 0;
+        Steps steps;
+        if (ledger != nullptr) steps.push_back(ledger->Push());
+        steps.push_back(Answer(request, PkgCS::kCmdBattleStartRes, [round](PkgCS::CSPKGBody& body) {
             PkgCS::CSBattleStartRes& start = body.CSBattleStartRes;
             start.result = 0;
             start.battleId = kBattleId;
@@ -52,7 +66,8 @@ void AddPreGameReplies(FakeGameServer& server, const SampleData& sample) {
             start.changeFaceOffer = round->roundFacePrice != 0 || round->roundFaceFree != 0 ? 1 : 0;
             start.changeFacePrice = round->roundFacePrice;
             start.freeChangeFace = static_cast<std::uint16_t>(round->roundFaceFree != 0 ? 1 : 0);
-        })};
+        }));
+        return steps;
     });
     server.AddReply(PkgCS::kCmdTryRechargeInBattleReq, [](Request request) {
         const std::uint32_t battle = request.body.CSTryRechargeInBattleReq.battleId;
@@ -66,17 +81,36 @@ void AddPreGameReplies(FakeGameServer& server, const SampleData& sample) {
         if (answer == "refuse") return static_cast<std::uint32_t>(-1);
         return 0;
     };
-    server.AddReply(PkgCS::kCmdBuyTimeInBattleReq, [round, outcome](Request request) {
+    // Added seconds cost the diamonds the offer named: the start's price, one more for each bought
+    // since; an accepted purchase the ledger cannot pay is answered short.
+    server.AddReply(PkgCS::kCmdBuyTimeInBattleReq, [round, outcome, ledger, timesBought](Request request) {
         const PkgCS::CSBuyTimeInBattleReq asked = request.body.CSBuyTimeInBattleReq;
-        return Steps{Answer(request, PkgCS::kCmdBuyTimeInBattleRes, [round, outcome, asked](PkgCS::CSPKGBody& body) {
-            PkgCS::CSBuyTimeInBattleRes& bought = body.CSBuyTimeInBattleRes;
-            bought.result = outcome(round->roundBuyTime);
-            bought.request = asked;
-            // The next offer: one more purchase, one diamond dearer.
-            bought.buyTimeIndex = asked.buyIndex + 1;
-            bought.buyTimePrice = round->roundTimePrice + 1;
-            bought.buyTimeSeconds = round->roundTimeSeconds;
-        })};
+        std::uint32_t result = outcome(round->roundBuyTime);
+        const std::uint32_t price = round->roundTimePrice + *timesBought;
+        Steps steps;
+        if (result == 0 && ledger != nullptr) {
+            const auto moved = ledger->Move(
+                FakeReplies::Ledger::Of(FakeReplies::Ledger::Money::kDiamonds, -static_cast<std::int64_t>(price)),
+                "an added-seconds purchase");
+            if (moved == FakeReplies::Ledger::Moved::kDone) {
+                steps.push_back(ledger->Push());
+            } else {
+                result = outcome("short");
+            }
+        }
+        if (result == 0) ++*timesBought;
+        const std::uint32_t next = round->roundTimePrice + *timesBought;
+        steps.push_back(
+            Answer(request, PkgCS::kCmdBuyTimeInBattleRes, [round, result, asked, next](PkgCS::CSPKGBody& body) {
+                PkgCS::CSBuyTimeInBattleRes& bought = body.CSBuyTimeInBattleRes;
+                bought.result = result;
+                bought.request = asked;
+                // The next offer: one more purchase, one diamond dearer.
+                bought.buyTimeIndex = asked.buyIndex + 1;
+                bought.buyTimePrice = next;
+                bought.buyTimeSeconds = round->roundTimeSeconds;
+            }));
+        return steps;
     });
     server.AddReply(PkgCS::kCmdChangeFaceInBattleReq, [round, outcome](Request request) {
         const PkgCS::CSChangeFaceInBattleReq asked = request.body.CSChangeFaceInBattleReq;
@@ -145,7 +179,6 @@ void AddPreGameReplies(FakeGameServer& server, const SampleData& sample) {
     // A finished challenge's reward: the money and diamonds of its stake's reward detail go to the
     // winner's ledger, pushed before the answer, once a rival; a lost one pays nothing.
     const auto rewards = std::make_shared<const SampleData>(sample);
-    const std::shared_ptr<FakeReplies::Ledger> ledger = FakeReplies::LedgerOf(server);
     server.AddReply(PkgCS::kCmdPvpChallengeGetRewardReq, [rewards, ledger](Request request) {
         const auto& asked = request.body.CSPvpChallengeGetRewardReq.openId;
         const std::string rival(asked, strnlen(asked, sizeof asked));
@@ -161,9 +194,11 @@ void AddPreGameReplies(FakeGameServer& server, const SampleData& sample) {
                     diamonds += detail.values.size() > 1 ? detail.values[1] : 0;
                 }
             }
-            if (gold != 0 || diamonds != 0) {
-                ledger->gold += gold;
-                ledger->diamonds += diamonds;
+            FakeReplies::Ledger::Change reward;
+            reward.gold = gold;
+            reward.diamonds = diamonds;
+            if ((gold != 0 || diamonds != 0) &&
+                ledger->Move(reward, "a challenge's reward") == FakeReplies::Ledger::Moved::kDone) {
                 steps.push_back(ledger->Push());
             }
         }

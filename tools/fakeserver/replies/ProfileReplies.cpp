@@ -48,6 +48,8 @@ PkgCS::statusmark* StatusWords(PkgCS::fattribute& attrs) {
     return &added.value.statusmark;
 }
 
+}  // namespace
+
 // A player's all-time best (record 3, the best score his profile shows) is never below a weekly
 // score his row carries, this week's or the last: a row whose profile holds less, or no record at
 // all, carries the higher score, so a friend listed at 66,000 does not show "no score yet".
@@ -77,8 +79,6 @@ void CarryAllTimeBest(PkgCS::PlayerBaseInfo& row) {
     record.achievementId = kAllTimeBestAchievement;
     record.value1 = weekly;
 }
-
-}  // namespace
 
 void FillProfileRow(PkgCS::PlayerBaseInfo& row, const SampleData& data) {
     const std::string openId(row.base.openId, strnlen(row.base.openId, sizeof row.base.openId));

@@ -1,7 +1,7 @@
 // The lobby's start-up pages and the recall window: after the log-in, the daily sign-in's reward table
 // (259: day d gives reward kind (d - 1) % 6, count 10 d; members 5 d), and, when the sample has them, the
 // diamonds one recall earns (900, item 2) and the recall reward steps (901: diamonds, 10 a friend). A
-// seven-day gift's claim (1311) is granted for the day asked; the seen report (1313) is only recorded.
+// seven-day gift's claim (1311) is granted for the day asked and the rating reward's claim (807) accepted.
 #include "ReplySets.h"
 
 using FakeReplies::Answer;
@@ -19,6 +19,12 @@ constexpr std::uint32_t kDiamondId = 8;
 }  // namespace
 
 void AddPromptReplies(FakeGameServer& server, const SampleData& data) {
+    // The rating reward's claim: accepted; the sample announces no rating reward (806), so it gives
+    // nothing.
+    server.AddReply(PkgCS::kCmdRateRewardReq, [](Request request) {
+        return Steps{
+            Answer(request, PkgCS::kCmdRateRewardRes, [](PkgCS::CSPKGBody& body) { body.CSRateRewardRes = 0; })};
+    });
     server.AddReply(PkgCS::kCmdGetNewPlayerRewardReq, [](Request request) {
         const std::uint32_t day = request.body.CSGetNewPlayerRewardReq;
         return Steps{Answer(request, PkgCS::kCmdGetOneNewGiftRes, [day](PkgCS::CSPKGBody& body) {

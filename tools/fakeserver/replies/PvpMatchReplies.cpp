@@ -185,13 +185,15 @@ StakedMatch StakedMatchReplies(const FakeGameServer& server, const MatchRival& r
         MatchStake* held = &ledger->matchStake;
         const std::uint32_t own = rival.reported->load();
         const std::uint32_t theirs = RivalScoreAgainst(rival, own);
+        FakeReplies::Ledger::Change settled;
         if (own > theirs) {
-            ledger->gold += Gain(held->gold, held->goldFee);
-            ledger->diamonds += Gain(held->diamonds, held->diamondFee);
+            settled.gold = Gain(held->gold, held->goldFee);
+            settled.diamonds = Gain(held->diamonds, held->diamondFee);
         } else if (own == theirs) {
-            ledger->gold += held->gold;
-            ledger->diamonds += held->diamonds;
+            settled.gold = held->gold;
+            settled.diamonds = held->diamonds;
         }
+        ledger->Move(settled, "a live match's settlement");
         held->open = false;
         steps.insert(steps.begin(), ledger->Push());
         return steps;

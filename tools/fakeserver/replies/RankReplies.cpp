@@ -74,6 +74,7 @@ void FillNearbyRow(PkgCS::PlayerBaseInfo& row, const SampleNearby& n, const Samp
     row.infos[1].info.lbsinfo.value2 = n.y;
     row.infos[1].info.lbsinfo.flag = static_cast<std::uint8_t>(n.flag);
     FillNearbyProfile(row, n, data);
+    FakeReplies::CarryAllTimeBest(row);
 }
 
 }  // namespace

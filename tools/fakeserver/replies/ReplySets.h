@@ -148,6 +148,9 @@ FakeGameServer::Step MatchFailedPush();
 // The profile details of the player a rank row names (sex, head, achievement records, the status
 // words hiding achievements and pets, the first pet's level, name and skills), added to the row.
 void FillProfileRow(PkgCS::PlayerBaseInfo& row, const SampleData& data);
+// Raises a row's all-time best (achievement record 3) to the weekly scores it carries, adding the
+// record when the row has none, so that a profile never reads "no score yet" beside a listed score.
+void CarryAllTimeBest(PkgCS::PlayerBaseInfo& row);
 // Whether a status-word request (705) sets the player's achievement hide mask (word 3), and its
 // answer as the sample says: echoed, refused or none.
 bool IsHideAchievementRequest(Request request);

@@ -33,8 +33,10 @@ void AddResultReplies(FakeGameServer& server, const SampleData& data) {
     server.AddReply(PkgCS::kCmdBattleReportReq, [data, ledger](Request request) {
         Steps steps{FakeReplies::OwnRankPageAfter(data, request.body.CSBattleReportReq.score, request.head.openId)};
         const std::uint32_t gold = request.body.CSBattleReportReq.erasedCoinCount;
-        if (ledger != nullptr && gold != 0) {
-            ledger->gold += gold;
+        FakeReplies::Ledger::Change paid;
+        paid.gold = gold;
+        if (ledger != nullptr && gold != 0 &&
+            ledger->Move(paid, "a round's coins") == FakeReplies::Ledger::Moved::kDone) {
             steps.push_back(ledger->Push());
         }
         // An achievement grade the round reached arrives before the answer (MedalReplies.cpp).
@@ -51,8 +53,11 @@ void AddResultReplies(FakeGameServer& server, const SampleData& data) {
         Steps steps;
         if (ledger != nullptr &&
             ledger->paidBonusStages.insert(request.body.CSBonusStageReportReq.bonusStageId).second) {
-            ledger->gold += FakeReplies::kBonusMoney;
-            steps.push_back(ledger->Push());
+            FakeReplies::Ledger::Change paid;
+            paid.gold = FakeReplies::kBonusMoney;
+            if (ledger->Move(paid, "a bonus stage's money") == FakeReplies::Ledger::Moved::kDone) {
+                steps.push_back(ledger->Push());
+            }
         }
         steps.push_back(Answer(request, PkgCS::kCmdBonusStageReportRes, [](PkgCS::CSPKGBody& body) {
             PkgCS::CSBonusStageReportRes& reply = body.CSBonusStageReportRes;

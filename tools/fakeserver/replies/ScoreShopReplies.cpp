@@ -100,10 +100,15 @@ void AddScoreShopReplies(FakeGameServer& server, const SampleData& data) {
         std::uint32_t icon = 0;
         if (result == 0) {
             // The package's price in diamonds buys its shop score.
-            ledger->diamonds -= package->diamonds;
-            ledger->storeScore += package->score;
-            icon = package->icon;
-            steps.push_back(ledger->Push());
+            FakeReplies::Ledger::Change bought;
+            bought.diamonds = -static_cast<std::int64_t>(package->diamonds);
+            bought.score = package->score;
+            if (ledger->Move(bought, "a score package") == FakeReplies::Ledger::Moved::kDone) {
+                icon = package->icon;
+                steps.push_back(ledger->Push());
+            } else {
+                result = FakeReplies::kPackageNotPaid;
+            }
         }
         steps.push_back(Answer(request, PkgCS::kCmdStoreDiamondBuyRes, [result, icon](PkgCS::CSPKGBody& body) {
             PkgCS::CSStoreDiamondBuyRes& reply = body.CSStoreDiamondBuyRes;

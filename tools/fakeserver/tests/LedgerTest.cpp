@@ -137,7 +137,7 @@ TEST_F(LedgerServer, ARefusedPurchaseLeavesTheLedgerAsItWas) {
     const Case cases[] = {
         {"an offer the server does not hold", 99, 0, 100, 1, -1},
         {"an offer named at another price", 21, 0, 5000, 9, -4},
-        {"an offer the diamonds do not pay", 22, 0, 30000, 50, -2},
+        {"an offer the diamonds do not pay", 22, 0, 30000, 50, -3},
     };
     // Two of the 50-diamond offers leave 20 diamonds, which pay no third.
     ASSERT_EQ(0, BuyOffer(22, 0, 30000, 50, 2).at(1)->body.CSDiamondPurchaseRes.result);

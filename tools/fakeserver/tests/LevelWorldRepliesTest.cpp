@@ -370,7 +370,7 @@ TEST_F(LevelWorldServer, EveryLevelWorldCommandIsAnswered) {
         {"a stage start",
          698,
          [](PkgCS::CSPKGBody& b) { b.CSStageStartReq.stageId = 2; },
-         {751, 699},
+         {751, 253, 699},
          [&step](const Packages& p) {
              const PkgCS::CSStageConfigNewDataNtf& ntf = p[0]->body.CSStageConfigNewDataNtf;
              EXPECT_EQ(2, ntf.stageId);
@@ -379,18 +379,20 @@ TEST_F(LevelWorldServer, EveryLevelWorldCommandIsAnswered) {
              for (std::size_t i = 0; i < 81; ++i) EXPECT_EQ(step.cells[i], ntf.config.board.cells[i].cell) << i;
              EXPECT_EQ(2, ntf.config.conditions.conditionsCount);
              EXPECT_EQ(25, ntf.config.settings.settings[0].value);
-             EXPECT_EQ(0u, p[1]->body.CSStageStartRes.result);
-             EXPECT_EQ(424242u, p[1]->body.CSStageStartRes.battleId);
+             // The start's heart taken.
+             EXPECT_EQ(4u, p[1]->body.CSAttributeNtf.attribute.attrs[0].value.heartdata.heartCount);
+             EXPECT_EQ(0u, p[2]->body.CSStageStartRes.result);
+             EXPECT_EQ(424242u, p[2]->body.CSStageStartRes.battleId);
          }},
         {"the boss stage",
          698,
          [](PkgCS::CSPKGBody& b) { b.CSStageStartReq.stageId = 5; },
-         {751, 699},
+         {751, 253, 699},
          [](const Packages& p) { EXPECT_EQ(7u, p[0]->body.CSStageConfigNewDataNtf.config.bossEntry); }},
         {"a stage past the files",
          698,
          [](PkgCS::CSPKGBody& b) { b.CSStageStartReq.stageId = 30; },
-         {751, 699},
+         {751, 253, 699},
          [](const Packages& p) {
              EXPECT_EQ(25, p[0]->body.CSStageConfigNewDataNtf.config.settings.settings[0].value);
          }},

@@ -81,11 +81,12 @@ TEST_P(SkillLearn, ALearnPushesTheSkillThenAnswersWithItsId) {
     mSample.skillLearnOrder = {c.learnt};
     mSample.petFreeSkillLearns = c.freeLearns;
     LogIn(28);
-    const Packages got = Exchange(Request(662), c.freeLearns > 0 ? 3 : 2);
+    // A free learn pushes the free learns left after the skill; a paid one the ledger before it.
+    const Packages got = Exchange(Request(662), 3);
     const std::vector<std::uint32_t> expected =
-        c.freeLearns > 0 ? std::vector<std::uint32_t>{666, 253, 663} : std::vector<std::uint32_t>{666, 663};
+        c.freeLearns > 0 ? std::vector<std::uint32_t>{666, 253, 663} : std::vector<std::uint32_t>{253, 666, 663};
     ASSERT_EQ(expected, Commands(got));
-    const PkgCS::CSPetSkill& skill = got[0]->body.CSPetSkillChangeNtf.skill;
+    const PkgCS::CSPetSkill& skill = got[c.freeLearns > 0 ? 0 : 1]->body.CSPetSkillChangeNtf.skill;
     EXPECT_EQ(c.learnt, skill.skillId);
     EXPECT_EQ(c.newLevel, skill.skillLevel);
     EXPECT_EQ(c.newExp, skill.skillValue);
@@ -151,11 +152,12 @@ TEST_F(SkillServer, UpgradesAddTheirGainsInTurnAndRiseThroughFullLevels) {
     for (const Step& step : {Step{1, 1, 3}, Step{2, 2, 1}, Step{3, 2, 4}}) {
         SCOPED_TRACE(step.gain);
         const Packages got =
-            Exchange(Request(675, [](PkgCS::CSPKGBody& body) { body.CSAssignPetSkillUpReq.value = 2; }), 2);
-        ASSERT_EQ((std::vector<std::uint32_t>{666, 676}), Commands(got));
-        EXPECT_EQ(step.level, got[0]->body.CSPetSkillChangeNtf.skill.skillLevel);
-        EXPECT_EQ(step.exp, got[0]->body.CSPetSkillChangeNtf.skill.skillValue);
-        const PkgCS::CSAssignPetSkillUpRes& reply = got[1]->body.CSAssignPetSkillUpRes;
+            Exchange(Request(675, [](PkgCS::CSPKGBody& body) { body.CSAssignPetSkillUpReq.value = 2; }), 3);
+        // The upgrade's price taken first.
+        ASSERT_EQ((std::vector<std::uint32_t>{253, 666, 676}), Commands(got));
+        EXPECT_EQ(step.level, got[1]->body.CSPetSkillChangeNtf.skill.skillLevel);
+        EXPECT_EQ(step.exp, got[1]->body.CSPetSkillChangeNtf.skill.skillValue);
+        const PkgCS::CSAssignPetSkillUpRes& reply = got[2]->body.CSAssignPetSkillUpRes;
         EXPECT_EQ(0u, reply.result);
         EXPECT_EQ(2u, reply.value1);
         EXPECT_EQ(step.gain, reply.value2);

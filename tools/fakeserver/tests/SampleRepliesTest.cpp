@@ -318,6 +318,18 @@ TEST_F(SampleServer, EveryCommandIsAnsweredFromTheSample) {
              EXPECT_EQ(1099u, page.rows[1].infos[1].info.lbsinfo.value1);
              EXPECT_EQ(1, page.rows[1].infos[2].infoKind);
              EXPECT_EQ(0u, page.rows[4].infos[1].info.lbsinfo.flag) << "away";
+             // Every row's all-time best (record 3) is at least the score the list shows of him.
+             for (std::int32_t r = 0; r < page.rowCount; ++r) {
+                 std::uint32_t best = 0;
+                 for (std::int32_t i = 0; i < page.rows[r].infoCount; ++i) {
+                     if (page.rows[r].infos[i].infoKind != 1) continue;
+                     const PkgCS::fachievement& list = page.rows[r].infos[i].info.fachievement;
+                     for (std::int32_t a = 0; a < list.achievementCount; ++a) {
+                         if (list.achievements[a].achievementId == 3) best = list.achievements[a].value1;
+                     }
+                 }
+                 EXPECT_LE(page.rows[r].base.scores.scores[0].score, best) << page.rows[r].base.openId;
+             }
              EXPECT_EQ(6u, p[1]->body.CSLBSRankGetRes.playerCount);
              EXPECT_EQ(2u, p[1]->body.CSLBSRankGetRes.rankType);
          }},

@@ -249,8 +249,8 @@ TEST_F(NearbyProfileTest, MedalRowsStandApartAndEachSlotDrawsOnePicture) {
     EXPECT_EQ(1u, icon->mIndex);
 }
 
-// A player without records 0 to 3 after one with them: no crown or best score of the first; and a
-// late avatar of the first never lands on the second.
+// A player without records 0 to 3 after one with them: no crown or best score of the first (his
+// best is the score he is listed with); and a late avatar of the first never lands on the second.
 TEST_F(NearbyProfileTest, TheNextPlayerShowsNoneOfTheLastOnesRecordsOrAvatar) {
     OpenRank();
     OpenFromRow(kRowLena);
@@ -259,8 +259,10 @@ TEST_F(NearbyProfileTest, TheNextPlayerShowsNoneOfTheLastOnesRecordsOrAvatar) {
     AchievementImplLBS& page = Profile();
     EXPECT_EQ("Marco", InfoRow().lab_playername->GetTextA());
     EXPECT_EQ("0", TextIn(MedalRow(0), "lab_copper"));
-    EXPECT_FALSE(Visible(InfoRow().lab_bestscore));
-    EXPECT_TRUE(Visible(InfoRow().lab_NoResult));
+    // His own best, the score he is listed with, not the first one's.
+    EXPECT_TRUE(Visible(InfoRow().lab_bestscore));
+    EXPECT_EQ("8,000", InfoRow().lab_bestscore->GetTextA());
+    EXPECT_FALSE(Visible(InfoRow().lab_NoResult));
     EXPECT_EQ(1u, page.mHideMask) << "no status mark: achievement 0 counts as hidden";
     EXPECT_EQ(std::vector<std::int32_t>{7}, page.mMedalIds);
     EXPECT_FALSE(Visible(InfoRow().pan_middle)) << "no pet: the block folds";
