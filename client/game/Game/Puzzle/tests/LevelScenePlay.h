@@ -71,9 +71,9 @@ protected:
         if (HasFatalFailure()) return false;
         if (!mLevel) MakeLevel();
         if (HasFatalFailure()) return false;
-        for (std::int32_t tool : start.giftTools) stage->AddStageGiftItem(tool, 1);
         mController->InitPuzzleData(1, start.stage, start.seed);
         if (!AI()->IsReady()) return false;
+        for (std::int32_t tool : start.giftTools) stage->AddStageGiftItem(tool, 1);
         if (mHud->Page() != nullptr) mHud->Page()->RefreshItem();
         WorldLoaded();
         for (int i = 0; i < bound; ++i) {
@@ -102,9 +102,12 @@ protected:
         while (Touching()) Step();
     }
 
-    // The board takes a move now, as the shell's script asks it.
+    // The board takes a move now: in play (from the start, or resumed after a rearrangement, a
+    // rollback or bought moves) and the controller taking touches.
     bool TakesMove() const {
-        return AI()->GetGameState() == VeyGame::GAME_STATE_PLAYING && mController->IsTouchAccepted();
+        const int state = AI()->GetGameState();
+        return (state == VeyGame::GAME_STATE_PLAYING || state == VeyGame::GAME_STATE_RESUMED) &&
+               mController->IsTouchAccepted();
     }
     bool Ended() const {
         const int state = AI()->GetGameState();

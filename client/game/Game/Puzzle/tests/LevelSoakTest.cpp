@@ -1,0 +1,251 @@
+// The level scene soaked: a seeded random player plays every sample stage, with no start item and
+// with each start item, using each in-stage tool at a random point, with any legal swipe (hinted or
+// not, some onto a board that still moves), taps on the pause button and the tool bar, until the
+// stage ends. After every step the scene must take a move again, or end the stage, within the
+// scene's bound; a stall fails naming the stage, the start item, the seed, the step and what the
+// scene waits for.
+//
+// CTest plays one seed of each (stage, start item). VEYGAME_SOAK_SEEDS=n plays n seeds of each from
+// VEYGAME_SOAK_FIRST_SEED (1 by default) and prints the figures (`make soak`).
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "LevelScenePlay.h"
+
+namespace {
+
+using LevelScene::GridPosition;
+using LevelScene::StageStart;
+
+// The sample's readable stages, each as the fake server's sample serves it.
+const char* const kStages[] = {"guide_stage.txt", "step_stage.txt", "short_stage.txt",
+                               "time_stage.txt",  "soda_stage.txt", "digger_stage.txt"};
+// No start item, three more moves, a colour bomb, a striped piece.
+const std::int32_t kStartItems[] = {0, 1, 2, 3};
+// The in-stage tools of the tool bar.
+const std::int32_t kTools[] = {VeyGame::TOOL_HAMMER,    VeyGame::TOOL_SWAP,     VeyGame::TOOL_SPECIAL,
+                               VeyGame::TOOL_REARRANGE, VeyGame::TOOL_ROLLBACK, VeyGame::TOOL_THREE_STEPS};
+
+// A play longer than this many steps is cut (a time stage's clock ends every play well before).
+constexpr int kMostSteps = 200;
+
+struct SoakFigures {
+    int plays = 0;
+    int steps = 0;
+    int swipes = 0;
+    int tools = 0;
+    int pauses = 0;
+    int stalls = 0;
+    int moves = 0;      // swipes the rules played
+    int toolsUsed = 0;  // tools the rules applied
+};
+
+SoakFigures& Figures() {
+    static SoakFigures figures;
+    return figures;
+}
+
+int EnvInt(const char* name, int fallback) {
+    const char* text = std::getenv(name);
+    return text != nullptr && *text != '\0' ? std::atoi(text) : fallback;
+}
+
+struct SoakCase {
+    const char* stage;
+    std::int32_t startItem;
+};
+
+class LevelSoak : public LevelScene::ScenePlay, public ::testing::WithParamInterface<SoakCase> {
+protected:
+    void SetUp() override {
+        ScenePlay::SetUp();
+        // The tool bar's tools, each usable as often as the stage likes (the sample's tables offer
+        // none in a stage); the HUD page binds its bar when the level is made.
+        VeyGame::VeyGameConfig* tables = Tables();
+        tables->puzzleProps.clear();
+        for (std::int32_t tool : kTools) tables->puzzleProps.push_back({tool, 0, 0, 99, 1, 99});
+    }
+    // One play of the stage with this seed; false (the failure added) on a stall.
+    bool Play(const SoakCase& soak, std::uint32_t seed) {
+        std::mt19937 random(seed);
+        StageStart start;
+        start.file = soak.stage;
+        start.seed = static_cast<std::int32_t>(4242 + seed);
+        if (soak.startItem != 0) start.startItems = {soak.startItem};
+        start.giftTools.assign(std::begin(kTools), std::end(kTools));
+        mWhere = std::string(soak.stage) + ", start item " + std::to_string(soak.startItem) + ", seed " +
+                 std::to_string(seed);
+        if (!Begin(start)) {
+            ADD_FAILURE() << mWhere << ": play never starts: " << State();
+            return false;
+        }
+        VeyGame::VeyUI_PuzzleBinder hud;
+        if (!hud.Bind(mHud->Page())) {
+            ADD_FAILURE() << "the HUD page binds";
+            return false;
+        }
+        // The step at which each tool is used.
+        std::vector<int> toolAt;
+        for (std::size_t i = 0; i < std::size(kTools); ++i) toolAt.push_back(static_cast<int>(random() % 24));
+        ++Figures().plays;
+        for (int step = 0; step < kMostSteps && !Ended(); ++step) {
+            ++Figures().steps;
+            mStep = step;
+            bool tooled = false;
+            for (std::size_t i = 0; i < toolAt.size() && !tooled; ++i) {
+                if (toolAt[i] != step) continue;
+                UseTool(hud, kTools[i], random);
+                tooled = true;
+                ++Figures().tools;
+            }
+            if (!tooled) {
+                const unsigned roll = random() % 100;
+                if (roll < 6) {
+                    PauseAndGoOn(hud, random);
+                    ++Figures().pauses;
+                } else {
+                    RandomSwipe(random, roll < 60);
+                    ++Figures().swipes;
+                    // A swipe onto a board that still moves, now and then.
+                    if (random() % 5 == 0) {
+                        for (int k = 0; k < 3; ++k) Step();
+                        RandomSwipe(random, true);
+                        ++Figures().swipes;
+                    }
+                }
+            }
+            std::string stall;
+            if (!WaitForInput(&stall)) {
+                ++Figures().stalls;
+                ADD_FAILURE() << mWhere << ", step " << step << ": " << stall;
+                return false;
+            }
+            if (!Ended()) {
+                // The board is back: it takes the next step now, or after a player's pause.
+                const int rest = static_cast<int>(random() % 4 == 0 ? random() % 40 : 0);
+                for (int k = 0; k < rest; ++k) Step();
+            }
+            if (AI()->GetGameState() == VeyGame::GAME_STATE_FAIL_OFFER) break;
+        }
+        int swipes = 0;
+        mToolsUsed = 0;
+        for (const VeyGame::OperateStruct& op : VeyGame::RecordOperate::GetInstance()->mOperates) {
+            swipes += op.mType == VeyGame::OPERATE_SLIDE ? 1 : 0;
+            mToolsUsed += op.mType >= VeyGame::OPERATE_HAMMER && op.mType != VeyGame::OPERATE_BUY_FIVE_STEPS ? 1 : 0;
+        }
+        Figures().moves += swipes;
+        Figures().toolsUsed += mToolsUsed;
+        if (EnvInt("VEYGAME_SOAK_SEEDS", 1) > 1)
+            std::printf("play %s: %d steps, %d moves played, state %d, %d moves left, score %d, %d tools used\n",
+                        mWhere.c_str(), mStep + 1, swipes, AI()->GetGameState(), Compute()->GetRemainStep(),
+                        Compute()->GetScore(), mToolsUsed);
+        return true;
+    }
+
+    // A swipe between two neighbouring cells: the rules' hint, or any pair of the board.
+    void RandomSwipe(std::mt19937& random, bool hinted) {
+        GridPosition from, to;
+        if (!hinted || !Hint(from, to)) {
+            VeyGame::PuzzleBoard* board = AI()->GetPuzzleBoard();
+            const int rows = board->GetRows();
+            const int cols = board->GetCols();
+            from = GridPosition(static_cast<int>(random() % rows), static_cast<int>(random() % cols));
+            const bool across = random() % 2 == 0;
+            to = across ? GridPosition(from.mRow, from.mCol + 1 < cols ? from.mCol + 1 : from.mCol - 1)
+                        : GridPosition(from.mRow + 1 < rows ? from.mRow + 1 : from.mRow - 1, from.mCol);
+        }
+        QueueSwipe(from, to);
+        DeliverTouches();
+    }
+
+    // The pause button, then, a moment later, the pause page's "go on".
+    void PauseAndGoOn(const VeyGame::VeyUI_PuzzleBinder& hud, std::mt19937& random) {
+        QueueTapOn(hud.pan_Top_btn_Pause);
+        DeliverTouches();
+        for (int k = 0; k < 20 + static_cast<int>(random() % 30); ++k) Step();
+        if (VeyGame::IsShownUp(hud.panel_Pause_btn_continue)) {
+            QueueTapOn(hud.panel_Pause_btn_continue);
+            DeliverTouches();
+        }
+    }
+
+    // A tool of the bar: its button, then its target cells as a player picks them.
+    void UseTool(const VeyGame::VeyUI_PuzzleBinder& hud, std::int32_t tool, std::mt19937& random) {
+        const ZoGUIControl* button = nullptr;
+        for (const ZoGUIButton* candidate : hud.btn_Tool) {
+            if (candidate != nullptr && candidate->mUserText == std::to_string(tool)) button = candidate;
+        }
+        // A tool the bar does not offer now (the rollback before a move) is not pressed.
+        if (!QueueTapOn(button)) return;
+        DeliverTouches();
+        for (int k = 0; k < 3; ++k) Step();
+        VeyGame::PuzzleBoard* board = AI()->GetPuzzleBoard();
+        auto anyCell = [&] {
+            return GridPosition(static_cast<int>(random() % board->GetRows()),
+                                static_cast<int>(random() % board->GetCols()));
+        };
+        const int taps = tool == VeyGame::TOOL_HAMMER    ? 1
+                         : tool == VeyGame::TOOL_SWAP    ? 2
+                         : tool == VeyGame::TOOL_SPECIAL ? 2
+                                                         : 0;
+        for (int t = 0; t < taps; ++t) {
+            GridPosition cell = anyCell();
+            if (tool == VeyGame::TOOL_SPECIAL && t == 1 && board->GetRows() > 1) {
+                // One of the two arrows above the chosen piece, or a cell beside them.
+                cell = GridPosition(std::max(0, mLastTap.mRow - 1), mLastTap.mCol + (random() % 2 == 0 ? -1 : 1));
+            }
+            mLastTap = cell;
+            QueueTap(cell);
+            DeliverTouches();
+            for (int k = 0; k < 5; ++k) Step();
+        }
+    }
+
+    std::string mWhere;
+    int mStep = 0;
+    int mToolsUsed = 0;
+    GridPosition mLastTap{0, 0};
+};
+
+TEST_P(LevelSoak, EveryStepComesBackWithinTheBound) {
+    const int seeds = EnvInt("VEYGAME_SOAK_SEEDS", 1);
+    const int first = EnvInt("VEYGAME_SOAK_FIRST_SEED", 1);
+    for (int seed = first; seed < first + seeds; ++seed) {
+        // A fresh level for every play, as the game makes one for every stage start.
+        if (mLevel != nullptr) {
+            Talum::EntityManager::self->RemoveEntity(mLevel->GetID(), true);
+            mLevel = nullptr;
+            for (int k = 0; k < 2; ++k) Frame(kFrameMs);
+        }
+        Play(GetParam(), static_cast<std::uint32_t>(seed));
+    }
+    if (seeds > 1) {
+        const SoakFigures& f = Figures();
+        std::printf(
+            "soak so far, after %s with start item %d: %d plays, %d steps (%d swipes, %d tools, %d pauses), %d "
+            "stalls\n",
+            GetParam().stage, GetParam().startItem, f.plays, f.steps, f.swipes, f.tools, f.pauses, f.stalls);
+    }
+}
+
+std::vector<SoakCase> AllCases() {
+    std::vector<SoakCase> cases;
+    for (const char* stage : kStages)
+        for (std::int32_t item : kStartItems) cases.push_back({stage, item});
+    return cases;
+}
+
+std::string CaseName(const ::testing::TestParamInfo<SoakCase>& info) {
+    std::string name = info.param.stage;
+    name = name.substr(0, name.find('.'));
+    for (char& c : name)
+        if (c == '_') c = 'X';
+    return name + "Item" + std::to_string(info.param.startItem);
+}
+
+INSTANTIATE_TEST_SUITE_P(SampleStages, LevelSoak, ::testing::ValuesIn(AllCases()), CaseName);
+
+}  // namespace
