@@ -116,10 +116,12 @@ protected:
     }
 
     // How long the scene may take to come back after a move: to take a move again or to end the
-    // stage. A stage that is won plays its moves left as rays before the result, a ray each 300 ms
-    // and the cascades they set off, so its bound grows with the moves it had left.
+    // stage (30 s). A stage that is won first sets off every special piece on the board, then plays
+    // its moves left as rays, each making a special piece that goes off in turn, round after round:
+    // that end may take minutes, so it has five of them, and stalls are told there by the player
+    // standing still.
     static constexpr int kBackFrames = 900;
-    static constexpr int kFramesPerMoveLeft = 120;
+    static constexpr int kEndFrames = 9000;
     // A wait in which the batch player neither starts nor ends a batch nor hears a report for this
     // many frames (10 s; the longest animation of a point is a few seconds) waits for ever.
     static constexpr int kStillFrames = 300;
@@ -131,16 +133,22 @@ protected:
         std::int64_t progress = Player()->GetProgress();
         int limit = bound;
         bool ending = false;
+        int endingAt = -1;
+        const int movesLeft = Compute()->GetRemainStep();
         for (int frame = 0;; ++frame) {
             if (!Touching() && (TakesMove() || Ended())) return true;
             if (!ending && AI()->GetGameState() == VeyGame::GAME_STATE_LAST_BLIK) {
                 ending = true;
-                limit = frame + bound + kFramesPerMoveLeft * std::max(0, Compute()->GetRemainStep());
+                endingAt = frame;
+                limit = frame + kEndFrames;
             }
             if (frame >= limit || still >= kStillFrames) {
                 if (stall != nullptr) {
                     *stall = (still >= kStillFrames ? "nothing moved on for " + std::to_string(still) + " frames"
                                                     : "not back within " + std::to_string(limit) + " frames") +
+                             (ending ? " (the stage's end began at frame " + std::to_string(endingAt) + " with " +
+                                           std::to_string(movesLeft) + " moves left)"
+                                     : std::string()) +
                              ": " + State();
                 }
                 return false;

@@ -5,8 +5,11 @@
 // scene's bound; a stall fails naming the stage, the start item, the seed, the step and what the
 // scene waits for.
 //
-// CTest plays one seed of each (stage, start item). VEYGAME_SOAK_SEEDS=n plays n seeds of each from
-// VEYGAME_SOAK_FIRST_SEED (1 by default) and prints the figures (`make soak`).
+// The stages are those of the fake server's sample world. CTest plays one seed of each stage with one
+// start item (each item in turn down the list). VEYGAME_SOAK_SEEDS=n plays n seeds of every stage with
+// every start item, from VEYGAME_SOAK_FIRST_SEED (1 by default), and prints the figures (`make soak`).
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -14,23 +17,23 @@
 #include <vector>
 
 #include "LevelScenePlay.h"
+#include "SampleData.h"
 
 namespace {
 
 using LevelScene::GridPosition;
 using LevelScene::StageStart;
 
-// The sample's readable stages, each as the fake server's sample serves it.
-const char* const kStages[] = {"guide_stage.txt", "step_stage.txt", "short_stage.txt",
-                               "time_stage.txt",  "soda_stage.txt", "digger_stage.txt"};
 // No start item, three more moves, a colour bomb, a striped piece.
 const std::int32_t kStartItems[] = {0, 1, 2, 3};
 // The in-stage tools of the tool bar.
 const std::int32_t kTools[] = {VeyGame::TOOL_HAMMER,    VeyGame::TOOL_SWAP,     VeyGame::TOOL_SPECIAL,
                                VeyGame::TOOL_REARRANGE, VeyGame::TOOL_ROLLBACK, VeyGame::TOOL_THREE_STEPS};
 
-// A play longer than this many steps is cut (a time stage's clock ends every play well before).
+// A play longer than this many steps is cut (a time stage's clock ends every play well before); the
+// tests cut theirs shorter, to keep to seconds.
 constexpr int kMostSteps = 200;
+constexpr int kMostStepsInTests = 24;
 
 struct SoakFigures {
     int plays = 0;
@@ -54,9 +57,30 @@ int EnvInt(const char* name, int fallback) {
 }
 
 struct SoakCase {
-    const char* stage;
+    std::string stage;
     std::int32_t startItem;
 };
+
+// Each stage of the fake server's sample world once (a file that two stages share is played once),
+// in the world's order, with the start item that its place in the list names: the tests play every
+// kind of board with every start item without playing every pair.
+std::vector<SoakCase> SampleStages() {
+    SampleData sample;
+    std::string error;
+    std::vector<SoakCase> cases;
+    if (!sample.Load(SampleData::DefaultFolder(), &error)) {
+        ADD_FAILURE() << "the fake server's sample loads: " << error;
+        return cases;
+    }
+    std::vector<std::string> seen;
+    for (const std::string& file : sample.levelWorld.stageFiles) {
+        if (std::find(seen.begin(), seen.end(), file) != seen.end()) continue;
+        seen.push_back(file);
+        const std::size_t place = cases.size();
+        cases.push_back({file, kStartItems[place % std::size(kStartItems)]});
+    }
+    return cases;
+}
 
 class LevelSoak : public LevelScene::ScenePlay, public ::testing::WithParamInterface<SoakCase> {
 protected:
@@ -91,7 +115,8 @@ protected:
         std::vector<int> toolAt;
         for (std::size_t i = 0; i < std::size(kTools); ++i) toolAt.push_back(static_cast<int>(random() % 24));
         ++Figures().plays;
-        for (int step = 0; step < kMostSteps && !Ended(); ++step) {
+        const int most = EnvInt("VEYGAME_SOAK_SEEDS", 0) > 0 ? kMostSteps : kMostStepsInTests;
+        for (int step = 0; step < most && !Ended(); ++step) {
             ++Figures().steps;
             mStep = step;
             bool tooled = false;
@@ -138,7 +163,7 @@ protected:
         }
         Figures().moves += swipes;
         Figures().toolsUsed += mToolsUsed;
-        if (EnvInt("VEYGAME_SOAK_SEEDS", 1) > 1)
+        if (EnvInt("VEYGAME_SOAK_SEEDS", 0) > 0)
             std::printf("play %s: %d steps, %d moves played, state %d, %d moves left, score %d, %d tools used\n",
                         mWhere.c_str(), mStep + 1, swipes, AI()->GetGameState(), Compute()->GetRemainStep(),
                         Compute()->GetScore(), mToolsUsed);
@@ -165,7 +190,7 @@ protected:
     void PauseAndGoOn(const VeyGame::VeyUI_PuzzleBinder& hud, std::mt19937& random) {
         QueueTapOn(hud.pan_Top_btn_Pause);
         DeliverTouches();
-        for (int k = 0; k < 20 + static_cast<int>(random() % 30); ++k) Step();
+        for (int k = 0; k < 20 + static_cast<int>(random() % 24); ++k) Step();
         if (VeyGame::IsShownUp(hud.panel_Pause_btn_continue)) {
             QueueTapOn(hud.panel_Pause_btn_continue);
             DeliverTouches();
@@ -211,41 +236,46 @@ protected:
 };
 
 TEST_P(LevelSoak, EveryStepComesBackWithinTheBound) {
-    const int seeds = EnvInt("VEYGAME_SOAK_SEEDS", 1);
+    const int seeds = EnvInt("VEYGAME_SOAK_SEEDS", 0);
     const int first = EnvInt("VEYGAME_SOAK_FIRST_SEED", 1);
-    for (int seed = first; seed < first + seeds; ++seed) {
-        // A fresh level for every play, as the game makes one for every stage start.
-        if (mLevel != nullptr) {
-            Talum::EntityManager::self->RemoveEntity(mLevel->GetID(), true);
-            mLevel = nullptr;
-            for (int k = 0; k < 2; ++k) Frame(kFrameMs);
+    // The long run plays every start item on the stage, the tests the stage's own one.
+    std::vector<std::int32_t> items = {GetParam().startItem};
+    if (seeds > 0) items.assign(std::begin(kStartItems), std::end(kStartItems));
+    for (std::int32_t item : items) {
+        for (int seed = first; seed < first + std::max(seeds, 1); ++seed) {
+            // A fresh level for every play, as the game makes one for every stage start.
+            if (mLevel != nullptr) {
+                Talum::EntityManager::self->RemoveEntity(mLevel->GetID(), true);
+                mLevel = nullptr;
+                for (int k = 0; k < 2; ++k) Frame(kFrameMs);
+            }
+            Play({GetParam().stage, item}, static_cast<std::uint32_t>(seed));
         }
-        Play(GetParam(), static_cast<std::uint32_t>(seed));
     }
-    if (seeds > 1) {
+    if (seeds > 0) {
         const SoakFigures& f = Figures();
         std::printf(
-            "soak so far, after %s with start item %d: %d plays, %d steps (%d swipes, %d tools, %d pauses), %d "
-            "stalls\n",
-            GetParam().stage, GetParam().startItem, f.plays, f.steps, f.swipes, f.tools, f.pauses, f.stalls);
+            "soak so far, after %s: %d plays, %d steps (%d swipes, %d tools, %d pauses), %d moves and %d "
+            "tools the rules played, %d stalls\n",
+            GetParam().stage.c_str(), f.plays, f.steps, f.swipes, f.tools, f.pauses, f.moves, f.toolsUsed, f.stalls);
     }
-}
-
-std::vector<SoakCase> AllCases() {
-    std::vector<SoakCase> cases;
-    for (const char* stage : kStages)
-        for (std::int32_t item : kStartItems) cases.push_back({stage, item});
-    return cases;
 }
 
 std::string CaseName(const ::testing::TestParamInfo<SoakCase>& info) {
-    std::string name = info.param.stage;
-    name = name.substr(0, name.find('.'));
-    for (char& c : name)
-        if (c == '_') c = 'X';
-    return name + "Item" + std::to_string(info.param.startItem);
+    std::string name = info.param.stage.substr(0, info.param.stage.find('.'));
+    std::string out;
+    bool upper = true;
+    for (char c : name) {
+        if (c == '_') {
+            upper = true;
+            continue;
+        }
+        out += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+        upper = false;
+    }
+    return out;
 }
 
-INSTANTIATE_TEST_SUITE_P(SampleStages, LevelSoak, ::testing::ValuesIn(AllCases()), CaseName);
+INSTANTIATE_TEST_SUITE_P(SampleWorld, LevelSoak, ::testing::ValuesIn(SampleStages()), CaseName);
 
 }  // namespace
