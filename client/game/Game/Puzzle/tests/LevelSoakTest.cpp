@@ -122,15 +122,15 @@ protected:
             bool tooled = false;
             for (std::size_t i = 0; i < toolAt.size() && !tooled; ++i) {
                 if (toolAt[i] != step) continue;
-                UseTool(hud, kTools[i], random);
+                if (!UseTool(hud, kTools[i], random)) return false;
                 tooled = true;
                 ++Figures().tools;
             }
             if (!tooled) {
                 const unsigned roll = random() % 100;
                 if (roll < 6) {
-                    PauseAndGoOn(hud, random);
                     ++Figures().pauses;
+                    if (!PauseAndGoOn(hud, random)) return false;
                 } else {
                     RandomSwipe(random, roll < 60);
                     ++Figures().swipes;
@@ -186,27 +186,50 @@ protected:
         DeliverTouches();
     }
 
-    // The pause button, then, a moment later, the pause page's "go on".
-    void PauseAndGoOn(const VeyGame::VeyUI_PuzzleBinder& hud, std::mt19937& random) {
-        QueueTapOn(hud.pan_Top_btn_Pause);
-        DeliverTouches();
-        for (int k = 0; k < 20 + static_cast<int>(random() % 24); ++k) Step();
-        if (VeyGame::IsShownUp(hud.panel_Pause_btn_continue)) {
-            QueueTapOn(hud.panel_Pause_btn_continue);
+    // The pause button, then, a moment later, the pause page's "go on". The pause must answer: its
+    // page shows at once, or, pressed while the board still moves (which holds the buttons), once
+    // the board has come back within the scene's bound and the button is pressed again.
+    bool PauseAndGoOn(const VeyGame::VeyUI_PuzzleBinder& hud, std::mt19937& random) {
+        bool shown = false;
+        for (int press = 0; press < 3 && !shown && !Ended(); ++press) {
+            if (press > 0) {
+                std::string stall;
+                if (!WaitForInput(&stall)) break;
+                for (int k = 0; k < 6; ++k) Step();  // the buttons' lock after an operation
+            }
+            if (!QueueTapOn(hud.pan_Top_btn_Pause)) break;
             DeliverTouches();
+            for (int k = 0; k < 6 && !shown; ++k) {
+                Step();
+                shown = VeyGame::IsShownUp(hud.panel_Pause_btn_continue);
+            }
         }
+        if (!shown && Ended()) return true;
+        if (!shown) {
+            ADD_FAILURE() << mWhere << ", step " << mStep << ": the pause button does not answer: " << State();
+            return false;
+        }
+        for (int k = 0; k < 20 + static_cast<int>(random() % 30); ++k) Step();
+        QueueTapOn(hud.panel_Pause_btn_continue);
+        DeliverTouches();
+        return true;
     }
 
     // A tool of the bar: its button, then its target cells as a player picks them.
-    void UseTool(const VeyGame::VeyUI_PuzzleBinder& hud, std::int32_t tool, std::mt19937& random) {
+    // Now and then the player pauses while the tool waits for its target: the tool backs out.
+    bool UseTool(const VeyGame::VeyUI_PuzzleBinder& hud, std::int32_t tool, std::mt19937& random) {
         const ZoGUIControl* button = nullptr;
         for (const ZoGUIButton* candidate : hud.btn_Tool) {
             if (candidate != nullptr && candidate->mUserText == std::to_string(tool)) button = candidate;
         }
         // A tool the bar does not offer now (the rollback before a move) is not pressed.
-        if (!QueueTapOn(button)) return;
+        if (!QueueTapOn(button)) return true;
         DeliverTouches();
         for (int k = 0; k < 3; ++k) Step();
+        if (random() % 3 == 0) {
+            ++Figures().pauses;
+            return PauseAndGoOn(hud, random);
+        }
         VeyGame::PuzzleBoard* board = AI()->GetPuzzleBoard();
         auto anyCell = [&] {
             return GridPosition(static_cast<int>(random() % board->GetRows()),
@@ -227,6 +250,7 @@ protected:
             DeliverTouches();
             for (int k = 0; k < 5; ++k) Step();
         }
+        return true;
     }
 
     std::string mWhere;
