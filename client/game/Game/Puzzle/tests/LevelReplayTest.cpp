@@ -66,4 +66,40 @@ TEST_F(LevelReplay, Stage31WithTheColourBombTakesMovesToTheEnd) {
     EXPECT_TRUE(HintsUntilTheEnd()) << State();
 }
 
+// A player chose the hammer and, before picking its target, pressed pause: the pause page never
+// came while the hammer waited, and the hammer waits for the player. Now the hammer backs out (its
+// gift is not spent) and the pause page opens.
+TEST_F(LevelReplay, ThePauseAnswersWhileAToolWaitsForItsTarget) {
+    VeyGame::VeyGameConfig* tables = Tables();
+    tables->puzzleProps = {{VeyGame::TOOL_HAMMER, 0, 0, 99, 1, 99}};
+    StageStart start;
+    start.file = "step_stage.txt";
+    start.giftTools = {VeyGame::TOOL_HAMMER};
+    ASSERT_TRUE(Begin(start)) << State();
+    for (int k = 0; k < 10; ++k) Step();  // the buttons' lock after the start
+    VeyGame::VeyUI_PuzzleBinder hud;
+    ASSERT_TRUE(hud.Bind(mHud->Page()));
+    ASSERT_TRUE(QueueTapOn(hud.btn_Tool[0]));
+    DeliverTouches();
+    for (int k = 0; k < 3; ++k) Step();
+    std::int32_t tool = -1;
+    VeyGame::PuzzlePost::Entities(VeyGame::EVENT_PUZZLE_QUERY_TOOL_STATE, &tool);
+    ASSERT_EQ(VeyGame::BaseToolState::kNameActive, tool) << "the hammer waits for its target";
+
+    ASSERT_TRUE(QueueTapOn(hud.pan_Top_btn_Pause));
+    DeliverTouches();
+    for (int k = 0; k < 6; ++k) Step();
+    EXPECT_TRUE(VeyGame::IsShownUp(hud.panel_Pause_btn_continue)) << "the pause page opens: " << State();
+    VeyGame::PuzzlePost::Entities(VeyGame::EVENT_PUZZLE_QUERY_TOOL_STATE, &tool);
+    EXPECT_EQ(VeyGame::BaseToolState::kNameCancelled, tool) << "the hammer backed out";
+    EXPECT_EQ(1, VeyGame::PuzzleGameData::GetInstance()->GetPuzzleGiftItemCountById(VeyGame::TOOL_HAMMER))
+        << "its gift is kept";
+
+    // Going on, the board takes moves again.
+    ASSERT_TRUE(QueueTapOn(hud.panel_Pause_btn_continue));
+    DeliverTouches();
+    std::string stall;
+    EXPECT_TRUE(WaitForInput(&stall)) << stall;
+}
+
 }  // namespace
