@@ -98,6 +98,12 @@ TEST_F(LevelPiecesPicture, StartItemsLookLikeTheBoardsOwnSpecialsAndTheTimeBombS
     start.startItems = {2, 3};
     ASSERT_TRUE(Begin(start)) << State();
     Settle();
+    // One move first: the time bomb's count then shows one move less than the stage gave it.
+    GridPosition from, to;
+    ASSERT_TRUE(Hint(from, to));
+    QueueSwipe(from, to);
+    DeliverTouches();
+    Settle();
 
     GridPosition bomb, striped;
     ASSERT_TRUE(Find(VeyGame::MOVING_GAS, VeyGame::ATTR_GAS, bomb)) << "the colour bomb start item is placed";
@@ -152,7 +158,7 @@ TEST_F(LevelPiecesPicture, StartItemsLookLikeTheBoardsOwnSpecialsAndTheTimeBombS
         }
     EXPECT_GE(obstacles, 2);
 
-    // The time bomb of the stage, (5, 1) with 20 moves: its own face and its count on it.
+    // The time bomb of the stage, (5, 1) with 20 moves and one made: its own face and its count on it.
     GridPosition tick;
     ASSERT_TRUE(Find(-1, VeyGame::ATTR_TICK_BOMB, tick));
     const int tickKind = Board()->GetMovingItemType(tick.mRow, tick.mCol);
@@ -163,7 +169,11 @@ TEST_F(LevelPiecesPicture, StartItemsLookLikeTheBoardsOwnSpecialsAndTheTimeBombS
     ASSERT_NE(nullptr, piece);
     VeyGame::AnimationItem* tag = piece->FindAttachItem(VeyGame::AnimationItem::ITEM_SUB_TICK_BOMB_COUNT);
     ASSERT_NE(nullptr, tag) << "the count of moves left stands on the bomb";
-    EXPECT_EQ("count20", tag->mActorName);
+    const VeyGame::CMovingItemTickBombAttr* ticks =
+        Board()->GetPuzzleMovingLayer()->GetMovingLayerItemTickBombAttr(tick.mRow, tick.mCol);
+    ASSERT_NE(nullptr, ticks);
+    EXPECT_EQ(19, ticks->mTicksLeft);
+    EXPECT_EQ("count19", tag->mActorName);
     // The count's white digits show on the bomb's dark body.
     int white = 0;
     for (const ZoTestPixel& p : Picture(tick).pixels) white += p.r > 220 && p.g > 220 && p.b > 220 ? 1 : 0;
