@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run play login tour test sanitize clean gallery
+.PHONY: deps configure build run play login tour test soak sanitize clean gallery
 
 deps:
 	bash scripts/install-deps
@@ -48,6 +48,15 @@ test: build
 # BUILD_DIR/gallery.html (run `make test` or `make run` first to have pictures in it).
 gallery:
 	python3 tools/gallery/gallery.py $(BUILD_DIR)
+
+# Builds, then soaks the level scene: a seeded random player plays every stage of the fake server's
+# sample world with no start item and with each, using every in-stage tool, SOAK_SEEDS seeds of each
+# (the tests play one seed of each stage with one start item); it
+# prints each play and the figures (plays, steps, moves, tools, pauses, stalls) and exits 1 on a
+# stall, naming the stage, the start item, the seed, the step and what the scene waited for.
+SOAK_SEEDS ?= 40
+soak: build
+	VEYGAME_SOAK_SEEDS=$(SOAK_SEEDS) $(BUILD_DIR)/client/game/Game/GamePuzzle_tests --gtest_filter='SampleWorld/LevelSoak.*'
 
 # The same tests in an AddressSanitizer + UndefinedBehaviorSanitizer build.
 # The leak checker does not follow the dynamic thread-local blocks of libraries loaded at run time:

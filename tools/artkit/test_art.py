@@ -73,7 +73,7 @@ class Sheets(unittest.TestCase):
     def test_sheets_read_back_at_their_size_with_paint_in_every_drawn_cell(self):
         # (file, size, cell size, the cells that must be painted)
         cases = [
-            (("Game", "Image", "puzzle_sample.pzd"), (256, 288), 32, list(range(0, 31)) + list(range(32, 67))),
+            (("Game", "Image", "puzzle_sample.pzd"), (256, 384), 32, list(range(0, 31)) + list(range(32, 92))),
             (("UI", "Image", "Menu", "number_tiles.pzd"), (256, 128), 32, list(range(32))),
             (("Sprite", "Image", "gems_day.pzd"), (64, 64), 32, [0, 1, 2, 3]),
             (("Sprite", "Image", "controls.pzd"), (64, 64), 32, [0, 1, 2]),
@@ -232,7 +232,7 @@ class Sheets(unittest.TestCase):
                         self.assertFalse(ax < bx + bw and bx < ax + aw and ay < by + bh and by < ay + ah, (a, b))
 
     def test_frame_files_name_every_cell(self):
-        for parts, frames in ((("Game", "Sprite", "puzzle_sample.zoSprite"), 72),
+        for parts, frames in ((("Game", "Sprite", "puzzle_sample.zoSprite"), 96),
                               (("UI", "Sprite", "Menu", "NumberTiles.zoSprite"), 32),
                               (("UI", "Sprite", "Menu", "ThemeArt.zoSprite"), 76),
                               (("UI", "Sprite", "Menu", "PvpMarks.zoSprite"), 20),
@@ -306,7 +306,7 @@ class Sheets(unittest.TestCase):
     def test_a_special_piece_differs_from_its_plain_piece(self):
         sheet = pzd(self.path("Game", "Image", "puzzle_sample.pzd"))
         plain = [artkit.rgba_at(sheet, 32 + x, y) for y in range(32) for x in range(32)]  # kind 1
-        for special in range(5):
+        for special in range(7):
             n = 32 + special  # kind 1's specials
             left, top = (n % 8) * 32, (n // 8) * 32
             shown = [artkit.rgba_at(sheet, left + x, top + y) for y in range(32) for x in range(32)]

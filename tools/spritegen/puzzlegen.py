@@ -39,8 +39,9 @@ import artkit  # noqa: E402  (on the path spritegen sets)
 
 CELL = 32
 COLUMNS = 8
-# Rows 0 to 3 the pieces, effects and tiles; rows 4 to 8 the specials of the seven piece kinds.
-ROWS = 9
+# Rows 0 to 3 the pieces, effects and tiles; rows 4 to 10 the specials of the seven piece kinds, then
+# the colour bomb and the digits of the number tags.
+ROWS = 12
 SHEET_W = CELL * COLUMNS
 SHEET_H = CELL * ROWS
 
@@ -84,32 +85,45 @@ def cell_sheet(paint, columns, rows, cell=CELL):
     return surface
 
 
-# The specials of each piece kind, drawn over the piece: a line bomb (stripes), an area bomb (a burning
-# halo), a clock, soda (bubbles) and extra moves (a plus badge); cell SPECIAL_FIRST + 5 (kind - 1) + s.
-SPECIALS = ["boom1", "boom2", "clock", "soda", "addstep"]
+# The specials of each piece kind, drawn over the piece: the two line bombs (stripes across and
+# down), the area bomb (a burning halo), the time bomb (a dark bomb with a lit fuse; its count of
+# moves left stands on it as a tag), a clock, soda (bubbles) and extra moves (a plus badge); cell
+# SPECIAL_FIRST + len(SPECIALS) (kind - 1) + s.
+SPECIALS = ["stripes_across", "stripes_down", "halo", "time_bomb", "clock", "soda", "addstep"]
 SPECIAL_FIRST = 32
+# The special each resting or pressed face of a piece kind shows, by the appearance table's names.
+SPECIAL_FACES = {"glass_1": 0, "press2": 0, "glass_2": 1, "press3": 1, "glass_3": 2, "press4": 2,
+                 "boom1": 3, "boom2": 3, "boom1_press": 3, "boom2_press": 3, "clock1": 4, "clock_press": 4,
+                 "soda": 5, "soda_press": 5, "addstep": 6, "addstep_press": 6}
+# The colour bomb, a piece of no kind ("ghost"), and the ten digits of the number tags.
+COLOUR_BOMB = SPECIAL_FIRST + len(SPECIALS) * 7
+DIGIT_FIRST = COLOUR_BOMB + 1
 
 
 def special_of(name):
     """The special a resting or pressed piece face shows, by its actor name; None for a plain piece."""
-    for index, key in enumerate(("boom1", "boom2", "clock", "soda", "addstep")):
-        if name.startswith(key):
-            return index
-    return None
+    return SPECIAL_FACES.get(name)
 
 
 def special_cell(kind, special):
-    return SPECIAL_FIRST + 5 * (kind - 1) + special
+    return SPECIAL_FIRST + len(SPECIALS) * (kind - 1) + special
 
 
 def draw_special(ctx, special, cx, cy, r):
     white = (255, 255, 255)
-    if special == 0:
-        for dy in (-0.32, 0.32):
-            artkit.rounded_rect(ctx, cx - r, cy + r * dy - r * 0.1, 2 * r, r * 0.2, r * 0.1)
-            artkit.rgb(ctx, white, 0.9)
+    if special in (0, 1):
+        # Three bright stripes with a dark edge, across the piece or down it.
+        for d in (-0.45, 0.0, 0.45):
+            if special == 0:
+                artkit.rounded_rect(ctx, cx - r, cy + r * d - r * 0.12, 2 * r, r * 0.24, r * 0.1)
+            else:
+                artkit.rounded_rect(ctx, cx + r * d - r * 0.12, cy - r, r * 0.24, 2 * r, r * 0.1)
+            ctx.set_source_rgba(0.1, 0.1, 0.15, 0.85)
+            ctx.set_line_width(1.2)
+            ctx.stroke_preserve()
+            artkit.rgb(ctx, white, 0.95)
             ctx.fill()
-    elif special == 1:
+    elif special == 2:
         glow = artkit.cairo.RadialGradient(cx, cy, r * 0.2, cx, cy, r * 1.1)
         glow.add_color_stop_rgba(0, 1, 1, 0.8, 0.9)
         glow.add_color_stop_rgba(1, 1, 0.6, 0.1, 0.0)
@@ -119,14 +133,89 @@ def draw_special(ctx, special, cx, cy, r):
         artkit.star(ctx, cx, cy, r * 0.45, 0.4, 4)
         artkit.rgb(ctx, white)
         ctx.fill()
-    elif special == 2:
-        artkit.tool_icon(ctx, cx + r * 0.45, cy + r * 0.45, r * 0.5, "clock", (60, 140, 220))
     elif special == 3:
+        # A round black bomb on the piece with its lit fuse; the count tag stands on its body.
+        artkit.disc(ctx, cx, cy + r * 0.1, r * 0.72)
+        ctx.set_source_rgba(0.08, 0.08, 0.1, 0.95)
+        ctx.fill_preserve()
+        artkit.stroke_path(ctx, white, max(1.0, r * 0.08), 0.9)
+        ctx.move_to(cx + r * 0.35, cy - r * 0.45)
+        ctx.line_to(cx + r * 0.6, cy - r * 0.8)
+        artkit.stroke_path(ctx, (200, 170, 120), max(1.0, r * 0.12), 1.0)
+        artkit.star(ctx, cx + r * 0.66, cy - r * 0.88, r * 0.28, 0.45, 5)
+        artkit.rgb(ctx, (255, 210, 60))
+        ctx.fill()
+    elif special == 4:
+        artkit.tool_icon(ctx, cx + r * 0.45, cy + r * 0.45, r * 0.5, "clock", (60, 140, 220))
+    elif special == 5:
         for dx, dy, b in ((-0.4, 0.2, 0.22), (0.1, -0.3, 0.17), (0.4, 0.35, 0.13)):
             artkit.disc(ctx, cx + r * dx, cy + r * dy, r * b)
             artkit.stroke_path(ctx, white, max(1.0, r * 0.08), 0.9)
     else:
         artkit.tool_icon(ctx, cx + r * 0.45, cy + r * 0.45, r * 0.5, "plus", (60, 170, 90))
+
+
+def draw_colour_bomb(ctx, cx, cy, r):
+    """The colour bomb: a dark ball dotted with every piece kind's colour, unlike any one kind."""
+    artkit.disc(ctx, cx, cy, r)
+    ball = artkit.cairo.RadialGradient(cx - r * 0.3, cy - r * 0.3, r * 0.1, cx, cy, r)
+    ball.add_color_stop_rgb(0, 0.35, 0.3, 0.45)
+    ball.add_color_stop_rgb(1, 0.08, 0.06, 0.12)
+    ctx.set_source(ball)
+    ctx.fill()
+    kinds = artkit.PIECE_KINDS[1:]
+    for k, (_, colour, _) in enumerate(kinds):
+        angle = 2 * math.pi * k / len(kinds)
+        artkit.disc(ctx, cx + math.cos(angle) * r * 0.62, cy + math.sin(angle) * r * 0.62, r * 0.2)
+        artkit.rgb(ctx, colour)
+        ctx.fill()
+    artkit.disc(ctx, cx, cy, r * 0.22)
+    artkit.rgb(ctx, (255, 255, 255))
+    ctx.fill()
+
+
+# The seven-segment layout of the number tags' digits: segments a to g.
+DIGIT_SEGMENTS = ["abcdef", "bc", "abdeg", "abcdg", "bcfg", "acdfg", "acdefg", "abc", "abcdefg", "abcdfg"]
+
+
+def draw_digit(ctx, digit, cx, cy):
+    """A white digit with a dark outline, as large as the cell, for the number tags on the board."""
+    w, h, t = 9.0, 13.0, 3.2
+    x0, y0 = cx - w / 2, cy - h
+    bars = {"a": (x0, y0, w, t), "g": (x0, y0 + h - t / 2, w, t), "d": (x0, y0 + 2 * h - t, w, t),
+            "f": (x0, y0, t, h), "b": (x0 + w - t, y0, t, h), "e": (x0, y0 + h, t, h),
+            "c": (x0 + w - t, y0 + h, t, h)}
+    for segment in DIGIT_SEGMENTS[digit]:
+        x, y, bw, bh = bars[segment]
+        ctx.rectangle(x, y, bw, bh)
+    ctx.set_source_rgba(0.05, 0.05, 0.08, 1.0)
+    ctx.set_line_width(2.4)
+    ctx.set_line_join(artkit.cairo.LINE_JOIN_ROUND)
+    ctx.stroke_preserve()
+    artkit.rgb(ctx, (255, 255, 255))
+    ctx.fill()
+
+
+def tag_actors(first_id, names_and_values):
+    """The number tags' actors (count<n>, time<n>): the number's digits side by side on the piece,
+    small, each a layer of its digit's cell."""
+    lines = []
+    for index, (name, value) in enumerate(names_and_values):
+        digits = str(value)
+        lines += [f'    <Actor ID="{first_id + index}" Name="{name}">', '        <Loop>False</Loop>',
+                  '        <LayerList>']
+        for place, digit in enumerate(digits):
+            x = (place - (len(digits) - 1) / 2) * 18
+            lines.append(f'            <Layer Name="Digit{place}" Lead="{"True" if place == 0 else "False"}">')
+            for time in (0, 2):
+                lines += [f'                <FrameRef Resfile="{FRAMES_GUID}" Frameid="{DIGIT_FIRST + int(digit)}">',
+                          f'                    <Time>{time}</Time>', '                    <Smooth>True</Smooth>',
+                          f'                    <LocalTrans>{x:g},8,0</LocalTrans>',
+                          '                    <LocalScale>0.6,0.6,1</LocalScale>',
+                          '                    <BColor R="1" G="1" B="1" A="1" />', '                </FrameRef>']
+            lines.append('            </Layer>')
+        lines += ['        </LayerList>', '    </Actor>']
+    return lines
 
 
 def sparkle(ctx, cx, cy, r, colour=(255, 246, 190)):
@@ -287,8 +376,14 @@ def sample_cell(ctx, cell):
     if cell in HUD_CELLS:
         draw_hud_cell(ctx, cell, centre)
         return True
-    if cell >= SPECIAL_FIRST:
-        kind, special = divmod(cell - SPECIAL_FIRST, 5)
+    if cell == COLOUR_BOMB:
+        draw_colour_bomb(ctx, centre, centre, radius)
+        return True
+    if DIGIT_FIRST <= cell < DIGIT_FIRST + 10:
+        draw_digit(ctx, cell - DIGIT_FIRST, centre, centre)
+        return True
+    if SPECIAL_FIRST <= cell < COLOUR_BOMB:
+        kind, special = divmod(cell - SPECIAL_FIRST, len(SPECIALS))
         if kind + 1 < len(artkit.PIECE_KINDS):
             artkit.piece(ctx, kind + 1, centre, centre, radius)
             draw_special(ctx, special, centre, centre, radius)
@@ -400,7 +495,6 @@ TAG_VALUES = range(0, 61)
 def piece_actors():
     actors = [(n, True, False) for n in PIECE_REST] + [(n + "B", True, False) for n in PIECE_REST]
     actors += [("kong", False, True)] + [(f"box_open{k}", False, True) for k in range(1, 7)]
-    actors += [(f"count{k}", False, False) for k in TAG_COUNTS] + [(f"time{k}", False, False) for k in TAG_VALUES]
     actors += [("select_Eff", True, False)] + [(f"xiexian{k}", False, True) for k in range(1, 5)]
     actors += [("maoqiu_boom", False, True)]
     actors += [(n, True, False) for n in STATIC_REST] + [("black", True, False)]
@@ -715,9 +809,12 @@ def main():
                frame_file([(f"cell{k}", k) for k in range(COLUMNS * ROWS)]))
     write_text(os.path.join(root, "Game", "Sprite", "bg_bang3.zoSprite"), frame_file(tile_frames(), centred=False))
     action = os.path.join(root, "Game", "Action")
-    box0 = [(n, BLACK if n == "black" else (EFFECT_A if effect else 0), loop, effect)
-            for n, loop, effect in piece_actors()]
-    write_text(os.path.join(action, "puzzle_blik_box0.zoAction"), actor_file(box0))
+    box0 = [(n, BLACK if n == "black" else COLOUR_BOMB if n in ("ghost", "ghostB") else (EFFECT_A if effect else 0),
+             loop, effect) for n, loop, effect in piece_actors()]
+    tags = [(f"count{k}", k) for k in TAG_COUNTS] + [(f"time{k}", k) for k in TAG_VALUES]
+    head, tail = actor_file(box0).rsplit('</ActorList>', 1)
+    write_text(os.path.join(action, "puzzle_blik_box0.zoAction"),
+               head + "\n".join(tag_actors(len(box0), tags)) + "\n</ActorList>" + tail)
     for kind in range(1, 8):
         write_text(os.path.join(action, f"puzzle_blik_box{kind}.zoAction"),
                    actor_file(with_frame(kind_actors(), kind, EFFECT_B, kind)))

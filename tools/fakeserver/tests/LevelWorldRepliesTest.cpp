@@ -389,9 +389,16 @@ TEST_F(LevelWorldServer, EveryLevelWorldCommandIsAnswered) {
          [](PkgCS::CSPKGBody& b) { b.CSStageStartReq.stageId = 5; },
          {751, 253, 699},
          [](const Packages& p) { EXPECT_EQ(7u, p[0]->body.CSStageConfigNewDataNtf.config.bossEntry); }},
-        {"a stage past the files",
+        {"a stage of its own past the first seven",
          698,
          [](PkgCS::CSPKGBody& b) { b.CSStageStartReq.stageId = 30; },
+         {751, 253, 699},
+         [](const Packages& p) {
+             EXPECT_EQ(18, p[0]->body.CSStageConfigNewDataNtf.config.settings.settings[0].value);
+         }},
+        {"the stage the whole game plays, the step stage again",
+         698,
+         [](PkgCS::CSPKGBody& b) { b.CSStageStartReq.stageId = 27; },
          {751, 253, 699},
          [](const Packages& p) {
              EXPECT_EQ(25, p[0]->body.CSStageConfigNewDataNtf.config.settings.settings[0].value);

@@ -319,6 +319,18 @@ bool PuzzleGameManager::IsTouchAccepted() const {
     return !mGameAI->CheckPassGameFailed();
 }
 
+std::string PuzzleGameManager::DescribeWait() const {
+    std::string text = "rules state " + std::to_string(mGameAI->GetGameState());
+    text += mPlayStarted ? ", play started" : ", play not started";
+    text += mIdle ? ", idle" : ", not idle";
+    if (mGameAI->IsFailPending()) text += ", a failure pending";
+    const std::int32_t tool = CurrentToolStateName();
+    if (tool >= 0) text += ", tool state " + std::to_string(tool);
+    if (mLeaveDelayActive) text += ", leaving";
+    text += "; " + mBatchPlayer->DescribeWait();
+    return text;
+}
+
 void PuzzleGameManager::OnMouseDown(const Talum::Vec2D<int>& point) {
     if (!IsTouchAccepted()) return;
     PuzzleBoard* board = mGameAI->GetPuzzleBoard();

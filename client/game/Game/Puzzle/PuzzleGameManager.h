@@ -306,6 +306,9 @@ public:
     // The board takes a move now: idle, the play started, the rules ready, no replay running and
     // the stage not failed.
     bool IsTouchAccepted() const;
+    // The scene's state in words, for a stall's report: the rules' state, whether it is idle, the
+    // tool state, the leave delay and what the batch player waits for.
+    std::string DescribeWait() const;
     // The centre of a board cell in the engine's touch coordinates.
     Talum::Vec2D<float> CellToScreen(std::int32_t row, std::int32_t col) const;
     bool IsPressed() const { return mPressed; }

@@ -177,8 +177,15 @@ void PuzzleGameUIImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
 void PuzzleGameUIImpl::OnPausePressed() {
     std::int32_t state = -1;
     PuzzlePost::Entities(EVENT_PUZZLE_QUERY_TOOL_STATE, &state);
-    // A tool waiting for its target keeps the board.
-    if (static_cast<std::uint32_t>(state) < 3) return;
+    // A tool waiting for its target backs out first, as its button pressed again does, so that the
+    // pause answers whatever the board waits for; a tool whose item is already asked for keeps it.
+    if (static_cast<std::uint32_t>(state) < 3) {
+        std::int32_t backOut = TOOL_HAMMER;
+        PuzzlePost::Entities(EVENT_PUZZLE_TOOL_BUTTON, &backOut);
+        PuzzlePost::Entities(EVENT_PUZZLE_QUERY_TOOL_STATE, &state);
+        if (static_cast<std::uint32_t>(state) < 3) return;
+        UseToolFaile();
+    }
     bool allowed = false;
     PuzzlePost::Entities(EVENT_PUZZLE_QUERY_BUTTON_CLICKABLE, &allowed);
     if (!allowed) return;

@@ -129,6 +129,7 @@ void AnalysisAnimationBatch::RunFrameStep() {
 void AnalysisAnimationBatch::EndBatch(OneAnimationBatch& batch) {
     batch.mEndTime = static_cast<std::int32_t>(static_cast<std::int64_t>(mGameClock));
     batch.mState = 2;
+    ++mProgress;
 }
 
 void AnalysisAnimationBatch::StepOnce() {
@@ -145,6 +146,7 @@ void AnalysisAnimationBatch::StepOnce() {
         {
             OneAnimationBatch& batch = manager->GetBatches()[i];
             batch.mState = 1;
+            ++mProgress;
             batch.mStartTime = static_cast<std::int32_t>(now);
             batchId = batch.mBatchId;
             pointCount = batch.mPoints.size();
@@ -179,6 +181,7 @@ void AnalysisAnimationBatch::BatchVectorAllFinish() {
     mStaticDeleteLater.clear();
     manager->ClearAnimationBatch();
     ++mListGeneration;
+    ++mProgress;
     if (mGameAI->CycleRunRemoveLogicMachine(1) == 0) {
         mPlaying = true;
         mToolStateAtEnd = true;
@@ -201,6 +204,7 @@ void AnalysisAnimationBatch::DoAllItemPlayerFinish() {
 
 void AnalysisAnimationBatch::CollectBatchAnimation(std::int32_t batchId, std::int32_t subPointId) {
     ++mReportCount;
+    ++mProgress;
     mLastReport = {batchId, subPointId};
     AnimationBatchManager* manager = Manager();
     if (!manager) return;
@@ -212,7 +216,7 @@ void AnalysisAnimationBatch::CollectBatchAnimation(std::int32_t batchId, std::in
             subs->mCursor += 1;
             if (static_cast<std::size_t>(subs->mCursor) >= subs->mSubPoints.size())
                 manager->ClearSubPointAnimation(subPointId);
-            counts = PlayCurSubPointAnimation(sub);
+            counts = PlayCurSubPointAnimation(subPointId, sub);
         } else if (subs && subs->mSubPoints.empty()) {
             // The lookup made an empty entry: nothing is attached under that id.
             manager->ClearSubPointAnimation(subPointId);
@@ -259,6 +263,56 @@ void AnalysisAnimationBatch::StopSubPointAnimation(AnimationItem* item) {
         if (item->mSubPointId >= 0) manager->ClearSubPointAnimation(item->mSubPointId);
     }
     item->mSubPointId = -1;
+}
+
+std::string AnalysisAnimationBatch::DescribeWait() const {
+    std::string text = mPlaying ? "the batch list plays" : "no batch list plays";
+    const AnimationBatchManager* manager = Manager();
+    if (!manager) return text;
+    const std::vector<OneAnimationBatch>& batches = manager->GetBatches();
+    std::size_t ended = 0;
+    for (const OneAnimationBatch& batch : batches) ended += batch.mState == 2 ? 1 : 0;
+    text += " (" + std::to_string(batches.size()) + " batches, " + std::to_string(ended) + " ended)";
+    std::size_t waiting = 0;
+    for (const OneAnimationBatch& batch : batches) {
+        if (batch.mState == 2) continue;
+        // Every playing batch, and the first waiting ones: a list can hold hundreds.
+        if (batch.mState == 0 && ++waiting > 3) continue;
+        text += "; batch " + std::to_string(batch.mBatchId) + " type " + std::to_string(batch.mType) +
+                (batch.mState == 1 ? " playing, " : " waiting, ") + std::to_string(batch.mFinishedCount) + " of " +
+                std::to_string(batch.mStartedCount) + " points done";
+        if (batch.mState == 1) {
+            text += " (points";
+            for (const OnePointAnimation& point : batch.mPoints) text += " " + std::to_string(point.mType);
+            text += "; items of the batch:";
+            auto items = [&](const char* where, auto& list) {
+                for (const AnimationItem* item : list) {
+                    if (item == nullptr || item->mBatchId != batch.mBatchId) continue;
+                    text += std::string(" ") + where + " " + item->mActorName + " at " + std::to_string(item->mCurRow) +
+                            "," + std::to_string(item->mCurCol);
+                }
+            };
+            items("piece", mMovingItems);
+            items("obstacle", mStaticItems);
+            items("leaving", mDeleteLater);
+            items("gas", mGasItems);
+            items("retired", mRetired);
+            for (const auto& entry : mSpecialItems) {
+                if (entry.second != nullptr && entry.second->mBatchId == batch.mBatchId)
+                    text += " effect " + entry.second->mActorName + " of point " + std::to_string(entry.first);
+            }
+            text += ")";
+        }
+        if (batch.mWaitAllBefore) text += ", after all before it";
+        for (const BatchParentRelationStruct& parent : batch.mParents) {
+            text += parent.mRelationType == BatchParentRelationStruct::PARENT_RELATION_AFTER_END
+                        ? ", after the end of "
+                        : ", after the start of ";
+            text += std::to_string(parent.mParentBatchId);
+        }
+    }
+    if (waiting > 3) text += "; " + std::to_string(waiting - 3) + " more batches waiting";
+    return text;
 }
 
 void AnalysisAnimationBatch::PlaySound(SoundTranslation sound) {

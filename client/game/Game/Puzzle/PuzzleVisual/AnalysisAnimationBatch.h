@@ -76,6 +76,12 @@ public:
     std::int32_t GetReportCount() const { return mReportCount; }
     std::pair<std::int32_t, std::int32_t> GetLastReport() const { return mLastReport; }
     std::int32_t GetStartCount() const { return mStartCount; }
+    // Grows with every batch that starts or ends, every report and every list played out: a player
+    // that waits and does not grow waits for something that does not come.
+    std::int64_t GetProgress() const { return mProgress; }
+    // What the player waits for, in words: whether a list plays, and each batch of it that has not
+    // ended (id, type, state, points started and finished, what it waits on).
+    std::string DescribeWait() const;
 
     const std::vector<AnimationItem*>& GetMovingItems() const { return mMovingItems; }
     const std::vector<StaticAnimationItem*>& GetStaticItems() const { return mStaticItems; }
@@ -95,7 +101,8 @@ public:
     AnimationItem* CreateSpecialMovingAnimationItem(int key, Cell row, Cell col, MovingItemType type,
                                                     CMovingItemAttr attr, int ticks, int timeBonus, int stepBonus,
                                                     bool clip);
-    AnimationItem* CreateRecoverMovingAnimationItem(Cell row, Cell col, MovingItemType type, CMovingItemAttr attr,
+    // The piece's resting face after its landing bounce: a fresh item in place of that piece.
+    AnimationItem* CreateRecoverMovingAnimationItem(AnimationItem* piece, MovingItemType type, CMovingItemAttr attr,
                                                     int ticks, int timeBonus, int stepBonus, bool clip);
     AnimationItem* CreateSingleChessRefreshAnimationItem(Cell row, Cell col, MovingItemType type, CMovingItemAttr attr,
                                                          int ticks, int timeBonus, int stepBonus);
@@ -130,7 +137,11 @@ public:
                                           int ticks);
     void CreateRearrangeSingleChangeFaceAnimationItem(Cell row, Cell col, MovingItemType type, CMovingItemAttr attr,
                                                       int ticks);
-    bool CreateBounceAnimationItem(Cell row, Cell col, MovingItemType type, CMovingItemAttr attr);
+    // The landing bounce of the piece at (row, col); true when its end will report.
+    bool CreateBounceAnimationItem(AnimationItem* piece, Cell row, Cell col, MovingItemType type, CMovingItemAttr attr);
+    // The piece whose follow-up animations are kept under that sub-point id, while it still rests
+    // at (row, col) (no fall or walk elsewhere begun since); null when a later point took it.
+    AnimationItem* FindSubPointPiece(std::int32_t subPointId, Cell row, Cell col);
 
     AnimationItem* ItemActiveAnimation(int batch, Cell row, Cell col, MovingItemType type, CMovingItemAttr attr,
                                        int ticks, bool raised);
@@ -189,7 +200,8 @@ public:
 
     // The handlers of the points that work on board items.
     PointCount PlayBoardPoint(std::int32_t batchId, const OnePointAnimation& point);
-    bool PlayBoardSubPoint(const SubOnePointAnimation& sub);
+    // A follow-up animation of the item that reported under that sub-point id.
+    bool PlayBoardSubPoint(std::int32_t subPointId, const SubOnePointAnimation& sub);
     void PlaySound(SoundTranslation sound);
     void DoAllItemPlayerFinish();
 
@@ -208,7 +220,7 @@ private:
     // Where the weekly boss stands (or where its hits land); (0, 0) without a boss.
     Talum::Vec2D<float> BossPoint(bool hitPoint) const;
     void BatchVectorAllFinish();
-    bool PlayCurSubPointAnimation(const SubOnePointAnimation& sub);
+    bool PlayCurSubPointAnimation(std::int32_t subPointId, const SubOnePointAnimation& sub);
     void FreeRetired();
     void AdvanceClock();
     // Takes the piece standing at the cell off the board and plays a crush face on it.
@@ -254,6 +266,7 @@ private:
     std::int32_t mReportCount = 0;
     std::pair<std::int32_t, std::int32_t> mLastReport{0, -1};
     std::int32_t mStartCount = 0;
+    std::int64_t mProgress = 0;
 };
 
 }  // namespace VeyGame

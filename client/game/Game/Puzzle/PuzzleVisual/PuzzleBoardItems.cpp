@@ -116,6 +116,17 @@ AnimationItem* AnalysisAnimationBatch::FindCurAndDistMovingItemAnimationItem(Cel
     return nullptr;
 }
 
+AnimationItem* AnalysisAnimationBatch::FindSubPointPiece(std::int32_t subPointId, Cell row, Cell col) {
+    if (subPointId < 0) return nullptr;
+    for (AnimationItem* item : mMovingItems) {
+        if (item->mSubPointId != subPointId) continue;
+        const bool resting = Standing(item, row, col) && (item->mDistRow == -1 || item->mDistRow == row) &&
+                             (item->mDistCol == -1 || item->mDistCol == col);
+        return resting ? item : nullptr;
+    }
+    return nullptr;
+}
+
 StaticAnimationItem* AnalysisAnimationBatch::FindStaticItem(Cell row, Cell col, StaticItemType type) {
     for (StaticAnimationItem* item : mStaticItems) {
         if (item->mCurRow == row && item->mCurCol == col && item->mStaticType == type &&
@@ -303,11 +314,14 @@ AnimationItem* AnalysisAnimationBatch::CreateSpecialMovingAnimationItem(int key,
     return nullptr;
 }
 
-AnimationItem* AnalysisAnimationBatch::CreateRecoverMovingAnimationItem(Cell row, Cell col, MovingItemType type,
+AnimationItem* AnalysisAnimationBatch::CreateRecoverMovingAnimationItem(AnimationItem* piece, MovingItemType type,
                                                                         CMovingItemAttr attr, int ticks, int timeBonus,
                                                                         int stepBonus, bool clip) {
-    if (!FindStandingMovingItem(row, col)) return nullptr;
-    DestoryMovingNoAnimationItem(row, col);
+    if (!piece || !Remove(mMovingItems, piece)) return nullptr;
+    const Cell row = piece->mCurRow;
+    const Cell col = piece->mCurCol;
+    piece->SetItemVisible(false);
+    AddOnce(mDeleteLater, piece);
     if (type < 0) return nullptr;
     return CreateMovingAnimationItem(row, col, type, attr, ticks, timeBonus, stepBonus, clip);
 }
@@ -574,8 +588,8 @@ void AnalysisAnimationBatch::CreateRearrangeSingleChangeFaceAnimationItem(Cell r
     item->HideAttachItem();
 }
 
-bool AnalysisAnimationBatch::CreateBounceAnimationItem(Cell row, Cell col, MovingItemType type, CMovingItemAttr attr) {
-    AnimationItem* item = FindCurAndDistMovingItemAnimationItem(row, col);
+bool AnalysisAnimationBatch::CreateBounceAnimationItem(AnimationItem* item, Cell row, Cell col, MovingItemType type,
+                                                       CMovingItemAttr attr) {
     if (!item) return false;
     bool underSoda = false;
     if (mGameAI && mGameAI->GetPuzzleBoard()) {

@@ -695,24 +695,30 @@ AnalysisAnimationBatch::PointCount AnalysisAnimationBatch::PlayBoardPoint(std::i
     }
 }
 
-bool AnalysisAnimationBatch::PlayBoardSubPoint(const SubOnePointAnimation& sub) {
+bool AnalysisAnimationBatch::PlayBoardSubPoint(std::int32_t subPointId, const SubOnePointAnimation& sub) {
     switch (sub.mType) {
-        case 48:
-            if (AnimationItem* piece = FindCurAndDistMovingItemAnimationItem(sub.mBounce.mRow, sub.mBounce.mCol))
-                piece->mBatchId = -1;
-            CreateBounceAnimationItem(sub.mBounce.mRow, sub.mBounce.mCol,
+        case 48: {
+            // The bounce and the resting face are the landed piece's own, the one that reported: a
+            // piece looked up by the cell may be another one still falling from there, whose fall
+            // would then never count (its batch cleared) and whose cell would get a second piece.
+            AnimationItem* piece = FindSubPointPiece(subPointId, sub.mBounce.mRow, sub.mBounce.mCol);
+            if (!piece) return true;
+            piece->mBatchId = -1;
+            CreateBounceAnimationItem(piece, sub.mBounce.mRow, sub.mBounce.mCol,
                                       static_cast<MovingItemType>(sub.mBounce.mItemType),
                                       static_cast<CMovingItemAttr>(sub.mBounce.mItemAttr));
             return true;
+        }
         case 49: {
             const auto& r = sub.mRecover;
-            if (r.mItemType < 0) {
-                DestoryMovingNoAnimationItem(r.mRow, r.mCol);
-            } else {
-                CreateRecoverMovingAnimationItem(r.mRow, r.mCol, static_cast<MovingItemType>(r.mItemType),
-                                                 static_cast<CMovingItemAttr>(r.mItemAttr), r.mTickCount, r.mTimeBonus,
-                                                 r.mStepBonus, false);
-            }
+            // A bounce that ends after a later move took its piece (the board takes moves while the
+            // last landings still bounce) changes nothing: that move's points set the piece's face.
+            AnimationItem* piece = FindSubPointPiece(subPointId, r.mRow, r.mCol);
+            if (!piece) return false;
+            // A piece of no kind leaves the board.
+            CreateRecoverMovingAnimationItem(piece, static_cast<MovingItemType>(r.mItemType),
+                                             static_cast<CMovingItemAttr>(r.mItemAttr), r.mTickCount, r.mTimeBonus,
+                                             r.mStepBonus, false);
             return false;
         }
         case 55: {

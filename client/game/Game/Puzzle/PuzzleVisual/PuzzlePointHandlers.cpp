@@ -99,8 +99,8 @@ AnalysisAnimationBatch::PointCount AnalysisAnimationBatch::PlayPoint(std::int32_
     }
 }
 
-bool AnalysisAnimationBatch::PlayCurSubPointAnimation(const SubOnePointAnimation& sub) {
-    return PlayBoardSubPoint(sub);
+bool AnalysisAnimationBatch::PlayCurSubPointAnimation(std::int32_t subPointId, const SubOnePointAnimation& sub) {
+    return PlayBoardSubPoint(subPointId, sub);
 }
 
 }  // namespace VeyGame

@@ -1,0 +1,105 @@
+// Replays of plays that stopped the level scene: each plays a stage with the moves that once left
+// the scene waiting for ever, at the frames a player made them, and asks that the scene takes a
+// move again (or ends the stage) within the scene's bound after every one of them.
+#include "LevelScenePlay.h"
+
+namespace {
+
+using LevelScene::GridPosition;
+using LevelScene::StageStart;
+
+class LevelReplay : public LevelScene::ScenePlay {
+protected:
+    // Waits for the board, then swipes; false (with the stall named) when the board never takes it.
+    bool Swipe(const GridPosition& from, const GridPosition& to, const std::string& what) {
+        std::string stall;
+        if (!WaitForInput(&stall)) {
+            ADD_FAILURE() << what << ": " << stall;
+            return false;
+        }
+        if (Ended()) return false;
+        QueueSwipe(from, to);
+        DeliverTouches();
+        return true;
+    }
+    bool HintedSwipe(const std::string& what) {
+        std::string stall;
+        if (!WaitForInput(&stall)) {
+            ADD_FAILURE() << what << ": " << stall;
+            return false;
+        }
+        if (Ended()) return false;
+        GridPosition from, to;
+        if (!Hint(from, to)) {
+            ADD_FAILURE() << what << ": the rules hint no move";
+            return false;
+        }
+        return Swipe(from, to, what);
+    }
+    // Hinted moves until the stage ends; false on a stall.
+    bool HintsUntilTheEnd(int most = 60) {
+        for (int m = 0; m < most && !Ended(); ++m) {
+            if (!HintedSwipe("hinted move " + std::to_string(m)) && !Ended()) return false;
+        }
+        std::string stall;
+        if (!WaitForInput(&stall)) ADD_FAILURE() << "the last move: " << stall;
+        return Ended();
+    }
+};
+
+// Stage 31 of the sample world (the sample's stored step stage, battle id 424242) started with the
+// item page's colour bomb, then four moves and a hint, each made as soon as the board took it. The
+// last move's fall left its drop batch waiting for ever: a piece landing on a cell that another
+// piece was still falling from took that falling piece for its own (the landing bounce looked the
+// piece up by the cell, not by the fall that ended), cleared the falling piece's batch, and the
+// falling piece's end never counted.
+TEST_F(LevelReplay, Stage31WithTheColourBombTakesMovesToTheEnd) {
+    StageStart start;
+    start.file = "step_stage.txt";
+    start.startItems = {2};
+    ASSERT_TRUE(Begin(start)) << State();
+    ASSERT_TRUE(Swipe({6, 7}, {6, 8}, "move 1"));
+    ASSERT_TRUE(HintedSwipe("move 2 (the hint)"));
+    ASSERT_TRUE(Swipe({4, 2}, {4, 3}, "move 3"));
+    ASSERT_TRUE(Swipe({5, 1}, {6, 1}, "move 4"));
+    ASSERT_TRUE(Swipe({5, 0}, {4, 0}, "move 5"));
+    EXPECT_TRUE(HintsUntilTheEnd()) << State();
+}
+
+// A player chose the hammer and, before picking its target, pressed pause: the pause page never
+// came while the hammer waited, and the hammer waits for the player. Now the hammer backs out (its
+// gift is not spent) and the pause page opens.
+TEST_F(LevelReplay, ThePauseAnswersWhileAToolWaitsForItsTarget) {
+    VeyGame::VeyGameConfig* tables = Tables();
+    tables->puzzleProps = {{VeyGame::TOOL_HAMMER, 0, 0, 99, 1, 99}};
+    StageStart start;
+    start.file = "step_stage.txt";
+    start.giftTools = {VeyGame::TOOL_HAMMER};
+    ASSERT_TRUE(Begin(start)) << State();
+    for (int k = 0; k < 10; ++k) Step();  // the buttons' lock after the start
+    VeyGame::VeyUI_PuzzleBinder hud;
+    ASSERT_TRUE(hud.Bind(mHud->Page()));
+    ASSERT_TRUE(QueueTapOn(hud.btn_Tool[0]));
+    DeliverTouches();
+    for (int k = 0; k < 3; ++k) Step();
+    std::int32_t tool = -1;
+    VeyGame::PuzzlePost::Entities(VeyGame::EVENT_PUZZLE_QUERY_TOOL_STATE, &tool);
+    ASSERT_EQ(VeyGame::BaseToolState::kNameActive, tool) << "the hammer waits for its target";
+
+    ASSERT_TRUE(QueueTapOn(hud.pan_Top.btn_Pause));
+    DeliverTouches();
+    for (int k = 0; k < 6; ++k) Step();
+    EXPECT_TRUE(VeyGame::IsShownUp(hud.panel_Pause.btn_continue)) << "the pause page opens: " << State();
+    VeyGame::PuzzlePost::Entities(VeyGame::EVENT_PUZZLE_QUERY_TOOL_STATE, &tool);
+    EXPECT_EQ(VeyGame::BaseToolState::kNameCancelled, tool) << "the hammer backed out";
+    EXPECT_EQ(1, VeyGame::PuzzleGameData::GetInstance()->GetPuzzleGiftItemCountById(VeyGame::TOOL_HAMMER))
+        << "its gift is kept";
+
+    // Going on, the board takes moves again.
+    ASSERT_TRUE(QueueTapOn(hud.panel_Pause.btn_continue));
+    DeliverTouches();
+    std::string stall;
+    EXPECT_TRUE(WaitForInput(&stall)) << stall;
+}
+
+}  // namespace
