@@ -377,9 +377,9 @@ void AccountsComp::ReCommitScore(int button, void*) {
 bool AccountsComp::QueueBox(const std::string& text, void (AccountsComp::*onButton)(int, void*)) {
     if (PopupGUI::self == nullptr) return false;
     MessageInfo info;
-    info.type = 0;
+    info.type = kMessageTypePopUpQu;
     info.texts = {text};
-    info.kind1 = 1;
+    info.kind1 = kMessageButtonCancel;
     info.buttonCallback = new ZoMemberSlot2<AccountsComp, int, void*>(this, onButton);
     PopupGUI::self->ShowMessage(info);
     return true;

@@ -209,10 +209,10 @@ void VeyGameAI::OnPurchaseFailed(int code, bool boughtTime) {
     const TranslationConfig* texts =
         ConfigCenter::self != nullptr ? ConfigCenter::self->GetTranslationConfig() : nullptr;
     MessageInfo info;
-    info.type = 0;
+    info.type = kMessageTypePopUpQu;
     info.texts = {texts != nullptr ? texts->GetTranslation(textId) : std::string()};
-    info.kind1 = 1;
-    info.kind2 = 3;
+    info.kind1 = kMessageButtonCancel;
+    info.kind2 = kMessageButtonLater;
     info.userData = reinterpret_cast<void*>(static_cast<std::uintptr_t>(mEntity != nullptr ? mEntity->GetID() : 0));
     info.buttonCallback = new RebuySlot();
     if (PopupGUI::self == nullptr) {
