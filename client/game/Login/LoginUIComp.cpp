@@ -83,27 +83,27 @@ constexpr std::int32_t kButtonWebsite = 13;
 std::int32_t RefusalText(int code) {
     switch (code) {
         case -1:
-            return 530004;
+            return kTextLoginFailed;
         case -3:
-            return 530005;
+            return kTextAccountUnreadable;
         case -4:
-            return 530006;
+            return kTextServerFull;
         case -5:
-            return 530007;
+            return kTextAccountLocked;
         case -6:
-            return 530008;
+            return kTextLoginExpired;
         case -7:
-            return 530009;
+            return kTextUpdateNeeded;
         case -8:
-            return 530010;
+            return kTextVersionRefused;
         case -9:
-            return 530011;
+            return kTextDataMismatch;
         case -10:
-            return 530012;
+            return kTextServerServiced;
         case -11:
-            return 530013;
+            return kTextLoginsClosed;
         case -12:
-            return 530014;
+            return kTextDeviceUnsupported;
         case -13:
             return 0;
         default:
@@ -115,28 +115,28 @@ std::int32_t RefusalText(int code) {
 std::int32_t PlatformFailureText(std::int32_t flag) {
     switch (flag) {
         case eFlag_Succ:
-            return 200001;
+            return kTextLoginCancelled;
         case eFlag_Ko_NoToken:
-            return 200011;
+            return kTextMessengerNotGranted;
         case eFlag_Ko_Cancelled:
-            return 200012;
+            return kTextMessengerCancelled;
         case eFlag_Ko_LoginFailed:
-            return 200013;
+            return kTextMessengerLoginFailed;
         case eFlag_Ko_NetworkError:
-            return 200014;
+            return kTextMessengerUnreachable;
         case eFlag_Ko_NotInstalled:
-            return 200015;
+            return kTextMessengerNotInstalled;
         case eFlag_Ko_ApiUnsupported:
-            return 200016;
+            return kTextMessengerTooOld;
         case eFlag_Cp_NotInstalled:
-            return 200021;
+            return kTextChatAppNotInstalled;
         case eFlag_Cp_ApiUnsupported:
-            return 200025;
+            return kTextChatAppTooOld;
         case eFlag_Cp_Cancelled:
         case eFlag_Cp_Denied:
-            return 200022;
+            return kTextChatAppRefused;
         case eFlag_Cp_LoginFailed:
-            return 200024;
+            return kTextChatAppLoginFailed;
         case eFlag_Guest_LoginFailed:
         case eFlag_Error:
             return kTextLoginIncomplete;
