@@ -1,5 +1,5 @@
 // The share dialog over the timed round's result, as the rank-up page's passed-a-friend share opens
-// it: its confirmation goes to the result controller by game event 359, which sends the share to
+// it: its confirmation goes to the result controller by GameEvent_SendResultShare, which sends the share to
 // the friend (716); the server's answer reaches the dialog as the registry's notification.
 #include "ShareUIImpl.h"
 #include "TimedResultTestSupport.h"
