@@ -475,7 +475,7 @@ void ShoppingMallUIImpl::HandleBuyGoodsWithScoreSuccess(Talum::Event* event) {
         const bool pet = goods != nullptr && goods->value2 == kMallKindPet;
         texts.push_back(UIText(pet ? kTextBoughtPet : kTextBoughtInBag));
     }
-    if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, texts, kMallButtonOk);
+    if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(kMessageTypePopUpQu, texts, kMallButtonOk);
 }
 
 void ShoppingMallUIImpl::HandleBuyGoodsWithScoreFail(Talum::Event* event) {
