@@ -9,7 +9,7 @@ namespace VeyGame {
 
 // The share dialog (page type 37): asks the player to confirm a share, then waits for its outcome
 // and shows success, or failure with a retry. A share of a result screen (types 4 and 26) goes
-// back to its result component by game event 359; any other goes to the social space through the
+// back to its result component by GameEvent_SendResultShare; any other goes to the social space through the
 // game server. The outcome arrives as the registry's notification 1 or 2; a share that no answer
 // reaches fails once the request hub's time-out has passed.
 class ShareUIImpl : public ShareUIDesign {

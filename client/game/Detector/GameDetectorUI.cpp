@@ -61,7 +61,7 @@ void GameDetectorUI::OnAppWakeUp(void* wakeup) {
     platform->mWokenPlatform = pending;
     if (PopupGUI::self != nullptr) {
         PopupGUI::self->ShowMessage(
-            0, {UIText(question)}, kButtonSwitch, kButtonKeep,
+            kMessageTypePopUpQu, {UIText(question)}, kButtonSwitch, kButtonKeep,
             new ZoMemberSlot2<GameDetectorUI, int, void*>(this, &GameDetectorUI::CbChangeAccount));
     }
 }

@@ -6,7 +6,7 @@
 
 namespace VeyGame {
 
-// Hears that another app woke the game (game event 371) and, when the waking account differs from
+// Hears that another app woke the game (GameEvent_AppWokenUp) and, when the waking account differs from
 // the one the game is logged in with, asks the player whether to switch; switching logs out of
 // the platform and the game so that the log-in starts again with the waking account.
 class GameDetectorUI : public Talum::GUIComponent {

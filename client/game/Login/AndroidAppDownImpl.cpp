@@ -71,7 +71,7 @@ void AndroidAppDownImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     } else if (sender == mUi.pan_button1_btn_saveUpdate || sender == mUi.pan_button2_btn_saveUpdate) {
         if (PopupGUI::self != nullptr) {
             PopupGUI::self->ShowMessage(
-                0, {UIText(kTextSaveUpdate)}, kButtonKindFirst, kButtonKindSecond,
+                kMessageTypePopUpQu, {UIText(kTextSaveUpdate)}, kButtonKindFirst, kButtonKindSecond,
                 new ZoMemberSlot2<AndroidAppDownImpl, int, void*>(this, &AndroidAppDownImpl::StartSaveUpdate));
         }
     }

@@ -163,7 +163,8 @@ void LoginGUIImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     } else if (sender == mUi.btn_Chirpy) {
         kind = kPlatformChat;
     } else if (sender == mUi.btn_Guest) {
-        if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {UIText(kTextGuestNotice)}, 0);
+        if (PopupGUI::self != nullptr)
+            PopupGUI::self->ShowMessage(kMessageTypePopUpQu, {UIText(kTextGuestNotice)}, kMessageButtonOk);
         kind = kPlatformGuest;
     } else {
         return;

@@ -16,6 +16,7 @@
 #include "GameNetHandlerFriend.h"
 #include "GameNetHandlerSession.h"
 #include "GameNetHandlerUtil.h"
+#include "JqPlatformRecords.h"
 #include "KestrelWebHandler.h"
 #include "LoginGUIImpl.h"
 #include "LogoUIImpl.h"
@@ -82,27 +83,27 @@ constexpr std::int32_t kButtonWebsite = 13;
 std::int32_t RefusalText(int code) {
     switch (code) {
         case -1:
-            return 530004;
+            return kTextLoginFailed;
         case -3:
-            return 530005;
+            return kTextAccountUnreadable;
         case -4:
-            return 530006;
+            return kTextServerFull;
         case -5:
-            return 530007;
+            return kTextAccountLocked;
         case -6:
-            return 530008;
+            return kTextLoginExpired;
         case -7:
-            return 530009;
+            return kTextUpdateNeeded;
         case -8:
-            return 530010;
+            return kTextVersionRefused;
         case -9:
-            return 530011;
+            return kTextDataMismatch;
         case -10:
-            return 530012;
+            return kTextServerServiced;
         case -11:
-            return 530013;
+            return kTextLoginsClosed;
         case -12:
-            return 530014;
+            return kTextDeviceUnsupported;
         case -13:
             return 0;
         default:
@@ -113,31 +114,31 @@ std::int32_t RefusalText(int code) {
 // The message of a failed platform log-in by its flag; 0 for none.
 std::int32_t PlatformFailureText(std::int32_t flag) {
     switch (flag) {
-        case 0:
-            return 200001;
-        case 1000:
-            return 200011;
-        case 1001:
-            return 200012;
-        case 1002:
-            return 200013;
-        case 1003:
-            return 200014;
-        case 1004:
-            return 200015;
-        case 1005:
-            return 200016;
-        case 2000:
-            return 200021;
-        case 2001:
-            return 200025;
-        case 2002:
-        case 2003:
-            return 200022;
-        case 2004:
-            return 200024;
-        case 4002:
-        case -1:
+        case eFlag_Succ:
+            return kTextLoginCancelled;
+        case eFlag_Ko_NoToken:
+            return kTextMessengerNotGranted;
+        case eFlag_Ko_Cancelled:
+            return kTextMessengerCancelled;
+        case eFlag_Ko_LoginFailed:
+            return kTextMessengerLoginFailed;
+        case eFlag_Ko_NetworkError:
+            return kTextMessengerUnreachable;
+        case eFlag_Ko_NotInstalled:
+            return kTextMessengerNotInstalled;
+        case eFlag_Ko_ApiUnsupported:
+            return kTextMessengerTooOld;
+        case eFlag_Cp_NotInstalled:
+            return kTextChatAppNotInstalled;
+        case eFlag_Cp_ApiUnsupported:
+            return kTextChatAppTooOld;
+        case eFlag_Cp_Cancelled:
+        case eFlag_Cp_Denied:
+            return kTextChatAppRefused;
+        case eFlag_Cp_LoginFailed:
+            return kTextChatAppLoginFailed;
+        case eFlag_Guest_LoginFailed:
+        case eFlag_Error:
             return kTextLoginIncomplete;
         default:
             return 0;
@@ -167,7 +168,7 @@ void SetSessionHost(const std::string& host, int port) {
 }
 
 void ShowPlain(std::int32_t text) {
-    if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {UIText(text)}, kButtonOk);
+    if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(kMessageTypePopUpQu, {UIText(text)}, kButtonOk);
 }
 
 }  // namespace
@@ -476,9 +477,9 @@ void LoginUIComp::TryAutoLogin() {
         ubxLog("LoginUIComp: stored record of platform %d, flag %d\n", int(kind), int(record.flag));
         if (kind == kPlatformNone || kind == kPlatformGuest) {
             if (page != nullptr) page->ShowQPlatforms(true);
-        } else if (record.flag == 0 || record.flag == 2005) {
+        } else if (record.flag == eFlag_Succ || record.flag == eFlag_Cp_Refreshed) {
             bridge->LoginFromRecord(record);
-        } else if (record.flag == 2007) {
+        } else if (record.flag == eFlag_Cp_AccessExpired) {
             bridge->JqRefreshCpToken();
         } else {
             OnLoginPlatform(kind);
@@ -511,7 +512,7 @@ void LoginUIComp::OnLoginPlatform(std::int32_t kind) {
         ubxLog("LoginUIComp: no game server for platform %d\n", int(kind));
         if (PopupGUI::self != nullptr) {
             if (IsDeveloperMarkerOn("EnableGMCmd")) {
-                PopupGUI::self->ShowMessage(0, {kNoServerText}, kButtonOk);
+                PopupGUI::self->ShowMessage(kMessageTypePopUpQu, {kNoServerText}, kButtonOk);
             } else {
                 ShowPlain(kTextLoginIncomplete);
             }
@@ -544,7 +545,7 @@ void LoginUIComp::OnPlatLoginSuccess() {
 }
 
 void LoginUIComp::OnPlatLoginFailed(const loginRet_& ret) {
-    if (ret.flag == 4003) {
+    if (ret.flag == eFlag_Guest_RegisterFailed) {
         CvPlatformUtil::GetIns()->ResetGuestID();
     } else if (const std::int32_t text = PlatformFailureText(ret.flag)) {
         ShowPlain(text);

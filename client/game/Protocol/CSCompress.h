@@ -6,7 +6,7 @@
 
 namespace PkgCS {
 
-// Bound of command 161 on both sides: the compressed block and the package inside it.
+// Bound of kCmdCompressedNtf on both sides: the compressed block and the package inside it.
 constexpr std::size_t kCompressedPackageLimit = 40960;
 
 // Compresses one packed package (head and body) into `out` as one LZ4 block. Returns 0, or

@@ -17,7 +17,7 @@ constexpr int kXpkErrVersion = -9;          // the cut-off version is below the 
 constexpr int kXpkErrNullBlock = -19;       // a byte-block wrapper was given a null block
 constexpr int kXpkErrGatewayVersion = -20;  // a gateway header announces a version outside 10 to 14
 
-// Codes of the compressed-package helpers (command 161); they never come out of a record's pack or unpack.
+// Codes of the compressed-package helpers (kCmdCompressedNtf); they never come out of a record's pack or unpack.
 constexpr int kXpkErrCompress = -30;    // the package does not fit the compressed block after compression
 constexpr int kXpkErrDecompress = -31;  // the compressed block is corrupt or does not decode to a package
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LobbyAction.h"
 #include "PetInfoDesignHelper.h"
 
 namespace Talum {
@@ -23,6 +24,7 @@ public:
     virtual void SetPanelAnimPlay(bool play) = 0;
     virtual void SetMainWindowBGShow() = 0;
     virtual void SetShowCommonHeart(bool show) = 0;
+    // Sets the lobby's deferred action (a LobbyAction).
     virtual void SetShowType(int action) = 0;
     virtual void PushUIStatus(UIStatus status) = 0;
     virtual void PopUIStatus() = 0;

@@ -10,6 +10,7 @@
 #include "ControlLookup.h"
 #include "GameEvent.h"
 #include "LevelWorldPageHost.h"
+#include "LobbyAction.h"
 #include "LobbyPageHost.h"
 #include "MailUserDataBlock.h"
 #include "MatchSystem.h"
@@ -464,7 +465,7 @@ void MailBoxWnd::HideMailWnd() {
     }
     ControlNoMail(false);
     mShowType = 0;
-    if (mMainWindowComp != nullptr) mMainWindowComp->SetShowType(0);
+    if (mMainWindowComp != nullptr) mMainWindowComp->SetShowType(kLobbyActionNone);
 }
 
 // ---- Clicks ----
@@ -531,8 +532,9 @@ void MailBoxWnd::RecvAllMailConfirm(int opened) {
     if (mPendingOpenCount > 0) return;
     // The summary counts every reply of the receive-all, not only the one that completed it.
     if (PopupGUI::self != nullptr) {
-        PopupGUI::self->ShowMessage(0, {SafeFormat(UIText(kTextOpenedAll), {FormatArg::Integer(mOpenedTotal)})}, 0,
-                                    new ZoMemberSlot2<MailBoxWnd, int, void*>(this, &MailBoxWnd::RecvAllMailCallBack));
+        PopupGUI::self->ShowMessage(
+            kMessageTypePopUpQu, {SafeFormat(UIText(kTextOpenedAll), {FormatArg::Integer(mOpenedTotal)})},
+            kMessageButtonOk, new ZoMemberSlot2<MailBoxWnd, int, void*>(this, &MailBoxWnd::RecvAllMailCallBack));
     }
     mOpenedTotal = 0;
     mSummaryShown = true;
@@ -561,7 +563,7 @@ void MailBoxWnd::ShowMailDetail(const CSMailListInfoEx& mail, std::uint64_t mask
     mDetailMail = mail;
     mDetailMask = mask;
     if (PopupGUI::self == nullptr) return;
-    PopupGUI::self->ShowMessage(11, {content, title}, mask != 0 ? 18 : 19, 3,
+    PopupGUI::self->ShowMessage(kMessageTypeSysMailDetail, {content, title}, mask != 0 ? 18 : 19, 3,
                                 new ZoMemberSlot2<MailBoxWnd, int, void*>(this, &MailBoxWnd::MailDetailInfoConfirm));
 }
 

@@ -615,7 +615,7 @@ void MonsterMapImpl::OutPetAccountsPage(bool flag) {
         box.type = kMapRewardBoxType;
         box.texts = {std::to_string(v)};
         box.goldIncrease = skills != nullptr ? skills->mGoldIncrease : 0;
-        box.kind1 = 0;
+        box.kind1 = kMessageButtonOk;
         box.userData = reinterpret_cast<void*>(static_cast<std::intptr_t>(flag ? 1 : 0));
         box.buttonCallback = new ZoMemberSlot2<MonsterMapImpl, int, void*>(this, &MonsterMapImpl::DiamondRewardConfirm);
         PopupGUI::self->ShowMessage(box);
@@ -668,7 +668,7 @@ void MonsterMapImpl::PopFriendInfo(int n) {
     if (PopupGUI::self == nullptr) return;
     MessageInfo box;
     box.type = kMapBossBoxType;
-    box.kind1 = 0;
+    box.kind1 = kMessageButtonOk;
     box.userData = reinterpret_cast<void*>(static_cast<std::intptr_t>(n));
     PopupGUI::self->ShowMessage(box);
 }

@@ -199,7 +199,7 @@ void PVPScoreAccountsImpl::RefreshMatchBonueGetMore(const MoreRows& more, int lo
 void PVPScoreAccountsImpl::ShowDraw() {
     if (PopupGUI::self == nullptr) return;
     MessageInfo info;
-    info.type = 0;
+    info.type = kMessageTypePopUpQu;
     info.texts = {UIText(kTextMatchDraw)};
     info.kind1 = kDrawButtonKind;
     info.buttonCallback = new PvpDrawBoxSlot();

@@ -32,7 +32,7 @@ constexpr int kPackageNoScore = -100;
 constexpr int kPackageNoDiamond = -101;
 
 void PackageMessage(std::int32_t text) {
-    if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {UIText(text)}, 0);
+    if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(kMessageTypePopUpQu, {UIText(text)}, kMessageButtonOk);
 }
 
 // The int value 1 of a reply event; ok is false when there is none.

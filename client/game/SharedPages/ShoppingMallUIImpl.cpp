@@ -67,7 +67,7 @@ void MallMessage(int text, int button1, int button2 = -1, MessageSlot* callback 
         delete callback;
         return;
     }
-    PopupGUI::self->ShowMessage(0, {UIText(text)}, button1, button2, callback, data);
+    PopupGUI::self->ShowMessage(kMessageTypePopUpQu, {UIText(text)}, button1, button2, callback, data);
 }
 
 // The event's value i as an int; false when it is not a common event or the value is no int.
@@ -475,7 +475,7 @@ void ShoppingMallUIImpl::HandleBuyGoodsWithScoreSuccess(Talum::Event* event) {
         const bool pet = goods != nullptr && goods->value2 == kMallKindPet;
         texts.push_back(UIText(pet ? kTextBoughtPet : kTextBoughtInBag));
     }
-    if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, texts, kMallButtonOk);
+    if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(kMessageTypePopUpQu, texts, kMallButtonOk);
 }
 
 void ShoppingMallUIImpl::HandleBuyGoodsWithScoreFail(Talum::Event* event) {

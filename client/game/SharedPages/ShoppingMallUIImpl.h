@@ -25,8 +25,8 @@ class Player;
 // six slots, the shop score as a rolling number, purchases with score or diamonds (1221), the item
 // detail and gift-pack panels, and the lottery and score-package panels. It opens over the lobby
 // or the level map; the controller that owns it sets its owner pointer (the other one null) and
-// routes the shop's replies (game events 745 to 750) to it. The first InitShoppingMall fills it;
-// the page object keeps what it showed until the page registry deletes it. Main thread only.
+// routes the shop's replies (GameEvent_LotteryDrawn to GameEvent_DiamondBuyFailed) to it. The first InitShoppingMall
+// fills it; the page object keeps what it showed until the page registry deletes it. Main thread only.
 class ShoppingMallUIImpl : public ShoppingMallUIDesign, public PageHostLinks {
 public:
     static const ZoRTTI sRTTI;
@@ -65,7 +65,7 @@ public:
     // Starts the roll of the shop score from `from` to `to` over `steps` frames; a real change
     // flashes "pic_AniScoreChange".
     void SetScoreActionNum(std::int64_t from, std::int64_t to, std::int32_t steps);
-    // Hands a shop reply (game events 745 to 750) to its handler; the event is not owned.
+    // Hands a shop reply (GameEvent_LotteryDrawn to GameEvent_DiamondBuyFailed) to its handler; the event is not owned.
     void HandleMallEvent(Talum::Event* event);
 
     // ---- Purchases, the item detail and the gift-pack panel ----

@@ -14,7 +14,7 @@ namespace VeyGame {
 
 // The board-style page (page type 25), opened from the settings of the lobby or of the level map:
 // the player marks one of the board styles; unlocked ones only can be chosen. Back sends a style that
-// differs from the one on record to the server (command 705), keeps it for the timed round and, once
+// differs from the one on record to the server (kCmdSetAttrByKeywordReq), keeps it for the timed round and, once
 // the panel has played out, returns to the opener.
 class StyleSelectionUIImpl : public StyleSelectionUIDesign, public PageHostLinks {
 public:

@@ -55,7 +55,7 @@ void FitLabelText(ZoGUILabel* label, const std::string& text) {
 namespace {
 
 void Say(std::vector<std::string> texts) {
-    if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, std::move(texts), 0);
+    if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(kMessageTypePopUpQu, std::move(texts), kMessageButtonOk);
 }
 
 bool StillHeld(std::uint64_t id) {

@@ -58,17 +58,18 @@ constexpr const char* kPictures[6] = {"cat_0.png", "cat_2.png", "cat_0.png", "ca
 
 // The comment texts by score band: above the all-time best, near it, above the week best, near it.
 struct CommentBand {
-    std::int32_t upTo;  // highest final score of the band; the last has none
-    std::int32_t texts[4];
+    std::int32_t upTo;      // highest final score of the band; the last has none
+    std::int32_t texts[4];  // 0: none
 };
 constexpr CommentBand kBands[] = {
-    {60000, {400001, 400002, 0, 0}},
-    {150000, {400004, 400005, 0, 0}},
-    {400000, {400007, 400008, 400009, 400010}},
-    {800000, {400012, 400013, 400014, 400015}},
-    {1000000, {400017, 400018, 400019, 400020}},
-    {1500000, {400022, 400023, 400024, 400025}},
-    {0x7fffffff, {400027, 400028, 400029, 400030}},
+    {60000, {kTextNewRecordNobody, kTextSoCloseToBest, 0, 0}},
+    {150000, {kTextBrilliantRecord, kTextAlmostBest, 0, 0}},
+    {400000, {kTextBoardBows, kTextNearBest, kTextBetterThanWeek, kTextCloseToWeek}},
+    {800000, {kTextRecordSmashed, kTextNearlyRecord, kTextNewWeeklyHigh, kTextShortOfWeek}},
+    {1000000, {kTextUnstoppableRecord, kTextBestWithinReach, kTextWeekBestBeaten, kTextWeekBestThere}},
+    {1500000, {kTextLegendaryRecord, kTextLegendaryNearBest, kTextLegendaryWeeklyHigh, kTextCloseToWeekLegend}},
+    {0x7fffffff,
+     {kTextBeyondBeliefRecord, kTextBeyondBeliefNearBest, kTextUnbelievableWeeklyHigh, kTextUnbelievablyCloseToWeek}},
 };
 
 int NeedExp(int level) {
@@ -377,9 +378,9 @@ void AccountsComp::ReCommitScore(int button, void*) {
 bool AccountsComp::QueueBox(const std::string& text, void (AccountsComp::*onButton)(int, void*)) {
     if (PopupGUI::self == nullptr) return false;
     MessageInfo info;
-    info.type = 0;
+    info.type = kMessageTypePopUpQu;
     info.texts = {text};
-    info.kind1 = 1;
+    info.kind1 = kMessageButtonCancel;
     info.buttonCallback = new ZoMemberSlot2<AccountsComp, int, void*>(this, onButton);
     PopupGUI::self->ShowMessage(info);
     return true;

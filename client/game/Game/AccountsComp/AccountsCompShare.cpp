@@ -8,6 +8,7 @@
 #include "GameNetHandlerFriend.h"
 #include "GameNetHandlerSession.h"
 #include "GameNetHandlerSettings.h"
+#include "JqPlatformRecords.h"
 #include "KestrelWindow.h"
 #include "LocalPlayerInfo.h"
 #include "PanelCenter.h"
@@ -146,16 +147,16 @@ void AccountsComp::Send2Server(int kind) {
 
 std::int32_t AccountsComp::ShareFailureText(std::int32_t code) {
     switch (code) {
-        case 1001:
-        case 2002:
+        case eFlag_Ko_Cancelled:
+        case eFlag_Cp_Cancelled:
             return 0;
-        case 1004:
+        case eFlag_Ko_NotInstalled:
             return kTextShareCancelled;
-        case 1005:
+        case eFlag_Ko_ApiUnsupported:
             return kTextShareRefused;
-        case 2000:
+        case eFlag_Cp_NotInstalled:
             return kTextAppNotInstalled;
-        case 2001:
+        case eFlag_Cp_ApiUnsupported:
             return kTextAppTooOld;
         default:
             return kTextShareNotSent;
@@ -167,9 +168,9 @@ void AccountsComp::OnShareFailed(void* result) {
     const std::int32_t textId = ShareFailureText(code);
     if (textId != 0 && PopupGUI::self != nullptr) {
         MessageInfo info;
-        info.type = 0;
+        info.type = kMessageTypePopUpQu;
         info.texts = {UIText(textId)};
-        info.kind1 = 0;
+        info.kind1 = kMessageButtonOk;
         PopupGUI::self->ShowMessage(info);
     }
     if (PanelCenter::self != nullptr) PanelCenter::self->Notify(KestrelCtrlMsg_ShareFailed, nullptr);

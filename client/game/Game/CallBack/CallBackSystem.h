@@ -47,7 +47,7 @@ public:
     // (the list is rebuilt by rank notifications, so entries are looked up, not kept).
     LocalPlayerInfo* GetTodayCandidate(const std::string& openId) const;
     const std::vector<std::string>& GetCandidates() const { return mCandidates; }
-    // Remembers the tally and asks the server to recall the friend (command 810).
+    // Remembers the tally and asks the server to recall the friend (kCmdInviteLostPlayerReq).
     void CallBackFriend(const std::string& openId, const std::string& name);
     // The recall tally: the player's achievement value 29 (0 without a player).
     int GetCalledBackTotalCnt() const;

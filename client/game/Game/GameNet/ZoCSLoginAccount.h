@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-// The platform account the account log-in (command 100) speaks for: its platform, channel and tokens
+// The platform account the account log-in (kCmdAccountLoginReq) speaks for: its platform, channel and tokens
 // go out with the log-in, and an accepted log-in's renewed tokens come back to it. The session sits
 // below the platform bridge and reaches it only through this interface; the bridge registers itself
 // in ZoCSSocketService::sLoginAccount. Main thread only.

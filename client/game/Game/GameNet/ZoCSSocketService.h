@@ -13,7 +13,7 @@ struct LoginClientInfo;
 }  // namespace PkgCS
 
 // The client's one session with the game server. Each package on the wire is exactly one packed
-// PkgCS::CSPKG (no gateway framing). Authentication is the account log-in, command 100, which goes
+// PkgCS::CSPKG (no gateway framing). Authentication is the account log-in, kCmdAccountLoginReq, which goes
 // out before the session is authenticated; its reply (101) renews the platform tokens, sets the
 // server switches and the PvE attack table, and decides refusals and redirection. Replies reach
 // their request by sequence id, packages with sequence 0 the notification listeners of their
@@ -71,13 +71,13 @@ public:
                   int& bodyLen) override;
     void OnVormdSuccess() override;
 
-    // Fills and sends the account log-in (command 100).
+    // Fills and sends the account log-in (kCmdAccountLoginReq).
     void SendLoginArea();
     // The log-in request's reply and failure callbacks. Only the failure of the newest log-in, while
     // the session still waits for it, ends the connection.
     void HandleLoginAreaSuccess(unsigned char* body, unsigned len, unsigned seq);
     void HandleLoginAreaFailure(int err, unsigned seq);
-    // Listener of command 160: the server already has the request whose sequence is the body.
+    // Listener of kCmdDuplicateSequenceNtf: the server already has the request whose sequence is the body.
     void NotifyDuplicateSeq(unsigned cmd, unsigned char* body, unsigned len);
     // Loads the log-in reply's PvE attack table (a PkgCS::LoginPveAttackDataArr) into the attack
     // configuration; nothing without one.

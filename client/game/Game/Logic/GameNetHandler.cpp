@@ -332,7 +332,7 @@ void ShowKindZeroBox(const std::string& text, int buttonKind, MessageSlot* butto
         return;
     }
     MessageInfo info;
-    info.type = 0;
+    info.type = kMessageTypePopUpQu;
     info.texts = {text};
     info.kind1 = buttonKind;
     info.userData = userData;

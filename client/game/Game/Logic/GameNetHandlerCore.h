@@ -226,7 +226,7 @@ public:
     void LoginSuccess();
     // Deletes the player and forgets its systems.
     void DeletePlayer();
-    // The player information request (command 251).
+    // The player information request (kCmdGetPlayerInfoReq).
     std::uint32_t ReqLogin();
     // The same request as a message-box button; its failure takes the common path.
     void ReqPlayer(int button, void* userData);
@@ -234,29 +234,29 @@ public:
     void ReGetBaseInfofacade();
     void GetPlayerSuccess(const PkgCS::CSGetPlayerInfoRes& reply, unsigned requestId);
     void GetPlayerFailure(int error, unsigned requestId);
-    // Heartbeat (command 1): with the common failure message, or without it.
+    // Heartbeat (kCmdHeartBeat): with the common failure message, or without it.
     std::uint32_t ReqHeartBeat();
     std::uint32_t ReqSpecialHeartBeat();
     // The server's clock (s) the heartbeat answered with.
     void HandleHeartBeatSuccess(std::uint64_t serverTime, unsigned requestId);
     void HandleHeartBeatFailure(int error, unsigned requestId);
-    // Registers the device's push token (command 902); nothing without a token.
+    // Registers the device's push token (kCmdPushInfoReq); nothing without a token.
     void ReSendPushInfo();
-    // The server's answer (command 903): 0 accepted the registration.
+    // The server's answer (kCmdPushInfoRes): 0 accepted the registration.
     void SendPushInfoSuccess(std::uint32_t result, unsigned requestId);
     void SendPushInfoFailure(int error, unsigned requestId);
-    // Asks whether the diamond balance changed (command 703, keyword 8).
+    // Asks whether the diamond balance changed (kCmdGetAttrByKeywordReq, keyword 8).
     std::uint32_t ReqWhetherDiamondChanged();
     void OnDiamondChangedReqSuccess(const PkgCS::CSGetAttrByKeywordRes& reply, unsigned requestId);
     void OnDiamondChangedReqFailure(int error, unsigned requestId);
     // Parts of the log-in data: 1 base information, 2 heartbeat, 3 rank, 4 notice, 5 activity.
     bool GetBaseInfoFlag(int part) const;
     void SetGetInfoMapValue(int part, int value);
-    // The friends' rank page (command 300).
+    // The friends' rank page (kCmdRankGetReq).
     std::uint32_t ReqRank(std::uint32_t infoMask, std::int32_t pageIndex);
     void RankSuccess(const PkgCS::CSRankGetRes& reply, unsigned requestId);
     void RankFailure(int error, unsigned requestId);
-    // The heart-share status (command 173).
+    // The heart-share status (kCmdTicketSendGetShareStatusReq).
     std::uint32_t ReqGetHeartShare();
     void GetHeartShareSuccess(const PkgCS::CSTicketSendGetShareStatusRes& reply, unsigned requestId);
     // Ends the logged-in state and returns to the log-in world; the session stays open.
@@ -329,7 +329,7 @@ public:
     void DisarmLoginWait() { mLoginWaitArmed = false; }
     std::uint32_t GetServerSequenceFloor() const { return mServerSeqFloor; }
     void SetServerSequenceFloor(std::uint32_t floor) { mServerSeqFloor = floor; }
-    // The friends' rank data will be sent again (command 316).
+    // The friends' rank data will be sent again (kCmdFriendReloadNtf).
     bool GetRankReloadFlag() const { return mRankReload; }
     void SetRankReloadFlag(bool reload) { mRankReload = reload; }
     // A new day: no share is pending any more (see FriendService).
@@ -361,7 +361,7 @@ public:
     std::int32_t GetCurrentStage() const { return mCurrentStage[1]; }
 
     // The server sold steps or time after a failed stage: the stage's purchase count grows and the
-    // level controller continues (game event 646 to the AI components).
+    // level controller continues (GameEvent_LevelStepsBought to the AI components).
     void BuyPuzzleStepSuccess();
 
     // The signed-in player, null while nobody is signed in.

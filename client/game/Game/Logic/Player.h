@@ -215,7 +215,7 @@ public:
     std::int32_t GetBossProgress() const { return mBossProgress; }
     // The player's level (the third value of the level data).
     std::uint32_t GetLevel() const { return mLevel.level; }
-    // The two IM-service membership flags of the membership notification (command 809).
+    // The two IM-service membership flags of the membership notification (kCmdKoVipNtf).
     bool GetKoVipFlag() const { return mKoVipFlag; }
     bool GetKoSuperVipFlag() const { return mKoSuperVipFlag; }
     void SetKoVipFlags(bool vip, bool superVip) {

@@ -68,7 +68,8 @@ void ToAi(std::int32_t id) {
 }
 
 void ShowText(int text) {
-    if (Prompts* prompts = Prompts::Get()) prompts->ShowMessage(0, {GameNetHandlerUtil::Text(text)}, 0);
+    if (Prompts* prompts = Prompts::Get())
+        prompts->ShowMessage(kMessageTypePopUpQu, {GameNetHandlerUtil::Text(text)}, kMessageButtonOk);
 }
 
 // The weekly score and best weekly score of an entry; a best score absent counts as 0.

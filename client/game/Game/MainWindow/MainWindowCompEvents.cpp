@@ -168,7 +168,8 @@ bool MainWindowComp::OnLobbyEvent(Talum::Event* event) {
         case GameEvent_GMDone:
         case GameEvent_GMFailed:
             if (PopupGUI::self != nullptr)
-                PopupGUI::self->ShowMessage(0, {event->mID == GameEvent_GMDone ? "GM success" : "GM fail"}, 0);
+                PopupGUI::self->ShowMessage(
+                    kMessageTypePopUpQu, {event->mID == GameEvent_GMDone ? "GM success" : "GM fail"}, kMessageButtonOk);
             return true;
         case GameEvent_NameIconSet:
             PostPetGuiPlainEvent(GameEvent_FriendRanksReady);

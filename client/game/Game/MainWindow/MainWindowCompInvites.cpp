@@ -11,6 +11,7 @@
 #include "CvPlatformUtil.h"
 #include "GameNetHandlerFriend.h"
 #include "GameNetHandlerSession.h"
+#include "JqPlatformRecords.h"
 #include "KestrelWindow.h"
 #include "MainWindow.h"
 #include "MainWindowComp.h"
@@ -40,8 +41,10 @@ constexpr TextId kInviteRewardTexts[] = {kTextInviteHearts, kTextInviteGold, kTe
 constexpr struct {
     std::int32_t code;
     TextId text;
-} kShareFailures[] = {
-    {1004, kTextShareCancelled}, {1005, kTextShareRefused}, {2000, kTextAppNotInstalled}, {2001, kTextAppTooOld}};
+} kShareFailures[] = {{eFlag_Ko_NotInstalled, kTextShareCancelled},
+                      {eFlag_Ko_ApiUnsupported, kTextShareRefused},
+                      {eFlag_Cp_NotInstalled, kTextAppNotInstalled},
+                      {eFlag_Cp_ApiUnsupported, kTextAppTooOld}};
 // The chat service's platform kind.
 constexpr std::int32_t kPlatformChat = 1;
 // Achievement values of this type count thousandths.
@@ -58,7 +61,7 @@ int SpecialAchievementOf(int kind) {
 }
 
 void Message(const std::string& text) {
-    if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {text}, 0);
+    if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(kMessageTypePopUpQu, {text}, kMessageButtonOk);
 }
 
 }  // namespace

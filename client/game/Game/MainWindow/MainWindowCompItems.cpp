@@ -107,7 +107,7 @@ void ShowBox(std::vector<std::string> lines, int button, MessageSlot* callback) 
         delete callback;
         return;
     }
-    PopupGUI::self->ShowMessage(0, std::move(lines), button, callback);
+    PopupGUI::self->ShowMessage(kMessageTypePopUpQu, std::move(lines), button, callback);
 }
 
 void ReplaceAll(std::string& text, const std::string& what, const std::string& with) {

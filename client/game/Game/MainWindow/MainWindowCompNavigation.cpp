@@ -15,6 +15,7 @@
 #include "GameNetHandlerMail.h"
 #include "GameNetHandlerSession.h"
 #include "GameNetHandlerStage.h"
+#include "LobbyAction.h"
 #include "MailBoxWnd.h"
 #include "MailSystem.h"
 #include "MainWindow.h"
@@ -241,14 +242,15 @@ void MainWindowComp::EnterNetData() {
 void MainWindowComp::Feedback(std::string text) {
     TrimString(text);
     if (text.empty() || text == "\n") {
-        if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {UIText(kTextFeedbackEmpty)}, 0);
+        if (PopupGUI::self != nullptr)
+            PopupGUI::self->ShowMessage(kMessageTypePopUpQu, {UIText(kTextFeedbackEmpty)}, kMessageButtonOk);
         if (mMainWindow != nullptr) mMainWindow->SetSendFeedbackBtnEnable();
         return;
     }
     CvPlatformUtil::GetIns()->SendFeedback(kFeedbackProduct, text);
     if (PopupGUI::self == nullptr) return;
     PopupGUI::self->ShowMessage(
-        0, {UIText(kTextFeedbackSent)}, 0,
+        kMessageTypePopUpQu, {UIText(kTextFeedbackSent)}, kMessageButtonOk,
         new ZoMemberSlot2<MainWindowComp, int, void*>(this, &MainWindowComp::OnSendMailSuccess));
 }
 
@@ -413,7 +415,8 @@ bool MainWindowComp::HidePetHomeForBuy(int tab) {
 
 void MainWindowComp::JumpUI(unsigned long long target) {
     // Targets 8 to 11: the lobby page's deferred action (coin tab, heart tab, diamond tab, score shop).
-    static constexpr int kDeferredActions[] = {4, 3, 5, 14};
+    static constexpr LobbyAction kDeferredActions[] = {kLobbyActionBuyCoin, kLobbyActionBuyHeart,
+                                                       kLobbyActionBuyDiamond, kLobbyActionScoreShop};
     switch (target) {
         case 1:
             if (mMainWindow != nullptr) mMainWindow->showClassicItem();

@@ -12,6 +12,7 @@
 #include "GameNetHandlerSession.h"
 #include "LBSRankCallYouImp.h"
 #include "LBSSystem.h"
+#include "LobbyAction.h"
 #include "MainWindow.h"
 #include "MainWindowComp.h"
 #include "MainWindowLBSRank.h"
@@ -38,8 +39,6 @@ constexpr unsigned kMessageMailType = 5;
 constexpr unsigned kMessageMailCount = 50;
 // The help entry about location.
 constexpr int kQALocation = 9;
-// The lobby page's after-hide action that opens the nearby page.
-constexpr std::int32_t kActionNearby = 8;
 constexpr int kRankInfoMask = 15;
 
 void ShowTexts(std::uint32_t kind, std::initializer_list<std::int32_t> ids, int button1, int button2,
@@ -97,7 +96,7 @@ void MainWindowComp::WriteLBSConfig() {
 void MainWindowComp::OpenNearbyAfterPanel() {
     if (mMainWindow != nullptr) {
         mMainWindow->SetSwiperChildAnimPlay(false);
-        mMainWindow->mPendingAction = kActionNearby;
+        mMainWindow->mPendingAction = kLobbyActionNearby;
     }
     SetCatAnim(true);
     if (mLBSRank != nullptr) mLBSRank->mListLoaded = false;

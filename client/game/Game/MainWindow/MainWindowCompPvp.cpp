@@ -69,7 +69,7 @@ void Box(int text, MessageSlot* callback) {
         delete callback;
         return;
     }
-    PopupGUI::self->ShowMessage(0, {UIText(text)}, 0, callback);
+    PopupGUI::self->ShowMessage(kMessageTypePopUpQu, {UIText(text)}, kMessageButtonOk, callback);
 }
 
 void PostToEntities(std::int32_t id) {
@@ -312,7 +312,7 @@ void MainWindowComp::ShowRewardChallMsgBox(const std::string& rival) {
     MessageInfo info;
     info.type = kBoxFinishedChallenge;
     info.texts = {name};
-    info.kind1 = 0;
+    info.kind1 = kMessageButtonOk;
     info.kind2 = kButtonCollect;
     info.imageName = rival;
     info.userData = &mRewardRival;
@@ -498,13 +498,13 @@ void MainWindowComp::ShowStartMatchFailedMsgBox(int code) {
             break;
     }
     if (PopupGUI::self == nullptr) return;
-    PopupGUI::self->ShowMessage(0, {text}, 0,
+    PopupGUI::self->ShowMessage(kMessageTypePopUpQu, {text}, kMessageButtonOk,
                                 new ZoMemberSlot2<MainWindowComp, int, void*>(this, &MainWindowComp::OnMatchError));
 }
 
 void MainWindowComp::ShowMatchFailedMsgBox() {
     if (PopupGUI::self == nullptr) return;
-    PopupGUI::self->ShowMessage(0, {UIText(kTextNoRivalFound)}, kButtonTryAgain, kButtonGiveUp,
+    PopupGUI::self->ShowMessage(kMessageTypePopUpQu, {UIText(kTextNoRivalFound)}, kButtonTryAgain, kButtonGiveUp,
                                 new ZoMemberSlot2<MainWindowComp, int, void*>(this, &MainWindowComp::OnMatchFailed));
 }
 

@@ -19,12 +19,12 @@ public:
 // them, and the paid level-up. The player model owns it.
 class FruitBulletSystem : public FruitBulletCallBack {
 public:
-    // Stores the four values (the extra attack stays); game event 410.
+    // Stores the four values (the extra attack stays); GameEvent_FruitInfo.
     void OnFruitInfoNtf(int level, int attack, int nextCost, int nextAttack) override;
     // Sends the level-up with the serial in flight (taken on the first attempt); the request id.
     std::uint32_t FruitBulletLevelUp();
     void OnFruitLevelUpSuccess() override;
-    // A time-out keeps the serial for the repeat; game event 412 with the code.
+    // A time-out keeps the serial for the repeat; GameEvent_FruitLevelUpFailed with the code.
     void OnFruitLevelUpFailure(int code, unsigned reqId) override;
     std::int32_t GetCurLevelAvatarNameIndex() const { return mLevel; }
     // The bullet frame n of "fruit" in frameSlot of the control's fire animation.

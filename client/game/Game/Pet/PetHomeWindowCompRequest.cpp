@@ -103,7 +103,7 @@ void ShowText(int id, MessageSlot* callback = nullptr) {
         delete callback;
         return;
     }
-    PopupGUI::self->ShowMessage(0, {Text(id)}, 0, callback, nullptr);
+    PopupGUI::self->ShowMessage(kMessageTypePopUpQu, {Text(id)}, kMessageButtonOk, callback, nullptr);
 }
 
 std::int64_t Gold(Player* player) { return static_cast<std::int64_t>(player->GetGold()); }

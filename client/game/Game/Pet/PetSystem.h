@@ -84,7 +84,7 @@ public:
     std::uint32_t EquiptPet(std::int32_t slotId, std::int32_t petId);
     // 0 and nothing sent for more than 20 materials.
     std::uint32_t PetSynthesis(std::int32_t hostPetId, std::vector<std::int32_t>& materials);
-    // A newly hatched pet is shown: game event 409 with the species' voice index.
+    // A newly hatched pet is shown: GameEvent_NewPetShown with the species' voice index.
     virtual void OnNewPetBeBorn(PetTypeID type);
 
     // ---- Hub callbacks ----

@@ -159,7 +159,8 @@ void PuzzleGameManager::ReportUnplayedStage(std::int32_t act, std::int32_t stage
 
 void PuzzleGameManager::LeaveRefusedStage() {
     // The box a refused stage start shows; no board comes, so the level screen is left at once.
-    if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {UIText(kTextSomethingWentWrong)}, 0);
+    if (PopupGUI::self != nullptr)
+        PopupGUI::self->ShowMessage(kMessageTypePopUpQu, {UIText(kTextSomethingWentWrong)}, kMessageButtonOk);
     if (WorldHooks::Get() != nullptr) {
         WorldHooks::Get()->Load(SignedInPlayer() != nullptr ? LOAD_PUZZLEWINDOW : LOAD_LOGIN, true);
     }

@@ -167,7 +167,7 @@ void ShowBox(std::int32_t text, std::int32_t kind1, std::int32_t kind2, BoxSlot*
         delete callback;
         return;
     }
-    PopupGUI::self->ShowMessage(0, {Text(text)}, kind1, kind2, callback, nullptr);
+    PopupGUI::self->ShowMessage(kMessageTypePopUpQu, {Text(text)}, kind1, kind2, callback, nullptr);
 }
 
 }  // namespace

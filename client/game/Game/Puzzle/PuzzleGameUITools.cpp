@@ -306,7 +306,7 @@ void PuzzleGameUIImpl::ShowItemUseLimitedMsgBox(int kind) {
     const VeyGameConfig::PuzzlePropData* prop = tables != nullptr ? tables->GetPuzzlePropDataByPropID(kind) : nullptr;
     const std::string name = prop != nullptr ? GameNetHandlerUtil::Text(prop->nameText) : std::string();
     const std::string text = SafeFormat(GameNetHandlerUtil::Text(kTextItemUseLimited), {FormatArg::Text(name)});
-    if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {text});
+    if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(kMessageTypePopUpQu, {text});
 }
 
 }  // namespace VeyGame

@@ -202,10 +202,10 @@ private:
     void ShowBottomBarDark();
     bool OnPageEvent(Talum::Event* event);
     bool OnStageEvent(Talum::Event* event);
-    // A stage start the server did not accept: the start controls work again (game event 619).
+    // A stage start the server did not accept: the start controls work again (GameEvent_StageStartEnded).
     void StageStartNotAccepted();
     // A refused stage start: its message, the current stage cleared and back to the map, the item
-    // page left with what it took given back (game event 620).
+    // page left with what it took given back (GameEvent_StageStartRefused).
     void StageStartRefused();
 
     // The pages this component named itself the owner of, by type, and how to clear it from each.

@@ -87,9 +87,9 @@ void ShowBox(std::int32_t text, ZoMemberSlot2<PuzzleWindowComp, int, void*>* cal
         return;
     }
     if (callback != nullptr) {
-        PopupGUI::self->ShowMessage(0, {UIText(text)}, 0, callback);
+        PopupGUI::self->ShowMessage(kMessageTypePopUpQu, {UIText(text)}, kMessageButtonOk, callback);
     } else {
-        PopupGUI::self->ShowMessage(0, {UIText(text)}, 0);
+        PopupGUI::self->ShowMessage(kMessageTypePopUpQu, {UIText(text)}, kMessageButtonOk);
     }
 }
 
@@ -510,7 +510,7 @@ void PuzzleWindowComp::ShowNotEnoughMoney() {
         }
     }
     if (PopupGUI::self == nullptr) return;
-    PopupGUI::self->ShowMessage(14, {text}, 0,
+    PopupGUI::self->ShowMessage(kMessageTypePVENews, {text}, kMessageButtonOk,
                                 new ZoMemberSlot2<PuzzleWindowComp, int, void*>(this, &PuzzleWindowComp::OnBuyCoin));
 }
 

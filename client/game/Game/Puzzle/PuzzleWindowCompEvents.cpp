@@ -52,7 +52,7 @@ std::int32_t IntData(const Talum::Event* event) {
 bool Shown(const ZoGUIControl* page) { return page != nullptr && page->mVisible; }
 
 void Say(const std::string& text) {
-    if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {text}, 0);
+    if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(kMessageTypePopUpQu, {text}, kMessageButtonOk);
 }
 
 }  // namespace
@@ -229,7 +229,7 @@ bool PuzzleWindowComp::OnStageEvent(Talum::Event* event) {
         case GameEvent_NotEnoughDiamonds:
             if (PopupGUI::self != nullptr) {
                 PopupGUI::self->ShowMessage(
-                    8, {UIText(kTextGetMoreDiamonds), UIText(kTextNoDiamonds)}, 0,
+                    kMessageTypeNotEnough, {UIText(kTextGetMoreDiamonds), UIText(kTextNoDiamonds)}, kMessageButtonOk,
                     new ZoMemberSlot2<PuzzleWindowComp, int, void*>(this, &PuzzleWindowComp::OnNoEnoughDiamond));
             }
             return true;

@@ -152,7 +152,7 @@ bool PuzzleAccountsComp::PageShown() const { return mAccountPage != nullptr && m
 void PuzzleAccountsComp::OpenRetryBox() {
     if (PopupGUI::self == nullptr) return;
     MessageInfo info;
-    info.type = 0;
+    info.type = kMessageTypePopUpQu;
     info.texts = {UIText(kTextWeeklyResultUnsent)};
     info.kind1 = kButtonResend;
     info.kind2 = kButtonLeave;

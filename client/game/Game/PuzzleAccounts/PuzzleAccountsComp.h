@@ -22,9 +22,9 @@ class PuzzleToolTipsImpl;
 
 // The GUI component of the level result scene ("PuzzleAccounts"). When its entity is finalised it
 // reports the finished stage (or commits the weekly contest), keeps the stage's failure counter,
-// and opens the result page, which the server's answer (game events 660, 661, 147) brings to its
-// final state; a report that got no answer on a won stage offers a resend. The pages belong to
-// the registry: the component borrows them, points them at itself, and clears those pointers and
+// and opens the result page, which the server's answer (GameEvent_StageReportAccepted, GameEvent_StageReportFailed,
+// GameEvent_WeekCommitFailed) brings to its final state; a report that got no answer on a won stage offers a resend.
+// The pages belong to the registry: the component borrows them, points them at itself, and clears those pointers and
 // its queued message-box callbacks when it goes. Main thread only.
 class PuzzleAccountsComp : public Talum::GUIComponent {
 public:

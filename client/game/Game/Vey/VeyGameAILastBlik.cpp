@@ -16,6 +16,7 @@
 #include "RoundPage.h"
 #include "SignedInPlayer.h"
 #include "SimpleGenerator.h"
+#include "TextId.h"
 #include "TimerManager.h"
 #include "TranslationConfig.h"
 #include "UserGameVO.h"
@@ -67,19 +68,19 @@ KeepLifeOffer CurrentOffer(const UserGameVO& values) {
 int FailureText(int code, bool boughtTime) {
     switch (code) {
         case -1:
-            return 530081;
+            return kTextRoundBuyFailed;
         case -2:
-            return 530082;
+            return kTextNoDiamondsShort;
         case -3:
-            return 530083;
+            return kTextRoundOfferEnded;
         case -4:
-            return 530084;
+            return kTextRoundAlreadyBought;
         case -5:
-            return boughtTime ? 530085 : 530081;
+            return boughtTime ? kTextRoundNoMoreTime : kTextRoundBuyFailed;
         case -6:
-            return boughtTime ? 530086 : 530081;
+            return boughtTime ? kTextRoundTimeClosed : kTextRoundBuyFailed;
         default:
-            return 530081;
+            return kTextRoundBuyFailed;
     }
 }
 
@@ -209,10 +210,10 @@ void VeyGameAI::OnPurchaseFailed(int code, bool boughtTime) {
     const TranslationConfig* texts =
         ConfigCenter::self != nullptr ? ConfigCenter::self->GetTranslationConfig() : nullptr;
     MessageInfo info;
-    info.type = 0;
+    info.type = kMessageTypePopUpQu;
     info.texts = {texts != nullptr ? texts->GetTranslation(textId) : std::string()};
-    info.kind1 = 1;
-    info.kind2 = 3;
+    info.kind1 = kMessageButtonCancel;
+    info.kind2 = kMessageButtonLater;
     info.userData = reinterpret_cast<void*>(static_cast<std::uintptr_t>(mEntity != nullptr ? mEntity->GetID() : 0));
     info.buttonCallback = new RebuySlot();
     if (PopupGUI::self == nullptr) {

@@ -129,11 +129,12 @@ void WeekGameUIComp::OnEvent(Talum::Event* event) {
             break;
         case GameEvent_WeekStartRefused:
             if (PopupGUI::self != nullptr)
-                PopupGUI::self->ShowMessage(0, {GameNetHandlerUtil::Text(kTextContestStartRefused)});
+                PopupGUI::self->ShowMessage(kMessageTypePopUpQu, {GameNetHandlerUtil::Text(kTextContestStartRefused)});
             if (mMainWindow != nullptr) mMainWindow->SetStartGameBtnEnable(true);
             break;
         case GameEvent_WeekStartRefusedFull:
-            if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {GameNetHandlerUtil::Text(kTextStartFull)});
+            if (PopupGUI::self != nullptr)
+                PopupGUI::self->ShowMessage(kMessageTypePopUpQu, {GameNetHandlerUtil::Text(kTextStartFull)});
             break;
         case GameEvent_StageSummaryArrived:
             if (WorldHooks::Get() != nullptr) EnterPuzzle(WorldHooks::Get()->EntryReason());

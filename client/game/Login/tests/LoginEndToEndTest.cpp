@@ -162,7 +162,7 @@ TEST_F(LoginEndToEnd, TheStoredRecordLogsInThroughTheWholeSequenceToTheLobby) {
     EXPECT_EQ(std::string::npos, run.log.find("cannot be framed")) << run.log;
     const std::vector<std::uint32_t> commands = Commands(server);
     // The account log-in, the session's first requests, the notices, then after the five parts the
-    // diamond check and the share status (both command 703); then the lobby's start-up requests:
+    // diamond check and the share status (both kCmdGetAttrByKeywordReq); then the lobby's start-up requests:
     // the notices of kind 0, the mail counts and the battle tips.
     EXPECT_EQ(100u, commands.at(0));
     EXPECT_TRUE(InOrder(commands, {100, 1, 251, 173, 300, 703, 703, 481, 210, 610}))

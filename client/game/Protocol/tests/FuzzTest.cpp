@@ -1,5 +1,5 @@
 // Bounded random-input run of every decoder that meets received bytes: whole packages, the body of
-// every command, the gateway header, the stream splitter and command 161. Inputs are random blocks
+// every command, the gateway header, the stream splitter and kCmdCompressedNtf. Inputs are random blocks
 // and mutations of valid packages; a decode must never crash or read past its block (the sanitizer
 // build checks that), must return 0 or a codec error, and what decodes must pack again the same way.
 // VEYGAME_FUZZ_ITERATIONS raises the number of rounds for longer runs.

@@ -209,7 +209,7 @@ void GiftController::OpenGiftBox(int state) {
         this, &GiftController::OpenGiftBoxShowCallBack);
     if (ready < 1) {
         info.type = kListPanel;
-        info.kind1 = 0;
+        info.kind1 = kMessageButtonOk;
     } else {
         info.type = kOpenPanel;
         info.buttonCallback = new ZoMemberSlot2<GiftController, int, void*>(this, &GiftController::OpenGiftBoxCallBack);

@@ -57,9 +57,9 @@ void KoVipUIImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
 void KoVipUIImpl::ShowResult(std::int32_t text) {
     if (PopupGUI::self == nullptr) return;
     MessageInfo info;
-    info.type = 0;
+    info.type = kMessageTypePopUpQu;
     info.texts = {UIText(text)};
-    info.kind1 = 0;
+    info.kind1 = kMessageButtonOk;
     PopupGUI::self->ShowMessage(info);
 }
 

@@ -15,7 +15,7 @@ namespace VeyGame {
 
 // The collect-stars list of a panel holding "List_Star": the stages the player passed with one or two
 // stars, four to a row, each with its number and stars; a picked stage opens its level-start card
-// (game event 790). The collect-stars page and the message box's collect-stars panel each own one.
+// (GameEvent_PickStage). The collect-stars page and the message box's collect-stars panel each own one.
 class MaxStarHelperController {
 public:
     // Game events to the entity manager: the button sound and the pick of a stage (data: activity and stage).

@@ -29,9 +29,9 @@ bool RefuseGuest() {
     if (LoginPlatform() != kGuestPlatform) return false;
     if (PopupGUI::self != nullptr) {
         MessageInfo info;
-        info.type = 0;
+        info.type = kMessageTypePopUpQu;
         info.texts = {UIText(kTextGuestRefused)};
-        info.kind1 = 0;
+        info.kind1 = kMessageButtonOk;
         PopupGUI::self->ShowMessage(info);
     }
     return true;

@@ -9,6 +9,7 @@
 #include "MessageBoxGUIImpl.h"
 #include "NetworkLoadGUIImpl.h"
 #include "PanelCenter.h"
+#include "TextId.h"
 #include "TickManager.h"
 #include "TranslationConfig.h"
 #include "ZoConfig.h"
@@ -19,11 +20,13 @@ namespace VeyGame {
 
 namespace {
 
-// Translation ids of the button kinds 0 to 29.
-constexpr int32_t kButtonTexts[] = {
-    100021, 100070, 100054, 100053, 100071, 100126, 100127, 100106, 100107, 100108,
-    100111, 100142, 100143, 530001, 530027, 530077, 100188, 100189, 100192, 100193,
-    530212, 530211, 530226, 530227, 530232, 530236, 100203, 530378, 530337, 530379,
+// The caption texts of the button kinds 0 to 29 (MessageButton names them after these).
+constexpr TextId kButtonTexts[] = {
+    kTextOk,     kTextCancel,   kTextTurnOff,     kTextLater,      kTextBack,       kTextBuy,
+    kTextShare,  kTextRetry,    kTextUpdateLater, kTextUpdate,     kTextConfirm,    kTextClose,
+    kTextAccept, kTextYes,      kTextGo,          kTextTryAgain,   kTextSend,       kTextInvite,
+    kTextPlay,   kTextContinue, kTextDone,        kTextStart,      kTextClaim,      kTextNotNow,
+    kTextView,   kTextSkip,     kTextCollect,     kTextPlayStages, kTextScorePacks, kTextScorePackage,
 };
 
 std::string Translate(int32_t id) {

@@ -88,7 +88,8 @@ void CIapControl::DynamicSetPrice() {
 }
 
 void CIapControl::Message(std::string text) {
-    if (VeyGame::PopupGUI* popup = Talum::Singleton<VeyGame::PopupGUI>::self) popup->ShowMessage(0, {text}, 0);
+    if (VeyGame::PopupGUI* popup = Talum::Singleton<VeyGame::PopupGUI>::self)
+        popup->ShowMessage(VeyGame::kMessageTypePopUpQu, {text}, VeyGame::kMessageButtonOk);
 }
 
 void CIapControl::FailedMessage() { Message(VeyGame::UIText(VeyGame::kTextStorePurchaseFailed)); }

@@ -28,7 +28,8 @@ public:
 
     // The platform's weak-device test; false without a registered hook.
     static bool CheckWeakDevice();
-    // Asks the platform for the location; its answer posts game event 255 or 256 to the entity manager.
+    // Asks the platform for the location; its answer posts GameEvent_LocationFound or GameEvent_LocationFailed to the
+    // entity manager.
     static void Locating();
     // The last known coordinates; left as they are without registered hooks.
     static void GetLocation(double& longitude, double& latitude);

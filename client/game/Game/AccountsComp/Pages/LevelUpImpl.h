@@ -11,7 +11,7 @@ class AccountsComp;
 // The level-up pop-up (page type 11) of the result screens: the new level and its score bonus in
 // percent, the level-up sparks and falling ribbons, the level-up picture's animation, and one
 // confirm button that hands back to the result controller. Each showing restarts the sparks and
-// the picture and posts game event 306; every button posts 298 first. Main thread only.
+// the picture and posts GameEvent_LevelUpShown; every button posts 298 first. Main thread only.
 class LevelUpImpl : public LevelUpDesign {
 public:
     inline static const ZoRTTI sRTTI{"LevelUpImpl", &VeyWindow::sRTTI};

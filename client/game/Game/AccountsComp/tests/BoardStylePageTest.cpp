@@ -72,7 +72,7 @@ protected:
     std::vector<std::uint32_t> StylesSent() {
         Frames(2);
         std::vector<std::uint32_t> styles;
-        for (const auto& request : Sent(705)) {
+        for (const auto& request : Sent(PkgCS::kCmdSetAttrByKeywordReq)) {
             const PkgCS::attrdata& attr = request->body.CSSetAttrByKeywordReq.attr;
             if (attr.keyword == 10 && attr.value.statusmark.statusWordsCount > 2)
                 styles.push_back(attr.value.statusmark.statusWords[2]);

@@ -68,8 +68,8 @@ TEST_F(MatchLobbyTrip, AGoldWorldMatchJoinedThereIsPlayedAndLeadsBackToTheMatchL
     ASSERT_TRUE(PageTest::Touchable(lobby->mPages[1].start, "btn_start"));
     PageTest::Tap(lobby->mPages[1].start);
     ASSERT_TRUE(FramesUntil([] { return Stage() == 9; }, 300)) << "the rival found";
-    ASSERT_EQ(1u, Sent(430).size());
-    EXPECT_EQ(1u, Sent(430)[0]->body.CSPvpMatchApplyReq.matchKind) << "the chosen match";
+    ASSERT_EQ(1u, Sent(PkgCS::kCmdPvpMatchApplyReq).size());
+    EXPECT_EQ(1u, Sent(PkgCS::kCmdPvpMatchApplyReq)[0]->body.CSPvpMatchApplyReq.matchKind) << "the chosen match";
     Frames(10);
     ASSERT_TRUE(Snapshot("match_trip_4_rival_found"));
     ASSERT_TRUE(

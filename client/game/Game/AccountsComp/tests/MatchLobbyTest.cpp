@@ -448,13 +448,13 @@ TEST_F(MatchLobby, BackHelpAndThePvpButtonLeaveTheirWays) {
     EXPECT_EQ(kUIStatusMatch, LobbyComp().TopUIStatus());
 
     // The PvP page: its lists are asked for.
-    const std::size_t ranks = Sent(300).size();
+    const std::size_t ranks = Sent(PkgCS::kCmdRankGetReq).size();
     ASSERT_TRUE(Press(PanelType_PvpNewMatch, "btn_MyList"));
     Frames(3);
     EXPECT_EQ(kUIStatusChallenge, LobbyComp().TopUIStatus());
-    EXPECT_GT(Sent(300).size(), ranks);
-    EXPECT_FALSE(Sent(459).empty());
-    EXPECT_FALSE(Sent(461).empty());
+    EXPECT_GT(Sent(PkgCS::kCmdRankGetReq).size(), ranks);
+    EXPECT_FALSE(Sent(PkgCS::kCmdPvpChallengeSendGetReq).empty());
+    EXPECT_FALSE(Sent(PkgCS::kCmdPvpChallengeRecvGetReq).empty());
     auto* pvp = PageOf<ChallengeRankImpl>(PanelType_ChallengeRank);
     ASSERT_NE(nullptr, pvp);
     ASSERT_TRUE(Settle());

@@ -37,7 +37,7 @@ using TimedResultTest::ResultScene;
 // The share message of the weekly medal; the command that reports a share to the server.
 constexpr int kMedalShare = 5;
 constexpr std::uint32_t kShareReport = 719;
-// The sound the result and lobby scenes play for the share panel (game event 312).
+// The sound the result and lobby scenes play for the share panel (GameEvent_ShareShutterSound).
 constexpr std::int32_t kShareSound = 21;
 
 AchievementUnlockImpl* UnlockedPage() {

@@ -97,7 +97,7 @@ TEST_P(MonsterMapClimb, TheClimbFallsAndSnapFollowTheBossReachedAndTheRoundIsCom
             VeyGame::FindControl<ZoGUIPictureCondition>(BossPanel(n), "Floor_PictureCondition")->mIndex);
         EXPECT_EQ(n <= c.bosses ? 1 : 0, floor) << "boss " << n;
     }
-    EXPECT_TRUE(Sent(421).empty());
+    EXPECT_TRUE(Sent(PkgCS::kCmdBattleReportReq).empty());
     ASSERT_TRUE(ReplayRunsOut());
     if (c.check) {
         EXPECT_EQ(c.fallen, Fallen());
@@ -106,9 +106,9 @@ TEST_P(MonsterMapClimb, TheClimbFallsAndSnapFollowTheBossReachedAndTheRoundIsCom
     if (c.snapped) {
         EXPECT_EQ(static_cast<int>(map->mSnapTarget), MapUi().ZoGUIScrollPanel_->mVScrollValue);
     }
-    ASSERT_TRUE(FramesUntil([this] { return !Sent(421).empty(); }, 30));
+    ASSERT_TRUE(FramesUntil([this] { return !Sent(PkgCS::kCmdBattleReportReq).empty(); }, 30));
     Frames(5);
-    EXPECT_EQ(1u, Sent(421).size());
+    EXPECT_EQ(1u, Sent(PkgCS::kCmdBattleReportReq).size());
     EXPECT_TRUE(ScorePage()->mVisible);
 }
 
@@ -135,7 +135,7 @@ TEST_F(MonsterMapReplay, TwentyFiveBossesFallAsTheyPassAndEachOnceWithTheirSound
 TEST_F(MonsterMapReplay, ABossCountBeyondTheMapStillLeaves) {
     ASSERT_TRUE(EnterReplay(35));
     ASSERT_TRUE(ReplayRunsOut(600));
-    ASSERT_TRUE(FramesUntil([this] { return !Sent(421).empty(); }, 30));
+    ASSERT_TRUE(FramesUntil([this] { return !Sent(PkgCS::kCmdBattleReportReq).empty(); }, 30));
 }
 
 // ---- Touches and long frames ----
@@ -148,7 +148,7 @@ TEST_F(MonsterMapReplay, ATouchDuringTheClimbSnapsToTheBossReached) {
     EXPECT_EQ(MonsterMapImpl::kSnapped, MonsterMap()->mScrollSpeed);
     EXPECT_EQ(static_cast<int>(MonsterMap()->mSnapTarget), MapUi().ZoGUIScrollPanel_->mVScrollValue);
     ASSERT_TRUE(ReplayRunsOut());
-    ASSERT_TRUE(FramesUntil([this] { return !Sent(421).empty(); }, 30));
+    ASSERT_TRUE(FramesUntil([this] { return !Sent(PkgCS::kCmdBattleReportReq).empty(); }, 30));
 }
 
 TEST_F(MonsterMapReplay, AFrameAsLongAsTheDecelerationEndsTheClimbAndTheReplayStillLeaves) {
@@ -158,9 +158,9 @@ TEST_F(MonsterMapReplay, AFrameAsLongAsTheDecelerationEndsTheClimbAndTheReplaySt
     EXPECT_FALSE(MonsterMap()->mScrolling);
     EXPECT_TRUE(MonsterMap()->mSettling);
     ASSERT_TRUE(ReplayRunsOut());
-    ASSERT_TRUE(FramesUntil([this] { return !Sent(421).empty(); }, 30));
+    ASSERT_TRUE(FramesUntil([this] { return !Sent(PkgCS::kCmdBattleReportReq).empty(); }, 30));
     Frames(5);
-    EXPECT_EQ(1u, Sent(421).size());
+    EXPECT_EQ(1u, Sent(PkgCS::kCmdBattleReportReq).size());
 }
 
 // ---- Prizes ----
@@ -191,7 +191,7 @@ TEST_F(MonsterMapReplay, TheReportsDropsShowAsPrizesByFlagWhenTheMapIsVisitedAga
         EXPECT_EQ(p.amount, VeyGame::FindControl<ZoGUILabel>(plate, "lab_prizenumber")->GetTextA());
     }
     Frames(5);
-    EXPECT_EQ(1u, Sent(421).size()) << "the trip back does not commit again";
+    EXPECT_EQ(1u, Sent(PkgCS::kCmdBattleReportReq).size()) << "the trip back does not commit again";
 }
 
 // ---- The reward box ----
@@ -203,12 +203,12 @@ TEST_F(MonsterMapReplay, ARewardBoxComesBeforeTheHandOverWhichHappensOnce) {
     ASSERT_FALSE(Boxes().front().texts.empty());
     EXPECT_EQ("3", Boxes().front().texts[0]);
     Frames(5);
-    EXPECT_TRUE(Sent(421).empty());
+    EXPECT_TRUE(Sent(PkgCS::kCmdBattleReportReq).empty());
     EXPECT_TRUE(MonsterMap()->mShown);
     ASSERT_TRUE(AnswerBox(0));
-    ASSERT_TRUE(FramesUntil([this] { return !Sent(421).empty(); }, 30));
+    ASSERT_TRUE(FramesUntil([this] { return !Sent(PkgCS::kCmdBattleReportReq).empty(); }, 30));
     Frames(60);
-    EXPECT_EQ(1u, Sent(421).size());
+    EXPECT_EQ(1u, Sent(PkgCS::kCmdBattleReportReq).size());
     EXPECT_FALSE(MonsterMap()->mShown);
 }
 
@@ -229,7 +229,7 @@ TEST_F(MonsterMapReplay, ARewardBoxAnsweredAfterThePageWentTouchesNothingFreed) 
     VeyGame::PanelCenter::self->DelPanel(PanelType_MonsterMap);
     ASSERT_TRUE(AnswerBox(0));
     Frames(5);
-    EXPECT_TRUE(Sent(421).empty()) << "the page's callback went with it";
+    EXPECT_TRUE(Sent(PkgCS::kCmdBattleReportReq).empty()) << "the page's callback went with it";
 }
 
 // ---- The screenshot ----

@@ -207,15 +207,16 @@ TEST_F(PvpChallengeRun, AnAnsweredChallengeLostClearlyTakesRevengeFromTheResult)
     ASSERT_TRUE(FramesUntil([this] { return Shown("pic_WaitingResult"); }, 60));
     ASSERT_TRUE(Settle());
     ASSERT_TRUE(Snapshot("pvp_challenge_stage2"));
-    ASSERT_TRUE(FramesUntil([this] { return !Sent(453).empty(); }, 120));
-    const std::uint32_t score = Sent(453)[0]->body.CSPvpChallengeAcceptReq.score;
+    ASSERT_TRUE(FramesUntil([this] { return !Sent(PkgCS::kCmdPvpChallengeAcceptReq).empty(); }, 120));
+    const std::uint32_t score = Sent(PkgCS::kCmdPvpChallengeAcceptReq)[0]->body.CSPvpChallengeAcceptReq.score;
     PkgCS::challengesimpleinfo decided{};
     FakePackages::CopyText(decided.senderOpenId, rival);
     FakePackages::CopyText(decided.receiverOpenId, VeyGame::SignedInPlayer()->GetOpenId());
     FakePackages::CopyText(decided.winnerOpenId, rival);
     decided.senderScore = FakeReplies::RivalRoundScore(Sample(), rival);
     decided.receiverScore = score;
-    Server().Send(FakePackages::Package(454, Sent(453)[0]->head.sequence, Sent(453)[0]->head.openId,
+    Server().Send(FakePackages::Package(454, Sent(PkgCS::kCmdPvpChallengeAcceptReq)[0]->head.sequence,
+                                        Sent(PkgCS::kCmdPvpChallengeAcceptReq)[0]->head.openId,
                                         [decided](PkgCS::CSPKGBody& body) {
                                             body.CSPvpChallengeAcceptRes.result = 0;
                                             body.CSPvpChallengeAcceptRes.challenge = decided;

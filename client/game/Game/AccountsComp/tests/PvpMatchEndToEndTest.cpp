@@ -99,7 +99,7 @@ protected:
     }
     std::size_t SentStatuses(int status) {
         std::size_t count = 0;
-        for (const auto& beat : Sent(432)) {
+        for (const auto& beat : Sent(PkgCS::kCmdPvpMatchStatusGetHeartBeatReq)) {
             if (static_cast<int>(beat->body.CSPvpMatchStatusGetHeartBeatReq.status.status) == status) ++count;
         }
         return count;
@@ -118,8 +118,9 @@ TEST_F(PvpMatchEndToEnd, AMatchIsSearchedFoundPlayedAndWonAndTheRivalsPhraseShow
     MatchRival waiting = rival;
     waiting.holdBeats = true;
     ASSERT_TRUE(SearchAndPlay(rival, true, &waiting));
-    EXPECT_EQ(1u, Sent(430).size());
-    EXPECT_EQ(kLiveMatchType, static_cast<std::int32_t>(Sent(430)[0]->body.CSPvpMatchApplyReq.matchKind));
+    EXPECT_EQ(1u, Sent(PkgCS::kCmdPvpMatchApplyReq).size());
+    EXPECT_EQ(kLiveMatchType,
+              static_cast<std::int32_t>(Sent(PkgCS::kCmdPvpMatchApplyReq)[0]->body.CSPvpMatchApplyReq.matchKind));
     EXPECT_TRUE(SentStatus(PkgCS::PVPMATCH_KNOW_RIVAL));
 
     // The waiting stage, until the score report is answered.
@@ -145,7 +146,7 @@ TEST_F(PvpMatchEndToEnd, AMatchIsSearchedFoundPlayedAndWonAndTheRivalsPhraseShow
 
     // The chat poll brings the rival's phrase.
     ASSERT_TRUE(FramesUntil([] { return ResultPage()->mWin.lab_OtherWintips->GetTextA() == "Well played!"; }, 400));
-    EXPECT_FALSE(Sent(439).empty());
+    EXPECT_FALSE(Sent(PkgCS::kCmdPvpMatchChatReq).empty());
     ASSERT_TRUE(Snapshot("pvp_match_e2e_won"));
 
     // Leaving: the leave heartbeat, the match idle, the lobby with the match lobby.
@@ -271,7 +272,7 @@ TEST_F(PvpMatchEndToEnd, ARematchAgreedByTheRivalStartsTheNextRound) {
     EXPECT_TRUE(Match()->mRematch);
     EXPECT_EQ(12, Match()->mRematchStage);
     EXPECT_EQ(kLiveMatchType, Match()->mChosenType) << "the same match, staked again";
-    const std::size_t rounds = Sent(600).size();
+    const std::size_t rounds = Sent(PkgCS::kCmdBattleStartReq).size();
     // The rival hesitates: the player's own readiness shows on the page the lobby brings back.
     MatchRival hesitating = mRival;
     hesitating.after = MatchRival::After::Stay;
@@ -296,7 +297,7 @@ TEST_F(PvpMatchEndToEnd, ARematchAgreedByTheRivalStartsTheNextRound) {
     ASSERT_TRUE(
         FramesUntil([] { return RoundRules() != nullptr && RoundRules()->status == RoundStatus::Playing; }, 900))
         << "both asked for another: the round starts";
-    EXPECT_GT(Sent(600).size(), rounds);
+    EXPECT_GT(Sent(PkgCS::kCmdBattleStartReq).size(), rounds);
 }
 
 }  // namespace

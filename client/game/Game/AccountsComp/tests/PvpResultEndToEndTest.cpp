@@ -54,11 +54,12 @@ TEST_F(PvpEndToEnd, AReceivedChallengeAnsweredAndWonRunsFromTheLobbysStartToTheW
         banner = FramesUntil([] { return ResultPage() != nullptr && ResultPage()->GetCurStage() == 3; }, 300);
     })) << "the banner starts the round";
     EXPECT_TRUE(banner) << "the answer's versus banner";
-    EXPECT_EQ(1u, Sent(455).size()) << "the answer's key";
+    EXPECT_EQ(1u, Sent(PkgCS::kCmdPvpChallengePreAcceptReq).size()) << "the answer's key";
     ASSERT_TRUE(PlayToTheResult(kEndToEndScore));
 
-    ASSERT_TRUE(FramesUntil([this] { return !Sent(453).empty(); }, 120)) << "the answer follows the commit";
-    const auto accepted = Sent(453);
+    ASSERT_TRUE(FramesUntil([this] { return !Sent(PkgCS::kCmdPvpChallengeAcceptReq).empty(); }, 120))
+        << "the answer follows the commit";
+    const auto accepted = Sent(PkgCS::kCmdPvpChallengeAcceptReq);
     EXPECT_EQ(kEndToEndRival, std::string(accepted[0]->body.CSPvpChallengeAcceptReq.openId));
     const std::int32_t sent = static_cast<std::int32_t>(accepted[0]->body.CSPvpChallengeAcceptReq.score);
     const auto rivalScore = static_cast<std::int32_t>(kEndToEndRivalScore);
@@ -83,7 +84,7 @@ TEST_F(PvpEndToEnd, AReceivedChallengeAnsweredAndWonRunsFromTheLobbysStartToTheW
     PageTest::Tap(leave);
     ASSERT_TRUE(WorldUp(LOAD_MAINWINDOW));
     EXPECT_EQ(-1, VeyGame::SignedInPlayer()->GetChallengeSystem()->GetPendingAction().kind);
-    EXPECT_EQ(1u, Sent(453).size()) << "answered once";
+    EXPECT_EQ(1u, Sent(PkgCS::kCmdPvpChallengeAcceptReq).size()) << "answered once";
 }
 
 }  // namespace

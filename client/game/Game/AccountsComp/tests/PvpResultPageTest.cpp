@@ -175,10 +175,12 @@ TEST_F(PvpResultPage, LeavingAMatchFromTheLobbySendsTheLeaveBeatAndSetsTheMatchI
     EXPECT_FALSE(Shown("pic_BlackCov"));
     EXPECT_FALSE(Shown("btn_Restart")) << "the rematch waits for the rival's status";
     ASSERT_TRUE(Snapshot("pvp_result_match_won"));
-    const std::size_t beats = Sent(432).size();
+    const std::size_t beats = Sent(PkgCS::kCmdPvpMatchStatusGetHeartBeatReq).size();
     ASSERT_TRUE(Press("btn_Confirm"));
-    ASSERT_TRUE(FramesUntil([&] { return Sent(432).size() > beats; }, 10));
-    EXPECT_EQ(PkgCS::PVPMATCH_LEAVE, Sent(432).back()->body.CSPvpMatchStatusGetHeartBeatReq.status.status);
+    ASSERT_TRUE(FramesUntil([&] { return Sent(PkgCS::kCmdPvpMatchStatusGetHeartBeatReq).size() > beats; }, 10));
+    EXPECT_EQ(
+        PkgCS::PVPMATCH_LEAVE,
+        Sent(PkgCS::kCmdPvpMatchStatusGetHeartBeatReq).back()->body.CSPvpMatchStatusGetHeartBeatReq.status.status);
     EXPECT_FALSE(Page()->mVisible);
     EXPECT_FALSE(VeyGame::SignedInPlayer()->IsMatch());
     EXPECT_EQ(0, VeyGame::SignedInPlayer()->GetMatchSystem()->mChosenType);

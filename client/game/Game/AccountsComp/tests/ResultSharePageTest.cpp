@@ -1,5 +1,5 @@
 // The share dialog over the timed round's result, as the rank-up page's passed-a-friend share opens
-// it: its confirmation goes to the result controller by game event 359, which sends the share to
+// it: its confirmation goes to the result controller by GameEvent_SendResultShare, which sends the share to
 // the friend (716); the server's answer reaches the dialog as the registry's notification.
 #include "ShareUIImpl.h"
 #include "TimedResultTestSupport.h"
@@ -39,10 +39,10 @@ TEST_F(ResultShareDialog, TheTimedRoundsShareGoesThroughItsControllerToSuccess) 
     ASSERT_TRUE(Press(PanelType_Share, "btn_ConfirmQu"));
     EXPECT_TRUE(Ui(page).pan_loading->mVisible);
     Frames(4);
-    const auto sent = Sent(716);
+    const auto sent = Sent(PkgCS::kCmdShareFriendExceedReq);
     ASSERT_EQ(1u, sent.size());
     EXPECT_STREQ("FRIEND0002", sent[0]->body.CSShareFriendExceedReq.openId);
-    EXPECT_TRUE(Sent(708).empty()) << "the page itself sends nothing to the social space";
+    EXPECT_TRUE(Sent(PkgCS::kCmdShareShowoffToLumeoReq).empty()) << "the page itself sends nothing to the social space";
     EXPECT_TRUE(Ui(page).pan_Succeed->mVisible);
     EXPECT_FALSE(Ui(page).pan_loading->mVisible);
     EXPECT_FALSE(page->Waiting());

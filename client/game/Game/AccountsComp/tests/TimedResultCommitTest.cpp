@@ -58,7 +58,7 @@ TEST_F(ResultScene, TheRoundsValuesFollowTheLevelThePetTheCapAndTheWeekBest) {
 TEST_F(ResultScene, TheReportGoesOnceWhenTheMapIsLeftEvenAfterATripBack) {
     ASSERT_TRUE(EnterResult(300000));
     Frames(10);
-    EXPECT_TRUE(Sent(421).empty());
+    EXPECT_TRUE(Sent(PkgCS::kCmdBattleReportReq).empty());
     ASSERT_TRUE(LeaveTheMap());
     EXPECT_NE(AccountsComp::kNoAnswer, Accounts()->mCommitStatus);
     ASSERT_TRUE(Settle());
@@ -69,8 +69,8 @@ TEST_F(ResultScene, TheReportGoesOnceWhenTheMapIsLeftEvenAfterATripBack) {
     ASSERT_TRUE(ReplayRunsOut());
     Frames(10);
     EXPECT_TRUE(ScorePage()->mVisible);
-    EXPECT_EQ(1u, Sent(421).size()) << "the round is committed once";
-    EXPECT_TRUE(Sent(1271).empty());
+    EXPECT_EQ(1u, Sent(PkgCS::kCmdBattleReportReq).size()) << "the round is committed once";
+    EXPECT_TRUE(Sent(PkgCS::kCmdBonusStageReportReq).empty());
 }
 
 // The lead pet's score bonus lifts the result above the round's own points: the report carries
@@ -88,8 +88,8 @@ TEST_F(ResultScene, TheReportAndTheRankRowCarryTheScoreTheResultShows) {
     ASSERT_TRUE(LeaveTheMap());
     const std::int32_t shown = Accounts()->mFinalScore;
     ASSERT_GT(shown, 150000) << "the sample's lead pet adds to the score";
-    ASSERT_EQ(1u, Sent(421).size());
-    EXPECT_EQ(static_cast<std::uint32_t>(shown), Sent(421)[0]->body.CSBattleReportReq.score);
+    ASSERT_EQ(1u, Sent(PkgCS::kCmdBattleReportReq).size());
+    EXPECT_EQ(static_cast<std::uint32_t>(shown), Sent(PkgCS::kCmdBattleReportReq)[0]->body.CSBattleReportReq.score);
     ASSERT_TRUE(FramesUntil([] { return Accounts()->mCommitStatus != AccountsComp::kNoAnswer; }, 60));
     EXPECT_EQ(shown, Player::GetScoreByType(VeyGame::SignedInPlayer()->GetMyRankInfo(), 0))
         << "the week's score the lobby lists";
@@ -121,8 +121,8 @@ TEST_F(ResultScene, AFailedReportsBoxSendsTheSameReportAgain) {
     ASSERT_TRUE(FramesUntil([this] { return !Boxes().empty(); }, 30));
     EXPECT_EQ(Text(kTextNetworkError), Boxes().front().texts.front());
     ASSERT_TRUE(AnswerBox(0));
-    ASSERT_TRUE(FramesUntil([this] { return Sent(421).size() == 2; }, 30));
-    const auto sent = Sent(421);
+    ASSERT_TRUE(FramesUntil([this] { return Sent(PkgCS::kCmdBattleReportReq).size() == 2; }, 30));
+    const auto sent = Sent(PkgCS::kCmdBattleReportReq);
     EXPECT_EQ(sent[0]->body.CSBattleReportReq.score, sent[1]->body.CSBattleReportReq.score);
     // A duplicate counts as accepted: no box.
     code = 10007;
@@ -155,8 +155,8 @@ TEST_F(ResultScene, ABonusStageReportsItsCoinsAndShowsItsMoney) {
     ASSERT_TRUE(EnterWorld(LOAD_ACCOUNTS));
     ASSERT_TRUE(FramesUntil([] { return ScorePage() != nullptr && ScorePage()->mVisible; }, 60));
     ASSERT_TRUE(Settle());
-    EXPECT_EQ(1u, Sent(1271).size());
-    EXPECT_TRUE(Sent(421).empty()) << "never through the battle report";
+    EXPECT_EQ(1u, Sent(PkgCS::kCmdBonusStageReportReq).size());
+    EXPECT_TRUE(Sent(PkgCS::kCmdBattleReportReq).empty()) << "never through the battle report";
     EXPECT_EQ(AccountsComp::kDone, Accounts()->mCommitStatus);
     EXPECT_TRUE(ScorePage()->mIsBonusStage);
     EXPECT_EQ("860", Label("lab_RichMoney"));

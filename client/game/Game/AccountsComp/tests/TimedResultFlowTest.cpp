@@ -22,11 +22,11 @@ TEST_F(TimedResult, ARoundCountsUpOnTheScorePageAndGoOnLeadsToTheLobbysRankPanel
     EXPECT_EQ(nullptr, PanelCenter::self->GetPanel(PanelType_PVPScoreAccounts, false))
         << "only a match or a challenge builds the PvP result page";
     Frames(5);
-    EXPECT_TRUE(Sent(421).empty()) << "nothing is committed before the map is left";
+    EXPECT_TRUE(Sent(PkgCS::kCmdBattleReportReq).empty()) << "nothing is committed before the map is left";
     Snapshot("timed_result_monster_map");
 
     ASSERT_TRUE(ReplayRunsOut());
-    ASSERT_TRUE(FramesUntil([this] { return !Sent(421).empty(); }, 30));
+    ASSERT_TRUE(FramesUntil([this] { return !Sent(PkgCS::kCmdBattleReportReq).empty(); }, 30));
     EXPECT_EQ(AccountsComp::kCountUp, Accounts()->mResultState);
     ASSERT_NE(nullptr, ScorePage());
     EXPECT_TRUE(ScorePage()->mVisible);
@@ -38,7 +38,7 @@ TEST_F(TimedResult, ARoundCountsUpOnTheScorePageAndGoOnLeadsToTheLobbysRankPanel
     EXPECT_EQ("30,000", Label("lab_Score"));
     EXPECT_EQ(AccountsComp::kDone, Accounts()->mCommitStatus);
     Snapshot("timed_result_score");
-    EXPECT_EQ(1u, Sent(421).size());
+    EXPECT_EQ(1u, Sent(PkgCS::kCmdBattleReportReq).size());
 
     // A new player's first result shows go on only.
     ASSERT_TRUE(Press(PanelType_ScoreAccounts, "btn_Confirm"));

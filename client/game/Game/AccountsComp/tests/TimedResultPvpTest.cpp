@@ -76,14 +76,16 @@ protected:
 TEST_F(PvpResult, AnAnsweredChallengeCommitsOnTheFirstFrameAcceptsAndShowsItsOutcome) {
     ASSERT_TRUE(EnterPvpResult(1, kPassesNobody));
     // The scene built in advance may already have run its first frame.
-    ASSERT_TRUE(FramesUntil([this] { return !Sent(421).empty(); }, 2)) << "the commit goes on the first frame";
+    ASSERT_TRUE(FramesUntil([this] { return !Sent(PkgCS::kCmdBattleReportReq).empty(); }, 2))
+        << "the commit goes on the first frame";
     EXPECT_EQ(AccountsComp::kChallengeResult, Accounts()->mResultState);
     EXPECT_TRUE(Page().mVisible);
     EXPECT_FALSE(MonsterMap() != nullptr && MonsterMap()->mShown) << "no monster map for a challenge";
     EXPECT_EQ(2, Page().GetCurStage()) << "waiting on the rival's outcome";
 
-    ASSERT_TRUE(FramesUntil([this] { return !Sent(453).empty(); }, 60)) << "the acceptance follows the commit";
-    const auto accepted = Sent(453);
+    ASSERT_TRUE(FramesUntil([this] { return !Sent(PkgCS::kCmdPvpChallengeAcceptReq).empty(); }, 60))
+        << "the acceptance follows the commit";
+    const auto accepted = Sent(PkgCS::kCmdPvpChallengeAcceptReq);
     EXPECT_EQ(Challenger(), std::string(accepted[0]->body.CSPvpChallengeAcceptReq.openId));
     const std::int32_t finalScore = Accounts()->mFinalScore;
     ASSERT_GT(static_cast<std::int32_t>(FakeReplies::kChallengerScore) - finalScore, AccountsComp::kBigMargin);
@@ -97,7 +99,7 @@ TEST_F(PvpResult, AnAnsweredChallengeCommitsOnTheFirstFrameAcceptsAndShowsItsOut
     Frames(3);
     EXPECT_EQ(AccountsComp::kStepFinished, Accounts()->mStep);
     EXPECT_FALSE(AccountsComp::sAccountEndShown) << "the flow has ended";
-    EXPECT_EQ(1u, Sent(421).size());
+    EXPECT_EQ(1u, Sent(PkgCS::kCmdBattleReportReq).size());
     ASSERT_TRUE(FramesUntil([this] { return Shown("pic_Anibiglose"); }, 120)) << "the big loss's animation";
     ASSERT_TRUE(Snapshot("timed_result_pvp_challenge"));
     ASSERT_TRUE(Press("pic_BlackCov"));
@@ -143,9 +145,9 @@ TEST_F(PvpResult, TheMarginOfAnAnsweredChallengePicksItsStage) {
                 if (c.decided) FakePackages::CopyText(challenge.winnerOpenId, c.margin > 0 ? me : challenger);
             })};
         });
-        const std::size_t accepted = Sent(453).size();
+        const std::size_t accepted = Sent(PkgCS::kCmdPvpChallengeAcceptReq).size();
         ASSERT_TRUE(EnterPvpResult(1, 400000));
-        ASSERT_TRUE(FramesUntil([&] { return Sent(453).size() > accepted; }, 60));
+        ASSERT_TRUE(FramesUntil([&] { return Sent(PkgCS::kCmdPvpChallengeAcceptReq).size() > accepted; }, 60));
         ASSERT_TRUE(FramesUntil([] { return Accounts()->mStep == AccountsComp::kStepFinished; }, 60));
         EXPECT_EQ(c.stage, Page().GetCurStage());
     }
@@ -153,8 +155,9 @@ TEST_F(PvpResult, TheMarginOfAnAnsweredChallengePicksItsStage) {
 
 TEST_F(PvpResult, AStartedChallengeWaitsWithItsStakeAndLeavesThroughTheLobby) {
     ASSERT_TRUE(EnterPvpResult(0, kPassesNobody));
-    ASSERT_TRUE(FramesUntil([this] { return !Sent(463).empty(); }, 60)) << "the start follows the commit";
-    const auto started = Sent(463);
+    ASSERT_TRUE(FramesUntil([this] { return !Sent(PkgCS::kCmdPvpChallengeNewReq).empty(); }, 60))
+        << "the start follows the commit";
+    const auto started = Sent(PkgCS::kCmdPvpChallengeNewReq);
     EXPECT_EQ(Challenger(), std::string(started[0]->body.CSPvpChallengeNewReq.openId));
     // The stages the page went through; once waiting, its rematch button is switched off as a
     // marker that a second switch to a stage (which resets every control) would switch back on.
@@ -196,12 +199,12 @@ TEST_F(PvpResult, ARefusedAcceptanceDropsThePendingActionAndItsMessageLeadsToThe
 
 TEST_F(PvpResult, AMatchReportsItsScoreAndItsOutcomeFollowsTheTwoScores) {
     ASSERT_TRUE(EnterPvpResult(-1, kPassesNobody));
-    ASSERT_TRUE(FramesUntil([this] { return !Sent(421).empty(); }, 2));
+    ASSERT_TRUE(FramesUntil([this] { return !Sent(PkgCS::kCmdBattleReportReq).empty(); }, 2));
     EXPECT_EQ(AccountsComp::kMatchResult, Accounts()->mResultState);
     ASSERT_TRUE(StageIs(10));
     ASSERT_TRUE(FramesUntil(
         [this] {
-            for (const auto& beat : Sent(432)) {
+            for (const auto& beat : Sent(PkgCS::kCmdPvpMatchStatusGetHeartBeatReq)) {
                 if (beat->body.CSPvpMatchStatusGetHeartBeatReq.status.status == PkgCS::PVPMATCH_REPORT_SCORE)
                     return true;
             }
@@ -244,9 +247,9 @@ TEST_F(PvpResult, AFailedMatchReportGivesTheStakeBackAndItsMessageLeadsToTheLobb
     } cases[] = {{207, kTextMatchUnfinished}, {208, kTextMatchNetworkFailed}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.event);
-        const std::size_t committed = Sent(421).size();
+        const std::size_t committed = Sent(PkgCS::kCmdBattleReportReq).size();
         ASSERT_TRUE(EnterPvpResult(-1, 300000));
-        ASSERT_TRUE(FramesUntil([&] { return Sent(421).size() > committed; }, 2));
+        ASSERT_TRUE(FramesUntil([&] { return Sent(PkgCS::kCmdBattleReportReq).size() > committed; }, 2));
         ToEntities(c.event);
         ASSERT_TRUE(FramesUntil([this] { return !Boxes().empty(); }, 30));
         EXPECT_EQ(Text(c.text), Boxes().front().texts.front());

@@ -47,9 +47,9 @@ TEST_F(ResultScene, ARoundThatPassesFriendsLeadsThroughTheRankUpAndMedalPagesToT
     EXPECT_TRUE(comp->mRankUp);
     EXPECT_TRUE(comp->mMedalDue);
     EXPECT_EQ(1, comp->mMedalPos);
-    ASSERT_FALSE(Sent(712).empty());
-    EXPECT_EQ(9u, Sent(712).back()->body.CSSetAchievementByKeywordReq.value1);
-    EXPECT_EQ(1u, Sent(712).back()->body.CSSetAchievementByKeywordReq.value2);
+    ASSERT_FALSE(Sent(PkgCS::kCmdSetAchievementByKeywordReq).empty());
+    EXPECT_EQ(9u, Sent(PkgCS::kCmdSetAchievementByKeywordReq).back()->body.CSSetAchievementByKeywordReq.value1);
+    EXPECT_EQ(1u, Sent(PkgCS::kCmdSetAchievementByKeywordReq).back()->body.CSSetAchievementByKeywordReq.value2);
     EXPECT_EQ((std::vector<std::string>{"Dario", "Chiara", "Bruno"}), PassedNames()) << "farthest first";
 
     ASSERT_TRUE(Press(PanelType_ScoreAccounts, "btn_Confirm"));
@@ -108,14 +108,15 @@ TEST_F(ResultScene, ThePassedFriendsAreTheThreeNearestBelowTheNewPlaceAndOnlyFor
         RankUpPage()->mPosList.clear();
         comp->mOldPos = c.oldPos;
         comp->mNewBest = c.newBest;
-        const std::size_t sent = Sent(712).size();
+        const std::size_t sent = Sent(PkgCS::kCmdSetAchievementByKeywordReq).size();
         comp->ResertPosChange();
         EXPECT_EQ(c.passed, PassedNames());
         EXPECT_EQ(!c.passed.empty(), comp->mRankUp);
         EXPECT_EQ(!c.passed.empty(), comp->mPosUpPageDue);
         EXPECT_EQ(c.medal, comp->mMedalDue);
-        ASSERT_TRUE(FramesUntil([&] { return Sent(712).size() > sent; }, 10));
-        EXPECT_EQ(c.keyword, Sent(712).back()->body.CSSetAchievementByKeywordReq.value2);
+        ASSERT_TRUE(FramesUntil([&] { return Sent(PkgCS::kCmdSetAchievementByKeywordReq).size() > sent; }, 10));
+        EXPECT_EQ(c.keyword,
+                  Sent(PkgCS::kCmdSetAchievementByKeywordReq).back()->body.CSSetAchievementByKeywordReq.value2);
         // The next case reports once the server has answered this one.
         ASSERT_TRUE(FramesUntil([] { return !Outstanding(712); }, 10));
     }

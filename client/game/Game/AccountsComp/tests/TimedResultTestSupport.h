@@ -182,7 +182,8 @@ protected:
     // Lets the monster map's replay run out, which leaves it, and lets the report's answer in.
     ::testing::AssertionResult LeaveTheMap() {
         if (auto left = ReplayRunsOut(); !left) return left;
-        if (!FramesUntil([this] { return !Sent(421).empty(); }, 30)) return ::testing::AssertionFailure() << "no 421";
+        if (!FramesUntil([this] { return !Sent(PkgCS::kCmdBattleReportReq).empty(); }, 30))
+            return ::testing::AssertionFailure() << "no 421";
         Frames(3);
         return ::testing::AssertionSuccess();
     }

@@ -174,12 +174,12 @@ TEST_F(WeeklyRankPage, TheAwardShowsOnceAndItsButtonClaimsTheWeeklyReward) {
     EXPECT_TRUE(VeyGame::SignedInPlayer()->mWeekRewardConsumed);
     Frames(2);
     Snapshot("weekly_rank_award");
-    EXPECT_TRUE(Sent(825).empty());
+    EXPECT_TRUE(Sent(PkgCS::kCmdGetWeekRewardReq).empty());
 
     ASSERT_TRUE(Press(PanelType_WeekRank, "btn_Gotit"));
     ASSERT_TRUE(Settle());
     Frames(3);
-    EXPECT_EQ(1u, Sent(825).size());
+    EXPECT_EQ(1u, Sent(PkgCS::kCmdGetWeekRewardReq).size());
     EXPECT_FALSE(Page()->mVisible);
     EXPECT_TRUE(VeyGame::SignedInPlayer()->GetMedalPlayers().empty()) << "the top list is emptied";
 
@@ -197,7 +197,7 @@ TEST_F(WeeklyRankPage, TheAwardShowsOnceAndItsButtonClaimsTheWeeklyReward) {
     ASSERT_TRUE(Settle());
     EXPECT_FALSE(Page()->mVisible);
     Frames(3);
-    EXPECT_EQ(1u, Sent(825).size()) << "no second claim";
+    EXPECT_EQ(1u, Sent(PkgCS::kCmdGetWeekRewardReq).size()) << "no second claim";
 }
 
 TEST_F(WeeklyRankPage, AWeeklyRewardWithoutItemsClosesDirectlyAndAHiddenPageTakesNoPictures) {
@@ -207,7 +207,7 @@ TEST_F(WeeklyRankPage, AWeeklyRewardWithoutItemsClosesDirectlyAndAHiddenPageTake
     ASSERT_TRUE(Settle());
     EXPECT_FALSE(Page()->mVisible) << "no random item: straight back to the lobby";
     Frames(3);
-    EXPECT_TRUE(Sent(825).empty());
+    EXPECT_TRUE(Sent(PkgCS::kCmdGetWeekRewardReq).empty());
 
     // The registry never builds the page for a picture.
     PanelCenter::self->DelPanel(PanelType_WeekRank);

@@ -374,7 +374,7 @@ TEST_F(GameSessionTest, UndecodablePackagesAreDropped) {
     mServer.ClearReply(1);
     const unsigned seq = static_cast<unsigned>(Heartbeat());
     ASSERT_TRUE(PumpUntil([&] { return mServer.ReceivedCommands().size() == 3; }));
-    // A heartbeat's eight body bytes under command 101: too short for a log-in reply.
+    // A heartbeat's eight body bytes under kCmdAccountLoginRes: too short for a log-in reply.
     FakePackages::Bytes shortBody = FakePackages::Package(1, seq, "");
     shortBody[11] = 101;
     // An open id whose length runs past the package.

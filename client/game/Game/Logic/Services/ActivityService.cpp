@@ -306,7 +306,7 @@ void ActivityService::RateRewardSuccess(std::uint32_t result, unsigned) {
     std::string reward = SafeFormat(GameNetHandlerUtil::Text(kTextRewardFirst),
                                     {FormatArg::Integer(rate->mRewardB), FormatArg::Integer(rate->mRewardA)});
     reward.resize(GameNetHandlerUtil::Utf8Fit(reward, kRewardTextRoom));
-    prompts->ShowMessage(0, {reward, GameNetHandlerUtil::Text(kTextRewardSecond)}, 0);
+    prompts->ShowMessage(kMessageTypePopUpQu, {reward, GameNetHandlerUtil::Text(kTextRewardSecond)}, kMessageButtonOk);
 }
 
 void ActivityService::RateRewardNtf(const PkgCS::CSEvaluateNtf& ntf) {

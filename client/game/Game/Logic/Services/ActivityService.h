@@ -32,7 +32,7 @@ namespace VeyGame {
 class GameNetHandler;
 struct ClientActivityHeadKey;
 
-// Activity boxes (command 730), the activity centre (its pages, rewards and head check), the
+// Activity boxes (kCmdReceiveActiveBoxReq), the activity centre (its pages, rewards and head check), the
 // notices (481, 480), the rating (705 with attribute 13, then 807) and the recall of a lapsed friend
 // (810), with their notifications. None shows the loading overlay. Owned by the hub, main thread
 // only; each request returns its id.

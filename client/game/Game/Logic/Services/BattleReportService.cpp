@@ -1,5 +1,5 @@
-// The timed round's report (command 421, always compressed inside 161) and the bonus stage's
-// report (command 1271).
+// The timed round's report (kCmdBattleReportReq, always compressed inside kCmdCompressedNtf) and the bonus stage's
+// report (kCmdBonusStageReportReq).
 #include "BattleReportService.h"
 
 #include <algorithm>

@@ -15,7 +15,7 @@ namespace VeyGame {
 
 class GameNetHandler;
 
-// The timed round's report (command 421, always compressed inside command 161; a report that does
+// The timed round's report (kCmdBattleReportReq, always compressed inside kCmdCompressedNtf; a report that does
 // not compress is never sent and fails with 10004 at the session's next update) and the bonus
 // stage's report (1271, whose failure offers to send it again). Nothing (0) without a player. A
 // refused round report closes the session and sends the player back to log-in. Owned by the hub,

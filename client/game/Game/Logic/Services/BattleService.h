@@ -20,7 +20,7 @@ namespace VeyGame {
 class GameNetHandler;
 struct ActivityAccoutInfo;
 
-// The timed round: its start (command 600, only while signed in; the props and same-as-last value
+// The timed round: its start (kCmdBattleStartReq, only while signed in; the props and same-as-last value
 // are kept for the retry button), the bonus stage's start (1269, whose failure offers a retry of
 // the pending one), the in-round offers (a keep-life check 604, time 606 and a face change 608),
 // the battle tips (610, no answer read), the random pre-game item (425) and the running discounts

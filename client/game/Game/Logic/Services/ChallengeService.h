@@ -31,7 +31,7 @@ namespace VeyGame {
 class GameNetHandler;
 
 // Asynchronous PvP challenges: the PvP rank page, the sent and received lists, the two-step start
-// and acceptance, the poke, the reward, the PvP switch (command 705, status word 4: 1 when the
+// and acceptance, the poke, the reward, the PvP switch (kCmdSetAttrByKeywordReq, status word 4: 1 when the
 // player takes no challenges), the live round's attack report, and the challenge notifications.
 // Owned by the hub, main thread only; each request returns its id.
 class ChallengeService {
@@ -52,7 +52,7 @@ public:
     std::uint32_t ReqChallengeReward(const std::string& rivalOpenId);
     std::uint32_t ReqControlPvpOp(bool on);
     // The player's attack counts by type (at most 32 types) as the next report of the live round
-    // (command 741); -1, sending nothing, when no attack was counted.
+    // (kCmdPvpMatchBattleInfoReportReq); -1, sending nothing, when no attack was counted.
     std::int32_t ReqSendAttackInfo();
     // Registers the challenge notifications with the session.
     void AddNotifications();

@@ -18,10 +18,10 @@ namespace VeyGame {
 
 class GameNetHandler;
 
-// The friends' ranks the server pushes: rank pages (command 312), the map-area ranks (1206, 1213),
-// a removed friend (314), the announcement that the ranks come again (316) and the friends' VIP
-// details (327); and the merging of rank pages into the player, the weekly contest and the
-// challenge system that the all-friends rank reply shares (see FriendService). The reload flag is the hub's
+// The friends' ranks the server pushes: rank pages (kCmdRankGetNtf), the map-area ranks (kCmdStageSmallMapRankNtf,
+// kCmdStageGetSmallMapUnlockedFriendsNtf), a removed friend (314), the announcement that the ranks come again (316) and
+// the friends' VIP details (327); and the merging of rank pages into the player, the weekly contest and the challenge
+// system that the all-friends rank reply shares (see FriendService). The reload flag is the hub's
 // (GameNetHandler::GetRankReloadFlag). A notification changes nothing while nobody is signed in,
 // except the reload announcement. Owned by the hub, main thread only.
 class FriendRankService {

@@ -210,10 +210,10 @@ void FriendService::SendHeartSuccess(const PkgCS::CSTicketSendRes& reply, unsign
             if (platform == 2) offer = status != 2 && status != 3;
             if (offer) {
                 MessageInfo info;
-                if (platform == 1) info.type = 6;
-                if (platform == 2) info.type = 5;
-                info.kind1 = 11;
-                info.kind2 = 12;
+                if (platform == 1) info.type = kMessageTypeCpShare;
+                if (platform == 2) info.type = kMessageTypeKoShare;
+                info.kind1 = kMessageButtonClose;
+                info.kind2 = kMessageButtonAccept;
                 info.buttonCallback = new ZoMemberSlot2<FriendService, int, void*>(this, &FriendService::ShareFacade);
                 if (Prompts* prompts = Prompts::Get()) {
                     prompts->ShowMessage(info);

@@ -26,7 +26,7 @@ namespace VeyGame {
 
 class GameNetHandler;
 
-// Friends: the friends' ranks of a stage (command 1208, merged into the rank lists as the rank
+// Friends: the friends' ranks of a stage (kCmdStageGetAllFriendsRankReq, merged into the rank lists as the rank
 // notifications are) and of a map area (1212), friend details (325, at most 30), hearts (171) and
 // the share offered after one (714), the heart switch (705, status word 0), shares and show-offs
 // (716, 708, 719, 703 with keyword 11) and the invitation limits (720, 703 with keyword 14). Owned

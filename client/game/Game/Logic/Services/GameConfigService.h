@@ -18,7 +18,7 @@ namespace VeyGame {
 class GameNetHandler;
 
 // The game configuration the server sends, kept in the tables' game configuration (VeyGameConfig)
-// whether or not anybody is signed in: the store's product list (command 256), the invitation
+// whether or not anybody is signed in: the store's product list (kCmdProductListNtf), the invitation
 // settings and rewards (722, 723), the random item's prices (724), the boss rewards (725), the
 // stage money and its additions (1210, 1211) and the unsteady stage values (175). Without the
 // tables nothing changes. Owned by the hub, main thread only.

@@ -21,7 +21,7 @@ namespace VeyGame {
 
 class GameNetHandler;
 
-// Mail: the counters per type (command 210), a list of a kind (204; kinds 0, 1, 2 and 5 only,
+// Mail: the counters per type (kCmdMailGetCountReq), a list of a kind (kCmdMailGetListReq; kinds 0, 1, 2 and 5 only,
 // else nothing and 0), status changes (208, and 216 for at most 50 ids), deletes in batches of
 // ten (202), a system mail's attachment (212) and several mails at once (214, at most 50). Replies
 // change the signed-in player's mail and nearby systems and tell the pages. Owned by the hub,

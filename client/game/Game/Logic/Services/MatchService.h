@@ -23,8 +23,8 @@ namespace VeyGame {
 class GameNetHandler;
 class MatchSystem;
 
-// Live PvP matches: the application (command 430), the status heartbeat (432), chat with the rival
-// (439), the cheat report (a mail, 200), and the match, reward-table and time-table notifications
+// Live PvP matches: the application (kCmdPvpMatchApplyReq), the status heartbeat (kCmdPvpMatchStatusGetHeartBeatReq),
+// chat with the rival (439), the cheat report (a mail, 200), and the match, reward-table and time-table notifications
 // (436, 437, 438). Replies and notifications change the signed-in player's match system and tell
 // the pages. Owned by the hub, main thread only; each request returns its id, 0 without a player.
 class MatchService {

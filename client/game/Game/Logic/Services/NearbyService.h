@@ -21,7 +21,7 @@ namespace VeyGame {
 
 class GameNetHandler;
 
-// Nearby players: the position upload (command 306, which fetches the list again), the nearby
+// Nearby players: the position upload (kCmdSetPlayerPositionReq, which fetches the list again), the nearby
 // list (304), deleting the position (308), strangers' details (310, at most 30 ids; nothing for
 // none) and a message to a nearby player as a mail (200). Replies change the signed-in player's
 // nearby system and tell the pages. Owned by the hub, main thread only; each request returns its id.

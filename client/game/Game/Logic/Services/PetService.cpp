@@ -111,7 +111,8 @@ std::uint32_t PetService::ReqLearnPetSkill(int learnType) {
 std::uint32_t PetService::ReqExPetSkillList(const std::vector<int>& grids, const std::vector<int>& skills) {
     if (skills.size() > grids.size()) {
         if (Prompts* prompts = Prompts::Get())
-            prompts->ShowMessage(0, {GameNetHandlerUtil::Text(kTextOpenSkillSlots)}, 0);
+            prompts->ShowMessage(kMessageTypePopUpQu, {GameNetHandlerUtil::Text(kTextOpenSkillSlots)},
+                                 kMessageButtonOk);
         return 0;
     }
     PkgCS::CSPetSkillGridChangeReq req;

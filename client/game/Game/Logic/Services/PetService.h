@@ -59,7 +59,7 @@ public:
     std::uint32_t ReqExPetSkillList(const std::vector<int>& grids, const std::vector<int>& skills);
     // Command 675: the skill widened with its sign, then the value.
     std::uint32_t ReqUpgradePetSkill(int petSkillId, int value);
-    // Command 727: the fruit id; command 744: the shield level asked for.
+    // kCmdFruitLevelUpReq: the fruit id; kCmdShieldUpgradeReq: the shield level asked for.
     std::uint32_t ReqFruitLevelUp(unsigned fruitId);
     std::uint32_t ReqShieldUpgrade(int level);
     // Registers the pet, skill, fruit, shield and boss notifications with the session.

@@ -18,7 +18,7 @@ namespace VeyGame {
 
 class GameNetHandler;
 
-// The player's status words (command 705, attribute 10: the new-player word, the board skin, the
+// The player's status words (kCmdSetAttrByKeywordReq, attribute 10: the new-player word, the board skin, the
 // achievement hide mask), the name icon (attribute 31), achievement keywords (712), the tutorial
 // skip (737), the daily stage quest exchange (1260), the weekly and new-player rewards (825, 1311,
 // 1313) and the developer command line (151). Owned by the hub, main thread only; each request
@@ -45,7 +45,7 @@ public:
     // Only while logged in (0 otherwise).
     std::uint32_t ReqGetNewPlayerReward(int index);
     // Sent only while the settings' developer command switch is on; otherwise nothing goes out,
-    // game event 254 tells the page, and the answer is 0.
+    // GameEvent_GMFailed tells the page, and the answer is 0.
     std::uint32_t ReqGM(const std::string& command);
 
     // The readers of the replies and the failures.

@@ -24,7 +24,8 @@ namespace {
 constexpr int kStoreRefused = -103;
 
 void ShowText(int text) {
-    if (Prompts* prompts = Prompts::Get()) prompts->ShowMessage(0, {GameNetHandlerUtil::Text(text)}, 0);
+    if (Prompts* prompts = Prompts::Get())
+        prompts->ShowMessage(kMessageTypePopUpQu, {GameNetHandlerUtil::Text(text)}, kMessageButtonOk);
 }
 
 VeyGameConfig* GameConfig() { return ConfigCenter::self != nullptr ? ConfigCenter::self->GetVeyGameConfig() : nullptr; }

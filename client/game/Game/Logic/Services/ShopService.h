@@ -23,8 +23,8 @@ namespace VeyGame {
 
 class GameNetHandler;
 
-// The diamond shop (command 621): a pack of hearts or gold for diamonds. The score shop: the goods
-// list (command 1227; the goods follow as notification 1229), a lottery draw (1225), goods for
+// The diamond shop (kCmdDiamondPurchaseReq): a pack of hearts or gold for diamonds. The score shop: the goods
+// list (kCmdStoreListReq; the goods follow as kCmdGoodsListConfigNtf), a lottery draw (kCmdStoreLotteryReq), goods for
 // store score (1221) or for diamonds (1223); the three purchases carry the mall system's purchase
 // serial and send nothing (0) without a player. The store's configuration notifications go to the
 // mall system. Owned by the hub, main thread only; each request returns its id.

@@ -13,9 +13,9 @@ namespace VeyGame {
 
 class GameNetHandler;
 
-// The stage configurations the server sends (commands 751, 693 and the weekly contest's 1294):
-// a stage's board, settings, conditions, drops and treasures decoded into the level-session data
-// as a level file would fill it. A configuration whose sizes do not fit its own cells leaves the
+// The stage configurations the server sends (kCmdStageConfigNewDataNtf, kCmdStageGetConfigDataNtf and the weekly
+// contest's kCmdWeekMatchConfigDataNtf): a stage's board, settings, conditions, drops and treasures decoded into the
+// level-session data as a level file would fill it. A configuration whose sizes do not fit its own cells leaves the
 // board reset. Owned by the hub, main thread only.
 class StageConfigService {
 public:

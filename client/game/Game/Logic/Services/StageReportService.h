@@ -13,7 +13,7 @@ namespace VeyGame {
 
 class GameNetHandler;
 
-// The level-mode stage report (command 687): what happened in the stage, its moves, pass
+// The level-mode stage report (kCmdStageReportReq): what happened in the stage, its moves, pass
 // conditions and round statistics, sent with its overlay and reply, or without any handling.
 // Owned by the hub, main thread only.
 class StageReportService {

@@ -420,10 +420,10 @@ void StageService::StartPuzzleGameFailure(int error, unsigned requestId) {
         mHub.PostEntityEvent(GameEvent_StageStartRefused);
     } else if (Prompts* prompts = Prompts::Get()) {
         MessageInfo info;
-        info.type = 0;
+        info.type = kMessageTypePopUpQu;
         info.texts = {GameNetHandlerUtil::NetworkErrorText()};
-        info.kind1 = 1;
-        info.kind2 = 3;
+        info.kind1 = kMessageButtonCancel;
+        info.kind2 = kMessageButtonLater;
         info.buttonCallback = new ZoMemberSlot2<StageService, int, void*>(this, &StageService::ReReqStartPuzzleGame);
         prompts->ShowMessage(info);
     }

@@ -29,13 +29,12 @@ namespace VeyGame {
 
 class GameNetHandler;
 
-// Level-mode stages: the stage list (command 681) and a stage's friend ranks (685), the friends'
-// progress of a small map by rank areas of 30 stages (1205), the star-reward boxes (1203, 1264),
-// unlocking a small map (701), the stage start and its retry (698), items and extra moves inside a
-// stage (696, 694, 683), short stage information (1216), the activity-stage list and tickets (1250,
-// 1256), the stage's random item (739), and the notifications that keep the level world and the
-// level tables up to date. Replies change the signed-in player's level world and tell the pages
-// and the components. Owned by the hub, main thread only.
+// Level-mode stages: the stage list (kCmdStageGetStageListReq) and a stage's friend ranks (kCmdStageGetStageRankReq),
+// the friends' progress of a small map by rank areas of 30 stages (1205), the star-reward boxes (1203, 1264), unlocking
+// a small map (701), the stage start and its retry (698), items and extra moves inside a stage (696, 694, 683), short
+// stage information (1216), the activity-stage list and tickets (1250, 1256), the stage's random item (739), and the
+// notifications that keep the level world and the level tables up to date. Replies change the signed-in player's level
+// world and tell the pages and the components. Owned by the hub, main thread only.
 class StageService {
 public:
     // The hub owns the service and outlives it.
@@ -49,9 +48,9 @@ public:
     // world's rank-clearing hook, which unlocks every rank area.
     void AddNotifications();
 
-    // The stage list; game event 733 when it arrived. The request id.
+    // The stage list; GameEvent_StageListArrived when it arrived. The request id.
     std::uint32_t ReqStageGetStageList(int listKey);
-    // The friends' ranking of one stage; the answer raises game event 610. The request id.
+    // The friends' ranking of one stage; the answer raises GameEvent_StageRanksArrived. The request id.
     std::uint32_t ReqStageGetStageRank(std::uint32_t actId, std::uint16_t stageId);
     // The friends' progress of a small map, one rank area per request, the next area asked for
     // when the last one answered or failed; an area fetched stays locked for 600 s of game time.

@@ -11,6 +11,7 @@
 #include "GameNetHandlerCore.h"
 #include "GameNetHandlerUtil.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
+#include "TextId.h"
 #include "TypedReply.h"
 #include "VeyGameConfig.h"
 #include "WeekGameNetWorkCallBack.h"
@@ -24,11 +25,11 @@ namespace {
 int StarBoxText(std::int32_t result) {
     switch (result) {
         case -116:
-            return 530428;
+            return kTextBoxesClosed;
         case -115:
-            return 530427;
+            return kTextBoxAlreadyOpen;
         case -114:
-            return 530426;
+            return kTextNoBoxYet;
         default:
             return 0;
     }

@@ -119,7 +119,7 @@ TEST_F(HubBattleReport, TheCompressedReportReachesTheServerAndItsReplySettlesThe
     EXPECT_EQ(246, mComponents[1].id);
     EXPECT_TRUE(VeyGame::PopupGUI::self->GetRequestIds().empty());
 
-    // The server saw a command 161 package and, inside it, the report.
+    // The server saw a kCmdCompressedNtf package and, inside it, the report.
     const auto received = server.ReceivedPackages();
     const FakeGameServer::Received* inner = nullptr;
     bool sawCompressed = false;

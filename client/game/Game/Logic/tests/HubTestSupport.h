@@ -81,7 +81,7 @@ inline void AnsweredAll(unsigned command) {
 // Whether the session holds a request of command that still waits for its answer.
 inline bool Outstanding(unsigned command) { return ZoCSSocketService::GetInstance()->HasWaitingRequest(command); }
 
-// The flow points of the share reports (command 719) the session holds, in order.
+// The flow points of the share reports (kCmdClientShareFlowNtf) the session holds, in order.
 inline std::vector<std::int32_t> SentShareFlowPoints() {
     std::vector<std::int32_t> points;
     for (const Sent& sent : SentRequests(719)) points.push_back(sent.Body().CSClientShareFlowNtf.flowPoint);

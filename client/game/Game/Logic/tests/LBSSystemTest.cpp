@@ -114,7 +114,7 @@ class LBSMessages : public ::testing::Test {
 protected:
     void SetUp() override { HubTest::ReleaseHubAndSession(); }
     void TearDown() override { HubTest::ReleaseHubAndSession(); }
-    // The status batches (command 216) the session holds: ids and status of each.
+    // The status batches (kCmdMailBatchSetStatusReq) the session holds: ids and status of each.
     static std::vector<std::pair<std::vector<std::uint64_t>, std::uint32_t>> Batches() {
         std::vector<std::pair<std::vector<std::uint64_t>, std::uint32_t>> out;
         for (const HubTest::Sent& sent : HubTest::SentRequests(216)) {

@@ -39,8 +39,8 @@ PkgCS::PvpMatchRewardConfig Reward(std::uint32_t id, std::uint32_t kind, std::ui
     return config;
 }
 
-// The statuses of the heartbeats (command 432) and the texts of the chat requests (command 439)
-// the session holds, in order.
+// The statuses of the heartbeats (kCmdPvpMatchStatusGetHeartBeatReq) and the texts of the chat requests
+// (kCmdPvpMatchChatReq) the session holds, in order.
 std::vector<PkgCS::PVPMATCH_STATUS> SentHeartBeats() {
     std::vector<PkgCS::PVPMATCH_STATUS> out;
     for (const HubTest::Sent& sent : HubTest::SentRequests(432))

@@ -474,7 +474,8 @@ std::int32_t AchievementImplLBS::RefusalText(int code) {
 
 void AchievementImplLBS::MessageSendRefused(int code) {
     ShowControlIf(mRow.pan_Loading, false, true);
-    if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {UIText(RefusalText(code))}, 0);
+    if (PopupGUI::self != nullptr)
+        PopupGUI::self->ShowMessage(kMessageTypePopUpQu, {UIText(RefusalText(code))}, kMessageButtonOk);
 }
 
 void AchievementImplLBS::MessageSendFailure() { ShowControlIf(mRow.pan_Loading, false, true); }

@@ -12,7 +12,7 @@ namespace VeyGame {
 struct CallBackRewardInfo;
 
 // The recall-friends window (page type 56): today's lapsed friends, each recalled through a confirmation
-// (command 810 through the recall model), the recalled total against the next reward step, the list of
+// (kCmdInviteLostPlayerReq through the recall model), the recalled total against the next reward step, the list of
 // steps, and a diamond that appears on a recalled friend's row and flies to the currency bar. It also
 // offers the lobby's ordinary friend invitation.
 class CallBackWindowImpl : public CallBackWndDesign, public ControllerLinks, public GUIFlyControllerReachCallBack {

@@ -198,7 +198,8 @@ int ChallengeRankImpl::CheckWorldMatchBtn() {
     localtime_r(&now, &local);
     const PkgCS::PvpMatchTimeConfig* slot = match->GetTimeConfigById(local.tm_hour * 2 + local.tm_min / 30);
     if (slot == nullptr || slot->value2 == 0) {
-        if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {UIText(kTextMatchBusy)}, 0, nullptr);
+        if (PopupGUI::self != nullptr)
+            PopupGUI::self->ShowMessage(kMessageTypePopUpQu, {UIText(kTextMatchBusy)}, kMessageButtonOk, nullptr);
         return 0;
     }
     const auto level = static_cast<std::uint32_t>(match->mMinLevel);
@@ -213,7 +214,7 @@ int ChallengeRankImpl::CheckWorldMatchBtn() {
         UIText(kTextMatchNeeds), {FormatArg::Text(std::to_string(level)), FormatArg::Text(std::to_string(gold / 10000)),
                                   FormatArg::Text(std::to_string(diamonds))});
     text.resize(GameNetHandlerUtil::Utf8Fit(text, kRankMatchTextRoom));
-    if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {text}, 0, nullptr);
+    if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(kMessageTypePopUpQu, {text}, kMessageButtonOk, nullptr);
     return 0;
 }
 

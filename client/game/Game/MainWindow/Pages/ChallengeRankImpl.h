@@ -145,7 +145,7 @@ private:
     static constexpr std::int32_t kSoundConfirm = 298;
     // Game event id to the entity manager, without data.
     static void PostToEntities(std::int32_t id);
-    // The lobby's challenge error pop-up (game event 178 to the GUI manager): a challenge that
+    // The lobby's challenge error pop-up (GameEvent_ChallengeError to the GUI manager): a challenge that
     // cannot be taken from a row of either list.
     static void PostChallengeError();
     // The PvP stage of a cup count by the challenge levels; -1 before they are known.

@@ -29,25 +29,25 @@ void SetVisible(ZoGUIControl* control, bool visible) { SetVisibleAtOnce(control,
 EveryDayAwardImpl::RewardLook EveryDayAwardImpl::LookOf(std::uint32_t kind, std::uint32_t id) {
     switch (kind) {
         case 0:
-            return {1, 530317};
+            return {1, kTextRewardDiamonds};
         case 1:
-            return {2, 530318};
+            return {2, kTextRewardHeart};
         case 2:
-            return {0, 530316};
+            return {0, kTextRewardGold};
         case 3:
-            return {3, 530319};
+            return {3, kTextRewardShopPoints};
         case 4:
-            return {4, 530320};
+            return {4, kTextRewardPetExperience};
         case 5:
-            return {5, 530321};
+            return {5, kTextRewardLotteryTicket};
         case 6:
-            if (id >= 1 && id <= 5) return {int(id) + 5, std::int32_t(id) + 530321};
+            if (id >= 1 && id <= 5) return {int(id) + 5, kTextRewardFirstItem + std::int32_t(id) - 1};
             return {-1, 0};
         case 7:
-            if (id >= 1 && id <= 8) return {int(id) + 10, std::int32_t(id) + 530326};
+            if (id >= 1 && id <= 8) return {int(id) + 10, kTextRewardFirstStageItem + std::int32_t(id) - 1};
             return {-1, 0};
         case 8:
-            return {-1, 530335};
+            return {-1, kTextRewardPet};
         default:
             return {kKeepIndex, 0};
     }

@@ -49,7 +49,8 @@ void SetValue(ZoGUIRichText* text, const ZoGUIRichText* style, int value) {
 }
 
 void Refuse() {
-    if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {UIText(kTextNoFreeSkill)}, -1);
+    if (PopupGUI::self != nullptr)
+        PopupGUI::self->ShowMessage(kMessageTypePopUpQu, {UIText(kTextNoFreeSkill)}, kMessageButtonNone);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "LobbyAction.h"
 #include "LobbyPromptsPage.h"
 #include "MainWindowUI.h"
 #include "PanelType.h"
@@ -229,8 +230,8 @@ public:
     static std::string CountdownText(std::uint64_t seconds);
 
     // ---- State ----
-    // The deferred action run when the current swiper page's panel ends its hide animation; 0 none.
-    std::int32_t mPendingAction = 0;
+    // The deferred action (a LobbyAction) run when the current swiper page's panel ends its hide animation.
+    std::int32_t mPendingAction = kLobbyActionNone;
     bool mStartAnimRunning = false;
     std::int32_t mInviteRowIndex = 0;
     // Invite friends when the invite prompt's hide animation ends.

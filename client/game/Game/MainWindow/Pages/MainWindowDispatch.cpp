@@ -14,6 +14,7 @@
 #include "GameNetHandlerStage.h"
 #include "GiftController.h"
 #include "LabelText.h"
+#include "LobbyAction.h"
 #include "MainWindow.h"
 #include "MainWindowComp.h"
 #include "MatchSystem.h"
@@ -69,7 +70,8 @@ bool ActorPlaying(const ZoGUIControl* control) {
 }
 
 void ShowGuestRefusal() {
-    if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {UIText(kTextGuestRefused)}, 0);
+    if (PopupGUI::self != nullptr)
+        PopupGUI::self->ShowMessage(kMessageTypePopUpQu, {UIText(kTextGuestRefused)}, kMessageButtonOk);
 }
 
 // Asks the level world for its stage list; the map of that kind opens when it arrives.
@@ -167,7 +169,7 @@ void MainWindow::OnEventButtonClick(ZoGUIEventArgs& args) {
     if (sender == m_btn_setting[0] || sender == m_btn_setting[1]) {
         PlaySound(kSoundButton);
         ShowCommonHead(false);
-        mPendingAction = 1;
+        mPendingAction = kLobbyActionSettings;
         HideCurrentPanel();
         return;
     }
@@ -187,7 +189,7 @@ void MainWindow::OnEventButtonClick(ZoGUIEventArgs& args) {
     }
     // 10 and 11. The shop and the mail buttons leave after the panel's hide animation.
     if (sender == mUi.btn_Shop || sender == mPages[0].mailbox || sender == mPages[1].mailbox) {
-        LeaveAfterPanel(sender == mUi.btn_Shop ? 14 : 2);
+        LeaveAfterPanel(sender == mUi.btn_Shop ? kLobbyActionScoreShop : kLobbyActionMailBox);
         return;
     }
     // 12. The item panels' close buttons.
@@ -251,7 +253,7 @@ void MainWindow::OnEventButtonClick(ZoGUIEventArgs& args) {
     }
     // 20. The pet home.
     if (sender == mUi.btn_PetHome) {
-        LeaveAfterPanel(11);
+        LeaveAfterPanel(kLobbyActionPetHome);
         return;
     }
     // 21. The special achievements.
@@ -263,14 +265,14 @@ void MainWindow::OnEventButtonClick(ZoGUIEventArgs& args) {
             return;
         }
         ShowCommonHead(false);
-        mPendingAction = 9;
+        mPendingAction = kLobbyActionSpecialShow;
         HideCurrentPanel();
         return;
     }
     // 22. PvP.
     if (sender == mUi.btn_PVP) {
         PlaySound(kSoundButton);
-        mPendingAction = 10;
+        mPendingAction = kLobbyActionMatch;
         mComponent->SetPanelAnimPlay(false);
         return;
     }
@@ -302,7 +304,7 @@ void MainWindow::OnEventButtonClick(ZoGUIEventArgs& args) {
     }
     // 25. The activity centre.
     if (sender == mUi.btn_ActivityCenter) {
-        LeaveAfterPanel(15);
+        LeaveAfterPanel(kLobbyActionActivityCenter);
         return;
     }
     // 26. The gift boxes of the two pages.

@@ -12,6 +12,7 @@
 #include "GameNetHandlerMatch.h"
 #include "GameNetHandlerSession.h"
 #include "GameNetHandlerShop.h"
+#include "LobbyAction.h"
 #include "MainWindow.h"
 #include "MainWindowComp.h"
 #include "MatchSystem.h"
@@ -302,12 +303,12 @@ void MainWindow::SetStartBtnStatus(bool on) {
 }
 
 void MainWindow::showBuyHeartUI() {
-    mPendingAction = 3;
+    mPendingAction = kLobbyActionBuyHeart;
     HideCurrentPanel();
 }
 
 void MainWindow::RealOpenPVPMatch() {
-    mPendingAction = 10;
+    mPendingAction = kLobbyActionMatch;
     if (mComponent != nullptr) mComponent->SetPanelAnimPlay(false);
 }
 
@@ -357,57 +358,57 @@ void MainWindow::OnEventSwiperChanged(ZoGUIEventArgs& args) {
 
 void MainWindow::AfterSwiperChildrenHideAnim() {
     const std::int32_t action = mPendingAction;
-    if (action == 0) return;
-    mPendingAction = 0;
+    if (action == kLobbyActionNone) return;
+    mPendingAction = kLobbyActionNone;
     MainWindowComp* lobby = mComponent;
     if (lobby == nullptr) return;
     switch (action) {
-        case 1:
+        case kLobbyActionSettings:
             lobby->PushUIStatus(kUIStatusSetting);
             lobby->EnterSetting();
             break;
-        case 2:
+        case kLobbyActionMailBox:
             lobby->OpenMailBox();
             break;
-        case 3:
-        case 4:
-        case 5:
+        case kLobbyActionBuyHeart:
+        case kLobbyActionBuyCoin:
+        case kLobbyActionBuyDiamond:
             CloseSubMenuButtons();
             lobby->OnlyForShowBuy(action);
             break;
-        case 6:
+        case kLobbyActionProfile:
             lobby->PushUIStatus(kUIStatusFriendRank);
             lobby->ControlMainWin(false);
             lobby->ShowAchievement(0);
             break;
-        case 7:
+        case kLobbyActionPve:
             lobby->PushUIStatus(kUIStatusPve);
             lobby->ShowPveWindow();
             break;
-        case 8:
+        case kLobbyActionNearby:
             lobby->PushUIStatus(kUIStatusLBSRank);
             lobby->ControlMainWin(false);
             lobby->ShowLBSWindow(1);
             break;
-        case 9:
+        case kLobbyActionSpecialShow:
             lobby->PushUIStatus(kUIStatusSpecialShow);
             lobby->EnterAchievementSpecialShow();
             break;
-        case 10:
+        case kLobbyActionMatch:
             lobby->PushUIStatus(kUIStatusMatch);
             lobby->OpenPVPMatch();
             break;
-        case 11:
+        case kLobbyActionPetHome:
             lobby->EnterPetHome();
             break;
-        case 12:
+        case kLobbyActionMonsterMap:
             lobby->PushUIStatus(kUIStatusMonsterMap);
             lobby->ShowMonsterWindow();
             break;
-        case 13:
+        case kLobbyActionPuzzle:
             lobby->EnterPuzzle(0);
             break;
-        case 14: {
+        case kLobbyActionScoreShop: {
             // The score shop opens once its goods list is here; the first press only asks for it.
             Player* player = SignedInPlayer();
             const ShoppingMallSystem* mall = player != nullptr ? player->GetShoppingMallSystem() : nullptr;
@@ -420,7 +421,7 @@ void MainWindow::AfterSwiperChildrenHideAnim() {
             lobby->ShowShoppingMallWindow();
             break;
         }
-        case 15:
+        case kLobbyActionActivityCenter:
             lobby->EnterActivityCenter();
             break;
         default:

@@ -14,6 +14,7 @@
 #include "GameNetHandlerSession.h"
 #include "GiftController.h"
 #include "LabelText.h"
+#include "LobbyAction.h"
 #include "MainWindow.h"
 #include "MainWindowComp.h"
 #include "MessageInfo.h"
@@ -329,7 +330,7 @@ bool MainWindow::RankAchievementButton(ZoGUIListBoxCol* list, ZoGUIEventArgs& ar
             if (auto* profile =
                     ZoDynamicCast<AchievementImpl>(PanelCenter::self->GetPanel(PanelType_Achievement, true)))
                 profile->RefreshData(*entry);
-            mPendingAction = 6;
+            mPendingAction = kLobbyActionProfile;
             SetSwiperChildAnimPlay(false);
         }
         return true;
@@ -337,7 +338,8 @@ bool MainWindow::RankAchievementButton(ZoGUIListBoxCol* list, ZoGUIEventArgs& ar
     if (sender->mName == "btn_invite") {
         if (mUi.Panel_LoadingHeart->mVisible) return true;
         if (IsGuest()) {
-            if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {UIText(kTextGuestRefused)}, -1);
+            if (PopupGUI::self != nullptr)
+                PopupGUI::self->ShowMessage(kMessageTypePopUpQu, {UIText(kTextGuestRefused)}, kMessageButtonNone);
             return true;
         }
         Player* player = SignedInPlayer();
@@ -368,10 +370,10 @@ bool MainWindow::RankListButtonClick(ZoGUIEventArgs& args) {
         GameNetHandler* hub = GameNetHandler::GetInstance();
         if (player->GetHeartControl(openId)) {
             MessageInfo info;
-            info.type = 1;
+            info.type = kMessageTypePopUpHeart;
             info.texts = {UIText(kTextTurnOffQuestion), "", UIText(kTextTurnOnAgainTip)};
-            info.kind1 = 2;
-            info.kind2 = 3;
+            info.kind1 = kMessageButtonTurnOff;
+            info.kind2 = kMessageButtonLater;
             info.imageName = player->GetOpenId();
             info.buttonCallback = new ZoMemberSlot2<MainWindow, int, void*>(this, &MainWindow::UnAcceptHeartConform);
             if (PopupGUI::self != nullptr) {

@@ -55,7 +55,7 @@ void PostMatchLobbyGuiEvent(std::int32_t id) {
 }
 
 void TellMatchLobby(const std::string& text) {
-    if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {text}, 0);
+    if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(kMessageTypePopUpQu, {text}, kMessageButtonOk);
 }
 
 // A translation used as a printf-style format with the given texts, as the buffer holds it.

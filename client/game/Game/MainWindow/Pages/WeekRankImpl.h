@@ -16,7 +16,7 @@ struct LocalPlayerInfo;
 // The weekly friends' ranking page (page type 27): when a week of the friends' ranking closes, the
 // lobby opens it on the player model's weekly top list (at most 6 friends in the server's order,
 // medals on places 1 to 3). Closing it shows the weekly random-item award once per weekly reward,
-// whose button claims the reward (command 825), or hands back to the lobby's start-up prompts.
+// whose button claims the reward (kCmdGetWeekRewardReq), or hands back to the lobby's start-up prompts.
 class WeekRankImpl : public WeekRankDesign {
 public:
     inline static const ZoRTTI sRTTI{"WeekRankImpl", &VeyWindow::sRTTI};

@@ -13,6 +13,7 @@
 #include "ActivityReplies.h"
 #include "ControlLookup.h"
 #include "JqGameWebViewController.h"
+#include "LobbyAction.h"
 #include "MainWindow.h"
 #include "MainWindowComp.h"
 #include "MarketingCenter.h"
@@ -314,7 +315,7 @@ TEST_F(ActivityCentreTest, ThePanelKindsAndTheirJumps) {
     EXPECT_TRUE(posted);
     auto* lobby = ZoDynamicCast<MainWindow>(PanelCenter::self->GetPanel(PanelType_MainWindow, false));
     ASSERT_NE(nullptr, lobby);
-    EXPECT_EQ(4, lobby->mPendingAction) << "the lobby's gold tab waits for its page";
+    EXPECT_EQ(kLobbyActionBuyCoin, lobby->mPendingAction) << "the lobby's gold tab waits for its page";
 }
 
 TEST_F(ActivityCentreTest, OnlyWebAddressesAreOpened) {

@@ -41,7 +41,7 @@ protected:
     }
     std::vector<std::uint64_t> ReportedIds() const {
         std::vector<std::uint64_t> ids;
-        for (const auto& p : Sent(480)) {
+        for (const auto& p : Sent(PkgCS::kCmdNoticePlayNtf)) {
             const PkgCS::CSNoticePlayNtf& seen = p->body.CSNoticePlayNtf;
             for (std::int32_t i = 0; i < seen.tagCount; ++i) ids.push_back(seen.tags[i].noticeId);
         }

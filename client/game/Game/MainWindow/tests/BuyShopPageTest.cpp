@@ -157,7 +157,7 @@ TEST_F(BuyShopPageTest, TheBarsPlusOpensTheShopWhoseFrameAnimatesOnlyWhenItWasCl
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Ui().TabPage_Gold->mVisible);
     EXPECT_FALSE(Ui().TabPage_Heart->mVisible);
-    EXPECT_GE(Sent(703).size(), 1u) << "the shown shop asks whether the diamonds changed";
+    EXPECT_GE(Sent(PkgCS::kCmdGetAttrByKeywordReq).size(), 1u) << "the shown shop asks whether the diamonds changed";
 
     // The lobby's heart page while the shop is open: a switch without the animation.
     shop->OnOpenBuyHeart();
@@ -259,11 +259,11 @@ TEST_F(BuyShopPageTest, RowsShowTheOffersAndPurchasesFollowTheServersAnswer) {
                                                                   : Ui().ListBoxCol_Heart;
         ZoGUIListBoxAdvItem* row = PageRows::Row(list, c.row);
         ASSERT_NE(nullptr, row);
-        const std::size_t before = Sent(621).size();
+        const std::size_t before = Sent(PkgCS::kCmdDiamondPurchaseReq).size();
         ClearEvents();
         PageTest::Tap(row->RecChildByName(c.page == BuyShopImpl::kPageGold ? "btn_buy" : "btn_buyheart"));
         Frames(3);
-        const auto sent = Sent(621);
+        const auto sent = Sent(PkgCS::kCmdDiamondPurchaseReq);
         ASSERT_EQ(before + 1, sent.size());
         EXPECT_EQ(c.key, sent.back()->body.CSDiamondPurchaseReq.entry.key);
         EXPECT_EQ(0u, sent.back()->body.CSDiamondPurchaseReq.discountEnd) << "no activity runs";
@@ -640,7 +640,7 @@ TEST_F(BuyShopPageTest, ADiamondRowsBuyReachesTheStoreWithItsProductAndItsDiamon
     for (const std::string& product : ear.products) EXPECT_EQ("vg.diamonds.300", product);
     StorePaymentQueue::defaultQueue()->removeTransactionObserver(&ear);
     // The delivered purchase is told to the player at the payment bridge's poll.
-    const std::size_t asked = Sent(703).size();
+    const std::size_t asked = Sent(PkgCS::kCmdGetAttrByKeywordReq).size();
     const std::shared_ptr<FakeReplies::Ledger> ledger = FakeReplies::LedgerOf(Server());
     ASSERT_NE(nullptr, ledger);
     const std::uint32_t before = ledger->diamonds;
@@ -651,7 +651,7 @@ TEST_F(BuyShopPageTest, ADiamondRowsBuyReachesTheStoreWithItsProductAndItsDiamon
     EXPECT_TRUE(told);
     // The delivery asks the balance once, and the server credits the package with its bonus.
     Frames(10);
-    EXPECT_EQ(asked + 1, Sent(703).size());
+    EXPECT_EQ(asked + 1, Sent(PkgCS::kCmdGetAttrByKeywordReq).size());
     EXPECT_EQ(before + 330, ledger->diamonds);
     Player* player = SignedInPlayer();
     ASSERT_NE(nullptr, player);

@@ -553,8 +553,10 @@ TEST_F(ItemPageTest, RefusedStartsBringTheStartButtonBackWithTheirMessages) {
         EXPECT_EQ(c.heartShop, shop != nullptr && shop->mOpenPage == BuyShopImpl::kPageHeart);
         if (c.code == -900005) {
             EXPECT_EQ(0u, VeyGame::SignedInPlayer()->mPendingBonusStageId);
-            EXPECT_EQ(1u, Sent(1269).size()) << "a pending bonus stage asks 1269 with its 64-bit id";
-            EXPECT_EQ(0x0000000500000003ull, Sent(1269).back()->body.CSBonusStageStartReq.bonusStageId);
+            EXPECT_EQ(1u, Sent(PkgCS::kCmdBonusStageStartReq).size())
+                << "a pending bonus stage asks 1269 with its 64-bit id";
+            EXPECT_EQ(0x0000000500000003ull,
+                      Sent(PkgCS::kCmdBonusStageStartReq).back()->body.CSBonusStageStartReq.bonusStageId);
         }
         ASSERT_TRUE(Settle());
     }

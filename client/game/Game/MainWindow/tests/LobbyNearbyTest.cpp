@@ -17,6 +17,7 @@
 #include "LBSRankCallYouImp.h"
 #include "LBSSystem.h"
 #include "LabelText.h"
+#include "LobbyAction.h"
 #include "LobbyTestSupport.h"
 #include "MailSystem.h"
 #include "MainWindowLBSRank.h"
@@ -136,11 +137,11 @@ TEST_F(LobbyNearbyTest, TheConsentFileRemembersTheLastAccountThatConfirmed) {
     EXPECT_EQ(2u, Boxes().back().type);
     mLobby->OnFirstEnterLBS(1, nullptr);
     EXPECT_EQ("ACCOUNT_A\nACCOUNT_B\n", ReadFile(path));
-    EXPECT_EQ(0, Lobby().mPendingAction);
+    EXPECT_EQ(kLobbyActionNone, Lobby().mPendingAction);
     // Confirming leaves this account alone in the file.
     mLobby->OnFirstEnterLBS(0, nullptr);
     EXPECT_EQ(me + "\n", ReadFile(path));
-    EXPECT_EQ(8, Lobby().mPendingAction);
+    EXPECT_EQ(kLobbyActionNearby, Lobby().mPendingAction);
 }
 
 TEST_F(LobbyNearbyTest, LocatingSendsThePositionAndListsThePlayers) {

@@ -21,6 +21,7 @@
 #include "FruitBulletSystem.h"
 #include "GameBaseConfig.h"
 #include "GiftController.h"
+#include "LobbyAction.h"
 #include "LobbyTestSupport.h"
 #include "MatchSystem.h"
 #include "PageTouch.h"
@@ -286,18 +287,30 @@ TEST_F(LobbyPageTest, ButtonsThatLeaveTheLobbyLetThePanelHideFirst) {
     } kRows[] = {
         {"btn_setting",
          true,
-         1,
+         kLobbyActionSettings,
          {kUIStatusMain, kUIStatusSetting},
          [](LobbyPageTest& t) { return t.PageShown(PanelType_Setting); }},
-        {"btn_mailbox", false, 2, {kUIStatusMain}, [](LobbyPageTest& t) { return t.PageShown(PanelType_MailBox); }},
-        {"btn_PVP", false, 10, {kUIStatusMain, kUIStatusMatch}, [](LobbyPageTest& t) { return t.OnMatchLobby(); }},
+        {"btn_mailbox",
+         false,
+         kLobbyActionMailBox,
+         {kUIStatusMain},
+         [](LobbyPageTest& t) { return t.PageShown(PanelType_MailBox); }},
+        {"btn_PVP",
+         false,
+         kLobbyActionMatch,
+         {kUIStatusMain, kUIStatusMatch},
+         [](LobbyPageTest& t) { return t.OnMatchLobby(); }},
         {"btn_ActivityCenter",
          false,
-         15,
+         kLobbyActionActivityCenter,
          {kUIStatusMain},
          [](LobbyPageTest& t) { return t.PageShown(PanelType_MarketingCenter); }},
         // Last: the pet pages stay over the lobby.
-        {"btn_PetHome", false, 11, {kUIStatusMain, kUIStatusPetHome}, [](LobbyPageTest&) { return true; }},
+        {"btn_PetHome",
+         false,
+         kLobbyActionPetHome,
+         {kUIStatusMain, kUIStatusPetHome},
+         [](LobbyPageTest&) { return true; }},
     };
     for (const auto& row : kRows) {
         SCOPED_TRACE(row.button);
@@ -309,7 +322,7 @@ TEST_F(LobbyPageTest, ButtonsThatLeaveTheLobbyLetThePanelHideFirst) {
         EXPECT_EQ(row.code, Page().mPendingAction) << "set until the panel has hidden";
         EXPECT_EQ(std::vector<UIStatus>{kUIStatusMain}, Stack(*mLobby));
         ASSERT_TRUE(Settle());
-        EXPECT_EQ(0, Page().mPendingAction);
+        EXPECT_EQ(kLobbyActionNone, Page().mPendingAction);
         EXPECT_EQ(row.stack, Stack(*mLobby));
         EXPECT_TRUE(row.done(*this));
         EXPECT_EQ(std::vector<std::int32_t>{MainWindow::kSoundButton}, HeardOf({MainWindow::kSoundButton}));

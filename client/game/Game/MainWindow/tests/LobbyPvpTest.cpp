@@ -179,7 +179,7 @@ TEST_F(LobbyPvpTest, ThePvpRankListsThePlayersByTheirPvpStanding) {
     ClearEvents();
     mLobby->ReqPvpServerInfo();
     Frames(3);
-    const auto asked = Sent(300);
+    const auto asked = Sent(PkgCS::kCmdRankGetReq);
     ASSERT_FALSE(asked.empty());
     EXPECT_EQ(2u, asked.back()->body.CSRankGetReq.rankKind);
     // The first request brings the page that holds the player (the second of three), numbered from
@@ -344,8 +344,9 @@ TEST_F(LobbyPvpTest, TheFinishedChallengeBoxCarriesTheRivalsNameAsTextCutToTheBo
     Result().ResetAllControl();
     ASSERT_TRUE(AnswerBox(0));
     Frames(3);
-    ASSERT_EQ(1u, Sent(467).size());
-    EXPECT_EQ(kRival, std::string(Sent(467).back()->body.CSPvpChallengeGetRewardReq.openId));
+    ASSERT_EQ(1u, Sent(PkgCS::kCmdPvpChallengeGetRewardReq).size());
+    EXPECT_EQ(kRival,
+              std::string(Sent(PkgCS::kCmdPvpChallengeGetRewardReq).back()->body.CSPvpChallengeGetRewardReq.openId));
     EXPECT_EQ(4, Result().GetCurStage()) << "won by 5 points: an ordinary win";
 }
 
@@ -364,10 +365,10 @@ TEST_F(LobbyPvpTest, TheRewardPromptAsksItsQuestionAndLaterLeavesThePvpPageForTh
     for (const ZoGUIControl* c = question; c != nullptr; c = c->mParent) EXPECT_TRUE(c->mVisible) << c->mName;
     EXPECT_FALSE(question->GetTextA().empty());
     EXPECT_TRUE(Snapshot("pvp-reward-prompt"));
-    const std::size_t claims = Sent(467).size();
+    const std::size_t claims = Sent(PkgCS::kCmdPvpChallengeGetRewardReq).size();
     ASSERT_TRUE(AnswerBox(1));
     ASSERT_TRUE(Settle());
-    EXPECT_EQ(claims, Sent(467).size()) << "later claims nothing";
+    EXPECT_EQ(claims, Sent(PkgCS::kCmdPvpChallengeGetRewardReq).size()) << "later claims nothing";
     EXPECT_FALSE(PageShown(PanelType_ChallengeRank)) << "later leaves the PvP page";
     EXPECT_TRUE(Shown("btn_Puzzle")) << "the lobby page is back";
 }

@@ -48,7 +48,7 @@ protected:
 
 TEST_F(LobbyWorldTest, TheSignedInPlayerEntersTheLobbyOnItsBackground) {
     ASSERT_TRUE(SignIn());
-    const std::size_t noticesBefore = Sent(481).size();
+    const std::size_t noticesBefore = Sent(PkgCS::kCmdNoticeReq).size();
     ClearEvents();
     ASSERT_TRUE(EnterWorld(LOAD_MAINWINDOW));
     auto* lobby = LobbyComponent<MainWindowComp>();
@@ -68,11 +68,11 @@ TEST_F(LobbyWorldTest, TheSignedInPlayerEntersTheLobbyOnItsBackground) {
 
     // The start-up requests reach the server in the next frames.
     Frames(5);
-    const auto notices = Sent(481);
+    const auto notices = Sent(PkgCS::kCmdNoticeReq);
     ASSERT_EQ(noticesBefore + 1, notices.size());
     EXPECT_EQ(0u, notices.back()->body.CSNoticeReq.noticeKind);
-    EXPECT_EQ(1u, Sent(210).size());
-    EXPECT_EQ(1u, Sent(610).size());
+    EXPECT_EQ(1u, Sent(PkgCS::kCmdMailGetCountReq).size());
+    EXPECT_EQ(1u, Sent(PkgCS::kCmdBattleTipsReq).size());
     EXPECT_TRUE(Snapshot("lobby-background"));
 }
 

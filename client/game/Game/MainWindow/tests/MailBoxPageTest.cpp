@@ -148,7 +148,7 @@ TEST_F(MailBoxPageTest, TheLobbysMailButtonListsTheSamplesHeartMail) {
     ASSERT_NE(nullptr, box);
     EXPECT_TRUE(box->mVisible);
     EXPECT_EQ(Lobby(), box->mMainWindowComp);
-    EXPECT_EQ(2u, Sent(204).size()) << "one list request per mail type";
+    EXPECT_EQ(2u, Sent(PkgCS::kCmdMailGetListReq).size()) << "one list request per mail type";
     EXPECT_EQ(0, box->mLoadingCount);
     EXPECT_FALSE(Ui(box).pic_Loading->mVisible);
     // The game's own mail is answered first: with no heart held yet, the page takes the system tab,
@@ -340,7 +340,7 @@ TEST_F(MailBoxPageTest, ListsThatNeverArriveShowOnlyTheLoadingMarkOnEitherTab) {
     ASSERT_TRUE(OpenFromLobby());
     MailBoxWnd* box = Box();
     ASSERT_NE(nullptr, box);
-    ASSERT_EQ(2u, Sent(204).size());
+    ASSERT_EQ(2u, Sent(PkgCS::kCmdMailGetListReq).size());
     for (const char* tab : {"btn_SystemTab", "btn_HeartTab", "btn_SystemTab"}) {
         SCOPED_TRACE(tab);
         ASSERT_TRUE(Press(tab));
@@ -415,7 +415,7 @@ TEST_F(MailBoxPageTest, HeartsAreTakenOneByOneOrAllAtOnce) {
     box->OnEventButtonClick(press);
     EXPECT_FALSE(button->mEnable) << "the second press leaves the button disabled";
     Frames(3);
-    const auto one = Sent(214);
+    const auto one = Sent(PkgCS::kCmdMailTypeOpReq);
     ASSERT_EQ(1u, one.size());
     EXPECT_EQ(1, one[0]->body.CSMailTypeOpReq.mailCount);
     EXPECT_EQ(101u, one[0]->body.CSMailTypeOpReq.mails[0].mailId);
@@ -432,7 +432,7 @@ TEST_F(MailBoxPageTest, HeartsAreTakenOneByOneOrAllAtOnce) {
     ASSERT_TRUE(Press("btn_ReceiveAll"));
     ASSERT_TRUE(Press("btn_ReceiveAll")) << "the second press sends nothing";
     Frames(5);
-    const auto batches = Sent(214);
+    const auto batches = Sent(PkgCS::kCmdMailTypeOpReq);
     ASSERT_EQ(4u, batches.size());
     EXPECT_EQ(50, batches[1]->body.CSMailTypeOpReq.mailCount);
     EXPECT_EQ(50, batches[2]->body.CSMailTypeOpReq.mailCount);
@@ -500,7 +500,7 @@ TEST_F(MailBoxPageTest, SystemMailChecksWhatThePlayerCanHoldAndShowsTheReceipt) 
     player->GetPetSystem()->mPackCapacity = static_cast<std::uint32_t>(player->GetPetSystem()->GetPetCount());
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
-        const std::size_t before = Sent(212).size();
+        const std::size_t before = Sent(PkgCS::kCmdMailAccessoryFetchReq).size();
         const std::uint64_t mask = 1;
         if (SystemMailVisual::IsUnknownMailType(c.mail, mask)) {
             SystemMailVisual::ShowUnknownMailTypeMessageBox();
@@ -509,9 +509,9 @@ TEST_F(MailBoxPageTest, SystemMailChecksWhatThePlayerCanHoldAndShowsTheReceipt) 
         }
         Frames(3);
         if (c.box.empty()) {
-            EXPECT_EQ(before + 1, Sent(212).size());
+            EXPECT_EQ(before + 1, Sent(PkgCS::kCmdMailAccessoryFetchReq).size());
         } else {
-            EXPECT_EQ(before, Sent(212).size()) << "nothing is requested";
+            EXPECT_EQ(before, Sent(PkgCS::kCmdMailAccessoryFetchReq).size()) << "nothing is requested";
             ASSERT_FALSE(Boxes().empty());
             EXPECT_EQ(c.box, Boxes()[0].texts);
             ASSERT_TRUE(AnswerBox(0));
@@ -524,10 +524,10 @@ TEST_F(MailBoxPageTest, SystemMailChecksWhatThePlayerCanHoldAndShowsTheReceipt) 
         const CSMailListInfoEx pet =
             Attached(203, 2, static_cast<std::uint32_t>(pets->GetPetSpeciesByIndex(0)->typeId), 0, 1);
         EXPECT_FALSE(SystemMailVisual::IsUnknownMailType(pet, 1));
-        const std::size_t before = Sent(212).size();
+        const std::size_t before = Sent(PkgCS::kCmdMailAccessoryFetchReq).size();
         SystemMailVisual::GetAccessory(pet, 1);
         Frames(3);
-        EXPECT_EQ(before, Sent(212).size());
+        EXPECT_EQ(before, Sent(PkgCS::kCmdMailAccessoryFetchReq).size());
         ASSERT_FALSE(Boxes().empty());
         EXPECT_EQ(std::vector<std::string>{Text(530202)}, Boxes()[0].texts);
         ASSERT_TRUE(AnswerBox(0));
@@ -544,13 +544,13 @@ TEST_F(MailBoxPageTest, SystemMailChecksWhatThePlayerCanHoldAndShowsTheReceipt) 
     ASSERT_NE(nullptr, none);
     PageTest::Tap(RowUi(none).lab_ItemName);
     Frames(3);
-    EXPECT_GE(Sent(208).size(), 1u) << "the mail is marked read";
+    EXPECT_GE(Sent(PkgCS::kCmdMailSetStatusReq).size(), 1u) << "the mail is marked read";
     ASSERT_FALSE(Boxes().empty());
     EXPECT_EQ(19, Boxes()[0].kind1);
     ASSERT_TRUE(AnswerBox(0));
     Frames(3);
-    ASSERT_EQ(1u, Sent(202).size());
-    EXPECT_EQ(204u, Sent(202)[0]->body.CSMailDelReq.mailIds[0]);
+    ASSERT_EQ(1u, Sent(PkgCS::kCmdMailDelReq).size());
+    EXPECT_EQ(204u, Sent(PkgCS::kCmdMailDelReq)[0]->body.CSMailDelReq.mailIds[0]);
 
     // The stage-item mail taken: its receipt shows picture 10 and name 4 with the count.
     SystemMailVisual* stage = SystemRow(box, 202);
@@ -559,7 +559,7 @@ TEST_F(MailBoxPageTest, SystemMailChecksWhatThePlayerCanHoldAndShowsTheReceipt) 
     stage->OnEventButtonClick(take);
     Frames(3);
     ASSERT_TRUE(Settle());
-    EXPECT_EQ(202u, Sent(212).back()->body.CSMailAccessoryFetchReq.mailId);
+    EXPECT_EQ(202u, Sent(PkgCS::kCmdMailAccessoryFetchReq).back()->body.CSMailAccessoryFetchReq.mailId);
     EXPECT_TRUE(Ui(box).MailReceiveTipPanel->mVisible);
     EXPECT_TRUE(Ui(box).pic_CoverBG->mVisible);
     EXPECT_FALSE(Ui(box).MainPanel->mEnable);

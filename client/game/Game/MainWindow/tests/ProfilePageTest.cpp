@@ -513,7 +513,7 @@ TEST_F(ProfilePageTest, AnIndexPastTheMedalsOpensAndFlipsNothing) {
     EXPECT_FALSE(ProfileUi().pan_medalmore->mVisible);
 }
 
-// The lobby's close order (game event 171) closes a shown profile; a hidden one has no entry of
+// The lobby's close order (GameEvent_ProfileClose) closes a shown profile; a hidden one has no entry of
 // its own on the back stack, so nothing is popped.
 TEST_F(ProfilePageTest, TheLobbysCloseOrderPopsOnlyAShownProfilesEntry) {
     Open();

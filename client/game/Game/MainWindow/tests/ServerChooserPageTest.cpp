@@ -160,13 +160,13 @@ TEST_F(ServerChooserPageTest, ATapOnTheThirdRowsLabelThenLoginReachesThatEntrysS
     Frames(1);
     EXPECT_EQ((std::vector<bool>{false, false, true}), Ticks(*page));
 
-    const std::size_t firstServerLogIns = Sent(100).size();
+    const std::size_t firstServerLogIns = Sent(PkgCS::kCmdAccountLoginReq).size();
     ASSERT_TRUE(Press("Login"));
     ASSERT_EQ(1u, ZoCSSocketService::GetInstance()->GetHostInfoVec().size());
     EXPECT_EQ(mSecond->Port(), ZoCSSocketService::GetInstance()->GetHostInfoVec()[0].port);
     EXPECT_TRUE(SecondServerLoggedInWithin(600)) << "the log-in world logs in to the chosen server";
     EXPECT_EQ(LOAD_LOGIN, Loader().GetCurrentType());
-    EXPECT_EQ(firstServerLogIns, Sent(100).size());
+    EXPECT_EQ(firstServerLogIns, Sent(PkgCS::kCmdAccountLoginReq).size());
 }
 
 TEST_F(ServerChooserPageTest, LoginWithoutAnEntryAtTheTickDoesNothing) {

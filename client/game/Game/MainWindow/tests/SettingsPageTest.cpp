@@ -214,7 +214,7 @@ TEST_F(SettingsPageTest, TheHeartOptionIsSentOnCloseOnlyWhenItChanged) {
         ASSERT_TRUE(Settle());
         ASSERT_EQ(before + (c.sent ? 1 : 0), SentCount(705));
         if (c.sent) {
-            EXPECT_EQ(1u, HeartWord(*Sent(705).back()) & 1u) << "the refusal bit";
+            EXPECT_EQ(1u, HeartWord(*Sent(PkgCS::kCmdSetAttrByKeywordReq).back()) & 1u) << "the refusal bit";
             // The server echoes the word: the player now refuses; the next case starts from on.
             GameNetHandler::GetInstance()->ReqControlHeartOp(true);
             Frames(3);
@@ -382,7 +382,7 @@ TEST_F(SettingsPageTest, TheConsoleSendsItsCommandAndShowsTheVerdict) {
         shown.EditBox_cmd->SetTextA("addgold 100");
         ASSERT_TRUE(Press("btn_GMCommit"));
         Frames(4);
-        const auto sent = Sent(151);
+        const auto sent = Sent(PkgCS::kCmdGMCmdReq);
         ASSERT_FALSE(sent.empty());
         EXPECT_STREQ("addgold 100", sent.back()->body.CSGMCmdReq.command);
         const auto boxes = Boxes();
@@ -397,7 +397,7 @@ TEST_F(SettingsPageTest, TheConsoleSendsItsCommandAndShowsTheVerdict) {
     const std::size_t before = SentCount(705);
     ASSERT_TRUE(Press("btn_NewGuide"));
     ASSERT_EQ(before + 1, SentCount(705));
-    EXPECT_EQ(0u, HeartWord(*Sent(705).back()));
+    EXPECT_EQ(0u, HeartWord(*Sent(PkgCS::kCmdSetAttrByKeywordReq).back()));
 }
 
 TEST_F(SettingsPageTest, TheConsoleStaysHiddenWithTheMarkerButNoConsoleFlag) {

@@ -136,7 +136,7 @@ TEST_F(SharePageTest, AnAcceptedShareSucceedsAndARefusedOneFailsAndIsRetried) {
     EXPECT_EQ(kShareWaiting, Panels(*page));
     EXPECT_EQ(std::vector<bool>(5, false), Enabled(*page));
     Frames(4);
-    auto sent = Sent(708);
+    auto sent = Sent(PkgCS::kCmdShareShowoffToLumeoReq);
     ASSERT_EQ(1u, sent.size());
     EXPECT_STREQ("My best is 1234!", sent[0]->body.CSShareShowoffToLumeoReq.text);
     EXPECT_EQ(kShareSucceeded, Panels(*page));
@@ -163,7 +163,7 @@ TEST_F(SharePageTest, AnAcceptedShareSucceedsAndARefusedOneFailsAndIsRetried) {
     ASSERT_TRUE(Press(PanelType_Share, "btn_Retry"));
     EXPECT_EQ(kShareWaiting, Panels(*page));
     Frames(4);
-    sent = Sent(708);
+    sent = Sent(PkgCS::kCmdShareShowoffToLumeoReq);
     ASSERT_EQ(3u, sent.size());
     EXPECT_STREQ("My best is 1234!", sent[2]->body.CSShareShowoffToLumeoReq.text);
     ASSERT_TRUE(Press(PanelType_Share, "btn_CancelRetry"));
@@ -237,8 +237,8 @@ TEST_F(SharePageTest, AShareNoAnswerReachesFailsAfterTheRequestTimeOut) {
     ClearEvents();
     ASSERT_TRUE(Press(PanelType_Share, "btn_ConfirmQu"));
     EXPECT_EQ(std::vector<std::int32_t>{GameEvent_SendResultShare}, HeardOf({GameEvent_SendResultShare}));
-    EXPECT_TRUE(Sent(716).empty());
-    EXPECT_TRUE(Sent(708).empty());
+    EXPECT_TRUE(Sent(PkgCS::kCmdShareFriendExceedReq).empty());
+    EXPECT_TRUE(Sent(PkgCS::kCmdShareShowoffToLumeoReq).empty());
     EXPECT_EQ(kShareWaiting, Panels(*page));
 
     const float limit = ZoCSSocketService::GetInstance()->GetTimeOut();

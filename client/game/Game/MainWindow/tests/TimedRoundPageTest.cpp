@@ -128,7 +128,7 @@ protected:
         }
         const bool shown =
             FramesUntil([] { return RoundRules() != nullptr && Page() != nullptr && Page()->mVisible; }, 900);
-        EXPECT_TRUE(shown) << "the round page shows; sent 600: " << Sent(600).size() << ", world "
+        EXPECT_TRUE(shown) << "the round page shows; sent 600: " << Sent(PkgCS::kCmdBattleStartReq).size() << ", world "
                            << Loader()->GetCurrentType();
         return shown ? RoundRules() : nullptr;
     }
@@ -681,7 +681,7 @@ TEST_F(TimedPageTest, TheDeveloperSpeedCyclesAndPlayStepsOneFrame) {
 TEST_F(TimedRoundTest, ARoundFromTheLobbysStartButtonToTheResultScene) {
     VeyGameAI* ai = StartRoundFromTheLobby();
     ASSERT_NE(nullptr, ai);
-    EXPECT_EQ(1u, Sent(600).size());
+    EXPECT_EQ(1u, Sent(PkgCS::kCmdBattleStartReq).size());
     ASSERT_TRUE(FramesUntil([] { return Ui(Page()).panel_ReadyAni->mVisible; }, 60));
     Frames(8);
     Snapshot("timed_round_readygo");
@@ -715,7 +715,7 @@ TEST_F(TimedRoundTest, ARoundFromTheLobbysStartButtonToTheResultScene) {
     ASSERT_TRUE(Press("btn_cancel"));
     ASSERT_TRUE(FramesUntil([] { return Loader()->GetCurrentType() == LOAD_ACCOUNTS; }, 3000))
         << "the closing bonus ends in the result scene";
-    EXPECT_TRUE(Sent(606).empty());
+    EXPECT_TRUE(Sent(PkgCS::kCmdBuyTimeInBattleReq).empty());
 }
 
 TEST_F(TimedRoundTest, BoughtSecondsLetPlayGoOnAndAShortPurchaseBringsTheShopGuide) {
@@ -727,7 +727,7 @@ TEST_F(TimedRoundTest, BoughtSecondsLetPlayGoOnAndAShortPurchaseBringsTheShopGui
     ASSERT_TRUE(Settle());
     ASSERT_TRUE(Press("btn_use"));
     ASSERT_TRUE(FramesUntil([&] { return ai->status == RoundStatus::Playing; }, 120)) << "the seconds were bought";
-    EXPECT_EQ(1u, Sent(606).size());
+    EXPECT_EQ(1u, Sent(PkgCS::kCmdBuyTimeInBattleReq).size());
     EXPECT_NEAR(10.5f, ai->roundValues->remainTime, 0.5f);
     EXPECT_FALSE(Shown("pan_MoreTips"));
 
@@ -754,8 +754,8 @@ TEST_F(TimedRoundTest, ABonusStageCountsItsGoldUpToTheServersLimit) {
     Sample().bonusStage = 42;
     VeyGameAI* ai = StartRoundFromTheLobby([] { EXPECT_EQ(42u, VeyGame::SignedInPlayer()->mPendingBonusStageId); });
     ASSERT_NE(nullptr, ai);
-    EXPECT_EQ(1u, Sent(1269).size());
-    EXPECT_TRUE(Sent(600).empty());
+    EXPECT_EQ(1u, Sent(PkgCS::kCmdBonusStageStartReq).size());
+    EXPECT_TRUE(Sent(PkgCS::kCmdBattleStartReq).empty());
     EXPECT_EQ(1200u, VeyGame::SignedInPlayer()->GetBonusStageConfig().maxGoldCoins);
     ASSERT_TRUE(FramesUntil([] { return Ui(Page()).panel_ReadyAniCoin->mVisible; }, 60))
         << "the bonus stage's ready-go";

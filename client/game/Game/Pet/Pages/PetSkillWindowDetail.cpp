@@ -278,7 +278,7 @@ void PetSkillWindowImpl::ShowInformMessage(PetSkill* skill) {
                                                                   FormatArg::Integer(1), FormatArg::Integer(3)});
     // The box carries the skill's id, not a pointer into the player model.
     PopupGUI::self->ShowMessage(
-        0, {text}, 0, 3,
+        kMessageTypePopUpQu, {text}, kMessageButtonOk, kMessageButtonLater,
         new ZoMemberSlot2<PetSkillWindowImpl, int, void*>(this, &PetSkillWindowImpl::CallBackToUpgrade),
         reinterpret_cast<void*>(static_cast<std::intptr_t>(skill->id)));
 }

@@ -403,7 +403,8 @@ void PetSynthesisImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
         PetUpgradeVirtualInfo* preview = Preview();
         if (preview == nullptr || preview->GetHost() == nullptr) return;
         if (preview->mMaterials.empty()) {
-            if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {UIText(kTextNothingChosen)}, 0);
+            if (PopupGUI::self != nullptr)
+                PopupGUI::self->ShowMessage(kMessageTypePopUpQu, {UIText(kTextNothingChosen)}, kMessageButtonOk);
         } else if (mController->ShouldConfirmSynthesis(preview->mMaterials)) {
             ShowMessageToEatThreeStarPet();
         } else {
@@ -463,7 +464,7 @@ void PetSynthesisImpl::OnButtonClickAutoSelect() {
     }
     if (chosen > 0 || PopupGUI::self == nullptr) return;
     PopupGUI::self->ShowMessage(
-        0, {UIText(kTextNothingCheap)}, 0, 3,
+        kMessageTypePopUpQu, {UIText(kTextNothingCheap)}, kMessageButtonOk, kMessageButtonLater,
         new ZoMemberSlot2<PetSynthesisImpl, int, void*>(this, &PetSynthesisImpl::OnGotoSummonPet));
 }
 
@@ -474,10 +475,10 @@ void PetSynthesisImpl::OnGotoSummonPet(int result, void*) {
 void PetSynthesisImpl::ShowMessageToEatThreeStarPet() {
     if (PopupGUI::self == nullptr) return;
     MessageInfo info;
-    info.type = 0;
+    info.type = kMessageTypePopUpQu;
     info.texts = {UIText(kTextConfirmFirst), UIText(kTextConfirmSecond)};
-    info.kind1 = 20;
-    info.kind2 = 21;
+    info.kind1 = kMessageButtonDone;
+    info.kind2 = kMessageButtonStart;
     info.buttonCallback =
         new ZoMemberSlot2<PetSynthesisImpl, int, void*>(this, &PetSynthesisImpl::ConfirmToSynthesisPets);
     PopupGUI::self->ShowMessage(info);
@@ -537,7 +538,8 @@ void PetSynthesisImpl::OnFirstUpgradePageA() {
     PetUpgradeVirtualInfo* preview = Preview();
     if (preview == nullptr || preview->GetHost() == nullptr) return;
     if (preview->mMaterials.empty()) {
-        if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {UIText(kTextNothingChosen)}, 0);
+        if (PopupGUI::self != nullptr)
+            PopupGUI::self->ShowMessage(kMessageTypePopUpQu, {UIText(kTextNothingChosen)}, kMessageButtonOk);
         return;
     }
     SendSynthesis();

@@ -60,11 +60,11 @@ public:
     // The shield's frame of "shield" as the control's picture (six levels share one); nothing for
     // an id of 0 or less.
     static void SetPicWithShieldAvatar(ZoGUIControl* control, std::int32_t shieldId);
-    // Fills the records; game event 768 to the entity manager.
+    // Fills the records; GameEvent_PetShieldUpgraded to the entity manager.
     void OnShieldUpgradeNtf(int level, int value, int c, int nextValue) override;
     // Game event 767 to the entity manager and the GUI manager.
     void OnShieldUpgradeSuccess() override;
-    // A time-out keeps the serial for the repeat; game event 769 to the entity manager.
+    // A time-out keeps the serial for the repeat; GameEvent_PetShieldUpgradeFailed to the entity manager.
     void OnShieldUpgradeFailure(int code, unsigned reqId) override;
 
     PetShield mPrevious;

@@ -128,7 +128,7 @@ public:
     static std::int32_t GetSkillExpForUpgrad(std::int32_t id, std::int32_t level);
     static std::string GetSkillDetail(std::int32_t id, std::int32_t level);
 
-    // The weekly free skill from the base information; posts game event 789.
+    // The weekly free skill from the base information; posts GameEvent_WeekFreeSkill.
     void SetWeekFreeSkillInfo(const PkgCS::weekfreefullskilldata& data);
     // The number of grids a round carries the skills of, at most four.
     std::int32_t GetCarriedGridCount() const;
@@ -157,7 +157,7 @@ public:
     void OnLearnPetSkillFailure(int code, unsigned reqId) override;
     void OnExPetSkillListSuccess() override;
     void OnExPetSkillListFailure(int code, unsigned reqId) override;
-    // The upgrade reply: its two words go to the pages with game event 418.
+    // The upgrade reply: its two words go to the pages with GameEvent_PetSkillUpgraded.
     void OnUpgradePetSkillSuccess(int value1, int value2);
     void OnUpgradePetSkillFailed(int code, unsigned reqId);
 

@@ -177,8 +177,9 @@ void HeartAction(LocalPlayerInfo* entry, ZoGUIButton* button, PanelType owner,
         if (!player->GetHeartControl(entry->openId)) {
             hub->ReqControlHeartOp(true);
         } else if (PopupGUI::self != nullptr) {
-            PopupGUI::self->ShowMessage(1, {UIText(kTextTurnOffQuestion), "", UIText(kTextTurnOnAgainTip)}, 2, 3,
-                                        makeOptionAnswer());
+            PopupGUI::self->ShowMessage(kMessageTypePopUpHeart,
+                                        {UIText(kTextTurnOffQuestion), "", UIText(kTextTurnOnAgainTip)},
+                                        kMessageButtonTurnOff, kMessageButtonLater, makeOptionAnswer());
         }
         return;
     }

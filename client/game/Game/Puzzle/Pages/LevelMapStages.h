@@ -46,7 +46,7 @@ void ChangePuzzleBtnBackFrame(ZoGUIButton* button, bool current);
 // hearts, cool-down over.
 bool HeartReady(Player& player, const LocalPlayerInfo* entry);
 // Blocks or frees a map: its touch blocker shown or hidden at once, the top bar's buttons (through
-// the window component, when there is one) and game event 456 with the flag.
+// the window component, when there is one) and GameEvent_MapLock with the flag.
 void LockMap(ZoGUIControl* touchBlocker, PuzzleWindowComp* owner, bool lock);
 // A one-shot timer of the tick service calling page->step with its id; 0 without the service.
 template <class Page>

@@ -198,7 +198,8 @@ void PuzzleMapUnlockImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
 void PuzzleMapUnlockImpl::UnlockSmallMapFail(bool showMessage) {
     SetVisibleAtOnce(mUi.pic_Passuntouch, false);
     if (mPuzzleWindowComp != nullptr) mPuzzleWindowComp->SetCommonHeadEnable(true);
-    if (showMessage && PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {UIText(kTextUnlockRefused)}, 0);
+    if (showMessage && PopupGUI::self != nullptr)
+        PopupGUI::self->ShowMessage(kMessageTypePopUpQu, {UIText(kTextUnlockRefused)}, kMessageButtonOk);
 }
 
 void PuzzleMapUnlockImpl::UnlockSmallMapSuccess() {

@@ -42,7 +42,7 @@ inline void SetIndex(ZoGUIPictureCondition* picture, int index) {
 inline bool Visible(const ZoGUIControl* control) { return control != nullptr && control->mVisible; }
 
 inline void Notice(std::int32_t text) {
-    if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {UIText(text)}, 0);
+    if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(kMessageTypePopUpQu, {UIText(text)}, kMessageButtonOk);
 }
 
 // Places a control at an absolute pixel point (relative to its parent, as the control stores it).

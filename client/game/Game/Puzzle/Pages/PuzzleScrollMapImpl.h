@@ -57,7 +57,7 @@ public:
     void CheckShowNewbie();
     void LockMonsterMap(bool lock);
     void StopScrollMap();
-    // Heart results (game events 157 and 158).
+    // Heart results (GameEvent_HeartStateChanged and GameEvent_HeartFailed).
     void UpdateRankStatus(const std::string& openId, int status);
     void UpdateRankStatusError(const std::string& openId);
 
@@ -127,7 +127,7 @@ private:
     int PassMapId(const CurPuzzleInfo& record) const;
     // The unlocked map's cloud has faded: it is put back as it was and the avatar moves on.
     void CloudGone(SmallMapUI& map);
-    // The touch blocker, the top bar and game event 456 follow the lock.
+    // The touch blocker, the top bar and GameEvent_MapLock follow the lock.
     void LockMap(bool lock);
     SmallMapUI* FindMap(int mapId);
     // The stage record of a stage in whichever small map holds it, or null.

@@ -287,7 +287,9 @@ void PuzzleSendHeartImpl::RankListButtonClick(ZoGUIControl* sender) {
     if (base->openId == player->GetOpenId()) {
         if (player->GetHeartControl(base->openId)) {
             if (PopupGUI::self != nullptr) {
-                PopupGUI::self->ShowMessage(1, {UIText(kTextTurnOffQuestion), "", UIText(kTextTurnOnAgainTip)}, 2, 3,
+                PopupGUI::self->ShowMessage(kMessageTypePopUpHeart,
+                                            {UIText(kTextTurnOffQuestion), "", UIText(kTextTurnOnAgainTip)},
+                                            kMessageButtonTurnOff, kMessageButtonLater,
                                             new ZoMemberSlot2<PuzzleSendHeartImpl, int, void*>(
                                                 this, &PuzzleSendHeartImpl::UnAcceptHeartConform));
             }

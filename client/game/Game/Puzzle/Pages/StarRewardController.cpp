@@ -294,7 +294,7 @@ bool StarRewardController::CheckButtonClick(ZoGUIControl* control) {
                 tip.userData = &mActivityId;
                 PopupGUI::self->ShowMessage(tip);
             } else {
-                PopupGUI::self->ShowMessage(0, {UIText(kTextAllBoxesTaken)}, 0);
+                PopupGUI::self->ShowMessage(kMessageTypePopUpQu, {UIText(kTextAllBoxesTaken)}, kMessageButtonOk);
             }
         }
         return true;

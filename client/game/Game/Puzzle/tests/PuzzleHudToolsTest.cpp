@@ -472,7 +472,7 @@ TEST_F(HudTools, AGiftToolIsReportedNextFrameWithoutARequest) {
     Frames(1);
     EXPECT_EQ(-1, mPage->mPendingGiftTool);
     EXPECT_EQ(1, Count(mManager->seen, 621));
-    EXPECT_FALSE(Sent(696));
+    EXPECT_FALSE(Sent(PkgCS::kCmdStageItemUseReq));
 }
 
 TEST_F(HudTools, CountsShowGiftsOwnedItemsAndPurchases) {
@@ -571,7 +571,7 @@ TEST_F(HudTools, ADiscountShowsAndChargesItsPriceAndZeroPercentIsTheNormalPrice)
             // The server keeps the purchase unanswered; the session gives it up before the next case.
             HubTest::AnsweredAll(694);
         } else {
-            EXPECT_FALSE(Sent(694));
+            EXPECT_FALSE(Sent(PkgCS::kCmdStageItemBuyReq));
             ASSERT_NE(nullptr, Shop());
             EXPECT_EQ(VeyGame::BuyShopImpl::kPageDiamond, Shop()->mOpenPage);
         }
@@ -606,7 +606,7 @@ TEST_F(HudTools, BackClosesTheToolPageAndAnUnsoldRowBuysNothing) {
     Clear();
     Click(BuyTool(3));
     EXPECT_EQ(1, Count(mManager->seen, 298)) << "the click is taken";
-    EXPECT_FALSE(Sent(694)) << "row 3 of the swap is not sold";
+    EXPECT_FALSE(Sent(PkgCS::kCmdStageItemBuyReq)) << "row 3 of the swap is not sold";
     Clear();
     Click(mShown.pan_Buytool.btn_Back);
     EXPECT_EQ((std::vector<std::int32_t>{VeyGame::EVENT_PUZZLE_BUY_PAGE_CLOSE, 297}), Ids(mManager->seen));
@@ -646,7 +646,7 @@ TEST_F(HudTools, EachStepsPurchaseUsesItsOfferAndDiscount) {
     EXPECT_TRUE(Visible(mShown.pan_Morestep.lab_Pricenumber));
     EXPECT_EQ("X60", Text(mShown.pan_Morestep.lab_Pricenumber));
     Click(mShown.pan_Morestep.btn_use);
-    EXPECT_FALSE(Sent(683));
+    EXPECT_FALSE(Sent(PkgCS::kCmdStageDiamondBuyStepReq));
     ASSERT_NE(nullptr, Shop());
     EXPECT_EQ(VeyGame::BuyShopImpl::kPageDiamond, Shop()->mOpenPage);
 
@@ -676,7 +676,7 @@ TEST_F(HudTools, WeeklyAndTimePurchasesNameTheirContestAndCurrency) {
     EXPECT_EQ("15", Text(mShown.pan_Morestep.lab_TimeNumber));
     Clear();
     Click(mShown.pan_Morestep.btn_use);
-    EXPECT_FALSE(Sent(683));
+    EXPECT_FALSE(Sent(PkgCS::kCmdStageDiamondBuyStepReq));
     ASSERT_NE(nullptr, Shop());
     EXPECT_EQ(VeyGame::BuyShopImpl::kPageGold, Shop()->mOpenPage);
 

@@ -264,7 +264,7 @@ void VeyGameUI::OnGameEvent(Talum::Event* event) {
                         ConfigCenter::self != nullptr ? ConfigCenter::self->GetTranslationConfig() : nullptr;
                     const std::string text =
                         texts != nullptr ? texts->GetTranslation(kTextMatchLeftAway) : std::string();
-                    PopupGUI::self->ShowMessage(0, {text}, 0);
+                    PopupGUI::self->ShowMessage(kMessageTypePopUpQu, {text}, kMessageButtonOk);
                 }
             } else {
                 Pause(event->mData != nullptr && *static_cast<const bool*>(event->mData));

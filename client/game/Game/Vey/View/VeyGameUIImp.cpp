@@ -1179,7 +1179,7 @@ void VeyGameUIImp::OnDeveloperButton(ZoGUIControl* sender) {
         PostToAI(kEvtRestartRound);
     } else if (sender == mUi.btn_SavePic) {
         PostToAI(kEvtSaveRound);
-        if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {"Save Ok!"}, 0);
+        if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(kMessageTypePopUpQu, {"Save Ok!"}, kMessageButtonOk);
     } else if (sender == mUi.btn_SaveVideo) {
         PostToAI(kEvtStartRecord);
         HideAnimated(mUi.panel_Debug);
@@ -1187,7 +1187,7 @@ void VeyGameUIImp::OnDeveloperButton(ZoGUIControl* sender) {
     } else if (sender == mUi.btn_StopRecord) {
         PostToAI(kEvtStopRecord);
         SetVisibleAtOnce(mUi.btn_StopRecord, false);
-        if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {"Save Ok!"}, 0);
+        if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(kMessageTypePopUpQu, {"Save Ok!"}, kMessageButtonOk);
     } else if (sender == mUi.btn_LoadPic || sender == mUi.btn_DefaultPic || sender == mUi.btn_LoadVideo) {
         PanelCenter* panels = PanelCenter::self;
         auto* archive =

@@ -203,7 +203,7 @@ void WeekGameMainWindowImpl::OnBoxButton() {
         mWeeklyRewardController->ReqOpenGiftBox();
         PostPetEntityEvent(GameEvent_BoxSound);
     } else if (!week->IsAllBoxesHavenBeenGet() && PopupGUI::self != nullptr) {
-        PopupGUI::self->ShowMessage(0, {GameNetHandlerUtil::Text(kTextNoBoxYet)});
+        PopupGUI::self->ShowMessage(kMessageTypePopUpQu, {GameNetHandlerUtil::Text(kTextNoBoxYet)});
     }
 }
 

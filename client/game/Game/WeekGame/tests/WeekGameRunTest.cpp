@@ -167,7 +167,7 @@ TEST_F(WeekRun, ThreeStagesPlayedCommitTheRunAndTheContestShowsItsScore) {
         EXPECT_GE(PlayHints(), 1) << "stage " << stage;
         ASSERT_EQ(VeyGame::GAME_STATE_WON, Level()->GetPuzzleGameAI()->GetGameState()) << "stage " << stage;
         ASSERT_TRUE(AwaitSent(1295, static_cast<std::size_t>(stage))) << "stage " << stage << " reported";
-        const auto reports = Sent(1295);
+        const auto reports = Sent(PkgCS::kCmdWeekMatchStageUpdateReq);
         const auto& report = reports.back()->body.CSWeekMatchStageUpdateReq;
         EXPECT_EQ(static_cast<std::uint32_t>(stage), report.stageId);
         EXPECT_EQ(7u, report.weekGameId);
@@ -177,7 +177,7 @@ TEST_F(WeekRun, ThreeStagesPlayedCommitTheRunAndTheContestShowsItsScore) {
 
     ASSERT_TRUE(WorldUp(VeyGame::LOAD_PUZZLEACCOUNTS, 1500)) << "the weekly result";
     ASSERT_TRUE(AwaitSent(1297, 1)) << "the run's commit";
-    EXPECT_EQ(7u, Sent(1297).front()->body.CSWeekMatchReportReq.weekGameId);
+    EXPECT_EQ(7u, Sent(PkgCS::kCmdWeekMatchReportReq).front()->body.CSWeekMatchReportReq.weekGameId);
     ASSERT_TRUE(Settle());
     ExpectTheWeeklyStrip();
     ASSERT_TRUE(Snapshot("WeekGameRunResult"));
@@ -273,7 +273,7 @@ TEST_F(WeekRun, ALostStageEndsTheRunEarlyAndTheResultStillCommitsIt) {
     ASSERT_TRUE(AwaitSent(1295, 2)) << "the lost stage is reported too";
     ASSERT_TRUE(WorldUp(VeyGame::LOAD_PUZZLEACCOUNTS, 1500)) << "the run ends after the lost stage";
     ASSERT_TRUE(AwaitSent(1297, 1));
-    EXPECT_EQ(2u, Sent(1295).size()) << "stage 3 never started";
+    EXPECT_EQ(2u, Sent(PkgCS::kCmdWeekMatchStageUpdateReq).size()) << "stage 3 never started";
     EXPECT_EQ(1, VeyGame::PuzzleGameData::GetInstance()->mPassGameState) << "settled short of the last stage";
 }
 

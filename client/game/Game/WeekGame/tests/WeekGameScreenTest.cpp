@@ -142,7 +142,7 @@ TEST_F(WeekGameScreen, StartWithATicketLocksThePageAndPlaysTheNextStage) {
     ASSERT_TRUE(Settle());
     ASSERT_TRUE(Press("btn_start"));
     Frames(1);
-    ASSERT_EQ(1u, Sent(1292).size());
+    ASSERT_EQ(1u, Sent(PkgCS::kCmdWeekMatchStartReq).size());
     EXPECT_FALSE(ScreenUi().btn_start->mEnable) << "a start waiting for the server locks the page";
     EXPECT_FALSE(Press("btn_start"));
     Await(142);
@@ -188,7 +188,7 @@ TEST_F(WeekGameScreen, WithoutATicketStartOpensTheTicketPanel) {
     ASSERT_TRUE(Press("btn_start"));
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Shown("pan_times"));
-    EXPECT_TRUE(Sent(1292).empty());
+    EXPECT_TRUE(Sent(PkgCS::kCmdWeekMatchStartReq).empty());
     EXPECT_EQ("2/5", Label("ProgressBar_task"));
     EXPECT_TRUE(Shown("btn_method1")) << "the play way is open";
     // The chat app of the stored log-in is not installed here: buying takes sharing's place.
@@ -312,7 +312,7 @@ TEST_F(WeekGameScreen, TheBoxButtonOpensTheFirstReachedBox) {
     ASSERT_TRUE(Settle());
     ASSERT_TRUE(Press("btn_box"));
     Frames(2);
-    const auto sent = Sent(1307);
+    const auto sent = Sent(PkgCS::kCmdWeekGetStarBoxReq);
     ASSERT_EQ(1u, sent.size());
     EXPECT_EQ(1u, sent.front()->body.CSWeekGetStarBoxReq.boxId);
 
@@ -359,7 +359,7 @@ TEST_F(WeekGameScreen, OneOpenableBoxIsAskedForWithoutTheNoBoxText) {
     ClearEvents();
     ASSERT_TRUE(Press("btn_box"));
     Frames(2);
-    const auto sent = Sent(1307);
+    const auto sent = Sent(PkgCS::kCmdWeekGetStarBoxReq);
     ASSERT_EQ(1u, sent.size());
     EXPECT_EQ(1u, sent.front()->body.CSWeekGetStarBoxReq.boxId);
     EXPECT_TRUE(Heard(858)) << "the box's sound";
@@ -399,7 +399,7 @@ TEST_F(WeekGameScreen, TheBoxButtonOpensNothingBeforeABoxIsReachedOrOnceAllAreTa
         ClearEvents();
         ASSERT_TRUE(Press("btn_box"));
         Frames(2);
-        EXPECT_TRUE(Sent(1307).empty());
+        EXPECT_TRUE(Sent(PkgCS::kCmdWeekGetStarBoxReq).empty());
         EXPECT_TRUE(Heard(298));
         EXPECT_FALSE(Heard(858));
         ASSERT_EQ(c.message ? 1u : 0u, Boxes().size());
@@ -449,7 +449,7 @@ TEST_F(WeekGameScreen, RowsNumberTheirRanksAndThePageRowsFollowThePage) {
 
     // The next-page row asks for page 4 of the weekly ranking. The tail row waits below the last
     // row, where a pull brings it: its button is clicked as the toolkit reports a tap.
-    const std::size_t asked = Sent(300).size();
+    const std::size_t asked = Sent(PkgCS::kCmdRankGetReq).size();
     auto* down = VeyGame::FindControl<ZoGUIButton>(list->mTailItem, "btn_Down");
     ASSERT_NE(nullptr, down);
     ClearEvents();
@@ -457,7 +457,7 @@ TEST_F(WeekGameScreen, RowsNumberTheirRanksAndThePageRowsFollowThePage) {
     Screen()->OnEventButtonClick(click);
     Frames(2);
     EXPECT_TRUE(Heard(298));
-    const auto requests = Sent(300);
+    const auto requests = Sent(PkgCS::kCmdRankGetReq);
     ASSERT_EQ(asked + 1, requests.size());
     EXPECT_EQ(7u, requests.back()->body.CSRankGetReq.infoMask);
     EXPECT_EQ(4, requests.back()->body.CSRankGetReq.pageIndex);
@@ -539,7 +539,7 @@ TEST_F(WeekGameScreen, ThePlayWayAsksForTheStageListAndGoesToTheMapWithItsLastSt
     Post(733);
     Frames(2);
     map->SetItems(maps, stages);
-    EXPECT_TRUE(Sent(1216).empty());
+    EXPECT_TRUE(Sent(PkgCS::kCmdStageGetSimpleInfoReq).empty());
     EXPECT_EQ(VeyGame::LOAD_WEEKGAME, VeyGame::Game::self->GetWorldLoader()->GetCurrentType());
 
     ASSERT_TRUE(Press("btn_start"));
@@ -548,8 +548,8 @@ TEST_F(WeekGameScreen, ThePlayWayAsksForTheStageListAndGoesToTheMapWithItsLastSt
     for (int i = 0; i < 200 && VeyGame::Game::self->GetWorldLoader()->GetCurrentType() == VeyGame::LOAD_WEEKGAME; ++i) {
         Frames(1);
     }
-    EXPECT_EQ(1u, Sent(681).size());
-    ASSERT_EQ(1u, Sent(1216).size()) << "the stage list's arrival asks for its last stage";
+    EXPECT_EQ(1u, Sent(PkgCS::kCmdStageGetStageListReq).size());
+    ASSERT_EQ(1u, Sent(PkgCS::kCmdStageGetSimpleInfoReq).size()) << "the stage list's arrival asks for its last stage";
     EXPECT_EQ(VeyGame::LOAD_PUZZLEWINDOW, VeyGame::Game::self->GetWorldLoader()->GetCurrentType());
 }
 
@@ -595,7 +595,7 @@ TEST_F(WeekGameScreen, AnInvitationShareStartsARunAndTheStageInformationLeadsToT
     ASSERT_TRUE(Settle());
     Post(837);
     Frames(1);
-    EXPECT_EQ(1u, Sent(1292).size()) << "a successful share starts a run";
+    EXPECT_EQ(1u, Sent(PkgCS::kCmdWeekMatchStartReq).size()) << "a successful share starts a run";
 
     Post(658);
     for (int i = 0; i < 200 && VeyGame::Game::self->GetWorldLoader()->GetCurrentType() == VeyGame::LOAD_WEEKGAME; ++i) {
@@ -659,14 +659,14 @@ TEST_F(LastWeekReward, ListsTheRankAndTheBoxesAndIsTakenOnce) {
     EXPECT_FALSE(Window()->mVisible);
     EXPECT_EQ(0u, Contest().GetWeeklyRankRewardInfo()->value1);
     Frames(2);
-    EXPECT_EQ(1u, Sent(1305).size());
+    EXPECT_EQ(1u, Sent(PkgCS::kCmdGetWeeklyMatchWeekRewardReq).size());
 
     // Back into the contest's world: the taken reward does not open the window again.
     ASSERT_TRUE(EnterWorld(VeyGame::LOAD_MAINWINDOW));
     ASSERT_TRUE(EnterWorld(VeyGame::LOAD_WEEKGAME));
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Window() == nullptr || !Window()->mVisible);
-    EXPECT_EQ(1u, Sent(1305).size());
+    EXPECT_EQ(1u, Sent(PkgCS::kCmdGetWeeklyMatchWeekRewardReq).size());
 }
 
 // Each row model takes its controls inside its own panel: the names repeat in both panels.

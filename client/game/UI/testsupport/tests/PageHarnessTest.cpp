@@ -67,10 +67,10 @@ TEST_F(PageHarnessTest, SignInLogsTheSamplePlayerInThroughTheLogInScene) {
     EXPECT_LE(0, VeyGame::SignedInPlayer()->GetIndexByOpenId(Sample().openId));
     EXPECT_LE(0, VeyGame::SignedInPlayer()->GetIndexByOpenId("FRIEND0031"));
     // The account log-in carried the stored record's open id; the scene asked its notices (kind 1).
-    const auto logins = Sent(100);
+    const auto logins = Sent(PkgCS::kCmdAccountLoginReq);
     ASSERT_EQ(1u, logins.size());
     EXPECT_EQ(Sample().openId, std::string(logins[0]->head.openId));
-    const auto notices = Sent(481);
+    const auto notices = Sent(PkgCS::kCmdNoticeReq);
     ASSERT_FALSE(notices.empty());
     EXPECT_EQ(1u, notices[0]->body.CSNoticeReq.noticeKind);
     // The start panel waits for the player; pressing it enters the lobby.
@@ -175,8 +175,8 @@ TEST_F(PageHarnessTest, PressTakesTheControlOfItsNameThatLiesOnTheScreen) {
     EXPECT_TRUE(VeyGame::IsShownUp(mainStart)) << "turned aside, still shown";
     EXPECT_EQ(itemStart, Find("btn_start"));
     EXPECT_TRUE(Press("btn_start"));
-    for (int i = 0; i < 30 && Sent(600).empty(); ++i) Frames(1);
-    EXPECT_EQ(1u, Sent(600).size()) << "the item page's start starts a round";
+    for (int i = 0; i < 30 && Sent(PkgCS::kCmdBattleStartReq).empty(); ++i) Frames(1);
+    EXPECT_EQ(1u, Sent(PkgCS::kCmdBattleStartReq).size()) << "the item page's start starts a round";
 }
 
 TEST_F(PageHarnessTest, BoxesAreReadAndAnsweredByTheirButtons) {

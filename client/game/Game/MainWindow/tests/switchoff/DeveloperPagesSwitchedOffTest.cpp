@@ -96,7 +96,7 @@ TEST_F(DeveloperPagesSwitchedOff, TheServerChoosersButtonsDoNothing) {
         EXPECT_TRUE(Shown("Cover"));
     }
     EXPECT_EQ(hosts, ZoCSSocketService::GetInstance()->GetHostInfoVec().size());
-    EXPECT_TRUE(Sent(100).empty()) << "no log-in";
+    EXPECT_TRUE(Sent(PkgCS::kCmdAccountLoginReq).empty()) << "no log-in";
 }
 
 }  // namespace

@@ -154,7 +154,7 @@ TEST_F(PetDetail, EachButtonActsThroughTheController) {
     EXPECT_FALSE(On(ShownOn<PetInfoBinder>(page).pan_PetInfo)) << "hidden at once";
     EXPECT_TRUE(Heard(VeyGame::GameEvent_UiClickSound));
     Frames(2);
-    const auto sent = Sent(640);
+    const auto sent = Sent(PkgCS::kCmdPetColumnSetReq);
     ASSERT_EQ(1u, sent.size());
     EXPECT_EQ(4u, sent[0]->body.CSPetColumnSetReq.columns[0].petId);
     EXPECT_EQ(0u, sent[0]->body.CSPetColumnSetReq.columns[0].slotIndex);
@@ -246,7 +246,7 @@ TEST_F(PetDetail, APetEatenSinceItWasShownIsNotActedOn) {
     Frames(2);
     ASSERT_TRUE(Press(PanelType_PetDetailInfo, "btn_SingleChang"));
     Frames(2);
-    EXPECT_TRUE(Sent(640).empty());
+    EXPECT_TRUE(Sent(PkgCS::kCmdPetColumnSetReq).empty());
     EXPECT_FALSE(On(ShownOn<PetInfoBinder>(page).pan_PetInfo));
 }
 

@@ -141,7 +141,7 @@ TEST_F(PetPages, ATapOpensTheDetailPopUpByOpenStateOrPutsThePetIntoTheQueue) {
         EXPECT_EQ(depth, pets->GetWndStack().size()) << "the pop-up is not pushed";
         detail->Hide(false);
     }
-    EXPECT_TRUE(Sent(640).empty());
+    EXPECT_TRUE(Sent(PkgCS::kCmdPetColumnSetReq).empty());
 
     // Open state 1: no handbook, no few-pets panel; a queued pet does nothing, another goes into
     // slot 0, and the accepted change goes back to the overview.
@@ -151,11 +151,11 @@ TEST_F(PetPages, ATapOpensTheDetailPopUpByOpenStateOrPutsThePetIntoTheQueue) {
     EXPECT_FALSE(On(ShownOn<VeyGame::PetBinder>(Home()).pan_less4));
     ASSERT_TRUE(Press(PanelType_PetHome, "pan_Pet1"));
     Frames(2);
-    EXPECT_TRUE(Sent(640).empty()) << "already in the queue";
+    EXPECT_TRUE(Sent(PkgCS::kCmdPetColumnSetReq).empty()) << "already in the queue";
     EXPECT_FALSE(PageShown(PanelType_PetDetailInfo));
     ASSERT_TRUE(Press(PanelType_PetHome, "pan_Pet2"));
     Frames(3);
-    const auto sent = Sent(640);
+    const auto sent = Sent(PkgCS::kCmdPetColumnSetReq);
     ASSERT_EQ(1u, sent.size());
     const PkgCS::CSPetColumnSetReq& asked = sent[0]->body.CSPetColumnSetReq;
     ASSERT_EQ(1u, asked.columnCount);
@@ -180,7 +180,7 @@ TEST_F(PetPages, ARefusedQueueChangeLeavesTheGridOpen) {
     ASSERT_TRUE(Settle());
     ASSERT_TRUE(Press(PanelType_PetHome, "pan_Pet3"));
     Frames(3);
-    ASSERT_EQ(1u, Sent(640).size());
+    ASSERT_EQ(1u, Sent(PkgCS::kCmdPetColumnSetReq).size());
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(PageShown(PanelType_PetHome));
     EXPECT_TRUE(On(InCell<ZoGUILabel>(0, "lab_bringtag"))) << "the queue is unchanged";

@@ -245,7 +245,7 @@ TEST_F(PetOverview, AnAcceptedFruitLevelUpShowsTheNextLevel) {
     ASSERT_TRUE(Settle());
     Frames(30);
     ASSERT_TRUE(Settle());
-    EXPECT_EQ(1u, Sent(727).size());
+    EXPECT_EQ(1u, Sent(PkgCS::kCmdFruitLevelUpReq).size());
     EXPECT_EQ("2", PageLabel("lab_Atnownum"));
     EXPECT_EQ("3", Shown().lab_AtNextnum->GetTextA());
     EXPECT_TRUE(Shown().btn_FruitLevelUP->mEnable);
@@ -260,7 +260,7 @@ TEST_F(PetOverview, ARefusedFruitLevelUpEnablesTheControlsAgainAndKeepsTheLevel)
     EXPECT_FALSE(Shown().btn_FruitLevelUP->mEnable) << "disabled while the request is out";
     Frames(4);
     ASSERT_TRUE(Settle());
-    EXPECT_EQ(1u, Sent(727).size());
+    EXPECT_EQ(1u, Sent(PkgCS::kCmdFruitLevelUpReq).size());
     EXPECT_EQ("1", PageLabel("lab_Atnownum"));
     EXPECT_TRUE(Shown().btn_FruitLevelUP->mEnable);
 }

@@ -50,7 +50,7 @@ protected:
         if (auto r = EnterWorld(6); !r) return r;
         return Settle();
     }
-    // The result page's pet button for a pet that does not suit the stage (game event 425): the
+    // The result page's pet button for a pet that does not suit the stage (GameEvent_PetChangeFromLevelMode): the
     // overview with the pet home over it.
     ::testing::AssertionResult OpenHomeFromResult() {
         VeyGame::PostPetEntityEvent(425);

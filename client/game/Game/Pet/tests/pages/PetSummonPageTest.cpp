@@ -117,8 +117,8 @@ TEST_P(PetSummonFree, TheEggsShowTheirPricesFreeTagsAndTheKindTheyWouldSummon) {
     EXPECT_EQ(c.coinKind, page->mSummonKind);
     EXPECT_FALSE(On(Shown().btn_DiaGot)) << "the eggs hide while the summon is under way";
     Frames(2);
-    ASSERT_EQ(1u, Sent(642).size());
-    EXPECT_EQ(0u, Sent(642)[0]->body.CSPetSummonReq.summonType) << "a coin egg, free or not";
+    ASSERT_EQ(1u, Sent(PkgCS::kCmdPetSummonReq).size());
+    EXPECT_EQ(0u, Sent(PkgCS::kCmdPetSummonReq)[0]->body.CSPetSummonReq.summonType) << "a coin egg, free or not";
     // The coin summon stays unanswered: the diamond egg is pressed as the page hears it.
     ZoGUIEventArgs diamond(Shown().btn_DiaGot, 0, 0);
     page->OnEventButtonClick(diamond);
@@ -171,13 +171,13 @@ TEST_F(PetSummon, TheEggBreaksIntoTheNewPetAndItsButtonsFollowTheKind) {
     EXPECT_FALSE(On(Shown().btn_SingleBack));
     ASSERT_TRUE(Press(PanelType_PetSummon, "btn_PutInPet"));
     ASSERT_TRUE(AnimationsOver());
-    ASSERT_EQ(3u, Sent(642).size());
+    ASSERT_EQ(3u, Sent(PkgCS::kCmdPetSummonReq).size());
     ASSERT_TRUE(page->mSummonedPet.has_value());
     const int newest = page->mSummonedPet->petId;
     EXPECT_EQ(103, newest);
     ASSERT_TRUE(Press(PanelType_PetSummon, "btn_Change"));
     Frames(2);
-    const auto equips = Sent(640);
+    const auto equips = Sent(PkgCS::kCmdPetColumnSetReq);
     ASSERT_EQ(1u, equips.size());
     EXPECT_EQ(static_cast<std::uint32_t>(newest), equips[0]->body.CSPetColumnSetReq.columns[0].petId);
     EXPECT_FALSE(page->mSummonedPet.has_value()) << "back to the eggs";
@@ -188,7 +188,7 @@ TEST_F(PetSummon, TheEggBreaksIntoTheNewPetAndItsButtonsFollowTheKind) {
     page->OnEventButtonClick(press);
     Frames(2);
     EXPECT_FALSE(Heard(VeyGame::GameEvent_UiClickSound));
-    EXPECT_EQ(1u, Sent(640).size());
+    EXPECT_EQ(1u, Sent(PkgCS::kCmdPetColumnSetReq).size());
 
     // Close: back to where the page was opened from.
     ASSERT_TRUE(AnimationsOver());
@@ -204,7 +204,7 @@ TEST_F(PetSummon, ARefusedSummonLeavesTheEggsTouchableAndBreaksNoEgg) {
     ASSERT_TRUE(Press(PanelType_PetSummon, "btn_DiaGot"));
     EXPECT_EQ(1, page->mSummonKind);
     Frames(3);
-    ASSERT_EQ(1u, Sent(642).size());
+    ASSERT_EQ(1u, Sent(PkgCS::kCmdPetSummonReq).size());
     EXPECT_FALSE(page->mBusy);
     EXPECT_TRUE(On(Shown().btn_DiaGot));
     EXPECT_TRUE(Shown().btn_DiaGot->mAcceptHits);
@@ -222,7 +222,7 @@ TEST_F(PetSummon, TenPetsAreBornATenthOfASecondApartAndOkWaitsForTheLast) {
     ASSERT_NE(nullptr, page);
     ASSERT_TRUE(Press(PanelType_PetSummon, "btn_BigDiaGot"));
     Frames(2);  // the request, then the ten pets and the reply
-    ASSERT_EQ(1u, Sent(673).size());
+    ASSERT_EQ(1u, Sent(PkgCS::kCmdPetBatchSummonReq).size());
     ASSERT_EQ(10u, page->mBatchPets.size());
     EXPECT_TRUE(On(Shown().pan_10pet));
     // At 33 ms a frame cell i is born on the frame that crosses i tenths of a second.
@@ -328,7 +328,7 @@ TEST_F(PetSummon, TheNovicesSummonIsFreeOfPricesAndLeadsToTheFirstBattle) {
     // Tutorial action 28 is over: the first summon, not priced.
     page->OnFirstSummonPageA();
     Frames(2);
-    ASSERT_EQ(1u, Sent(642).size());
+    ASSERT_EQ(1u, Sent(PkgCS::kCmdPetSummonReq).size());
     ASSERT_TRUE(AnimationsOver());
     EXPECT_TRUE(page->mNovicePet);
     EXPECT_TRUE(On(Shown().pan_petguidegot2));
@@ -345,7 +345,7 @@ TEST_F(PetSummon, TheNovicesSummonIsFreeOfPricesAndLeadsToTheFirstBattle) {
     ASSERT_TRUE(Press(PanelType_PetSummon, "btn_FightGuide"));
     EXPECT_FALSE(Shown().btn_FightGuide->mEnable);
     Frames(3);
-    ASSERT_EQ(1u, Sent(600).size());
+    ASSERT_EQ(1u, Sent(PkgCS::kCmdBattleStartReq).size());
     ASSERT_TRUE(AnimationsOver());
     EXPECT_TRUE(Shown().btn_FightGuide->mEnable) << "the button is usable again";
     EXPECT_TRUE(On(Shown().lab_moretips));
@@ -375,7 +375,7 @@ TEST_F(PetSummon, TheTutorialsActionsOpenTheNovicesPageAndMakeItsFirstSummon) {
     EXPECT_FALSE(On(Shown().lab_Money)) << "no prices for the novice";
     actionOver(28);
     Frames(2);
-    ASSERT_EQ(1u, Sent(642).size()) << "summoned without a price check, with no gold";
+    ASSERT_EQ(1u, Sent(PkgCS::kCmdPetSummonReq).size()) << "summoned without a price check, with no gold";
     ASSERT_TRUE(AnimationsOver());
     EXPECT_TRUE(On(Shown().btn_FightGuide));
 }
@@ -402,7 +402,7 @@ TEST_P(PetSummonBattle, TheNovicesBattleStartsOrLeavesTheCoverUsable) {
     ClearEvents();
     ASSERT_TRUE(Press(PanelType_PetSummon, "btn_FightGuide"));
     Frames(3);
-    ASSERT_EQ(1u, Sent(600).size());
+    ASSERT_EQ(1u, Sent(PkgCS::kCmdBattleStartReq).size());
     EXPECT_EQ(c.gameEntered, Heard(262));
     EXPECT_EQ(!c.gameEntered, Heard(263));
     if (c.gameEntered) {

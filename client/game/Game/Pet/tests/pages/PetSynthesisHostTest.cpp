@@ -1,5 +1,5 @@
 // The synthesis page's host panel in the whole game: opened as the level result's pet button
-// opens it for a pet that must grow (game event 426, the attack queue's lead pet as host), filled
+// opens it for a pet that must grow (GameEvent_PetEvolutionFromLevelMode, the attack queue's lead pet as host), filled
 // from the controller's preview, and refilled as materials are chosen.
 #include <array>
 #include <cstdint>

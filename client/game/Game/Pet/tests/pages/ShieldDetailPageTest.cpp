@@ -273,7 +273,7 @@ TEST_F(ShieldPage, AnAcceptedLevelUpDisablesBothButtonsPlaysTheAnimationAndShows
     EXPECT_FALSE(Shown(page).btn_SheldLevelUP->mEnable);
     EXPECT_FALSE(Shown(page).btn_Back->mEnable);
     for (int i = 0; i < 10 && !Shown(page).lab_AniLvUPSheld->mVisible; ++i) Frames(1);
-    EXPECT_EQ(1u, Sent(744).size());
+    EXPECT_EQ(1u, Sent(PkgCS::kCmdShieldUpgradeReq).size());
     EXPECT_TRUE(Heard(768));
     ASSERT_TRUE(Shown(page).lab_AniLvUPSheld->mVisible) << "the announced shield plays the level-up";
     EXPECT_EQ("1", Text(Shown(page).lab_SheldLv)) << "the animation plays first";
@@ -339,7 +339,7 @@ TEST_F(ShieldPage, ARefusedLevelUpEnablesTheButtonsAgainAndKeepsTheLevel) {
     EXPECT_FALSE(Shown(page).btn_SheldLevelUP->mEnable);
     Frames(4);
     ASSERT_TRUE(Settle());
-    EXPECT_EQ(1u, Sent(744).size());
+    EXPECT_EQ(1u, Sent(PkgCS::kCmdShieldUpgradeReq).size());
     EXPECT_EQ("1", Text(Shown(page).lab_SheldLv));
     EXPECT_FALSE(Shown(page).lab_AniLvUPSheld->mVisible);
     EXPECT_TRUE(Shown(page).btn_SheldLevelUP->mEnable);
@@ -363,7 +363,7 @@ TEST_P(ShieldTooLittleGold, TooLittleGoldOpensTheBuyShopInsteadOfAsking) {
     ASSERT_NE(nullptr, page);
     ASSERT_TRUE(Press(PanelType_ShieldDetailInfo, "btn_SheldLevelUP"));
     ASSERT_TRUE(Settle());
-    EXPECT_TRUE(Sent(744).empty());
+    EXPECT_TRUE(Sent(PkgCS::kCmdShieldUpgradeReq).empty());
     EXPECT_TRUE(PageShown(VeyGame::PanelType_BuyShop));
     // Only the diamond page (nine diamonds or fewer) gives the buttons back at once.
     EXPECT_EQ(c.enabledAgain, Shown(page).btn_SheldLevelUP->mEnable);

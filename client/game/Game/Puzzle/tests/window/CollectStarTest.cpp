@@ -1,5 +1,5 @@
 // The collect-stars page of level mode: the one- and two-star stages of the fake server's level world,
-// four to a row, and the level-start card a picked stage opens through game event 790.
+// four to a row, and the level-start card a picked stage opens through GameEvent_PickStage.
 #include <map>
 #include <string>
 #include <vector>

@@ -291,7 +291,7 @@ TEST_F(ItemPage, ATimeLimitStageLocksTheFirstSlotAndTheRandomItem) {
     EXPECT_EQ((std::vector<int>{1, 0, 0}), Markers());
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleProp, "btn_start"));
     Frames(1);
-    const auto sent = Sent(698);
+    const auto sent = Sent(PkgCS::kCmdStageStartReq);
     ASSERT_EQ(1u, sent.size());
     ASSERT_EQ(1u, sent[0]->body.CSStageStartReq.itemsCount);
     EXPECT_EQ(3u, sent[0]->body.CSStageStartReq.items[0]);
@@ -321,7 +321,7 @@ TEST_F(ItemPage, WithoutHeartsTheStartOpensTheHeartShop) {
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleProp, "btn_start"));
     EXPECT_EQ(PuzzleWindowComp::kWndBuyHeart, mComp->mCurWndType);
     Frames(2);
-    EXPECT_TRUE(Sent(698).empty());
+    EXPECT_TRUE(Sent(PkgCS::kCmdStageStartReq).empty());
 }
 
 TEST_F(ItemPage, ARefusedStartReenablesTheButtonAndA106LeavesThePage) {
@@ -356,7 +356,7 @@ TEST_F(ItemPage, TheStartFliesTheHeartIntoTheButtonAndTheLevelStartsOnStageSix) 
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleProp, "btn_start"));
     EXPECT_TRUE(Heard(293));
     Frames(1);
-    const auto sent = Sent(698);
+    const auto sent = Sent(PkgCS::kCmdStageStartReq);
     ASSERT_EQ(1u, sent.size());
     const PkgCS::CSStageStartReq& asked = sent[0]->body.CSStageStartReq;
     EXPECT_EQ(6u, asked.stageId);
@@ -441,10 +441,10 @@ TEST_F(ItemPage, TheServerChargesTheStartsItemsAndTheBalanceStaysCharged) {
     EXPECT_EQ(94u, FakeReplies::LedgerOf(Server())->diamonds);
     EXPECT_EQ(3000u, FakeReplies::LedgerOf(Server())->gold);
     // The balance asked again, as the lobby does after a stage, is the charged one.
-    const std::size_t asked = Sent(703).size();
+    const std::size_t asked = Sent(PkgCS::kCmdGetAttrByKeywordReq).size();
     VeyGame::GameNetHandler::GetInstance()->ReqWhetherDiamondChanged();
     Frames(3);
-    ASSERT_EQ(asked + 1, Sent(703).size());
+    ASSERT_EQ(asked + 1, Sent(PkgCS::kCmdGetAttrByKeywordReq).size());
     EXPECT_EQ(94, Diamonds());
 }
 

@@ -100,7 +100,7 @@ TEST_F(LevelMap, TheBarsActivityButtonOpensActivity6sMapWithoutSwitchButtons) {
     ASSERT_TRUE(Press("btn_Activity"));
     for (int i = 0; i < 20 && mComp->mCurWndType != PuzzleWindowComp::kWndActivityMap; ++i) Frames(1);
     ASSERT_EQ(PuzzleWindowComp::kWndActivityMap, mComp->mCurWndType);
-    EXPECT_FALSE(Sent(1216).empty()) << "the activity's stage summaries came first";
+    EXPECT_FALSE(Sent(PkgCS::kCmdStageGetSimpleInfoReq).empty()) << "the activity's stage summaries came first";
     PuzzleMonsterMapImpl* page = mComp->mMonsterMap;
     ASSERT_NE(nullptr, page);
     EXPECT_TRUE(page->mIsActivityMap);

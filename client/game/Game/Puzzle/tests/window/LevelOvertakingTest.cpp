@@ -124,7 +124,7 @@ TEST_F(Overtaking, AWonStageShowsThePassedFriendsFarthestFirstAndSharesEachThrou
     ToEntities(kShareConfirmed, &kind);
     share->Hide(false);
     Frames(3);
-    const auto sent = Sent(716);
+    const auto sent = Sent(PkgCS::kCmdShareFriendExceedReq);
     ASSERT_EQ(1u, sent.size());
     EXPECT_STREQ("FRIEND0002", sent[0]->body.CSShareFriendExceedReq.openId);
     EXPECT_STREQ("Bruno", sent[0]->body.CSShareFriendExceedReq.text1);
@@ -161,7 +161,7 @@ TEST_F(Overtaking, ARefusedShareMakesTheShareButtonsUsableAgain) {
     std::int32_t kind = 26;
     ToEntities(kShareConfirmed, &kind);
     Frames(3);
-    EXPECT_EQ(1u, Sent(716).size());
+    EXPECT_EQ(1u, Sent(PkgCS::kCmdShareFriendExceedReq).size());
     EXPECT_TRUE(PosUpUi(page).btn_CpShare->mEnable);
     EXPECT_TRUE(PosUpUi(page).btn_KoShare->mEnable);
 }
@@ -345,10 +345,10 @@ TEST_F(Overtaking, AShowOffGoesToTheServerWithItsKindAndText) {
     std::int32_t kind = VeyGame::PuzzleAccountImpl::kShareKind;
     ToEntities(kShareConfirmed, &kind);
     Frames(3);
-    const auto sent = Sent(708);
+    const auto sent = Sent(PkgCS::kCmdShareShowoffToLumeoReq);
     ASSERT_EQ(1u, sent.size());
     EXPECT_STREQ("I scored 12345 and passed $name$!", sent[0]->body.CSShareShowoffToLumeoReq.text);
-    EXPECT_TRUE(Sent(716).empty());
+    EXPECT_TRUE(Sent(PkgCS::kCmdShareFriendExceedReq).empty());
 }
 
 }  // namespace

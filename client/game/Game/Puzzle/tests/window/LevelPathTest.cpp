@@ -85,9 +85,9 @@ TEST_F(LevelPath, AWonStageSixGoesNextAndTheMapPlaysThePassBeforeStageSevensCard
     EXPECT_GE(score, 120u);
 
     ASSERT_TRUE(ResultWithAnswer());
-    ASSERT_EQ(1u, Sent(687).size());
-    EXPECT_EQ(kPathStage, Sent(687)[0]->body.CSStageReportReq.stageData.stageId);
-    EXPECT_EQ(score, Sent(687)[0]->body.CSStageReportReq.stageData.score);
+    ASSERT_EQ(1u, Sent(PkgCS::kCmdStageReportReq).size());
+    EXPECT_EQ(kPathStage, Sent(PkgCS::kCmdStageReportReq)[0]->body.CSStageReportReq.stageData.stageId);
+    EXPECT_EQ(score, Sent(PkgCS::kCmdStageReportReq)[0]->body.CSStageReportReq.stageData.score);
     EXPECT_TRUE(ShowsAcceptance());
     EXPECT_TRUE(VeyGame::SignedInPlayer()->GetPuzzleSystem().IsCurStageFirstPass());
     EXPECT_TRUE(On(Ui().btn_Next));

@@ -54,7 +54,7 @@ using LevelResult = LevelResultScene;
 TEST_F(LevelResult, AWonStageRollsItsScoreAndTheAcceptedReportBringsTheButtons) {
     Sample().levelWorld.report = "none";
     ASSERT_TRUE(FinishStage(true, 12345, 2));
-    const auto reports = Sent(687);
+    const auto reports = Sent(PkgCS::kCmdStageReportReq);
     ASSERT_EQ(1u, reports.size()) << "one report per result";
     const PkgCS::CSStageReportReq& sent = reports[0]->body.CSStageReportReq;
     EXPECT_EQ(kResultStage, sent.stageData.stageId);
@@ -134,7 +134,7 @@ TEST_F(LevelResult, ARefusedReportTurnsAWonStageIntoTheFailureStateWithItsCode) 
     const std::string why = TextOfLabel(Ui().pan_LevelAni.pan_failure.lab_whyfailure);
     EXPECT_NE(std::string::npos, why.find('7')) << why;
     EXPECT_TRUE(Boxes().empty()) << "a refusal is not offered again";
-    EXPECT_EQ(1u, Sent(687).size());
+    EXPECT_EQ(1u, Sent(PkgCS::kCmdStageReportReq).size());
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Snapshot("level-result-report-refused"));
 }
@@ -150,7 +150,7 @@ TEST_F(LevelResult, AnUnansweredWonReportOffersAResendUntilTheMapIsChosen) {
     EXPECT_EQ(PuzzleAccountsComp::kButtonLeave, Boxes()[0].kind2);
     ASSERT_TRUE(AnswerBox(0));
     Frames(2);
-    EXPECT_EQ(2u, Sent(687).size()) << "the chosen resend";
+    EXPECT_EQ(2u, Sent(PkgCS::kCmdStageReportReq).size()) << "the chosen resend";
     // Two boxes queued: the first leaves for the map, the second outlives the result scene and
     // calls no one.
     ToEntities(661, nullptr, 1, -2);
@@ -167,7 +167,7 @@ TEST_F(LevelResult, AnUnansweredWonReportOffersAResendUntilTheMapIsChosen) {
     ASSERT_FALSE(Boxes().empty());
     ASSERT_TRUE(AnswerBox(0));
     Frames(2);
-    EXPECT_EQ(2u, Sent(687).size()) << "the forgotten resend sends nothing";
+    EXPECT_EQ(2u, Sent(PkgCS::kCmdStageReportReq).size()) << "the forgotten resend sends nothing";
 }
 
 TEST_F(LevelResult, ALostStageShowsTheFailurePanelAndItsButtonsLeaveForTheMap) {
@@ -181,7 +181,8 @@ TEST_F(LevelResult, ALostStageShowsTheFailurePanelAndItsButtonsLeaveForTheMap) {
     EXPECT_FALSE(On(Ui().pan_succeedBtn));
     Frames(5);
     EXPECT_FALSE(On(Ui().pan_TaskBonus.self)) << "the lost stage, scored as it is, completed no quest";
-    EXPECT_TRUE(Sent(687).size() == 1u && Sent(687)[0]->body.CSStageReportReq.stageData.score == 12345u);
+    EXPECT_TRUE(Sent(PkgCS::kCmdStageReportReq).size() == 1u &&
+                Sent(PkgCS::kCmdStageReportReq)[0]->body.CSStageReportReq.stageData.score == 12345u);
     EXPECT_EQ(1, mAccounts->GetFailedCountInfo()) << "lost with items chosen? the sample start took none";
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Snapshot("level-result-lost"));
@@ -299,15 +300,15 @@ TEST_F(LevelResult, FailureAnswersReachThePageOnlyAsTheEventsSay) {
     EXPECT_EQ("", TextOfLabel(Ui().pan_LevelAni.pan_failure.lab_whyfailure));
     // A store purchase asks for the diamonds only when it succeeded.
     Frames(2);
-    const std::size_t asked = Sent(703).size();
+    const std::size_t asked = Sent(PkgCS::kCmdGetAttrByKeywordReq).size();
     std::int32_t purchase = 1;
     ToEntities(374, &purchase);
     Frames(2);
-    EXPECT_EQ(asked, Sent(703).size());
+    EXPECT_EQ(asked, Sent(PkgCS::kCmdGetAttrByKeywordReq).size());
     purchase = 0;
     ToEntities(374, &purchase);
     Frames(2);
-    EXPECT_EQ(asked + 1, Sent(703).size());
+    EXPECT_EQ(asked + 1, Sent(PkgCS::kCmdGetAttrByKeywordReq).size());
     // A pet page closing shows the result again.
     ToEntities(427, nullptr);
     EXPECT_TRUE(page->mVisible);

@@ -89,7 +89,7 @@ TEST_F(StartCard, StageSixOpensFromTheMapWithItsNumberRankingAndWayBack) {
     EXPECT_EQ("6", Label("lab_titlenum"));
     EXPECT_EQ(0, LitStars()) << "stage 6 has no record yet";
     // The ranking of stage 6 was asked of the server and fills the strip: the player among friends.
-    const auto asked = Sent(685);
+    const auto asked = Sent(PkgCS::kCmdStageGetStageRankReq);
     ASSERT_EQ(1u, asked.size());
     EXPECT_EQ(6u, asked[0]->body.CSStageGetStageRankReq.stageId);
     EXPECT_TRUE(Heard(610));

@@ -41,7 +41,7 @@ protected:
 
 TEST_F(LevelStart, TheStageStartBringsTheLevelSceneUpOnTheServersStage) {
     ChooseAndStart(3, {1, 2});
-    const auto sent = Sent(698);
+    const auto sent = Sent(PkgCS::kCmdStageStartReq);
     ASSERT_EQ(1u, sent.size());
     const PkgCS::CSStageStartReq& asked = sent[0]->body.CSStageStartReq;
     EXPECT_EQ(0u, asked.actId) << "the normal world";
@@ -143,8 +143,8 @@ TEST_P(LevelStartHostileConfig, TheStartEndsAsARefusedStart) {
     }
     EXPECT_EQ(VeyGame::LOAD_MAINWINDOW, Loader().GetCurrentType());
     // The report travels to the server on its own thread: wait for it to arrive.
-    for (int i = 0; i < 60 && Sent(687).empty(); ++i) Frames(1);
-    const auto reports = Sent(687);
+    for (int i = 0; i < 60 && Sent(PkgCS::kCmdStageReportReq).empty(); ++i) Frames(1);
+    const auto reports = Sent(PkgCS::kCmdStageReportReq);
     ASSERT_EQ(1u, reports.size());
     const PkgCS::CSStageReportReq& report = reports[0]->body.CSStageReportReq;
     EXPECT_EQ(0u, report.actId);
@@ -189,8 +189,8 @@ TEST_F(LevelStart, ARefusalInTheLevelSceneReturnsToTheMap) {
     EXPECT_EQ(Text(100013), Boxes().back().texts.at(0));
     // The server hears that the stage it started ended unplayed.
     // The report travels to the server on its own thread: wait for it to arrive.
-    for (int i = 0; i < 60 && Sent(687).empty(); ++i) Frames(1);
-    const auto reports = Sent(687);
+    for (int i = 0; i < 60 && Sent(PkgCS::kCmdStageReportReq).empty(); ++i) Frames(1);
+    const auto reports = Sent(PkgCS::kCmdStageReportReq);
     ASSERT_EQ(1u, reports.size());
     EXPECT_EQ(3u, reports[0]->body.CSStageReportReq.stageData.stageId);
     EXPECT_EQ(0u, reports[0]->body.CSStageReportReq.opRecord.winFlag);

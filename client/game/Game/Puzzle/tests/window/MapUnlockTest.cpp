@@ -79,7 +79,7 @@ protected:
 
 TEST_F(MapUnlock, TwelveOfThirtyStarsCostEighteenDiamondsAndTheBarFillsInSteps) {
     ASSERT_TRUE(AtTheLock(0));
-    auto asked = Sent(1212);
+    auto asked = Sent(PkgCS::kCmdStageGetSmallMapUnlockedFriendsReq);
     ASSERT_EQ(1u, asked.size());
     EXPECT_EQ(2, asked[0]->body.CSStageGetSmallMapUnlockedFriendsReq.value1) << "the next map";
     EXPECT_EQ(6, asked[0]->body.CSStageGetSmallMapUnlockedFriendsReq.value2);
@@ -100,7 +100,7 @@ TEST_F(MapUnlock, TwelveOfThirtyStarsCostEighteenDiamondsAndTheBarFillsInSteps) 
     ASSERT_TRUE(Press("btn_lockshow"));
     EXPECT_TRUE(Shown("pic_Passuntouch")) << "nothing else is tapped while the unlock is out";
     Frames(2);
-    ASSERT_EQ(1u, Sent(701).size());
+    ASSERT_EQ(1u, Sent(PkgCS::kCmdStageSmallMapUnlockReq).size());
     // The bar steps 0.015 every 0.15 s; the text follows the whole stars.
     std::vector<float> values{Bar()};
     std::vector<std::string> texts{Label("PB_lockpro")};
@@ -139,7 +139,7 @@ TEST_F(MapUnlock, ThirtyOfThirtyUnlocksFreeWithoutAFriendShown) {
 
     ASSERT_TRUE(Press("btn_unlockshow"));
     ASSERT_TRUE(BackOnTheScrollMap());
-    EXPECT_EQ(1u, Sent(701).size());
+    EXPECT_EQ(1u, Sent(PkgCS::kCmdStageSmallMapUnlockReq).size());
     ExpectTheUnlockedMapShown();
 }
 
@@ -156,7 +156,7 @@ TEST_F(MapUnlock, ARefusalShowsItsTextAndShortDiamondsOpenTheShop) {
     VeyGame::SignedInPlayer()->SetDiamond(17);
     ASSERT_TRUE(Press("btn_lockshow"));
     Frames(2);
-    EXPECT_EQ(1u, Sent(701).size()) << "nothing more was sent";
+    EXPECT_EQ(1u, Sent(PkgCS::kCmdStageSmallMapUnlockReq).size()) << "nothing more was sent";
     EXPECT_EQ(PuzzleWindowComp::kWndBuyDiamond, mComp->mCurWndType);
 }
 
@@ -175,7 +175,7 @@ TEST_F(MapUnlock, AnUnansweredUnlockTimesOutAndGoesAgainWithItsStamp) {
     while (!Boxes().empty()) ASSERT_TRUE(AnswerBox(0));
     ASSERT_TRUE(Press("btn_lockshow"));
     Frames(2);
-    auto sent = Sent(701);
+    auto sent = Sent(PkgCS::kCmdStageSmallMapUnlockReq);
     ASSERT_EQ(2u, sent.size());
     EXPECT_NE(0u, sent[0]->body.CSStageSmallMapUnlockReq.smallMapId);
     EXPECT_EQ(sent[0]->body.CSStageSmallMapUnlockReq.smallMapId, sent[1]->body.CSStageSmallMapUnlockReq.smallMapId)

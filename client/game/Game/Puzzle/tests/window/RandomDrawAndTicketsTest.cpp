@@ -83,7 +83,7 @@ TEST_F(DrawAndTickets, TheFreeFirstDrawSpinsRevealsAndLightsTheMarker) {
     EXPECT_FALSE(ItemsUi().btn_gotit->mEnable);
     EXPECT_FALSE(ItemsUi().btn_cancel->mEnable);
     ASSERT_TRUE(Await(765));
-    EXPECT_EQ(1u, Sent(739).size());
+    EXPECT_EQ(1u, Sent(PkgCS::kCmdStageRandomItemReq).size());
     EXPECT_EQ(2, VeyGame::SignedInPlayer()->GetStageRandomItemType(0));
     EXPECT_TRUE(On(ItemsUi().ItemSPSecond_Panel));
     EXPECT_TRUE(On(ItemsUi().btn_tryagain));
@@ -106,8 +106,8 @@ TEST_F(DrawAndTickets, TheFreeFirstDrawSpinsRevealsAndLightsTheMarker) {
     EXPECT_EQ(1u, ItemsUi().piccon_itemSP->mIndex);
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleProp, "btn_start"));
     Frames(1);
-    ASSERT_EQ(1u, Sent(698).size());
-    EXPECT_EQ(2u, Sent(698)[0]->body.CSStageStartReq.randomItemType);
+    ASSERT_EQ(1u, Sent(PkgCS::kCmdStageStartReq).size());
+    EXPECT_EQ(2u, Sent(PkgCS::kCmdStageStartReq)[0]->body.CSStageStartReq.randomItemType);
 }
 
 TEST_F(DrawAndTickets, AMissingOrTooHighPriceOpensTheDiamondShop) {
@@ -122,7 +122,7 @@ TEST_F(DrawAndTickets, AMissingOrTooHighPriceOpensTheDiamondShop) {
     SetRandomItem(1);  // a draw again costs 30
     Items()->OpenGetRandomItemPanel();
     EXPECT_EQ(PuzzleWindowComp::kWndBuyDiamond, mComp->mCurWndType);
-    EXPECT_TRUE(Sent(739).empty());
+    EXPECT_TRUE(Sent(PkgCS::kCmdStageRandomItemReq).empty());
 }
 
 TEST_F(DrawAndTickets, ADrawShortOfDiamondsPromptsForThemAndClosesThePanel) {
@@ -162,9 +162,9 @@ TEST_F(DrawAndTickets, ExactTicketsStartTheActivityStage) {
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleProp, "btn_startChrisActivityGame"));
     EXPECT_TRUE(Heard(293));
     Frames(1);
-    ASSERT_EQ(1u, Sent(698).size());
-    EXPECT_EQ(6u, Sent(698)[0]->body.CSStageStartReq.actId);
-    EXPECT_EQ(2u, Sent(698)[0]->body.CSStageStartReq.stageId);
+    ASSERT_EQ(1u, Sent(PkgCS::kCmdStageStartReq).size());
+    EXPECT_EQ(6u, Sent(PkgCS::kCmdStageStartReq)[0]->body.CSStageStartReq.actId);
+    EXPECT_EQ(2u, Sent(PkgCS::kCmdStageStartReq)[0]->body.CSStageStartReq.stageId);
     EXPECT_FALSE(On(ItemsUi().pan_buyflower));
     // The flower flies for an activity stage.
     ASSERT_TRUE(Await(618));
@@ -195,12 +195,12 @@ TEST_F(DrawAndTickets, OneTicketShortOpensThePanelAndABoughtTicketStarts) {
     ClearEvents();
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleProp, "btn_buyflower"));
     ASSERT_TRUE(Await(649));
-    ASSERT_EQ(1u, Sent(1256).size());
-    EXPECT_EQ(6u, Sent(1256)[0]->body.CSActStageDiamondBuyTicketReq.actId);
-    EXPECT_EQ(1u, Sent(1256)[0]->body.CSActStageDiamondBuyTicketReq.value1);
+    ASSERT_EQ(1u, Sent(PkgCS::kCmdActStageDiamondBuyTicketReq).size());
+    EXPECT_EQ(6u, Sent(PkgCS::kCmdActStageDiamondBuyTicketReq)[0]->body.CSActStageDiamondBuyTicketReq.actId);
+    EXPECT_EQ(1u, Sent(PkgCS::kCmdActStageDiamondBuyTicketReq)[0]->body.CSActStageDiamondBuyTicketReq.value1);
     Frames(2);
-    ASSERT_EQ(1u, Sent(698).size()) << "the start runs again with the ticket bought";
-    EXPECT_EQ(6u, Sent(698)[0]->body.CSStageStartReq.actId);
+    ASSERT_EQ(1u, Sent(PkgCS::kCmdStageStartReq).size()) << "the start runs again with the ticket bought";
+    EXPECT_EQ(6u, Sent(PkgCS::kCmdStageStartReq)[0]->body.CSStageStartReq.actId);
 }
 
 TEST_F(DrawAndTickets, NoPlaysLeftGoesBackToTheActivityMap) {
@@ -246,7 +246,7 @@ TEST_F(DrawAndTickets, NothingToBuyClosesThePanelAndAFullSetLeaves) {
     ASSERT_TRUE(Settle());
     EXPECT_FALSE(ItemsUi().pan_buyflower->mVisible) << "a ticket costing nothing is not bought";
     Frames(2);
-    EXPECT_TRUE(Sent(1256).empty());
+    EXPECT_TRUE(Sent(PkgCS::kCmdActStageDiamondBuyTicketReq).empty());
     // At a price the purchase goes out, and the full set (-202) leaves.
     Items()->BuyActivityCoinResult(false);
     ASSERT_FALSE(Boxes().empty());
@@ -276,7 +276,7 @@ TEST_F(DrawAndTickets, APurchaseAnsweredAfterThePageWasLeftStartsNothing) {
     ClearEvents();
     ASSERT_TRUE(Await(649));
     Frames(2);
-    EXPECT_TRUE(Sent(698).empty()) << "no start from a page that was left";
+    EXPECT_TRUE(Sent(PkgCS::kCmdStageStartReq).empty()) << "no start from a page that was left";
     EXPECT_EQ(PuzzleWindowComp::kWndDetail, mComp->mCurWndType);
 }
 

@@ -113,7 +113,7 @@ protected:
 
 TEST_F(ScrollMap, TheSampleWorldShowsPassedCurrentAndLockedStagesWithFriendsCentredOnThePlayer) {
     ASSERT_TRUE(EnterLevelMode());
-    EXPECT_FALSE(Sent(1205).empty()) << "the friends on the map were asked for";
+    EXPECT_FALSE(Sent(PkgCS::kCmdStageGetSmallMapRankReq).empty()) << "the friends on the map were asked for";
     // Stage 5 lies 1320 pixels into map 1, which starts at 4500: centred on a 960-pixel screen.
     EXPECT_FLOAT_EQ(5340.0f, Helper().m_ScrollValue);
     EXPECT_EQ(0, VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurMapID.activityId);
@@ -228,24 +228,24 @@ TEST_F(ScrollMap, HeartStatesFollowTheFriendsSwitchAndCoolDown) {
     // A tap in the cool-down only shows the countdown for three seconds.
     ClearEvents();
     ASSERT_TRUE(Touch(Stage(3)->m_btn_giveheart));
-    EXPECT_TRUE(Sent(171).empty());
+    EXPECT_TRUE(Sent(PkgCS::kCmdTicketSendReq).empty());
     EXPECT_NEAR(double(VeyGame::SignedInPlayer()->GetServerMoniTime() + 3), double(Entry("FRIEND0001")->displayStamp),
                 1.0);
     EXPECT_TRUE(Heard(298));
     // The refusing friend's button sends nothing either.
     ASSERT_TRUE(Touch(Stage(5)->m_btn_giveheart));
-    EXPECT_TRUE(Sent(171).empty());
+    EXPECT_TRUE(Sent(PkgCS::kCmdTicketSendReq).empty());
 
     // Once the cool-down is over the icon turns ready by itself, and a tap sends the heart.
     Entry("FRIEND0001")->sendticketcd = now;
     Frames(1);
     EXPECT_EQ(0, Index(Stage(3)->m_PicCon_giveheart));
-    const size_t beats = Sent(1).size();
+    const size_t beats = Sent(PkgCS::kCmdHeartBeat).size();
     ASSERT_TRUE(Touch(Stage(3)->m_btn_giveheart));
-    ASSERT_EQ(1u, Sent(171).size());
-    EXPECT_STREQ("FRIEND0001", Sent(171)[0]->body.CSTicketSendReq.receiver.openId);
-    EXPECT_STREQ("Ada", Sent(171)[0]->body.CSTicketSendReq.receiver.extraId);
-    EXPECT_GT(Sent(1).size(), beats) << "a heartbeat goes first";
+    ASSERT_EQ(1u, Sent(PkgCS::kCmdTicketSendReq).size());
+    EXPECT_STREQ("FRIEND0001", Sent(PkgCS::kCmdTicketSendReq)[0]->body.CSTicketSendReq.receiver.openId);
+    EXPECT_STREQ("Ada", Sent(PkgCS::kCmdTicketSendReq)[0]->body.CSTicketSendReq.receiver.extraId);
+    EXPECT_GT(Sent(PkgCS::kCmdHeartBeat).size(), beats) << "a heartbeat goes first";
     EXPECT_TRUE(Entry("FRIEND0001")->sending);
     EXPECT_FALSE(Active(Stage(3)->m_btn_giveheart)) << "no second heart while the first is on its way";
 
@@ -412,7 +412,7 @@ TEST_F(ScrollMap, ActivitiesAreHandedToTheActivityMap) {
     EXPECT_FALSE(PageShown(VeyGame::PanelType_PuzzleCommonDown));
     EXPECT_FALSE(Page()->mVisible);
     Frames(1);
-    auto asked = Sent(1216);
+    auto asked = Sent(PkgCS::kCmdStageGetSimpleInfoReq);
     ASSERT_FALSE(asked.empty());
     for (int i = 0; i < 20 && mComp->mCurWndType != PuzzleWindowComp::kWndActivityMap; ++i) Frames(1);
     EXPECT_EQ(PuzzleWindowComp::kWndActivityMap, mComp->mCurWndType) << "the summaries open the activity map";

@@ -147,7 +147,7 @@ protected:
 TEST_F(SendHeart, TheRankingShowsEachFriendsHeartStateAndTheOwnRow) {
     ASSERT_TRUE(ThreeFriends());
     ASSERT_TRUE(OpenFromTheBar());
-    auto asked = Sent(1208);
+    auto asked = Sent(PkgCS::kCmdStageGetAllFriendsRankReq);
     ASSERT_FALSE(asked.empty());
     EXPECT_EQ(0, asked.back()->body.CSStageGetAllFriendsRankReq.value);
     EXPECT_FALSE(PageShown(VeyGame::PanelType_PuzzleCommonHead)) << "the top bar goes";
@@ -181,7 +181,7 @@ TEST_F(SendHeart, ACoolingHeartShowsItsCountdownAndAReadyOneIsSentOnce) {
     ASSERT_TRUE(OpenFromTheBar());
     ASSERT_TRUE(AtTheTurnOfASecond());
     ASSERT_TRUE(TapHeart("FRIEND0003"));
-    EXPECT_TRUE(Sent(171).empty());
+    EXPECT_TRUE(Sent(PkgCS::kCmdTicketSendReq).empty());
     // The level world's 3725 s, less the few seconds the game's clock ran since the server set it.
     const std::uint64_t coolEnd = VeyGame::SignedInPlayer()->GetPlayerBaseInfoByUin("FRIEND0003")->sendticketcd;
     const std::uint64_t now = VeyGame::SignedInPlayer()->GetServerMoniTime();
@@ -194,13 +194,13 @@ TEST_F(SendHeart, ACoolingHeartShowsItsCountdownAndAReadyOneIsSentOnce) {
     Frames(65);
     EXPECT_EQ("<hidden>", LeftTime("FRIEND0003")) << "for three seconds";
     ASSERT_TRUE(TapHeart("FRIEND0002"));
-    EXPECT_TRUE(Sent(171).empty()) << "Bruno refuses hearts";
+    EXPECT_TRUE(Sent(PkgCS::kCmdTicketSendReq).empty()) << "Bruno refuses hearts";
 
     ClearEvents();
     ASSERT_TRUE(AtTheTurnOfASecond());
     ASSERT_TRUE(TapHeart("FRIEND0001"));
-    ASSERT_EQ(1u, Sent(171).size());
-    EXPECT_STREQ("FRIEND0001", Sent(171)[0]->body.CSTicketSendReq.receiver.openId);
+    ASSERT_EQ(1u, Sent(PkgCS::kCmdTicketSendReq).size());
+    EXPECT_STREQ("FRIEND0001", Sent(PkgCS::kCmdTicketSendReq)[0]->body.CSTicketSendReq.receiver.openId);
     EXPECT_TRUE(Heard(294));
     EXPECT_TRUE(Visible(In<ZoGUIPanel>("FRIEND0001", "Panel_LoadingHeart")));
     ZoGUIButton* button = In<ZoGUIButton>("FRIEND0001", "btn_giveheart");
@@ -240,11 +240,11 @@ TEST_F(SendHeart, TheOwnRowAsksBeforeSwitchingHeartsOffAndSwitchesThemOnAtOnce) 
     EXPECT_EQ(Text(100052), Boxes().front().texts.at(0));
     EXPECT_EQ("", Boxes().front().texts.at(1));
     EXPECT_EQ(Text(100056), Boxes().front().texts.at(2));
-    EXPECT_TRUE(Sent(705).empty());
+    EXPECT_TRUE(Sent(PkgCS::kCmdSetAttrByKeywordReq).empty());
     // Cancelled: nothing goes out and the hearts stay on.
     ASSERT_TRUE(AnswerBox(1));
     Frames(1);
-    EXPECT_TRUE(Sent(705).empty()) << "the second button keeps receiving on";
+    EXPECT_TRUE(Sent(PkgCS::kCmdSetAttrByKeywordReq).empty()) << "the second button keeps receiving on";
     EXPECT_TRUE(Boxes().empty());
     EXPECT_TRUE(VeyGame::SignedInPlayer()->GetHeartControl(own));
 
@@ -252,14 +252,14 @@ TEST_F(SendHeart, TheOwnRowAsksBeforeSwitchingHeartsOffAndSwitchesThemOnAtOnce) 
     ASSERT_FALSE(Boxes().empty());
     ASSERT_TRUE(AnswerBox(0));
     Frames(1);
-    ASSERT_EQ(1u, Sent(705).size()) << "the first button switches receiving off";
-    EXPECT_TRUE(SwitchesOff(Sent(705)[0]));
+    ASSERT_EQ(1u, Sent(PkgCS::kCmdSetAttrByKeywordReq).size()) << "the first button switches receiving off";
+    EXPECT_TRUE(SwitchesOff(Sent(PkgCS::kCmdSetAttrByKeywordReq)[0]));
 
     VeyGame::SignedInPlayer()->SetHeartControl(own, false);
     ASSERT_TRUE(TapHeart(own));
     Frames(1);
-    ASSERT_EQ(2u, Sent(705).size()) << "switched on at once";
-    EXPECT_FALSE(SwitchesOff(Sent(705)[1]));
+    ASSERT_EQ(2u, Sent(PkgCS::kCmdSetAttrByKeywordReq).size()) << "switched on at once";
+    EXPECT_FALSE(SwitchesOff(Sent(PkgCS::kCmdSetAttrByKeywordReq)[1]));
     EXPECT_TRUE(Boxes().empty());
 }
 
@@ -286,10 +286,10 @@ TEST_F(SendHeart, SeventyFiveFriendsPageByThirtyAndTapsWaitForThePage) {
     ZoGUIButton* heart = VeyGame::FindControl<ZoGUIButton>(List()->GetItem(0ul), "btn_giveheart");
     ASSERT_TRUE(PageTest::Touchable(heart, "the first heart"));
     PageTest::Tap(heart);
-    EXPECT_TRUE(Sent(171).empty());
+    EXPECT_TRUE(Sent(PkgCS::kCmdTicketSendReq).empty());
 
     Frames(3);
-    auto asked = Sent(1208);
+    auto asked = Sent(PkgCS::kCmdStageGetAllFriendsRankReq);
     ASSERT_GE(asked.size(), 2u);
     EXPECT_EQ(1, asked.back()->body.CSStageGetAllFriendsRankReq.value);
     EXPECT_TRUE(Page()->mListReady);
@@ -332,7 +332,7 @@ TEST_F(SendHeart, AComputerRivalIsRankedWithNoHeartToSend) {
     EXPECT_EQ(5, Heart("901"));
     ClearEvents();
     ASSERT_TRUE(TapHeart("901"));
-    EXPECT_TRUE(Sent(171).empty());
+    EXPECT_TRUE(Sent(PkgCS::kCmdTicketSendReq).empty());
     EXPECT_FALSE(Visible(In<ZoGUIPanel>("901", "Panel_LoadingHeart")));
 }
 

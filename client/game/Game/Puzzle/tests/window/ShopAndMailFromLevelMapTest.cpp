@@ -78,9 +78,10 @@ TEST_F(ShopAndMailFromLevelMap, TheShopOpensOnItsPagesShowsADiscountAndRollsBack
     EXPECT_TRUE(Snapshot("buyshop-discount"));
     PageTest::Tap(row->RecChildByName("btn_buyheart"));
     Frames(3);
-    ASSERT_FALSE(Sent(621).empty());
-    EXPECT_EQ(777u, Sent(621).back()->body.CSDiamondPurchaseReq.discountEnd) << "the running activity's key";
-    EXPECT_EQ(10u, Sent(621).back()->body.CSDiamondPurchaseReq.entry.hearts);
+    ASSERT_FALSE(Sent(PkgCS::kCmdDiamondPurchaseReq).empty());
+    EXPECT_EQ(777u, Sent(PkgCS::kCmdDiamondPurchaseReq).back()->body.CSDiamondPurchaseReq.discountEnd)
+        << "the running activity's key";
+    EXPECT_EQ(10u, Sent(PkgCS::kCmdDiamondPurchaseReq).back()->body.CSDiamondPurchaseReq.entry.hearts);
     while (!Boxes().empty()) ASSERT_TRUE(AnswerBox(0));
 
     // The gold "+" switches the open shop; the close rolls the map's stack back.
@@ -102,7 +103,7 @@ TEST_F(ShopAndMailFromLevelMap, TheBottomBarsMailButtonOpensTheMailbox) {
     EXPECT_TRUE(box->mVisible);
     EXPECT_EQ(mComp, box->mPuzzleWindowComp);
     EXPECT_EQ(PuzzleWindowComp::kWndMail, mComp->mCurWndType);
-    EXPECT_GE(Sent(204).size(), 1u);
+    EXPECT_GE(Sent(PkgCS::kCmdMailGetListReq).size(), 1u);
     ASSERT_TRUE(Press("btn_Closed"));
     ASSERT_TRUE(Settle());
     EXPECT_FALSE(box->mVisible);

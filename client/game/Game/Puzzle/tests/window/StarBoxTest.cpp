@@ -143,7 +143,7 @@ TEST_F(StarBoxes, AnOpenedBoxPlaysItsOpeningThenShowsItsItems) {
     EXPECT_TRUE(Heard(751)) << "the box button's own sound";
     EXPECT_FALSE(Heard(298));
     for (int i = 0; i < 10 && !Heard(664); ++i) Frames(1);
-    EXPECT_EQ(1u, Sent(1203).size()) << "the open request went out";
+    EXPECT_EQ(1u, Sent(PkgCS::kCmdStageSmallMapGiftBagGetReq).size()) << "the open request went out";
     ASSERT_TRUE(Heard(664)) << "the server opened the box";
     EXPECT_TRUE(Heard(752)) << "the opening's sound";
     ZoGUIControl* buyHearts = Find(VeyGame::PanelType_PuzzleCommonHead, "btn_addheart");

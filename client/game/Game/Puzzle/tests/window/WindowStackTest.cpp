@@ -111,7 +111,7 @@ TEST_F(WindowStack, TheLobbyButtonOpensTheScrollMapWithBothBarsAndOwnsEveryPage)
     EXPECT_EQ(mComp, Page<VeyGame::PuzzleFeedBackImpl>(VeyGame::PanelType_PuzzleFeedBack)->mPuzzleWindowComp);
     EXPECT_FALSE(Page<VeyGame::PuzzleSendHeartImpl>(VeyGame::PanelType_PuzzleSendHeart)->mVisible);
     EXPECT_FALSE(Page<VeyGame::PuzzleMapUnlockImpl>(VeyGame::PanelType_PuzzleMapUnlock)->mVisible);
-    EXPECT_EQ(1u, Sent(210).size() > 0 ? 1u : 0u) << "the mail counts were asked for";
+    EXPECT_EQ(1u, Sent(PkgCS::kCmdMailGetCountReq).size() > 0 ? 1u : 0u) << "the mail counts were asked for";
     EXPECT_TRUE(Settle());
     EXPECT_TRUE(Snapshot("level-mode-scroll-map"));
 }
@@ -580,11 +580,12 @@ TEST_F(WindowStack, AnUnlockGoesOutWhenTheDiamondsCoverTheMissingStars) {
     }
     EXPECT_EQ(PuzzleWindowComp::kWndBuyDiamond, mComp->mCurWndType) << "one star short: the diamond shop";
     Frames(2);
-    EXPECT_TRUE(Sent(701).empty());
+    EXPECT_TRUE(Sent(PkgCS::kCmdStageSmallMapUnlockReq).empty());
     VeyGame::SignedInPlayer()->SetDiamond(8);
     EXPECT_TRUE(mComp->UnlockSmallMap());
     Frames(3);
-    EXPECT_EQ(1u, Sent(701).size()) << "as many missing stars as diamonds: the request goes out";
+    EXPECT_EQ(1u, Sent(PkgCS::kCmdStageSmallMapUnlockReq).size())
+        << "as many missing stars as diamonds: the request goes out";
 }
 
 TEST_F(WindowStack, TheActivityMapMailPetHomeAndSwipesMoveTheBars) {
