@@ -439,4 +439,54 @@ TEST_F(PvpResultPage, AChallengeTheRivalLostShowsBothScoresGroupedAndTheRewardOf
         << "no rival's score before the round";
 }
 
+// A challenge the rival sent and the player answered: the player's score is the receiver's, the
+// rival's the sender's; the rival's money row gives when the player won and takes when he lost,
+// while the player's own money row always takes (the round's gold).
+TEST_F(PvpResultPage, AChallengeTheRivalSentShowsTheReceiversScoreAsThePlayersAndSignsTheRivalsMoneyByTheOutcome) {
+    ASSERT_TRUE(InLobby());
+    ASSERT_TRUE(AskPvpRanks());
+    const std::string me = VeyGame::SignedInPlayer()->GetOpenId();
+    const struct {
+        int stage;
+        bool won;
+        std::size_t rival;  // a friend of his own per case: the records are looked up by the pair
+        std::uint32_t senderScore, receiverScore;
+        const char *shownMine, *shownTheirs;
+    } cases[] = {{4, true, 0, 8765, 2345678, "2,345,678", "8,765"}, {6, false, 1, 3456789, 6543, "6,543", "3,456,789"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stage);
+        ASSERT_LT(c.rival, Sample().friends.size());
+        const std::string rival = Sample().friends[c.rival].openId;
+        ASSERT_NE(nullptr, VeyGame::SignedInPlayer()->GetPlayerBaseInfoByUin(rival));
+        PkgCS::challengesimpleinfo done{};
+        FakePackages::CopyText(done.senderOpenId, rival);
+        FakePackages::CopyText(done.receiverOpenId, me);
+        FakePackages::CopyText(done.winnerOpenId, c.won ? me : rival);
+        done.challengeId = 3200 + c.stage;
+        done.senderScore = c.senderScore;
+        done.receiverScore = c.receiverScore;
+        VeyGame::SignedInPlayer()->GetChallengeSystem()->RefreshChallengeInfo(1, &done, nullptr);
+        VeyGame::LocalRecord& pending = VeyGame::SignedInPlayer()->GetChallengeSystem()->GetPendingAction();
+        pending.kind = 1;
+        pending.openId = rival;
+
+        Page()->ControlModule(c.stage);
+        Page()->RefreshPVPScoreInfo(0, "", 0);
+        Frames(2);
+        ZoGUIControl* screen = c.won ? Page()->mWin.pan : Page()->mLose.pan;
+        ASSERT_NE(nullptr, screen);
+        auto* self = VeyGame::FindControl<ZoGUIPanel>(screen, "pan_SelfRank");
+        auto* other = VeyGame::FindControl<ZoGUIPanel>(screen, "pan_OtherRank");
+        ASSERT_NE(nullptr, self);
+        ASSERT_NE(nullptr, other);
+        EXPECT_EQ(c.shownMine, LabelIn(self, "lab_SelfScore"));
+        EXPECT_EQ(c.shownTheirs, LabelIn(other, "lab_OtherScore"));
+        EXPECT_EQ(static_cast<int>(c.receiverScore), Page()->mMyScore);
+        EXPECT_EQ("+", LabelIn(self, "lab_add")) << "the player's money row";
+        EXPECT_EQ(c.won ? "-" : "+", LabelIn(other, "lab_add")) << "the rival's money row";
+        EXPECT_EQ(c.won ? "+" : "-", LabelIn(self, "lab_addwin"));
+        EXPECT_EQ(c.won ? "-" : "+", LabelIn(other, "lab_addwin"));
+    }
+}
+
 }  // namespace

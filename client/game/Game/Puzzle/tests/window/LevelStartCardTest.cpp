@@ -179,6 +179,27 @@ TEST_P(StartCardStars, ARecordedStageLightsExactlyItsStars) {
 
 INSTANTIATE_TEST_SUITE_P(Records, StartCardStars, ::testing::Values(1u, 2u, 3u));
 
+// The card opened again for another stage lights that stage's stars only: the stars of the stage
+// before are cleared first.
+TEST_F(StartCard, OpenedAgainForAnotherStageItLightsOnlyThatStagesStars) {
+    Sample().levelWorld.stages[4].stars = 3;
+    Sample().levelWorld.stages[3].stars = 1;
+    ASSERT_TRUE(EnterLevelMode());
+    const struct {
+        int stage;
+        int lit;
+    } kOpens[] = {{5, 3}, {4, 1}, {6, 0}, {5, 3}};
+    for (const auto& open : kOpens) {
+        SCOPED_TRACE(open.stage);
+        mComp->EnterPuzzleDetail(open.stage, 0, true);
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(std::to_string(open.stage), Label("lab_titlenum"));
+        EXPECT_EQ(open.lit, LitStars());
+        ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleDetail, "btn_Back"));
+        ASSERT_TRUE(Settle());
+    }
+}
+
 TEST_F(StartCard, ABossStageShowsItsBossAndStarsLightUpToThree) {
     // Stage 5 is the sample's boss stage (boss 7, avatar index 2) with one star; its record says 5.
     Sample().levelWorld.stages[4].stars = 3;
