@@ -87,6 +87,7 @@ TEST_F(PvpResultPage, TheResultAnimationFollowsTheMarkTheStageGave) {
         ClearEvents();
         ASSERT_TRUE(ResultAnimationShown(c.stage));
         ZoGUIControl* panel = Find(c.panel);
+        ASSERT_NE(nullptr, panel);
         EXPECT_EQ(c.mark, panel->mUserText);
         for (const char* picture : {"pic_AniWin", "pic_AnibigWin", "pic_Anilose", "pic_Anibiglose"}) {
             EXPECT_EQ(std::string(picture) == c.picture, ShownIn(panel, picture)) << picture;
@@ -162,6 +163,7 @@ TEST_F(PvpResultPage, AgainIsDisabledWhileThePlayersChallengeToThatRivalIsOpen) 
     ASSERT_TRUE(Press("pic_BlackCov"));
     Frames(2);
     ASSERT_TRUE(Shown("btn_RestartSelfWin"));
+    ASSERT_NE(nullptr, Find("btn_RestartSelfWin"));
     EXPECT_FALSE(Find("btn_RestartSelfWin")->mEnable);
     EXPECT_FALSE(Press("btn_RestartSelfWin"));
 }

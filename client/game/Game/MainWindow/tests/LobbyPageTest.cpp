@@ -410,6 +410,7 @@ TEST_F(LobbyPageTest, TheLevelWorldButtonOpensTheMapAtOnceWithTheStageList) {
 TEST_F(LobbyPageTest, TheWeeklyContestEnteredFromTheLobbyReturnsToTheLobby) {
     Open();
     Loader().SetBackToLevelMap(1);
+    ASSERT_NE(nullptr, Find("pan_weeklymatch"));
     Find("pan_weeklymatch")->mVisible = true;  // the contest's opening check never opens it by itself
     ASSERT_TRUE(Press("btn_weeklymatch"));
     EXPECT_EQ(LOAD_WEEKGAME, Loader().GetPendingType());

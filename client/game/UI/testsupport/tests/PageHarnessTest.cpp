@@ -158,6 +158,7 @@ TEST_F(PageHarnessTest, PressRefusesWhatAFingerCouldNotReach) {
         const char* fault;
     };
     // The platform buttons are hidden once the account is logged in.
+    ASSERT_NE(nullptr, Find("pan_Press"));
     Find("pan_Press")->mEnable = false;
     const Row rows[] = {{"no_such_control", "no control"}, {"btn_Guest", "is hidden"}, {"pan_Press", "is inactive"}};
     for (const Row& row : rows) {
