@@ -491,4 +491,36 @@ TEST_F(PvpResultPage, AChallengeTheRivalSentShowsTheReceiversScoreAsThePlayersAn
     }
 }
 
+// A rival who is no longer among the player's friends is still known from the PvP rank: the card
+// takes his name and score from that entry.
+TEST_F(PvpResultPage, ARivalNoLongerAFriendShowsOnTheCardFromThePvpRanksEntry) {
+    ASSERT_TRUE(InLobby());
+    ASSERT_TRUE(AskPvpRanks());
+    const std::string me = VeyGame::SignedInPlayer()->GetOpenId();
+    const std::string rival = Rival();
+    const VeyGame::LocalPlayerInfo* ranked =
+        VeyGame::SignedInPlayer()->GetChallengeSystem()->GetPlayerBaseInfoPtrByUin(rival);
+    ASSERT_NE(nullptr, ranked);
+    const std::string name = ranked->name;
+    ASSERT_FALSE(name.empty());
+    VeyGame::SignedInPlayer()->DeleteRankInfoByUin(rival);
+    ASSERT_EQ(nullptr, VeyGame::SignedInPlayer()->GetPlayerBaseInfoByUin(rival));
+    PkgCS::challengesimpleinfo done{};
+    FakePackages::CopyText(done.senderOpenId, me);
+    FakePackages::CopyText(done.receiverOpenId, rival);
+    FakePackages::CopyText(done.winnerOpenId, me);
+    done.challengeId = 3300;
+    done.senderScore = 1234567;
+    done.receiverScore = 7654;
+    VeyGame::SignedInPlayer()->GetChallengeSystem()->RefreshChallengeInfo(1, &done, nullptr);
+
+    Page()->ControlModule(4);
+    Page()->RefreshPVPScoreInfo(1, rival, 0);
+    Frames(2);
+    auto* other = VeyGame::FindControl<ZoGUIPanel>(Page()->mWin.pan, "pan_OtherRank");
+    ASSERT_NE(nullptr, other);
+    EXPECT_EQ(name, LabelIn(other, "lab_OtherName"));
+    EXPECT_EQ("7,654", LabelIn(other, "lab_OtherScore"));
+}
+
 }  // namespace

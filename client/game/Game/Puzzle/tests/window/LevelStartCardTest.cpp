@@ -261,5 +261,30 @@ TEST_F(StartCard, APassTextTakesItsNumberOrSaysUnknown) {
     EXPECT_EQ("%d of %s", VeyGame::PuzzleDetailImpl::PassText(VeyGame::CSSuccessCondition{7, 1, 0}, false));
 }
 
+// The card's buttons answer only while the card is shown: a click that reaches it after it was hidden
+// neither starts nor closes anything.
+TEST_F(StartCard, ItsButtonsDoNothingOnceTheCardIsHidden) {
+    ASSERT_TRUE(EnterLevelMode());
+    ASSERT_TRUE(OpenCard(6));
+    const VeyGame::LevelbeginBinder ui = CardUi();
+    ASSERT_NE(nullptr, ui.btn_start);
+    ASSERT_NE(nullptr, ui.btn_Back);
+    Card()->Hide(false);
+    ASSERT_FALSE(Card()->mVisible);
+    for (ZoGUIControl* button : {static_cast<ZoGUIControl*>(ui.btn_start), static_cast<ZoGUIControl*>(ui.btn_Back)}) {
+        SCOPED_TRACE(button->mName);
+        ZoGUIEventArgs click(button, 0, 0);
+        Card()->OnEventButtonClick(click);
+        EXPECT_EQ(PuzzleWindowComp::kWndDetail, mComp->mCurWndType);
+        EXPECT_EQ((std::vector<VeyGame::WndType>{PuzzleWindowComp::kWndScrollMap, PuzzleWindowComp::kWndDetail}),
+                  mComp->mWndStack);
+    }
+    // Shown again, the same start goes on to the item page.
+    Card()->Show(false);
+    ZoGUIEventArgs start(ui.btn_start, 0, 0);
+    Card()->OnEventButtonClick(start);
+    EXPECT_EQ(PuzzleWindowComp::kWndProp, mComp->mCurWndType);
+}
+
 }  // namespace
 }  // namespace LevelModeTest
