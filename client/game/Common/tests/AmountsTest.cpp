@@ -57,5 +57,24 @@ TEST(AmountsTest, CountsPastTheSignedRangeCoverWhatTheyHold) {
     }
 }
 
+TEST(AmountsTest, ClampHoldsNegativesAtZeroAndCapsAtTheLargestAmount) {
+    const struct {
+        std::int64_t value;
+        std::int64_t want;
+    } kCases[] = {
+        {-1, 0},
+        {INT64_MIN, 0},
+        {0, 0},
+        {1, 1},
+        {2147483648, 2147483648},
+        {kMaxAmount, kMaxAmount},
+        {kMaxAmount + 1, kMaxAmount},
+        {INT64_MAX, kMaxAmount},
+    };
+    for (const auto& c : kCases) {
+        EXPECT_EQ(c.want, ClampAmount(c.value)) << c.value;
+    }
+}
+
 }  // namespace
 }  // namespace VeyGame

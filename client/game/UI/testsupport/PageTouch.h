@@ -30,6 +30,19 @@ Binder ShownOn(ZoGUIControl* page) {
     return shown;
 }
 
+// The control of that name and class below root. When there is none the test fails naming it, and
+// a stand-in of the class comes back (one a class, never on a page, kept for the test program), so
+// that the checks after the lookup fail or read defaults instead of crashing on a null control.
+template <class T>
+T* ControlOrFail(const ZoGUIControl* root, const std::string& name) {
+    T* found = root != nullptr ? VeyGame::FindControl<T>(root, name) : nullptr;
+    if (found != nullptr) return found;
+    ADD_FAILURE() << "no control \"" << name << "\" of the class looked for"
+                  << (root != nullptr ? " in \"" + root->mName + "\"" : std::string(" (no control to look in)"));
+    static T* const standIn = new T();
+    return standIn;
+}
+
 // The contrast ratio (1 to 21) between the text an edit box draws now (its text colour tinted by
 // the box's colour) and the box's colour, which it fills behind the text.
 inline double TypedTextContrast(const ZoGUIEditBox& box) {

@@ -178,6 +178,28 @@ TEST_F(ShellProgram, AScriptEndsTheRunWithItsLastStepOrItsFirstMissedOne) {
     EXPECT_FALSE(Exists(mFolder + "/never.png"));
 }
 
+// A tour rule that fails ends the program with 3 and a line naming the step, the page and the rule;
+// its known entry lets the run go on to its end.
+TEST_F(ShellProgram, ATourRuleThatFailsEndsTheRunWithThreeNamingTheRule) {
+    std::ofstream(mFolder + "/beside.script") << "wait 1\nbeside 22 5 5\nshot never\n";
+    const Outcome failed =
+        Run({"--resources", VEYGAME_RESOURCES_DIR, "--headless", "--unpaced", "--script", "beside.script"});
+    EXPECT_EQ(3, failed.exitCode);
+    EXPECT_TRUE(Contains(failed.err,
+                         "beside.script:2: beside 22 5 5: page 22 (VeyUI_LogIn): rule close: it has no close or back "
+                         "control: only a tap beside it leaves it\n"))
+        << failed.err;
+    EXPECT_FALSE(Exists(mFolder + "/never.png"));
+
+    std::ofstream(mFolder + "/known.script") << "known close 22 no close yet\nwait 1\nbeside 22 5 5\nwait 2\n";
+    const Outcome known =
+        Run({"--resources", VEYGAME_RESOURCES_DIR, "--headless", "--unpaced", "--script", "known.script"});
+    EXPECT_EQ(0, known.exitCode) << known.err;
+    EXPECT_TRUE(
+        Contains(known.out, "tour: known failure: known.script:3: beside 22 5 5: page 22 (VeyUI_LogIn): rule close: "))
+        << known.out;
+}
+
 // The payment server's setting names a scheme and a host, nothing more; a bad one ends the program at
 // once, as a bad option does.
 TEST_F(ShellProgram, ThePaymentServerSettingTakesASchemeAndAHostOnly) {

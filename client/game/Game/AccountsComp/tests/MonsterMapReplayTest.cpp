@@ -94,7 +94,7 @@ TEST_P(MonsterMapClimb, TheClimbFallsAndSnapFollowTheBossReachedAndTheRoundIsCom
     EXPECT_NEAR(c.distance, map->mScrollDistance, 1.0f);
     for (int n = 1; n <= 31; ++n) {
         const int floor = static_cast<int>(
-            VeyGame::FindControl<ZoGUIPictureCondition>(BossPanel(n), "Floor_PictureCondition")->mIndex);
+            PageTest::ControlOrFail<ZoGUIPictureCondition>(BossPanel(n), "Floor_PictureCondition")->mIndex);
         EXPECT_EQ(n <= c.bosses ? 1 : 0, floor) << "boss " << n;
     }
     EXPECT_TRUE(Sent(PkgCS::kCmdBattleReportReq).empty());
@@ -185,10 +185,11 @@ TEST_F(MonsterMapReplay, TheReportsDropsShowAsPrizesByFlagWhenTheMapIsVisitedAga
     for (const Prize& p : prizes) {
         SCOPED_TRACE(p.boss);
         auto* plate = VeyGame::FindControl<ZoGUIPanel>(BossPanel(p.boss), "pan_Prize");
+        ASSERT_NE(nullptr, plate);
         EXPECT_EQ(p.shown, plate->mVisible);
         if (!p.shown) continue;
-        EXPECT_EQ(p.picture, VeyGame::FindControl<ZoGUIPictureCondition>(plate, "picc_prize")->mIndex);
-        EXPECT_EQ(p.amount, VeyGame::FindControl<ZoGUILabel>(plate, "lab_prizenumber")->GetTextA());
+        EXPECT_EQ(p.picture, PageTest::ControlOrFail<ZoGUIPictureCondition>(plate, "picc_prize")->mIndex);
+        EXPECT_EQ(p.amount, PageTest::ControlOrFail<ZoGUILabel>(plate, "lab_prizenumber")->GetTextA());
     }
     Frames(5);
     EXPECT_EQ(1u, Sent(PkgCS::kCmdBattleReportReq).size()) << "the trip back does not commit again";

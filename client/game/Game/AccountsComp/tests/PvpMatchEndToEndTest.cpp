@@ -11,6 +11,7 @@
 #include "MainWindowComp.h"
 #include "MatchSystem.h"
 #include "PVPScoreAccountsImpl.h"
+#include "PageTouch.h"
 #include "PvpMatchStatus.h"
 #include "ReplySets.h"
 #include "SignedInPlayer.h"
@@ -138,10 +139,11 @@ TEST_F(PvpMatchEndToEnd, AMatchIsSearchedFoundPlayedAndWonAndTheRivalsPhraseShow
     EXPECT_TRUE(SentStatus(PkgCS::PVPMATCH_GET_REWARD));
     EXPECT_EQ("Mira",
               ResultPage()->mWin.pan_OtherRank != nullptr
-                  ? VeyGame::FindControl<ZoGUILabel>(ResultPage()->mWin.pan_OtherRank, "lab_OtherName")->GetTextA()
+                  ? PageTest::ControlOrFail<ZoGUILabel>(ResultPage()->mWin.pan_OtherRank, "lab_OtherName")->GetTextA()
                   : std::string());
     // 2 x 1000 - 100 and the round's gold.
-    const std::string pot = VeyGame::FindControl<ZoGUILabel>(ResultPage()->mWin.pan_SelfRank, "lab_addnum")->GetTextA();
+    const std::string pot =
+        PageTest::ControlOrFail<ZoGUILabel>(ResultPage()->mWin.pan_SelfRank, "lab_addnum")->GetTextA();
     EXPECT_GE(std::stoi(pot), 1900);
 
     // The chat poll brings the rival's phrase.
@@ -163,7 +165,7 @@ TEST_F(PvpMatchEndToEnd, ALostMatchShowsTheRivalLeaving) {
     rival.after = MatchRival::After::Leave;
     ASSERT_TRUE(SearchAndPlay(rival, false));
     ASSERT_TRUE(Outcome(13)) << "every loss is stage 13";
-    EXPECT_EQ("-", VeyGame::FindControl<ZoGUILabel>(ResultPage()->mLose.pan_SelfRank, "lab_addwin")->GetTextA())
+    EXPECT_EQ("-", PageTest::ControlOrFail<ZoGUILabel>(ResultPage()->mLose.pan_SelfRank, "lab_addwin")->GetTextA())
         << "the cups go";
     // The idle heartbeat after the result tells that the rival left.
     ASSERT_TRUE(FramesUntil([this] { return Shown("lab_Nobodytips"); }, 400));

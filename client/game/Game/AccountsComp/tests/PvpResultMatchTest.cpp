@@ -8,6 +8,7 @@
 #include "MainWindowComp.h"
 #include "MatchSystem.h"
 #include "PVPScoreAccountsImpl.h"
+#include "PageTouch.h"
 #include "PvpNewMatchImpl.h"
 #include "ReplySets.h"
 #include "SignedInPlayer.h"
@@ -173,12 +174,13 @@ TEST_F(PvpMatchPage, ARichMatchShowsBothLandlordIconsAndTheGetMoreLinesAddThePot
         const bool lost = c.stage == 13;
         ZoGUIPanel* more = lost ? Page()->mLose.pan_more : Page()->mWin.pan_more;
         Page()->RefreshMatchBonueGetMore(lost ? Page()->mLoseCards.more : Page()->mWinCards.more, 0);
-        EXPECT_EQ(c.gold, VeyGame::FindControl<ZoGUILabel>(more, "lab_winnum1")->GetTextA());
-        EXPECT_EQ("+", VeyGame::FindControl<ZoGUILabel>(more, "lab_addwin1")->GetTextA());
-        EXPECT_EQ(std::to_string(kMatchRoundGold), VeyGame::FindControl<ZoGUILabel>(more, "lab_winnum2")->GetTextA());
+        EXPECT_EQ(c.gold, PageTest::ControlOrFail<ZoGUILabel>(more, "lab_winnum1")->GetTextA());
+        EXPECT_EQ("+", PageTest::ControlOrFail<ZoGUILabel>(more, "lab_addwin1")->GetTextA());
+        EXPECT_EQ(std::to_string(kMatchRoundGold),
+                  PageTest::ControlOrFail<ZoGUILabel>(more, "lab_winnum2")->GetTextA());
     }
     Page()->RefreshMatchBonueGetMore(Page()->mLoseCards.more, 1);
-    EXPECT_EQ("-", VeyGame::FindControl<ZoGUILabel>(Page()->mLose.pan_more, "lab_addwin2")->GetTextA());
+    EXPECT_EQ("-", PageTest::ControlOrFail<ZoGUILabel>(Page()->mLose.pan_more, "lab_addwin2")->GetTextA());
 }
 
 TEST_F(PvpMatchPage, TheReturnToARunningMatchIsIgnoredWhileAStageShows) {

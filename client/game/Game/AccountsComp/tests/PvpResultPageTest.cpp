@@ -87,6 +87,7 @@ TEST_F(PvpResultPage, TheResultAnimationFollowsTheMarkTheStageGave) {
         ClearEvents();
         ASSERT_TRUE(ResultAnimationShown(c.stage));
         ZoGUIControl* panel = Find(c.panel);
+        ASSERT_NE(nullptr, panel);
         EXPECT_EQ(c.mark, panel->mUserText);
         for (const char* picture : {"pic_AniWin", "pic_AnibigWin", "pic_Anilose", "pic_Anibiglose"}) {
             EXPECT_EQ(std::string(picture) == c.picture, ShownIn(panel, picture)) << picture;
@@ -162,6 +163,7 @@ TEST_F(PvpResultPage, AgainIsDisabledWhileThePlayersChallengeToThatRivalIsOpen) 
     ASSERT_TRUE(Press("pic_BlackCov"));
     Frames(2);
     ASSERT_TRUE(Shown("btn_RestartSelfWin"));
+    ASSERT_NE(nullptr, Find("btn_RestartSelfWin"));
     EXPECT_FALSE(Find("btn_RestartSelfWin")->mEnable);
     EXPECT_FALSE(Press("btn_RestartSelfWin"));
 }
@@ -439,6 +441,88 @@ TEST_F(PvpResultPage, AChallengeTheRivalLostShowsBothScoresGroupedAndTheRewardOf
     EXPECT_EQ("500", LabelIn(VeyGame::FindControl<ZoGUIPanel>(Page()->mBegin.pan, "pan_contend"), "lab_addnum"));
     EXPECT_EQ("", LabelIn(VeyGame::FindControl<ZoGUIPanel>(Page()->mBegin.pan, "pan_OtherRank"), "lab_OtherScore"))
         << "no rival's score before the round";
+}
+
+// A challenge the rival sent and the player answered: the player's score is the receiver's, the
+// rival's the sender's; the rival's money row gives when the player won and takes when he lost,
+// while the player's own money row always takes (the round's gold).
+TEST_F(PvpResultPage, AChallengeTheRivalSentShowsTheReceiversScoreAsThePlayersAndSignsTheRivalsMoneyByTheOutcome) {
+    ASSERT_TRUE(InLobby());
+    ASSERT_TRUE(AskPvpRanks());
+    const std::string me = VeyGame::SignedInPlayer()->GetOpenId();
+    const struct {
+        int stage;
+        bool won;
+        std::size_t rival;  // a friend of his own per case: the records are looked up by the pair
+        std::uint32_t senderScore, receiverScore;
+        const char *shownMine, *shownTheirs;
+    } cases[] = {{4, true, 0, 8765, 2345678, "2,345,678", "8,765"}, {6, false, 1, 3456789, 6543, "6,543", "3,456,789"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stage);
+        ASSERT_LT(c.rival, Sample().friends.size());
+        const std::string rival = Sample().friends[c.rival].openId;
+        ASSERT_NE(nullptr, VeyGame::SignedInPlayer()->GetPlayerBaseInfoByUin(rival));
+        PkgCS::challengesimpleinfo done{};
+        FakePackages::CopyText(done.senderOpenId, rival);
+        FakePackages::CopyText(done.receiverOpenId, me);
+        FakePackages::CopyText(done.winnerOpenId, c.won ? me : rival);
+        done.challengeId = 3200 + c.stage;
+        done.senderScore = c.senderScore;
+        done.receiverScore = c.receiverScore;
+        VeyGame::SignedInPlayer()->GetChallengeSystem()->RefreshChallengeInfo(1, &done, nullptr);
+        VeyGame::LocalRecord& pending = VeyGame::SignedInPlayer()->GetChallengeSystem()->GetPendingAction();
+        pending.kind = 1;
+        pending.openId = rival;
+
+        Page()->ControlModule(c.stage);
+        Page()->RefreshPVPScoreInfo(0, "", 0);
+        Frames(2);
+        ZoGUIControl* screen = c.won ? Page()->mWin.pan : Page()->mLose.pan;
+        ASSERT_NE(nullptr, screen);
+        auto* self = VeyGame::FindControl<ZoGUIPanel>(screen, "pan_SelfRank");
+        auto* other = VeyGame::FindControl<ZoGUIPanel>(screen, "pan_OtherRank");
+        ASSERT_NE(nullptr, self);
+        ASSERT_NE(nullptr, other);
+        EXPECT_EQ(c.shownMine, LabelIn(self, "lab_SelfScore"));
+        EXPECT_EQ(c.shownTheirs, LabelIn(other, "lab_OtherScore"));
+        EXPECT_EQ(static_cast<int>(c.receiverScore), Page()->mMyScore);
+        EXPECT_EQ("+", LabelIn(self, "lab_add")) << "the player's money row";
+        EXPECT_EQ(c.won ? "-" : "+", LabelIn(other, "lab_add")) << "the rival's money row";
+        EXPECT_EQ(c.won ? "+" : "-", LabelIn(self, "lab_addwin"));
+        EXPECT_EQ(c.won ? "-" : "+", LabelIn(other, "lab_addwin"));
+    }
+}
+
+// A rival who is no longer among the player's friends is still known from the PvP rank: the card
+// takes his name and score from that entry.
+TEST_F(PvpResultPage, ARivalNoLongerAFriendShowsOnTheCardFromThePvpRanksEntry) {
+    ASSERT_TRUE(InLobby());
+    ASSERT_TRUE(AskPvpRanks());
+    const std::string me = VeyGame::SignedInPlayer()->GetOpenId();
+    const std::string rival = Rival();
+    const VeyGame::LocalPlayerInfo* ranked =
+        VeyGame::SignedInPlayer()->GetChallengeSystem()->GetPlayerBaseInfoPtrByUin(rival);
+    ASSERT_NE(nullptr, ranked);
+    const std::string name = ranked->name;
+    ASSERT_FALSE(name.empty());
+    VeyGame::SignedInPlayer()->DeleteRankInfoByUin(rival);
+    ASSERT_EQ(nullptr, VeyGame::SignedInPlayer()->GetPlayerBaseInfoByUin(rival));
+    PkgCS::challengesimpleinfo done{};
+    FakePackages::CopyText(done.senderOpenId, me);
+    FakePackages::CopyText(done.receiverOpenId, rival);
+    FakePackages::CopyText(done.winnerOpenId, me);
+    done.challengeId = 3300;
+    done.senderScore = 1234567;
+    done.receiverScore = 7654;
+    VeyGame::SignedInPlayer()->GetChallengeSystem()->RefreshChallengeInfo(1, &done, nullptr);
+
+    Page()->ControlModule(4);
+    Page()->RefreshPVPScoreInfo(1, rival, 0);
+    Frames(2);
+    auto* other = VeyGame::FindControl<ZoGUIPanel>(Page()->mWin.pan, "pan_OtherRank");
+    ASSERT_NE(nullptr, other);
+    EXPECT_EQ(name, LabelIn(other, "lab_OtherName"));
+    EXPECT_EQ("7,654", LabelIn(other, "lab_OtherScore"));
 }
 
 }  // namespace

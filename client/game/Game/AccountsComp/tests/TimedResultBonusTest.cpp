@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "ConfigCenter.h"
 #include "ControlLookup.h"
 #include "DailyQuest.h"
@@ -215,6 +217,91 @@ TEST_F(ResultBonus, ACompletedDailyQuestShowsItsRewardWhichMustBeCollectedBefore
     ASSERT_TRUE(Settle());
     EXPECT_FALSE(Shown("pan_TaskBonus"));
     EXPECT_EQ(AccountsComp::kDone, comp->mCommitStatus);
+}
+
+// Shown again, a round's result starts without the end buttons its last showing left (they come
+// back with the count-up's end); a bonus stage's result keeps them, as its money panel stands at once.
+TEST_F(ResultBonus, AShownAgainRoundResultHidesTheLastEndButtonsAndABonusStagesKeepsThem) {
+    ZoGUIControl* noShare = ScoreUi(page).pan_noshare;
+    ASSERT_NE(nullptr, noShare);
+    for (const bool bonus : {false, true}) {
+        SCOPED_TRACE(bonus ? "bonus stage" : "round");
+        page->Hide(false);
+        noShare->Show(true);
+        page->mIsBonusStage = bonus;
+        page->Show(true);
+        Frames(1);
+        EXPECT_EQ(bonus, noShare->mVisible);
+    }
+    page->mIsBonusStage = false;
+}
+
+// A tap inside the completed daily quest's notice, while its first animation plays, skips to its
+// reward; a tap on the notice's own panel does not.
+TEST_F(ResultBonus, ATapInsideTheDailyQuestNoticeSkipsItsAnimationsToTheReward) {
+    DailyQuest* quest = VeyGame::SignedInPlayer()->GetDailyQuest(0);
+    quest->mCompletedTaskId = 4;
+    quest->mCompletedRewardKind = 1;
+    quest->mCompletedRewardAmount = 30;
+    quest->mCompletedTaskText = "Score 3000 points";
+    AccountsComp* comp = Accounts();
+    comp->mCommitStatus = AccountsComp::kCommitted;
+    comp->mStep = 3;
+    comp->ForceScoreEnd();
+    Frames(2);
+    ASSERT_TRUE(Shown("pan_TaskBonus"));
+    ASSERT_FALSE(Shown("btn_Bonus"));
+    ZoGUIEventArgs onPanel(ScoreUi(page).pan_TaskBonus, 0, 0);
+    page->OnEventMouseClick(onPanel);
+    EXPECT_FALSE(Shown("btn_Bonus")) << "the notice's own panel skips nothing";
+    ZoGUIControl* inside = Find(PanelType_ScoreAccounts, "lab_ExplainText");
+    ASSERT_NE(nullptr, inside);
+    ZoGUIEventArgs onText(inside, 0, 0);
+    page->OnEventMouseClick(onText);
+    EXPECT_TRUE(Shown("btn_Bonus")) << "the reward at once";
+    EXPECT_EQ("+30", Label("lab_Bonus"));
+}
+
+// The page's figure: the lead pet while one is equipped (hidden with the figure), else the player's
+// action line of the index asked for, none for an index outside the lines.
+TEST_F(ResultBonus, TheFigureIsTheEquippedLeadPetElseThePlayersActionLineOfTheIndex) {
+    PetSystem* pets = VeyGame::SignedInPlayer()->GetPetSystem();
+    ASSERT_NE(nullptr, pets);
+    PetAttackQueue& queue = pets->GetAttackQueue();
+    if (queue.GetSlotInfo(0).slotId == -1) {
+        ASSERT_TRUE(queue.AddSlot(0, 0, 0));
+    }
+    const AQSlot kept = queue.GetSlotInfo(0);
+    const Vey_AccountBinder ui = ScoreUi(page);
+    const std::vector<ZoGUIControl*> lines = {ui.lab_AccBG01, ui.lab_AccBG03, ui.lab_AccBG04, ui.lab_AccBG06,
+                                              ui.lab_AccBG07};
+    auto shownLines = [&lines] {
+        std::vector<int> shown;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (lines[i] != nullptr && lines[i]->mVisible) shown.push_back(static_cast<int>(i));
+        }
+        return shown;
+    };
+    ASSERT_NE(nullptr, ui.pic_PetAnim);
+
+    ASSERT_TRUE(queue.SetSlotStateAndPetID(0, kSlotEquipped, kept.petId >= 0 ? kept.petId : 1));
+    page->RefreshPlayerAction(2);
+    EXPECT_TRUE(ui.pic_PetAnim->mVisible) << "the lead pet";
+    EXPECT_EQ(std::vector<int>{}, shownLines());
+    page->ShowPlayerAction(false);
+    EXPECT_FALSE(ui.pic_PetAnim->mVisible);
+
+    ASSERT_TRUE(queue.SetSlotStateAndPetID(0, kSlotOpen, -1));
+    page->RefreshPlayerAction(2);
+    EXPECT_FALSE(ui.pic_PetAnim->mVisible);
+    EXPECT_EQ(std::vector<int>{2}, shownLines());
+    page->ShowPlayerAction(false);
+    EXPECT_EQ(std::vector<int>{}, shownLines());
+    for (const int outside : {-1, 5}) {
+        page->RefreshPlayerAction(outside);
+        EXPECT_EQ(std::vector<int>{}, shownLines()) << outside;
+    }
+    queue.SetSlotStateAndPetID(0, static_cast<SlotState>(kept.state), kept.petId);
 }
 
 }  // namespace

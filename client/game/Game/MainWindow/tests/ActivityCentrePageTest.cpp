@@ -164,7 +164,7 @@ TEST_F(ActivityCentreTest, OpensFromTheLobbyWithTheSampleTabsAndClosesBack) {
         EXPECT_EQ(names[i], page->mTabs[i].name) << i;
         ZoGUIListBoxAdvItem* item = shown.List_Activity->GetItem(i);
         ASSERT_NE(nullptr, item) << i;
-        EXPECT_EQ(names[i], FindControl<ZoGUILabel>(item, "lab_text")->GetTextA());
+        EXPECT_EQ(names[i], PageTest::ControlOrFail<ZoGUILabel>(item, "lab_text")->GetTextA());
     }
     EXPECT_EQ(nullptr, page->mTabs[3].key);
     EXPECT_TRUE(PageTest::ShownUp(FindControl<ZoGUIPicture>(shown.List_Activity->GetItem(1ul), "pic_RedPoint")))
@@ -400,23 +400,26 @@ TEST_F(ActivityCentreTest, TaskRowsShowTheirStatesAndRewards) {
         SCOPED_TRACE(i);
         ZoGUIListBoxAdvItem* row = TaskRow(i);
         ASSERT_NE(nullptr, row);
-        EXPECT_EQ(rows[i].text, FindControl<ZoGUILabel>(row, "lab_task")->GetTextA());
-        EXPECT_EQ(rows[i].bar, FindControl<ZoGUIProgressBar>(row, "ProgressBar_task")->mVisible);
-        EXPECT_EQ(rows[i].bar, FindControl<ZoGUILabel>(row, "lab_Unfinished")->mVisible);
-        EXPECT_EQ(rows[i].claim, FindControl<ZoGUIButton>(row, "btn_receive")->mVisible);
-        EXPECT_EQ(rows[i].stamp, FindControl<ZoGUIPicture>(row, "pic_finished")->mVisible);
+        EXPECT_EQ(rows[i].text, PageTest::ControlOrFail<ZoGUILabel>(row, "lab_task")->GetTextA());
+        EXPECT_EQ(rows[i].bar, PageTest::ControlOrFail<ZoGUIProgressBar>(row, "ProgressBar_task")->mVisible);
+        EXPECT_EQ(rows[i].bar, PageTest::ControlOrFail<ZoGUILabel>(row, "lab_Unfinished")->mVisible);
+        EXPECT_EQ(rows[i].claim, PageTest::ControlOrFail<ZoGUIButton>(row, "btn_receive")->mVisible);
+        EXPECT_EQ(rows[i].stamp, PageTest::ControlOrFail<ZoGUIPicture>(row, "pic_finished")->mVisible);
         for (unsigned k = 0; k < 3; ++k) {
             auto* slot = FindControl<ZoGUIPanel>(row, "pan_task" + std::to_string(k + 1));
+            ASSERT_NE(nullptr, slot);
             EXPECT_EQ(rows[i].slots[k], slot->mVisible) << k;
             if (k < rows[i].pictures.size()) {
-                EXPECT_EQ(rows[i].pictures[k], FindControl<ZoGUIPictureCondition>(slot, "picc_reward")->mIndex) << k;
+                EXPECT_EQ(rows[i].pictures[k],
+                          PageTest::ControlOrFail<ZoGUIPictureCondition>(slot, "picc_reward")->mIndex)
+                    << k;
             }
         }
     }
-    EXPECT_EQ("1 / 3", FindControl<ZoGUIProgressBar>(TaskRow(0), "ProgressBar_task")->GetTextA());
-    EXPECT_EQ(
-        "50",
-        FindControl<ZoGUILabel>(FindControl<ZoGUIPanel>(TaskRow(0), "pan_task1"), "lab_RewardAmount")->GetTextA());
+    EXPECT_EQ("1 / 3", PageTest::ControlOrFail<ZoGUIProgressBar>(TaskRow(0), "ProgressBar_task")->GetTextA());
+    EXPECT_EQ("50",
+              PageTest::ControlOrFail<ZoGUILabel>(FindControl<ZoGUIPanel>(TaskRow(0), "pan_task1"), "lab_RewardAmount")
+                  ->GetTextA());
 }
 
 TEST_F(ActivityCentreTest, RewardKindsAndAnEmptyTarget) {
@@ -461,6 +464,7 @@ TEST_F(ActivityCentreTest, RewardKindsAndAnEmptyTarget) {
     Server().Send(FakeReplies::ActivityBodyPush(tasks, static_cast<std::uint32_t>(Sample().serverTime)));
     Frames(2);
     auto* bar = FindControl<ZoGUIProgressBar>(TaskRow(0), "ProgressBar_task");
+    ASSERT_NE(nullptr, bar);
     EXPECT_EQ(0.0f, bar->mProgress);
     EXPECT_EQ("4 / 0", bar->GetTextA());
 }
@@ -475,8 +479,8 @@ TEST_F(ActivityCentreTest, ClaimingATaskMarksItsRow) {
     ASSERT_EQ(1u, Sent(kCmdClaim).size());
     EXPECT_EQ(102u, Sent(kCmdClaim)[0]->body.CSActivityGetOneProgressRewardReq.key.id64);
     EXPECT_EQ(1u, Sent(kCmdClaim)[0]->body.CSActivityGetOneProgressRewardReq.stepIndex);
-    EXPECT_FALSE(FindControl<ZoGUIButton>(TaskRow(1), "btn_receive")->mVisible);
-    EXPECT_TRUE(FindControl<ZoGUIPicture>(TaskRow(1), "pic_finished")->mVisible);
+    EXPECT_FALSE(PageTest::ControlOrFail<ZoGUIButton>(TaskRow(1), "btn_receive")->mVisible);
+    EXPECT_TRUE(PageTest::ControlOrFail<ZoGUIPicture>(TaskRow(1), "pic_finished")->mVisible);
 
     // Refusals 1 and 2 redraw the row from the reply's progress, with the button usable again.
     for (std::int32_t result : {1, 2}) {
@@ -491,6 +495,7 @@ TEST_F(ActivityCentreTest, ClaimingATaskMarksItsRow) {
         PageTest::Tap(FindControl<ZoGUIButton>(TaskRow(1), "btn_receive"));
         Frames(3);
         auto* again = FindControl<ZoGUIButton>(TaskRow(1), "btn_receive");
+        ASSERT_NE(nullptr, again);
         EXPECT_TRUE(again->mVisible);
         EXPECT_TRUE(again->mEnable);
     }
@@ -505,6 +510,7 @@ TEST_F(ActivityCentreTest, AClaimForAVanishedActivityRebuildsTheTabs) {
     // The selected tab names a key the model no longer holds.
     ClientActivityHeadKey gone;
     gone.activityId = 102;
+    ASSERT_NE(nullptr, shown.List_Activity->GetItem(1ul));
     shown.List_Activity->GetItem(1ul)->mUserPointer = &gone;
     PageTest::Tap(claim);
     Frames(2);
@@ -512,6 +518,7 @@ TEST_F(ActivityCentreTest, AClaimForAVanishedActivityRebuildsTheTabs) {
     EXPECT_TRUE(claim->mEnable) << "nothing was sent, so the button stays usable";
     EXPECT_EQ(0u, page->mSelected);
     EXPECT_EQ(Model()->GetActivities().size() + 1, page->mTabs.size());
+    ASSERT_NE(nullptr, shown.List_Activity->GetItem(0ul));
     EXPECT_EQ(&Model()->GetActivities().begin()->first, shown.List_Activity->GetItem(0ul)->mUserPointer)
         << "rebuilt from the model";
 }
@@ -526,12 +533,13 @@ TEST_F(ActivityCentreTest, DailyQuestsAndTheirChange) {
     ASSERT_EQ(2u, shown.List_Daytask->GetItemCount());
     ZoGUIListBoxAdvItem* first = shown.List_Daytask->GetItem(0ul);
     ASSERT_NE(nullptr, first);
-    EXPECT_EQ("Score 30000 in one stage", FindControl<ZoGUILabel>(first, "lab_task")->GetTextA());
-    EXPECT_EQ("1/3", FindControl<ZoGUIProgressBar>(first, "ProgressBar_task")->GetTextA());
-    EXPECT_EQ("10", FindControl<ZoGUILabel>(first, "lab_Price")->GetTextA());
-    EXPECT_EQ("20", FindControl<ZoGUILabel>(first, "lab_RewardAmount")->GetTextA());
-    EXPECT_EQ(1u, FindControl<ZoGUIPictureCondition>(first, "picc_RewardPicture")->mIndex);
-    EXPECT_EQ(1u, FindControl<ZoGUIPictureCondition>(shown.List_Daytask->GetItem(1ul), "picc_moduel")->mIndex);
+    EXPECT_EQ("Score 30000 in one stage", PageTest::ControlOrFail<ZoGUILabel>(first, "lab_task")->GetTextA());
+    EXPECT_EQ("1/3", PageTest::ControlOrFail<ZoGUIProgressBar>(first, "ProgressBar_task")->GetTextA());
+    EXPECT_EQ("10", PageTest::ControlOrFail<ZoGUILabel>(first, "lab_Price")->GetTextA());
+    EXPECT_EQ("20", PageTest::ControlOrFail<ZoGUILabel>(first, "lab_RewardAmount")->GetTextA());
+    EXPECT_EQ(1u, PageTest::ControlOrFail<ZoGUIPictureCondition>(first, "picc_RewardPicture")->mIndex);
+    EXPECT_EQ(1u,
+              PageTest::ControlOrFail<ZoGUIPictureCondition>(shown.List_Daytask->GetItem(1ul), "picc_moduel")->mIndex);
     EXPECT_FALSE(shown.pan_TaskFinish->mVisible);
 
     // With 10 gold and a price of 10 the change goes out with the buttons disabled.
@@ -539,16 +547,17 @@ TEST_F(ActivityCentreTest, DailyQuestsAndTheirChange) {
     player->GetGold() = 10;
     player->GetDailyQuest(0)->mCurTaskWord = 10;
     auto* change = FindControl<ZoGUIButton>(first, "btn_Refresh");
+    ASSERT_NE(nullptr, change);
     PageTest::Tap(change);
     EXPECT_FALSE(change->mEnable);
-    EXPECT_FALSE(FindControl<ZoGUIButton>(shown.List_Daytask->GetItem(1ul), "btn_Refresh")->mEnable);
+    EXPECT_FALSE(PageTest::ControlOrFail<ZoGUIButton>(shown.List_Daytask->GetItem(1ul), "btn_Refresh")->mEnable);
     Frames(3);
     ASSERT_EQ(1u, Sent(kCmdChangeQuest).size());
     EXPECT_EQ(0u, Sent(kCmdChangeQuest)[0]->body.CSDailyStageQuestChangeReq.value);
     // The new task arrived (event 290) and the buttons came back (292).
     first = shown.List_Daytask->GetItem(0ul);
-    EXPECT_EQ("Use 2 tools", FindControl<ZoGUILabel>(first, "lab_task")->GetTextA());
-    EXPECT_TRUE(FindControl<ZoGUIButton>(first, "btn_Refresh")->mEnable);
+    EXPECT_EQ("Use 2 tools", PageTest::ControlOrFail<ZoGUILabel>(first, "lab_task")->GetTextA());
+    EXPECT_TRUE(PageTest::ControlOrFail<ZoGUIButton>(first, "btn_Refresh")->mEnable);
 
     // Against a price of 11: event 288 and nothing sent; the lobby's not-enough-money prompt
     // closes the page.

@@ -54,6 +54,7 @@ public:
     // The free goods on the third page: bought at once, without a question.
     void BuyFreeGoods() {
         auto* shop = Page<ShoppingMallUIImpl>(PanelType_ShoppingMall);
+        ASSERT_NE(nullptr, shop);
         while (shop->mCurPage < 2) {
             ASSERT_TRUE(Press("btn_right"));
             ASSERT_TRUE(Settle());
@@ -77,7 +78,10 @@ public:
     }
     // The rank list's head (the page before) and the rank panel's back, as the page's button
     // dispatch gets them.
-    void AskPvpPageBefore() { Click(Page<ChallengeRankImpl>(PanelType_ChallengeRank)->mBtnUp); }
+    void AskPvpPageBefore() {
+        ASSERT_NE(nullptr, Page<ChallengeRankImpl>(PanelType_ChallengeRank));
+        Click(Page<ChallengeRankImpl>(PanelType_ChallengeRank)->mBtnUp);
+    }
     void LeavePvp() {
         PVPBinder shown;
         ASSERT_TRUE(shown.Bind(Page<ChallengeRankImpl>(PanelType_ChallengeRank)));
@@ -86,6 +90,7 @@ public:
     void Click(ZoGUIControl* control) {
         ASSERT_NE(nullptr, control);
         ZoGUIEventArgs args(control, 0, 0);
+        ASSERT_NE(nullptr, Page<ChallengeRankImpl>(PanelType_ChallengeRank));
         Page<ChallengeRankImpl>(PanelType_ChallengeRank)->OnEventButtonClick(args);
         Frames(3);
         ASSERT_TRUE(Settle());

@@ -181,6 +181,7 @@ TEST_F(BuyShopPageTest, TheBarsPlusOpensTheShopWhoseFrameAnimatesOnlyWhenItWasCl
     EXPECT_NE(ids.end(), std::find(ids.begin(), ids.end(), GameEvent_UiCloseSound));
     EXPECT_NE(ids.end(), std::find(ids.begin(), ids.end(), GameEvent_BuyShopHidden));
     auto* lobbyPage = PanelCenter::self->GetPanel(PanelType_MainWindow, false);
+    ASSERT_NE(nullptr, lobbyPage);
     EXPECT_TRUE(lobbyPage->mVisible) << "the lobby page is back";
 }
 
@@ -233,7 +234,9 @@ TEST_F(BuyShopPageTest, RowsShowTheOffersAndPurchasesFollowTheServersAnswer) {
     EXPECT_FALSE(PageRows::RowShown(hearts0, "Pan_buydiscount"));
     EXPECT_EQ("5", PageRows::RowText(hearts0, "Lab_heart"));
     EXPECT_EQ("10", PageRows::RowText(hearts0, "Lab_buyheartdiamond"));
-    EXPECT_EQ(1u, FindControl<ZoGUIPictureCondition>(PageRows::Row(Ui().ListBoxCol_Heart, 1), "picc_heart")->mIndex);
+    EXPECT_EQ(
+        1u,
+        PageTest::ControlOrFail<ZoGUIPictureCondition>(PageRows::Row(Ui().ListBoxCol_Heart, 1), "picc_heart")->mIndex);
 
     // The sample's answers by goods id: 11 bought, 12 not enough diamonds, 21 changed, 22 gone.
     struct Case {
@@ -323,6 +326,7 @@ TEST_F(BuyShopPageTest, TheClosingShopReturnsByItsOwnerAndTheLobbysStatus) {
             ZoGUIControl* back = PanelCenter::self->GetPanel(c.backTo, false);
             ASSERT_NE(nullptr, back);
             EXPECT_TRUE(back->mVisible) << "back on page " << c.backTo;
+            ASSERT_NE(nullptr, PanelCenter::self->GetPanel(PanelType_MainWindow, false));
             EXPECT_FALSE(PanelCenter::self->GetPanel(PanelType_MainWindow, false)->mVisible);
             if (ZoGUIControl* page = PanelCenter::self->GetPanel(c.backTo, false)) page->Hide(false);
         }
@@ -337,6 +341,7 @@ TEST_F(BuyShopPageTest, TheClosingShopReturnsByItsOwnerAndTheLobbysStatus) {
             EXPECT_EQ(reset ? -1 : 3, match->mRematchStage);
         }
         auto* lobbyPage = PanelCenter::self->GetPanel(PanelType_MainWindow, false);
+        ASSERT_NE(nullptr, lobbyPage);
         if (c.status == kUIStatusSetting) {
             EXPECT_TRUE(lobbyPage->mVisible) << "any other status: the lobby page";
         }
@@ -481,13 +486,13 @@ TEST_F(BuyShopPageTest, ProductRowsShowPictureCountPriceAndTag) {
     EXPECT_EQ("60", PageRows::RowText(plain, "Lab_diamondnum"));
     EXPECT_EQ(CIapControl::FormatPrice(30.0), PageRows::RowText(row, "lab_rmbicon")) << "the store stand-in's price";
     EXPECT_EQ("", PageRows::RowText(row, "lab_rmb"));
-    EXPECT_EQ(1u, FindControl<ZoGUIPictureCondition>(row, "picc_diamond")->mIndex) << "product number 2";
+    EXPECT_EQ(1u, PageTest::ControlOrFail<ZoGUIPictureCondition>(row, "picc_diamond")->mIndex) << "product number 2";
     for (int tag = 0; tag <= 3; ++tag) EXPECT_FALSE(PageRows::RowShown(row, "lab_buydiamondtag" + std::to_string(tag)));
 
     // A tag from the server's product list marks its row with that mark only.
     ZoGUIListBoxAdvItem* tagged = PageRows::Row(Ui().ListBoxCol_Diamond, 2);
     ASSERT_NE(nullptr, tagged);
-    FindControl<ZoGUILabel>(tagged, "lab_buydiamondtag0")->Show(false);
+    PageTest::ControlOrFail<ZoGUILabel>(tagged, "lab_buydiamondtag0")->Show(false);
     shop->RefreshBuyDiamod(tagged, 2);
     EXPECT_FALSE(PageRows::RowShown(tagged, "lab_buydiamondtag0")) << "every tag mark is hidden first";
     EXPECT_TRUE(PageRows::RowShown(tagged, "lab_buydiamondtag2"));

@@ -68,6 +68,7 @@ TEST_F(CardGiftPageTest, TheCardPromptOpensShowsTheAmountAndHandsOnWhenClosed) {
     EXPECT_FALSE(card->mVisible);
     const auto ids = EventIds();
     EXPECT_NE(ids.end(), std::find(ids.begin(), ids.end(), GameEvent_UiConfirmSound));
+    ASSERT_NE(nullptr, PanelCenter::self->GetPanel(PanelType_MainWindow, false));
     EXPECT_TRUE(PanelCenter::self->GetPanel(PanelType_MainWindow, false)->mVisible) << "no prompt was left: the lobby";
 }
 

@@ -130,12 +130,14 @@ TEST_F(GiftBoxTest, NoBoxReadyShowsTheWayToTheNextAndItsQuests) {
     ASSERT_NE(nullptr, panel);
     EXPECT_TRUE(panel->mVisible);
     auto* bar = FindControl<ZoGUIProgressBar>(panel, "PB_NumberPro");
+    ASSERT_NE(nullptr, bar);
     EXPECT_EQ(0.0f, bar->mProgress);
     EXPECT_EQ("40/0", bar->GetTextA());
-    EXPECT_EQ("Free box", FindControl<ZoGUILabel>(panel, "lab_GiftNameKind")->GetTextA());
-    EXPECT_EQ(2u, FindControl<ZoGUIPictureCondition>(panel, "picc_GiftKind")->mIndex);
-    EXPECT_EQ("0" + Text(530230), FindControl<ZoGUILabel>(panel, "lab_ExplainN")->GetTextA());
+    EXPECT_EQ("Free box", PageTest::ControlOrFail<ZoGUILabel>(panel, "lab_GiftNameKind")->GetTextA());
+    EXPECT_EQ(2u, PageTest::ControlOrFail<ZoGUIPictureCondition>(panel, "picc_GiftKind")->mIndex);
+    EXPECT_EQ("0" + Text(530230), PageTest::ControlOrFail<ZoGUILabel>(panel, "lab_ExplainN")->GetTextA());
     auto* list = FindControl<ZoGUIListBoxCol>(panel, "ExplainListBoxCol");
+    ASSERT_NE(nullptr, list);
     ASSERT_EQ(3u, list->GetItemCount());
     Frames(2);
     const char* texts[] = {"Clear a stage", "Send a heart", "Win a challenge"};
@@ -143,9 +145,9 @@ TEST_F(GiftBoxTest, NoBoxReadyShowsTheWayToTheNextAndItsQuests) {
     for (unsigned i = 0; i < 3; ++i) {
         ZoGUIListBoxAdvItem* row = list->GetItem(i);
         ASSERT_NE(nullptr, row) << i;
-        EXPECT_EQ(std::to_string(i + 1) + ".", FindControl<ZoGUILabel>(row, "lab_Order")->GetTextA());
-        EXPECT_EQ(texts[i], FindControl<ZoGUILabel>(row, "lab_ActiveList")->GetTextA());
-        EXPECT_EQ(points[i], FindControl<ZoGUILabel>(row, "lab_ActiveNumber")->GetTextA());
+        EXPECT_EQ(std::to_string(i + 1) + ".", PageTest::ControlOrFail<ZoGUILabel>(row, "lab_Order")->GetTextA());
+        EXPECT_EQ(texts[i], PageTest::ControlOrFail<ZoGUILabel>(row, "lab_ActiveList")->GetTextA());
+        EXPECT_EQ(points[i], PageTest::ControlOrFail<ZoGUILabel>(row, "lab_ActiveNumber")->GetTextA());
     }
     EXPECT_TRUE(AnswerBox(0));
 }
@@ -194,6 +196,7 @@ TEST_F(GiftBoxTest, TheClaimMovesTheConfirmButtonOn) {
         Activity()->mReadyBoxes = c.readyAfter;
         ASSERT_TRUE(PickBox(0));
         auto* confirm = FindControl<ZoGUIButton>(Panel(GiftController::kOpenPanel), "btn_ConfirmCon");
+        ASSERT_NE(nullptr, confirm);
         EXPECT_EQ(c.tag, confirm->mUserText);
         EXPECT_TRUE(confirm->mVisible);
         EXPECT_EQ(Text(c.text), confirm->GetTextA());
@@ -249,6 +252,7 @@ TEST_F(GiftBoxTest, ARewardWithNoPartsIsStillClaimed) {
     EXPECT_FALSE(Box()->GetGiftBoxes()[1].number->mVisible) << "nothing to show";
     EXPECT_EQ(1u, Sent(kCmdClaimBox).size()) << "the box is claimed all the same";
     auto* confirm = FindControl<ZoGUIButton>(Panel(GiftController::kOpenPanel), "btn_ConfirmCon");
+    ASSERT_NE(nullptr, confirm);
     EXPECT_TRUE(confirm->mVisible) << "the player can go on";
 }
 

@@ -380,8 +380,8 @@ TEST_F(ItemPageTest, TheInformationListHasARowPerAvailableItemAndItsArrowsFollow
     ZoGUIControl* row = list->GetItem(0ul);
     ASSERT_NE(nullptr, row);
     const char* first = randomOpen ? "pan_UnlockItemSP" : "pan_UnlockItem1";
-    EXPECT_TRUE(FindControl<ZoGUIControl>(row, first)->mVisible);
-    EXPECT_FALSE(FindControl<ZoGUIControl>(row, "pan_UnlockItemPVP1")->mVisible);
+    EXPECT_TRUE(PageTest::ControlOrFail<ZoGUIControl>(row, first)->mVisible);
+    EXPECT_FALSE(PageTest::ControlOrFail<ZoGUIControl>(row, "pan_UnlockItemPVP1")->mVisible);
 
     auto* up = FindControl<ZoGUIControl>(LobbyShown(Lobby()).pan_itemhelp, "pic_UpArrow");
     auto* down = FindControl<ZoGUIControl>(LobbyShown(Lobby()).pan_itemhelp, "pic_DownArrow");

@@ -111,7 +111,9 @@ TEST_F(LobbyNavigationTest, OperationsOpenTheirPagesAndPushTheirStates) {
 
 TEST_F(LobbyNavigationTest, BuyRoutingActsOnlyForItsTabsAndOpenPages) {
     auto* shop = Page<BuyShopImpl>(PanelType_BuyShop);
+    ASSERT_NE(nullptr, shop);
     auto* head = Page<PuzzleCommonHeadImpl>(PanelType_PuzzleCommonHead);
+    ASSERT_NE(nullptr, head);
     mLobby->SetShowCommonHeart(false);
     Frames(20);
     mLobby->OnlyForShowBuy(2);

@@ -21,6 +21,7 @@
 #include "LobbyTestSupport.h"
 #include "MailSystem.h"
 #include "MainWindowLBSRank.h"
+#include "PageTouch.h"
 #include "SignedInPlayer.h"
 #include "TextId.h"
 #include "UIText.h"
@@ -173,7 +174,8 @@ TEST_F(LobbyNearbyTest, LocatingSendsThePositionAndListsThePlayers) {
         ASSERT_NE(nullptr, row);
         EXPECT_EQ(std::string(shown[i]) + " m", TextOf(row, "lab_miles"));
         EXPECT_EQ(std::to_string(i + 1), TextOf(row, "lab_Rank"));
-        EXPECT_EQ(i < 3, FindControl<ZoGUIControl>(row, "picc_past5")->mVisible) << "top three of five or more";
+        EXPECT_EQ(i < 3, PageTest::ControlOrFail<ZoGUIControl>(row, "picc_past5")->mVisible)
+            << "top three of five or more";
         // The sex mark stands where the name (and its suffix) ends, not at the label's far edge.
         auto* name = FindControl<ZoGUIRichText>(row, "lab_name");
         ZoGUIControl* sex = FindControl<ZoGUIControl>(row, "PicCon_Sex");
@@ -198,7 +200,7 @@ TEST_F(LobbyNearbyTest, AShortListShowsTheHintAndNoTopMarks) {
     OpenNearby();
     EXPECT_EQ(3ul, NearbyShown().ChallengeList->GetItemCount());
     EXPECT_TRUE(NearbyShown().ChallengeList->mTailShown);
-    EXPECT_FALSE(FindControl<ZoGUIControl>(Row(0), "picc_past5")->mVisible);
+    EXPECT_FALSE(PageTest::ControlOrFail<ZoGUIControl>(Row(0), "picc_past5")->mVisible);
     // A start past the end, or an end not above it, adds nothing.
     Nearby().AddRankList(5, 3);
     EXPECT_EQ(0ul, NearbyShown().ChallengeList->GetItemCount());

@@ -423,6 +423,7 @@ TEST_F(LobbyPageTest, TheLevelWorldButtonOpensTheMapAtOnceWithTheStageList) {
 TEST_F(LobbyPageTest, TheWeeklyContestEnteredFromTheLobbyReturnsToTheLobby) {
     Open();
     Loader().SetBackToLevelMap(1);
+    ASSERT_NE(nullptr, Find("pan_weeklymatch"));
     Find("pan_weeklymatch")->mVisible = true;  // the contest's opening check never opens it by itself
     ASSERT_TRUE(Press("btn_weeklymatch"));
     EXPECT_EQ(LOAD_WEEKGAME, Loader().GetPendingType());
@@ -818,6 +819,28 @@ TEST_F(LobbyPageTest, ASentFeedbackReachesThePlatformServerForTheSignedInAccount
     EXPECT_EQ("sample-access", body["accessToken"].asString());
     EXPECT_EQ(1, body["platID"].asInt());
     EXPECT_EQ(kPeerChatAppId, body["appid"].asString());
+}
+
+// What a guest sends keeps the open id the page wrote in front of the text, so that the answer can
+// find an account that has no platform name.
+TEST_F(LobbyPageTest, AGuestsSentFeedbackCarriesTheOpenIdInFrontOfTheText) {
+    Open();
+    ASSERT_TRUE(UsePlatformPeer());
+    SetPlatform(kPlatformGuest);
+    mLobby->EnterFeedBack();
+    ASSERT_TRUE(Settle());
+    const std::string prefix = Text(530309) + VeyGame::SignedInPlayer()->GetOpenId();
+    ZoGUIMultiEditBox* box = LobbyShown(Page()).MultiEdit_Text;
+    ASSERT_NE(nullptr, box);
+    box->SetTextA(box->GetTextA() + " the ice will not melt");
+    ASSERT_TRUE(Press("btn_Send"));
+    const std::vector<Json::Value> sent = PlatformRequests("/feedback/views/");
+    ASSERT_EQ(1u, sent.size());
+    const std::string question = sent[0]["body"]["question"].asString();
+    EXPECT_EQ(0u, question.rfind(prefix, 0)) << question;
+    EXPECT_NE(std::string::npos, question.find("the ice will not melt")) << question;
+    ASSERT_FALSE(Boxes().empty());
+    EXPECT_EQ(Text(100042), Boxes().back().texts.at(0));
 }
 
 TEST_F(LobbyPageTest, TheInvitePromptInvitesOnlyFromItsInviteButtons) {

@@ -49,6 +49,7 @@ TEST_F(LobbyPromptChainTest, ThreeReturnsShowTheSignInReturningPlayerAndCardPage
     Start();
     EnterLobby();
     auto* signIn = Page<EveryDayAwardImpl>(PanelType_EveryDayAward);
+    ASSERT_NE(nullptr, signIn);
     EXPECT_EQ(nullptr, Page<BackFlowImpl>(PanelType_BackFlow)) << "not built before it shows";
     EXPECT_EQ(nullptr, Page<CpCardGiftImpl>(PanelType_CpCardGift)) << "not built before it shows";
     VeyUI_EveryDayAwardBinder signInShown;

@@ -106,7 +106,7 @@ TEST_F(LobbyPvpTest, AFinishedChallengeShowsItsStageByTheMargin) {
         // The cards of the challenge the player sent: his score as he sent it.
         const auto& screen = c.won ? Result().mWin : Result().mLose;
         EXPECT_EQ(addSplit(static_cast<int>(c.mine), 3),
-                  FindControl<ZoGUILabel>(screen.pan_SelfRank, "lab_SelfScore")->GetTextA());
+                  PageTest::ControlOrFail<ZoGUILabel>(screen.pan_SelfRank, "lab_SelfScore")->GetTextA());
     }
     // Without values, or without a rival: no stage.
     Result().ResetAllControl();
@@ -154,6 +154,7 @@ TEST_F(LobbyPvpTest, ChallengeAndMatchRefusalsShowTheirMessages) {
     // After a match refusal the answer goes back to the match lobby with the bet dropped.
     EXPECT_EQ(kUIStatusMatch, mLobby->TopUIStatus());
     EXPECT_EQ(1, match.mBetState);
+    ASSERT_NE(nullptr, Page<PvpNewMatchImpl>(PanelType_PvpNewMatch));
     EXPECT_TRUE(Page<PvpNewMatchImpl>(PanelType_PvpNewMatch)->mVisible);
 }
 
@@ -319,7 +320,7 @@ TEST_F(LobbyPvpTest, AChallengeGoesThroughTheItemPageToItsStart) {
     for (int i = 0; i < 15 && !staged(); ++i) Advance(100);
     ASSERT_TRUE(Settle());
     EXPECT_EQ(0, Result().GetCurStage());
-    EXPECT_EQ(OwnName(), FindControl<ZoGUILabel>(Result().mBegin.pan_SelfRank, "lab_SelfName")->GetTextA())
+    EXPECT_EQ(OwnName(), PageTest::ControlOrFail<ZoGUILabel>(Result().mBegin.pan_SelfRank, "lab_SelfName")->GetTextA())
         << "the opening screen's cards";
 }
 

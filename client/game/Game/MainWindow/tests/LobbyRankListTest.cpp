@@ -12,6 +12,7 @@
 #include "CvPlatformUtil.h"
 #include "FakePackages.h"
 #include "LobbyTestSupport.h"
+#include "PageTouch.h"
 #include "PanelCenter.h"
 #include "PopupGUI.h"
 #include "SignedInPlayer.h"
@@ -139,12 +140,14 @@ TEST_F(LobbyRankListTest, ThePlayersPageComesFromTheServerWithItsInviteRow) {
     EXPECT_EQ("69,000", TextOf(first, "lab_Integration"));
     EXPECT_TRUE(Visible(first, "picc_KoVIPIcon")) << "membership 1";
     ZoGUIListBoxAdvItem* second = Row(1);
+    ASSERT_NE(nullptr, ZoDynamicCast<ZoGUIPictureCondition>(In(second, "picc_KoVIPIcon")));
     EXPECT_EQ(1u, ZoDynamicCast<ZoGUIPictureCondition>(In(second, "picc_KoVIPIcon"))->mIndex) << "membership 2";
     EXPECT_EQ(5ul, Heart(Row(2))) << "FRIEND0033 refuses hearts";
     EXPECT_FALSE(Visible(Row(3), "picc_past30")) << "row 3 of a page";
     ZoGUIListBoxAdvItem* own = Row(kRowOwn);
     EXPECT_EQ(Sample().openId, own->mUserText);
     EXPECT_EQ(2ul, Heart(own)) << "receiving hearts is on";
+    ASSERT_NE(nullptr, ZoDynamicCast<ZoGUIPictureCondition>(In(own, "PicCon_BG")));
     EXPECT_EQ(1u, ZoDynamicCast<ZoGUIPictureCondition>(In(own, "PicCon_BG"))->mIndex);
     ZoGUIListBoxAdvItem* landlord = Row(5 + 1);
     EXPECT_EQ("FRIEND0036", landlord->mUserText);
@@ -157,8 +160,8 @@ TEST_F(LobbyRankListTest, ThePlayersPageComesFromTheServerWithItsInviteRow) {
     ZoGUIListBoxAdvItem* invite = Row(30);
     ASSERT_NE(nullptr, invite);
     EXPECT_EQ("0", invite->mUserText);
-    EXPECT_TRUE(FindControl<ZoGUIControl>(invite, "InviteItem")->mVisible);
-    EXPECT_FALSE(FindControl<ZoGUIControl>(invite, "NormalItem")->mVisible);
+    EXPECT_TRUE(PageTest::ControlOrFail<ZoGUIControl>(invite, "InviteItem")->mVisible);
+    EXPECT_FALSE(PageTest::ControlOrFail<ZoGUIControl>(invite, "NormalItem")->mVisible);
     EXPECT_EQ(30, Lobby().mInviteRowIndex);
     // The weekly reset text counts down from the own score time.
     EXPECT_FALSE(Label("lab_lefttime_rank").empty());
@@ -194,6 +197,7 @@ TEST_F(LobbyRankListTest, RankPositionsShowMedalsAndNumbers) {
         }
         EXPECT_EQ(c.medal >= 0, Visible(row, "PicCon_Medals"));
         if (c.medal >= 0) {
+            ASSERT_NE(nullptr, ZoDynamicCast<ZoGUIPictureCondition>(In(row, "PicCon_Medals")));
             EXPECT_EQ(static_cast<unsigned long>(c.medal),
                       ZoDynamicCast<ZoGUIPictureCondition>(In(row, "PicCon_Medals"))->mIndex);
         }
@@ -267,7 +271,7 @@ TEST_F(LobbyRankListTest, TheArrowsLoadThePagesBeforeAndAfter) {
     ClearEvents();
     Click(Lobby().m_btn_Down);
     EXPECT_FALSE(Lobby().mRankListReady) << "rows wait while the page loads";
-    EXPECT_TRUE(FindControl<ZoGUIControl>(List().mTailItem, "pic_Loading")->mVisible);
+    EXPECT_TRUE(PageTest::ControlOrFail<ZoGUIControl>(List().mTailItem, "pic_Loading")->mVisible);
     EXPECT_FALSE(Lobby().m_btn_Down->mVisible);
     // A row's heart does nothing meanwhile.
     Click(In(Row(kRowReady), "btn_giveheart"));
@@ -482,8 +486,8 @@ TEST_F(LobbyRankListTest, TheInviteRowAsksTheServerOrRefusesAGuest) {
     VeyGame::SignedInPlayer()->mLoginSwitch8 = true;
     Lobby().RefreshRankList();
     invite = Row(30);
-    EXPECT_FALSE(FindControl<ZoGUIControl>(invite, "InviteItem")->mVisible);
-    EXPECT_FALSE(FindControl<ZoGUIControl>(invite, "ZoGUIPicture")->mVisible);
+    EXPECT_FALSE(PageTest::ControlOrFail<ZoGUIControl>(invite, "InviteItem")->mVisible);
+    EXPECT_FALSE(PageTest::ControlOrFail<ZoGUIControl>(invite, "ZoGUIPicture")->mVisible);
 }
 
 TEST_F(LobbyRankListTest, TheListScrollsToTheOwnRow) {
@@ -518,6 +522,7 @@ TEST_F(LobbyRankListTest, AMembershipNoticeRedrawsTheMarks) {
     Frames(3);
     EXPECT_TRUE(mark->mVisible);
     EXPECT_EQ(1u, mark->mIndex) << "membership 2 now";
+    ASSERT_NE(nullptr, In(List().GetItem(1ul), "picc_KoVIPIcon"));
     EXPECT_FALSE(In(List().GetItem(1ul), "picc_KoVIPIcon")->mVisible) << "no membership any more";
 }
 

@@ -179,7 +179,7 @@ TEST_F(MailBoxPageTest, TheLobbysMailButtonListsTheSamplesHeartMail) {
     EXPECT_EQ("Wanderer", PageRows::RowText(strangerRow, "lab_NameText"))
         << "a sender known only by the mail's display data";
     EXPECT_TRUE(PageRows::RowShown(strangerRow, "pic_RichIcon")) << "its landlord mark";
-    EXPECT_EQ(1u, FindControl<ZoGUIPictureCondition>(strangerRow, "picc_bordercover")->mIndex);
+    EXPECT_EQ(1u, PageTest::ControlOrFail<ZoGUIPictureCondition>(strangerRow, "picc_bordercover")->mIndex);
     EXPECT_EQ(Text(100027), PageRows::RowText(strangerRow, "lab_lefttime")) << "sent 36 hours ago";
     EXPECT_EQ(MailBoxWnd::GetMailDateWords(Now(), Now() - 4 * kDay), PageRows::RowText(oldRow, "lab_lefttime"));
     // A row's take button wears the row's two looks in its own face colour: its caption reads on both.
@@ -320,6 +320,7 @@ TEST_F(MailBoxPageTest, LoadingLastsUntilTheLastListAndClosingWithAShopTypeOpens
     ASSERT_TRUE(Press("btn_Closed"));
     ASSERT_TRUE(Settle());
     EXPECT_FALSE(box->mVisible);
+    ASSERT_NE(nullptr, PanelCenter::self->GetPanel(PanelType_MainWindow, false));
     EXPECT_TRUE(PanelCenter::self->GetPanel(PanelType_MainWindow, false)->mVisible);
 
     // The currency bar's gold "+" while the mailbox is open: it closes, then the gold page opens.
@@ -409,6 +410,7 @@ TEST_F(MailBoxPageTest, HeartsAreTakenOneByOneOrAllAtOnce) {
     ZoGUIListBoxAdvItem* row = PageRows::Row(Ui(box).ListCol_Mail, 0);
     ASSERT_NE(nullptr, row);
     auto* button = FindControl<ZoGUIButton>(row, "btn_MailBtn");
+    ASSERT_NE(nullptr, button);
     box->mPressedMailIds.push_back(0);  // a stale entry changes nothing
     ZoGUIEventArgs press(button, 0, 0);
     box->OnEventButtonClick(press);

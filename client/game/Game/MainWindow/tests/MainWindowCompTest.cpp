@@ -92,8 +92,10 @@ TEST_F(MainWindowCompTest, WithAPlayerThePagesAreLinkedTheRequestsSentAndTheEven
     EXPECT_EQ(mLobby, mLobby->mLBSRank->GetComponent());
     EXPECT_EQ(mLobby, mLobby->mMainWindowBG->mMainWindowComp);
     EXPECT_EQ(mLobby, mLobby->mMailBox->mMainWindowComp);
+    ASSERT_NE(nullptr, Page<BuyShopImpl>(PanelType_BuyShop));
     EXPECT_EQ(mLobby, Page<BuyShopImpl>(PanelType_BuyShop)->mMainWindowComp);
     EXPECT_EQ(BuyShopImpl::kPageNone, Page<BuyShopImpl>(PanelType_BuyShop)->mOpenPage);
+    ASSERT_NE(nullptr, Page<PuzzleCommonHeadImpl>(PanelType_PuzzleCommonHead));
     EXPECT_EQ(mLobby, Page<PuzzleCommonHeadImpl>(PanelType_PuzzleCommonHead)->mMainWindowComp);
 
     // The background behind everything and shown; the lobby page in front and shown.
@@ -253,9 +255,11 @@ TEST_F(MainWindowCompTest, TheSettingsSubPagesAndTheSpecialShowAreBuiltByTheButt
         ZoGUIControl* page = PanelCenter::self->GetPanel(c.type, false);
         ASSERT_NE(nullptr, page) << "built by its button";
         if (c.type == PanelType_About) {
+            ASSERT_NE(nullptr, Page<AboutUIImpl>(c.type));
             EXPECT_EQ(mLobby, Page<AboutUIImpl>(c.type)->mMainWindowComp);
             EXPECT_EQ(nullptr, Page<AboutUIImpl>(c.type)->mPuzzleWindowComp);
         } else {
+            ASSERT_NE(nullptr, Page<StyleSelectionUIImpl>(c.type));
             EXPECT_EQ(mLobby, Page<StyleSelectionUIImpl>(c.type)->mMainWindowComp);
             EXPECT_EQ(nullptr, Page<StyleSelectionUIImpl>(c.type)->mPuzzleWindowComp);
         }
@@ -276,11 +280,13 @@ TEST_F(MainWindowCompTest, TheSettingsSubPagesAndTheSpecialShowAreBuiltByTheButt
     // The controller clears its links when it goes, and the next visit links the built pages at once.
     LeaveLobby();
     EXPECT_EQ(nullptr, show->mMainWindowComp);
+    ASSERT_NE(nullptr, Page<AboutUIImpl>(PanelType_About));
     EXPECT_EQ(nullptr, Page<AboutUIImpl>(PanelType_About)->mMainWindowComp);
     EnterLobbyAgain();
     EXPECT_FALSE(mLobby->mSpecialShow.Deferred());
     EXPECT_EQ(show, mLobby->mSpecialShow.Built());
     EXPECT_EQ(mLobby, show->mMainWindowComp);
+    ASSERT_NE(nullptr, Page<StyleSelectionUIImpl>(PanelType_StyleSelection));
     EXPECT_EQ(mLobby, Page<StyleSelectionUIImpl>(PanelType_StyleSelection)->mMainWindowComp);
 }
 
@@ -404,13 +410,21 @@ TEST_F(MainWindowCompTest, LeavingClearsEveryLinkAndTheQueuedBoxesForgetTheLobby
     Post(236);
     ASSERT_EQ(2u, PopupGUI::self->GetQueue().size());
     LeaveLobby();
+    ASSERT_NE(nullptr, Page<MainWindow>(PanelType_MainWindow));
     EXPECT_EQ(nullptr, Page<MainWindow>(PanelType_MainWindow)->GetComponent());
+    ASSERT_NE(nullptr, Page<MainWindowLBSRank>(PanelType_LBSRank));
     EXPECT_EQ(nullptr, Page<MainWindowLBSRank>(PanelType_LBSRank)->GetComponent());
+    ASSERT_NE(nullptr, Page<MainWindowBG>(PanelType_MainWindowBG));
     EXPECT_EQ(nullptr, Page<MainWindowBG>(PanelType_MainWindowBG)->mMainWindowComp);
+    ASSERT_NE(nullptr, Page<MailBoxWnd>(PanelType_MailBox));
     EXPECT_EQ(nullptr, Page<MailBoxWnd>(PanelType_MailBox)->mMainWindowComp);
+    ASSERT_NE(nullptr, Page<VeyGameSettingUIImpl>(PanelType_Setting));
     EXPECT_EQ(nullptr, Page<VeyGameSettingUIImpl>(PanelType_Setting)->mMainWindowComp);
+    ASSERT_NE(nullptr, Page<BuyShopImpl>(PanelType_BuyShop));
     EXPECT_EQ(nullptr, Page<BuyShopImpl>(PanelType_BuyShop)->mMainWindowComp);
+    ASSERT_NE(nullptr, Page<MonsterMapImpl>(PanelType_MonsterMap));
     EXPECT_NE(VeyGame::MonsterMapOwner::kLobby, Page<MonsterMapImpl>(PanelType_MonsterMap)->mOwnerKind);
+    ASSERT_NE(nullptr, Page<PuzzleCommonHeadImpl>(PanelType_PuzzleCommonHead));
     EXPECT_EQ(nullptr, Page<PuzzleCommonHeadImpl>(PanelType_PuzzleCommonHead)->mMainWindowComp);
     // Both boxes close; the second one's callback is gone with the lobby.
     PopupGUI::self->OnConfirmClicked(0);
@@ -455,13 +469,19 @@ TEST_F(MainWindowCompTest, PagesBuiltAtTheirFirstShowStackAsIfBuiltAtTheLobbysSt
             ASSERT_NE(nullptr, page);
             EXPECT_FALSE(PanelCenter::self->HoldsPlace(type));
         }
+        ASSERT_NE(nullptr, Page<CpCardGiftImpl>(PanelType_CpCardGift));
         EXPECT_EQ(mLobby, Page<CpCardGiftImpl>(PanelType_CpCardGift)->mMainWindowComp);
+        ASSERT_NE(nullptr, Page<EveryDayAwardImpl>(PanelType_EveryDayAward));
         EXPECT_EQ(mLobby, Page<EveryDayAwardImpl>(PanelType_EveryDayAward)->mMainWindowComp);
+        ASSERT_NE(nullptr, Page<StatisticImpl>(PanelType_Statistic));
         EXPECT_EQ(mLobby, Page<StatisticImpl>(PanelType_Statistic)->mMainWindowComp);
         EXPECT_EQ(nullptr, Page<StatisticImpl>(PanelType_Statistic)->mPuzzleWindowComp);
+        ASSERT_NE(nullptr, Page<BulletinImpl>(PanelType_Bulletin));
         EXPECT_EQ(mLobby, Page<BulletinImpl>(PanelType_Bulletin)->mMainWindowComp);
+        ASSERT_NE(nullptr, Page<VeyGameSettingUIImpl>(PanelType_Setting));
         EXPECT_EQ(mLobby, Page<VeyGameSettingUIImpl>(PanelType_Setting)->mMainWindowComp);
         EXPECT_EQ(nullptr, Page<VeyGameSettingUIImpl>(PanelType_Setting)->mPuzzleWindowComp);
+        ASSERT_NE(nullptr, Page<BackFlowImpl>(PanelType_BackFlow));
         EXPECT_EQ(mLobby, Page<BackFlowImpl>(PanelType_BackFlow)->mMainWindowComp);
         EXPECT_TRUE(PageShown(PanelType_CpCardGift));
         EXPECT_TRUE(PageShown(PanelType_EveryDayAward));

@@ -645,6 +645,23 @@ TEST_F(ProfilePageTest, ThePetBlockFoldsAndUnfoldsOnceEachWay) {
     }
 }
 
+// Closed over back-stack state 8 (the nearby players' message list it was opened above), the
+// profile goes back there: the nearby rank page shows, the message page hides; over the lobby it
+// leaves them as they were.
+TEST_F(ProfilePageTest, ClosedOverStateEightTheProfileGoesBackToTheNearbyPages) {
+    Open();
+    for (const bool overMessages : {false, true}) {
+        SCOPED_TRACE(overMessages ? "over state 8" : "over the lobby");
+        if (overMessages) mLobby->PushUIStatus(static_cast<UIStatus>(8));
+        OpenProfileOf(Sample().openId);
+        CloseProfile();
+        EXPECT_EQ(overMessages, PageShown(PanelType_LBSRank));
+        if (overMessages) {
+            EXPECT_FALSE(PageShown(PanelType_LBSCallYou));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Profile
 }  // namespace LobbyTest

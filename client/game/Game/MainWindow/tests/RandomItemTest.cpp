@@ -128,6 +128,7 @@ TEST_F(RandomItemTest, TheDrawnItemShowsOnceTheRollHasRunOneAndAHalfSeconds) {
     EXPECT_EQ(-1, Lobby().mRandomRollStartTime);
     const int index = Tables().GetRandomPropIndex(3);
     auto* icon = FindControl<ZoGUIPictureCondition>(Second(), "picc_gotit");
+    ASSERT_NE(nullptr, icon);
     EXPECT_EQ(static_cast<std::uint32_t>(index), icon->mIndex);
     EXPECT_EQ(Tables().GetRandomPropInfo(3), LabelIn(Second(), "labSecond_tips"));
     EXPECT_TRUE(ShownIn(Second(), "pan_text_free"));

@@ -139,9 +139,9 @@ TEST_F(RecallWindowTest, TheProgressAndTheStepList) {
         SCOPED_TRACE(i);
         ZoGUIPanel* panel = FindControl<ZoGUIPanel>(&page, "pan_" + std::to_string(i));
         ASSERT_NE(nullptr, panel);
-        EXPECT_EQ(std::to_string(i), FindControl<ZoGUILabel>(panel, "lab_Peoplenum")->GetTextA());
-        EXPECT_EQ(i <= 3, FindControl<ZoGUIPicture>(panel, "pic_gotbonus")->mVisible);
-        EXPECT_EQ(i <= 3 ? 1u : 0u, FindControl<ZoGUIPictureCondition>(panel, "picc_bonusBG")->mIndex);
+        EXPECT_EQ(std::to_string(i), PageTest::ControlOrFail<ZoGUILabel>(panel, "lab_Peoplenum")->GetTextA());
+        EXPECT_EQ(i <= 3, PageTest::ControlOrFail<ZoGUIPicture>(panel, "pic_gotbonus")->mVisible);
+        EXPECT_EQ(i <= 3 ? 1u : 0u, PageTest::ControlOrFail<ZoGUIPictureCondition>(panel, "picc_bonusBG")->mIndex);
     }
     EXPECT_EQ(nullptr, FindControl<ZoGUIPanel>(&page, "pan_9"));
     ASSERT_TRUE(Press("btn_Confirm"));
@@ -169,9 +169,9 @@ TEST_F(RecallWindowTest, AConfirmedRecallMarksTheRowQueuesTheBonusAndFliesTheDia
     const std::string first = Recall().GetCandidates().front();
     ZoGUIListBoxAdvItem* row = Row(first);
     ASSERT_NE(nullptr, row);
-    EXPECT_EQ("5", FindControl<ZoGUILabel>(row, "label_crystal")->GetTextA());
-    EXPECT_TRUE(FindControl<ZoGUIButton>(row, "btn_ReturnBtn")->mVisible);
-    EXPECT_FALSE(FindControl<ZoGUIButton>(row, "btn_Returned")->mVisible);
+    EXPECT_EQ("5", PageTest::ControlOrFail<ZoGUILabel>(row, "label_crystal")->GetTextA());
+    EXPECT_TRUE(PageTest::ControlOrFail<ZoGUIButton>(row, "btn_ReturnBtn")->mVisible);
+    EXPECT_FALSE(PageTest::ControlOrFail<ZoGUIButton>(row, "btn_Returned")->mVisible);
     EXPECT_EQ(3u, Recall().GetRewardSteps().size());
     Frames(1);
     EXPECT_TRUE(Snapshot("recall"));
@@ -207,8 +207,8 @@ TEST_F(RecallWindowTest, AConfirmedRecallMarksTheRowQueuesTheBonusAndFliesTheDia
     Frames(2);
     EXPECT_EQ((std::vector<std::int32_t>{444, 442}), HeardOf({442, 443, 444}));
     EXPECT_FALSE(mShown.pic_Loading->mVisible);
-    EXPECT_TRUE(FindControl<ZoGUIButton>(row, "btn_Returned")->mVisible);
-    EXPECT_FALSE(FindControl<ZoGUIButton>(row, "btn_ReturnBtn")->mVisible);
+    EXPECT_TRUE(PageTest::ControlOrFail<ZoGUIButton>(row, "btn_Returned")->mVisible);
+    EXPECT_FALSE(PageTest::ControlOrFail<ZoGUIButton>(row, "btn_ReturnBtn")->mVisible);
     ASSERT_FALSE(Boxes().empty());
     EXPECT_EQ(CallBackWindowImpl::kPanelBonus, Boxes().front().type);
     ASSERT_EQ(3u, Boxes().front().texts.size());

@@ -10,6 +10,7 @@
 #include "BuyShopImpl.h"
 #include "ControlLookup.h"
 #include "LotteryPageSupport.h"
+#include "PageTouch.h"
 #include "PanelCenter.h"
 #include "SignedInPlayer.h"
 #include "TextId.h"
@@ -173,7 +174,7 @@ TEST_F(ScoreShopPackagesTest, APackageTheShopDoesNotHoldIsNotBought) {
     Sample().scorePackages = {{1, 10, 120, 1}};
     ASSERT_TRUE(InLobby());
     ASSERT_NE(nullptr, Mall());
-    const std::string price = FindControl<ZoGUILabel>(Mall(), "Lab_Score1")->GetTextA();
+    const std::string price = PageTest::ControlOrFail<ZoGUILabel>(Mall(), "Lab_Score1")->GetTextA();
     ASSERT_TRUE(OpenFromLobby());
     ASSERT_TRUE(Press("btn_buyscore"));
     ASSERT_TRUE(Settle());

@@ -27,20 +27,23 @@ using namespace VeyGame;
 
 class SignInPageTest : public LobbyScene {
 protected:
-    // The sample player on a sign-in day, in the lobby, with the sign-in page open.
-    EveryDayAwardImpl& OpenOn(std::uint32_t day, std::uint32_t period) {
+    // The sample player on a sign-in day, in the lobby, with the sign-in page open (mPage); a test
+    // calls it in ASSERT_NO_FATAL_FAILURE, so that a page or a control that is missing stops it.
+    void OpenOn(std::uint32_t day, std::uint32_t period) {
         Sample().signInDay = day;
         Sample().signInPeriod = period;
         SignIn();
         EnterLobby();
         mPage = Page<EveryDayAwardImpl>(PanelType_EveryDayAward);
-        EXPECT_NE(nullptr, mPage);
-        EXPECT_TRUE(mShown.Bind(mPage));
-        return *mPage;
+        ASSERT_NE(nullptr, mPage) << "the sign-in page";
+        ASSERT_TRUE(mShown.Bind(mPage)) << "the sign-in page's controls";
     }
+    // A control of a day's cell; a missing one fails the test by its name.
     template <class T>
     T* In(int day, const std::string& name) const {
-        return FindControl<T>(mShown.pan_DailyAward[std::size_t(day - 1)], name);
+        const std::size_t cell = std::size_t(day - 1);
+        return PageTest::ControlOrFail<T>(cell < mShown.pan_DailyAward.size() ? mShown.pan_DailyAward[cell] : nullptr,
+                                          name);
     }
     static unsigned long IndexOf(ZoGUIPictureCondition* picture) { return picture != nullptr ? picture->mIndex : 99; }
     void ClickCell(int day) {
@@ -60,7 +63,8 @@ protected:
 TEST_F(SignInPageTest, DayOneOfATwentyEightDayPeriodShowsTheCalendarAndClosesIntoTheLobby) {
     Sample().signInTitle = 4;
     Sample().signInMembers = {1, 0, 1};
-    EveryDayAwardImpl& page = OpenOn(1, 28);
+    ASSERT_NO_FATAL_FAILURE(OpenOn(1, 28));
+    EveryDayAwardImpl& page = *mPage;
     ASSERT_TRUE(page.mVisible) << "the sign-in day is the first prompt";
     EXPECT_FALSE(Lobby().mVisible);
     EXPECT_EQ(SafeFormat(Text(kTextSignInCalendar), {FormatArg::Integer(4)}), mShown.lab_title->GetTextA());
@@ -106,7 +110,8 @@ TEST_F(SignInPageTest, DayOneOfATwentyEightDayPeriodShowsTheCalendarAndClosesInt
 }
 
 TEST_F(SignInPageTest, DayTwentyKeepsTheScrollAndDayTwentyOneScrollsItsCellToTheTop) {
-    EveryDayAwardImpl& page = OpenOn(20, 31);
+    ASSERT_NO_FATAL_FAILURE(OpenOn(20, 31));
+    EveryDayAwardImpl& page = *mPage;
     ASSERT_NE(nullptr, mShown.SCR_DayAward);
     EXPECT_EQ(0, mShown.SCR_DayAward->mVScrollValue);
     EXPECT_TRUE(In<ZoGUIPanel>(19, "pan_gotit")->mVisible);
@@ -120,7 +125,8 @@ TEST_F(SignInPageTest, DayTwentyKeepsTheScrollAndDayTwentyOneScrollsItsCellToThe
 }
 
 TEST_F(SignInPageTest, PeriodsAndDaysBeyondTheCellsTouchOnlyCellsThatExist) {
-    EveryDayAwardImpl& page = OpenOn(3, 28);
+    ASSERT_NO_FATAL_FAILURE(OpenOn(3, 28));
+    EveryDayAwardImpl& page = *mPage;
     VeyGame::SignedInPlayer()->mDailySignIn[VeyGame::Player::kSignInPeriodDays] = 31;
     page.SetLoginDay(30);
     EXPECT_TRUE(mShown.pan_DailyAward[30]->mVisible) << "a second fill brings the hidden cells back";
@@ -155,7 +161,8 @@ TEST_F(SignInPageTest, RewardKindsMemberKindsAndTheBonusTip) {
         EXPECT_EQ(c.tip, look.tip) << c.kind << "/" << c.id;
     }
 
-    EveryDayAwardImpl& page = OpenOn(5, 31);
+    ASSERT_NO_FATAL_FAILURE(OpenOn(5, 31));
+    EveryDayAwardImpl& page = *mPage;
     const struct {
         std::int32_t first, second, third;
         std::uint32_t count;
@@ -188,7 +195,8 @@ TEST_F(SignInPageTest, RewardKindsMemberKindsAndTheBonusTip) {
 }
 
 TEST_F(SignInPageTest, ACellShowsItsTipOnceAndAnotherCellMovesIt) {
-    EveryDayAwardImpl& page = OpenOn(2, 31);
+    ASSERT_NO_FATAL_FAILURE(OpenOn(2, 31));
+    EveryDayAwardImpl& page = *mPage;
     ClickCell(4);
     EXPECT_EQ(In<ZoGUILabel>(4, "lab_Awardtips"), page.ShownTip());
     EXPECT_TRUE(In<ZoGUILabel>(4, "lab_Awardtips")->mVisible);

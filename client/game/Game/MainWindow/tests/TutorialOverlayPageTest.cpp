@@ -478,9 +478,9 @@ TEST_F(TutorialOverlayTest, TheLevelUpGuideShowsTheBattlePetAndGuidesToAnotherPe
     const PetInfo* battle = pets->FindPetInfo(pets->GetAttackQueue().GetEquiptPet(0));
     ASSERT_NE(nullptr, battle);
     ZoGUIControl* card = guide.m_petLvupOver.pan_Pet;
-    EXPECT_EQ(battle->name, FindControl<ZoGUILabel>(card, "lab_PetName")->GetTextA());
-    EXPECT_EQ(std::to_string(battle->level), FindControl<ZoGUILabel>(card, "lab_Petlv")->GetTextA());
-    EXPECT_TRUE(FindControl<ZoGUIPicture>(card, "pic_AniPetIn")->mVisible);
+    EXPECT_EQ(battle->name, PageTest::ControlOrFail<ZoGUILabel>(card, "lab_PetName")->GetTextA());
+    EXPECT_EQ(std::to_string(battle->level), PageTest::ControlOrFail<ZoGUILabel>(card, "lab_Petlv")->GetTextA());
+    EXPECT_TRUE(PageTest::ControlOrFail<ZoGUIPicture>(card, "pic_AniPetIn")->mVisible);
     EXPECT_TRUE(Snapshot("tutorial-battle-pet"));
 
     UpFor(0.9f);
@@ -502,9 +502,9 @@ TEST_F(TutorialOverlayTest, TheLevelUpGuideShowsTheBattlePetAndGuidesToAnotherPe
     EXPECT_EQ(0u, name->mIndex);
     EXPECT_EQ(second->name, ZoStringUtil::UnicodeToUTF8(name->mRenderTextList[0].mText));
     EXPECT_EQ(second->name, ZoStringUtil::UnicodeToUTF8(name->mRenderTextList[1].mText));
-    EXPECT_EQ(
-        "Lv" + std::to_string(second->level),
-        ZoStringUtil::UnicodeToUTF8(FindControl<ZoGUILabelCondition>(pet1, "labc_Petlv")->mRenderTextList[1].mText));
+    EXPECT_EQ("Lv" + std::to_string(second->level),
+              ZoStringUtil::UnicodeToUTF8(
+                  PageTest::ControlOrFail<ZoGUILabelCondition>(pet1, "labc_Petlv")->mRenderTextList[1].mText));
     EXPECT_TRUE(Shown("pan_petLvupCom1"));
     EXPECT_TRUE(Snapshot("tutorial-synthesis"));
     ClearEvents();

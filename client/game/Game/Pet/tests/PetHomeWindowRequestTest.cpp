@@ -346,6 +346,7 @@ TEST_F(PetRequestsTest, AShortageOfGoldOpensTheGoldTabOnlyForAPlayerWithTenDiamo
         VeyGame::SignedInPlayer()->SetGold(499);
         VeyGame::SignedInPlayer()->SetDiamond(c.diamonds);
         auto* shop = ZoDynamicCast<BuyShopImpl>(PanelCenter::self->GetPanel(PanelType_BuyShop, true));
+        ASSERT_NE(nullptr, shop);
         auto* overview = Held<PetOverviewImpl>(PanelType_PetOverview);
         shop->mOpenPage = BuyShopImpl::kPageNone;
         overview->SetButtonEnable(false);

@@ -12,6 +12,7 @@
 #include "Game.h"
 #include "LevelHintMoves.h"
 #include "PageHarness.h"
+#include "PageTouch.h"
 #include "PanelCenter.h"
 #include "Player.h"
 #include "PuzzleAccountImpl.h"
@@ -105,13 +106,13 @@ protected:
             EXPECT_TRUE(name->mVisible) << r;
             if (r == 2) {
                 // A friend's head picture, or its placeholder while none has come; no filler's.
-                EXPECT_TRUE(VeyGame::FindControl<ZoGUIControl>(row, "pic_User")->mVisible ||
-                            VeyGame::FindControl<ZoGUIControl>(row, "pic_Defaule")->mVisible);
-                EXPECT_FALSE(VeyGame::FindControl<ZoGUIControl>(row, "pic_NPC1")->mVisible);
-                EXPECT_FALSE(VeyGame::FindControl<ZoGUIControl>(row, "pic_NPC2")->mVisible);
+                EXPECT_TRUE(PageTest::ControlOrFail<ZoGUIControl>(row, "pic_User")->mVisible ||
+                            PageTest::ControlOrFail<ZoGUIControl>(row, "pic_Defaule")->mVisible);
+                EXPECT_FALSE(PageTest::ControlOrFail<ZoGUIControl>(row, "pic_NPC1")->mVisible);
+                EXPECT_FALSE(PageTest::ControlOrFail<ZoGUIControl>(row, "pic_NPC2")->mVisible);
             }
             EXPECT_EQ(rows[r].name, ZoStringUtil::UnicodeToUTF8(name->mText)) << r;
-            EXPECT_FALSE(VeyGame::FindControl<ZoGUIControl>(row, "btn_giveheart")->mVisible) << "no hearts from it";
+            EXPECT_FALSE(PageTest::ControlOrFail<ZoGUIControl>(row, "btn_giveheart")->mVisible) << "no hearts from it";
         }
     }
 
@@ -165,6 +166,8 @@ TEST_F(WeekRun, ThreeStagesPlayedCommitTheRunAndTheContestShowsItsScore) {
         EXPECT_EQ(stage, VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurStageID.stageId);
         EXPECT_EQ(100000, VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurStageID.activityId);
         EXPECT_GE(PlayHints(), 1) << "stage " << stage;
+        ASSERT_NE(nullptr, Level()) << "the stage's level";
+        ASSERT_NE(nullptr, Level()->GetPuzzleGameAI());
         ASSERT_EQ(VeyGame::GAME_STATE_WON, Level()->GetPuzzleGameAI()->GetGameState()) << "stage " << stage;
         ASSERT_TRUE(AwaitSent(1295, static_cast<std::size_t>(stage))) << "stage " << stage << " reported";
         const auto reports = Sent(PkgCS::kCmdWeekMatchStageUpdateReq);
@@ -229,6 +232,8 @@ TEST_F(WeekRun, APlayerRankedBeforeTheRunPassesFromHisPlaceBeforeIt) {
     ASSERT_TRUE(Press("btn_start"));
     ASSERT_TRUE(WorldUp(VeyGame::LOAD_PUZZLEGAME));
     EXPECT_GE(PlayHints(), 1);
+    ASSERT_NE(nullptr, Level()) << "the stage's level";
+    ASSERT_NE(nullptr, Level()->GetPuzzleGameAI());
     ASSERT_EQ(VeyGame::GAME_STATE_WON, Level()->GetPuzzleGameAI()->GetGameState());
     ASSERT_TRUE(WorldUp(VeyGame::LOAD_PUZZLEACCOUNTS, 1500)) << "the weekly result";
     ASSERT_TRUE(AwaitSent(1297, 1));
@@ -254,6 +259,8 @@ TEST_F(WeekRun, ALostStageEndsTheRunEarlyAndTheResultStillCommitsIt) {
     ASSERT_TRUE(Press("btn_start"));
     ASSERT_TRUE(WorldUp(VeyGame::LOAD_PUZZLEGAME));
     EXPECT_GE(PlayHints(), 1);
+    ASSERT_NE(nullptr, Level()) << "the stage's level";
+    ASSERT_NE(nullptr, Level()->GetPuzzleGameAI());
     ASSERT_EQ(VeyGame::GAME_STATE_WON, Level()->GetPuzzleGameAI()->GetGameState());
     ASSERT_TRUE(AwaitSent(1295, 1));
 
@@ -266,6 +273,8 @@ TEST_F(WeekRun, ALostStageEndsTheRunEarlyAndTheResultStillCommitsIt) {
     }
     ASSERT_EQ(2, VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurStageID.stageId);
     PlayHints();
+    ASSERT_NE(nullptr, Level()) << "the stage's level";
+    ASSERT_NE(nullptr, Level()->GetPuzzleGameAI());
     ASSERT_EQ(VeyGame::GAME_STATE_FAIL_OFFER, Level()->GetPuzzleGameAI()->GetGameState());
     for (int i = 0; i < 60 && !Shown("btn_cancel"); ++i) Frames(1);
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleGameUI, "btn_cancel"));

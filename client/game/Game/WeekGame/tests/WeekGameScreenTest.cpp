@@ -643,7 +643,7 @@ TEST_F(LastWeekReward, ListsTheRankAndTheBoxesAndIsTakenOnce) {
     ASSERT_NE(nullptr, rank);
     EXPECT_TRUE(rank->mVisible);
     EXPECT_EQ("4", VeyGame::FindControl<ZoGUILabel>(rank, "lab_numrank") != nullptr
-                       ? ZoStringUtil::UnicodeToUTF8(VeyGame::FindControl<ZoGUILabel>(rank, "lab_numrank")->mText)
+                       ? ZoStringUtil::UnicodeToUTF8(PageTest::ControlOrFail<ZoGUILabel>(rank, "lab_numrank")->mText)
                        : "");
     EXPECT_EQ("None", TextIn(rank, "pan_giftalone", "lab_giftnumber1")) << "a rank reward without gifts";
     // Each box gives 5 of kind 1 and 200 of kind 2: two gifts side by side.

@@ -11,6 +11,7 @@
 
 #include "ControlLookup.h"
 #include "GameEvent.h"
+#include "GameNetHandler.h"
 #include "LoginAudio.h"
 #include "LoginGUIImpl.h"
 #include "LoginUIComp.h"
@@ -107,6 +108,23 @@ TEST_P(PageHarnessHeldPart, SignInFailsNamingThePartThatIsHeld) {
 INSTANTIATE_TEST_SUITE_P(Parts, PageHarnessHeldPart,
                          ::testing::Values(std::make_pair(251u, 1), std::make_pair(1u, 2), std::make_pair(300u, 3)));
 
+// The activity part (5) comes with a log-in push, not a reply: a sign-in whose other four parts are
+// in waits for it, and names it when it never comes.
+TEST_F(PageHarnessTest, SignInWaitsForTheActivityPartAfterTheOtherFour) {
+    ASSERT_TRUE(SignIn());
+    VeyGame::GameNetHandler* hub = VeyGame::GameNetHandler::GetInstance();
+    ASSERT_NE(nullptr, hub);
+    ASSERT_TRUE(hub->GetBaseInfoFlag(5));
+    // The session stays logged in, so no second push comes.
+    hub->SetGetInfoMapValue(5, 0);
+    const ::testing::AssertionResult again = SignIn();
+    ASSERT_FALSE(again);
+    const std::string message = again.message();
+    const std::size_t at = message.find("missing:");
+    ASSERT_NE(std::string::npos, at) << message;
+    EXPECT_EQ(" 5 (activity)", message.substr(at + std::string("missing:").size())) << message;
+}
+
 // The pages are built from the binary twins the build writes, as the program builds them, so that
 // the page tests and the page benchmarks see the program's own loading.
 TEST_F(PageHarnessTest, PagesAreBuiltFromTheBinaryTwinsAsTheProgramBuildsThem) {
@@ -140,6 +158,7 @@ TEST_F(PageHarnessTest, PressRefusesWhatAFingerCouldNotReach) {
         const char* fault;
     };
     // The platform buttons are hidden once the account is logged in.
+    ASSERT_NE(nullptr, Find("pan_Press"));
     Find("pan_Press")->mEnable = false;
     const Row rows[] = {{"no_such_control", "no control"}, {"btn_Guest", "is hidden"}, {"pan_Press", "is inactive"}};
     for (const Row& row : rows) {

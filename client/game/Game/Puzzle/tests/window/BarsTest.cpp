@@ -148,6 +148,7 @@ TEST_F(Bars, AnActivityMapShowsItsCoinsInPlaceOfHearts) {
 
 TEST_F(Bars, ThePlusButtonsFollowTheBarsOwner) {
     auto* shop = Page<VeyGame::BuyShopImpl>(VeyGame::PanelType_BuyShop);
+    ASSERT_NE(nullptr, shop);
     ASSERT_TRUE(Settle());
     ClearEvents();
     ASSERT_TRUE(Press("btn_addcoin"));

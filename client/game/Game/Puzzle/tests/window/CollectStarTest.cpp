@@ -70,9 +70,9 @@ TEST_F(CollectStarTest, AllMapsListTheOneAndTwoStarStagesMapByMap) {
     EXPECT_NEAR(list->mItemTemplateCtrl->mRenderSZ.ToReal(list->mItemTemplateCtrl->mAcceptSZLS).y, client.y, 1.0f);
     const std::vector<ZoGUIPanel*> first = Cells(0);
     ASSERT_NE(nullptr, first[0]);
-    EXPECT_EQ("3", FindControl<ZoGUILabel>(first[0], "label_passnum")->GetTextA());
-    EXPECT_EQ(2u, FindControl<ZoGUIPictureCondition>(first[0], "picc_passstar")->mIndex);
-    EXPECT_EQ(1u, FindControl<ZoGUIPictureCondition>(first[1], "picc_passstar")->mIndex);
+    EXPECT_EQ("3", PageTest::ControlOrFail<ZoGUILabel>(first[0], "label_passnum")->GetTextA());
+    EXPECT_EQ(2u, PageTest::ControlOrFail<ZoGUIPictureCondition>(first[0], "picc_passstar")->mIndex);
+    EXPECT_EQ(1u, PageTest::ControlOrFail<ZoGUIPictureCondition>(first[1], "picc_passstar")->mIndex);
     const std::vector<ZoGUIPanel*> second = Cells(1);
     EXPECT_TRUE(second[2]->mVisible);
     EXPECT_FALSE(second[3]->mVisible) << "seven stages leave the last cell empty";

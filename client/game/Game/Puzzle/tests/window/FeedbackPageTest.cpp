@@ -202,6 +202,28 @@ TEST_F(FeedbackPage, ABlankTextIsNotSentAndADoubleSendReachesThePlatformServerOn
     EXPECT_FALSE(Ui(page).pan_Contact->mVisible);
 }
 
+// A guest's text goes out with the open id the page wrote in front of it.
+TEST_F(FeedbackPage, AGuestsSentTextCarriesTheOpenIdInFrontOfIt) {
+    ASSERT_TRUE(OpenFeedback());
+    ASSERT_TRUE(UsePlatformPeer());
+    LetOtherTransfersEnd();
+    VeyGame::CvPlatformUtil::GetIns()->mAuthData.platform = kFeedbackGuest;
+    ASSERT_TRUE(Press("btn_Closed"));
+    mComp->EnterPuzzleFeedBack(true);
+    ASSERT_TRUE(Settle());
+    PuzzleFeedBackImpl* page = Feedback();
+    ASSERT_NE(nullptr, page);
+    const std::string prefix = Text(VeyGame::kTextAccountPrefix) + VeyGame::SignedInPlayer()->GetOpenId();
+    Ui(page).MultiEdit_Text->SetTextA(BoxText(page) + " the clock runs too fast");
+    ASSERT_TRUE(Press("btn_Send"));
+    const std::vector<Json::Value> sent = PlatformRequests("/feedback/views/");
+    VeyGame::CvPlatformUtil::GetIns()->mAuthData.platform = kFeedbackChat;
+    ASSERT_EQ(1u, sent.size());
+    const std::string question = sent[0]["body"]["question"].asString();
+    EXPECT_EQ(0u, question.rfind(prefix, 0)) << question;
+    EXPECT_NE(std::string::npos, question.find("the clock runs too fast")) << question;
+}
+
 TEST_F(FeedbackPage, TheLinksOpenOnlyTheWebAddressesOfTheGameBaseTable) {
     ASSERT_TRUE(OpenFeedback());
     const char* const links[] = {"btn_web", "btn_bbs", "btn_gameprotocol", "btn_service", "btn_privacy"};

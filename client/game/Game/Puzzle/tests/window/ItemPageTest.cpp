@@ -89,6 +89,7 @@ TEST_F(ItemPage, SlotsShowTheirPricesHeldCountsAndDiscount) {
     EXPECT_TRUE(On(ItemsUi().btn_start));
     EXPECT_FALSE(On(ItemsUi().pan_Activity));
     // The start and the activity start stand on the card, not below it.
+    ASSERT_NE(nullptr, Find(VeyGame::PanelType_PuzzleProp, "ChallengeListBK"));
     const ZoRect card = Find(VeyGame::PanelType_PuzzleProp, "ChallengeListBK")->GetOwnRealRTAbs();
     for (const char* name : {"btn_start", "pan_Activity", "btn_startChrisActivityGame", "btn_close"}) {
         SCOPED_TRACE(name);

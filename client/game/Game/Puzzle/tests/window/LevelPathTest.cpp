@@ -80,6 +80,8 @@ TEST_F(LevelPath, AWonStageSixGoesNextAndTheMapPlaysThePassBeforeStageSevensCard
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Snapshot("level-path-stage"));
     EXPECT_GE(PlayHints(), 1);
+    ASSERT_NE(nullptr, Level()) << "the stage's level";
+    ASSERT_NE(nullptr, Level()->GetPuzzleGameAI());
     ASSERT_EQ(VeyGame::GAME_STATE_WON, Level()->GetPuzzleGameAI()->GetGameState()) << "the hint moves win it";
     const std::uint32_t score = VeyGame::PuzzleGameData::GetInstance()->GetScore();
     EXPECT_GE(score, 120u);
@@ -126,6 +128,8 @@ TEST_F(LevelPath, AFifthLossWithoutItemsBringsTheToolOfferAndARetryTheItemPage) 
         VeyGame::Player::kFailedStagePrefix + std::to_string(kPathStage), "4");
     ASSERT_TRUE(StartStage());
     EXPECT_EQ(3, PlayHints());
+    ASSERT_NE(nullptr, Level()) << "the stage's level";
+    ASSERT_NE(nullptr, Level()->GetPuzzleGameAI());
     ASSERT_EQ(VeyGame::GAME_STATE_FAIL_OFFER, Level()->GetPuzzleGameAI()->GetGameState());
     // The offer of more moves is declined.
     for (int i = 0; i < 60 && !Shown("btn_cancel"); ++i) Frames(1);

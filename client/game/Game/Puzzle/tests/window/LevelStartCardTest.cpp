@@ -179,6 +179,27 @@ TEST_P(StartCardStars, ARecordedStageLightsExactlyItsStars) {
 
 INSTANTIATE_TEST_SUITE_P(Records, StartCardStars, ::testing::Values(1u, 2u, 3u));
 
+// The card opened again for another stage lights that stage's stars only: the stars of the stage
+// before are cleared first.
+TEST_F(StartCard, OpenedAgainForAnotherStageItLightsOnlyThatStagesStars) {
+    Sample().levelWorld.stages[4].stars = 3;
+    Sample().levelWorld.stages[3].stars = 1;
+    ASSERT_TRUE(EnterLevelMode());
+    const struct {
+        int stage;
+        int lit;
+    } kOpens[] = {{5, 3}, {4, 1}, {6, 0}, {5, 3}};
+    for (const auto& open : kOpens) {
+        SCOPED_TRACE(open.stage);
+        mComp->EnterPuzzleDetail(open.stage, 0, true);
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(std::to_string(open.stage), Label("lab_titlenum"));
+        EXPECT_EQ(open.lit, LitStars());
+        ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleDetail, "btn_Back"));
+        ASSERT_TRUE(Settle());
+    }
+}
+
 TEST_F(StartCard, ABossStageShowsItsBossAndStarsLightUpToThree) {
     // Stage 5 is the sample's boss stage (boss 7, avatar index 2) with one star; its record says 5.
     Sample().levelWorld.stages[4].stars = 3;
@@ -238,6 +259,31 @@ TEST_F(StartCard, APassTextTakesItsNumberOrSaysUnknown) {
     EXPECT_EQ(wide + " 1234 " + wide.substr(0, 254 - 206), cut);
     passes.front().passText = "%d of %s";
     EXPECT_EQ("%d of %s", VeyGame::PuzzleDetailImpl::PassText(VeyGame::CSSuccessCondition{7, 1, 0}, false));
+}
+
+// The card's buttons answer only while the card is shown: a click that reaches it after it was hidden
+// neither starts nor closes anything.
+TEST_F(StartCard, ItsButtonsDoNothingOnceTheCardIsHidden) {
+    ASSERT_TRUE(EnterLevelMode());
+    ASSERT_TRUE(OpenCard(6));
+    const VeyGame::LevelbeginBinder ui = CardUi();
+    ASSERT_NE(nullptr, ui.btn_start);
+    ASSERT_NE(nullptr, ui.btn_Back);
+    Card()->Hide(false);
+    ASSERT_FALSE(Card()->mVisible);
+    for (ZoGUIControl* button : {static_cast<ZoGUIControl*>(ui.btn_start), static_cast<ZoGUIControl*>(ui.btn_Back)}) {
+        SCOPED_TRACE(button->mName);
+        ZoGUIEventArgs click(button, 0, 0);
+        Card()->OnEventButtonClick(click);
+        EXPECT_EQ(PuzzleWindowComp::kWndDetail, mComp->mCurWndType);
+        EXPECT_EQ((std::vector<VeyGame::WndType>{PuzzleWindowComp::kWndScrollMap, PuzzleWindowComp::kWndDetail}),
+                  mComp->mWndStack);
+    }
+    // Shown again, the same start goes on to the item page.
+    Card()->Show(false);
+    ZoGUIEventArgs start(ui.btn_start, 0, 0);
+    Card()->OnEventButtonClick(start);
+    EXPECT_EQ(PuzzleWindowComp::kWndProp, mComp->mCurWndType);
 }
 
 }  // namespace

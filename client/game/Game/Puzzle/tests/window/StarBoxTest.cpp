@@ -147,6 +147,7 @@ TEST_F(StarBoxes, AnOpenedBoxPlaysItsOpeningThenShowsItsItems) {
     ASSERT_TRUE(Heard(664)) << "the server opened the box";
     EXPECT_TRUE(Heard(752)) << "the opening's sound";
     ZoGUIControl* buyHearts = Find(VeyGame::PanelType_PuzzleCommonHead, "btn_addheart");
+    ASSERT_NE(nullptr, buyHearts);
     EXPECT_FALSE(buyHearts->mEnable) << "the bar's buttons wait for the result";
     EXPECT_TRUE(mBoxes->mResultPanel->mVisible);
     EXPECT_TRUE(mBoxes->m_lab_gift_anim_first->mVisible);

@@ -24,6 +24,7 @@
 #include "MailBoxWnd.h"
 #include "MaxStarWindowImpl.h"
 #include "MessageBoxGUIImpl.h"
+#include "PageTouch.h"
 #include "PopupGUI.h"
 #include "PuzzleBigMapImpl.h"
 #include "PuzzleCommonDownImpl.h"
@@ -100,10 +101,19 @@ TEST_F(WindowStack, TheLobbyButtonOpensTheScrollMapWithBothBarsAndOwnsEveryPage)
     EXPECT_TRUE(DownShown());
     EXPECT_FALSE(PageShown(VeyGame::PanelType_PuzzleBigMap)) << "the world overview stays hidden";
     auto* head = Page<VeyGame::PuzzleCommonHeadImpl>(VeyGame::PanelType_PuzzleCommonHead);
+    ASSERT_NE(nullptr, head);
     auto* down = Page<VeyGame::PuzzleCommonDownImpl>(VeyGame::PanelType_PuzzleCommonDown);
+    ASSERT_NE(nullptr, down);
     EXPECT_EQ(mComp, head->mPuzzleWindowComp);
     EXPECT_EQ(nullptr, head->mMainWindowComp) << "the lobby let go of the bar";
     EXPECT_EQ(mComp, down->mPuzzleWindowComp);
+    ASSERT_NE(nullptr, Page<VeyGame::PuzzleDetailImpl>(VeyGame::PanelType_PuzzleDetail));
+    ASSERT_NE(nullptr, Page<VeyGame::MailBoxWnd>(VeyGame::PanelType_MailBox));
+    ASSERT_NE(nullptr, Page<VeyGame::BuyShopImpl>(VeyGame::PanelType_BuyShop));
+    ASSERT_NE(nullptr, Page<VeyGame::PuzzleBigMapImpl>(VeyGame::PanelType_PuzzleBigMap));
+    ASSERT_NE(nullptr, Page<VeyGame::PuzzleFeedBackImpl>(VeyGame::PanelType_PuzzleFeedBack));
+    ASSERT_NE(nullptr, Page<VeyGame::PuzzleSendHeartImpl>(VeyGame::PanelType_PuzzleSendHeart));
+    ASSERT_NE(nullptr, Page<VeyGame::PuzzleMapUnlockImpl>(VeyGame::PanelType_PuzzleMapUnlock));
     EXPECT_EQ(mComp, Page<VeyGame::PuzzleDetailImpl>(VeyGame::PanelType_PuzzleDetail)->mPuzzleWindowComp);
     EXPECT_EQ(mComp, Page<VeyGame::MailBoxWnd>(VeyGame::PanelType_MailBox)->mPuzzleWindowComp);
     EXPECT_EQ(mComp, Page<VeyGame::BuyShopImpl>(VeyGame::PanelType_BuyShop)->mPuzzleWindowComp);
@@ -283,7 +293,9 @@ TEST_F(WindowStack, EnterAndRollBackSequencesMoveTheFrontWindowAndTheBars) {
 
 TEST_F(WindowStack, SettingsAndShopsOpenOverTheMapWithADarkBottomBar) {
     auto* down = Page<VeyGame::PuzzleCommonDownImpl>(VeyGame::PanelType_PuzzleCommonDown);
+    ASSERT_NE(nullptr, down);
     auto* settings = Page<VeyGame::VeyGameSettingUIImpl>(VeyGame::PanelType_Setting);
+    ASSERT_NE(nullptr, settings);
     VeyGame::VeyUI_SettingBinder settingsShown;
     ASSERT_TRUE(settingsShown.Bind(settings));
     // Stored volumes the sliders do not show yet: the page fills them when it opens.
@@ -292,6 +304,8 @@ TEST_F(WindowStack, SettingsAndShopsOpenOverTheMapWithADarkBottomBar) {
     stored.mMusicVolume = 64;
     // A small map's bar: its star boxes and no mail button.
     down->mStarReward->mSmallMapId = 1;
+    ASSERT_NE(nullptr, Find(VeyGame::PanelType_PuzzleCommonDown, "btn_mailbox"));
+    ASSERT_NE(nullptr, Find(VeyGame::PanelType_PuzzleCommonDown, "pic_BlackBG"));
     Find(VeyGame::PanelType_PuzzleCommonDown, "btn_mailbox")->Hide(false);
     ASSERT_TRUE(Press("btn_setting"));
     EXPECT_EQ((Stack{PuzzleWindowComp::kWndScrollMap, PuzzleWindowComp::kWndSetting}), mComp->mWndStack);
@@ -308,6 +322,7 @@ TEST_F(WindowStack, SettingsAndShopsOpenOverTheMapWithADarkBottomBar) {
 
     mComp->EnterBuyShop(PuzzleWindowComp::kWndBuyDiamond, true);
     auto* shop = Page<VeyGame::BuyShopImpl>(VeyGame::PanelType_BuyShop);
+    ASSERT_NE(nullptr, shop);
     EXPECT_EQ(VeyGame::BuyShopImpl::kPageDiamond, shop->mOpenPage);
     EXPECT_TRUE(HeadShown());
     mComp->RollBack();
@@ -321,6 +336,7 @@ TEST_F(WindowStack, SettingsAndShopsOpenOverTheMapWithADarkBottomBar) {
 TEST_F(WindowStack, RefusedStartsAndClosedActivitiesUnwindToTheLobby) {
     using W = PuzzleWindowComp;
     auto* prop = Page<VeyGame::PuzzlePropImpl>(VeyGame::PanelType_PuzzleProp);
+    ASSERT_NE(nullptr, prop);
     Start({W::kWndScrollMap, W::kWndDetail, W::kWndProp});
     prop->Show(false);
     ASSERT_TRUE(prop->mEntered);
@@ -399,11 +415,11 @@ TEST_F(WindowStack, EveryEventReachesItsPage) {
     // heart (157) on the scroll map's stage 3.
     for (ZoGUIControl* row : {sendShown.GiveHeartList->mHeadItem, sendShown.GiveHeartList->mTailItem}) {
         ASSERT_NE(nullptr, row);
-        VeyGame::FindControl<ZoGUIControl>(row, "pic_Loading")->mVisible = true;
+        PageTest::ControlOrFail<ZoGUIControl>(row, "pic_Loading")->mVisible = true;
     }
     Post(151);
     for (ZoGUIControl* row : {sendShown.GiveHeartList->mHeadItem, sendShown.GiveHeartList->mTailItem}) {
-        EXPECT_FALSE(VeyGame::FindControl<ZoGUIControl>(row, "pic_Loading")->mVisible);
+        EXPECT_FALSE(PageTest::ControlOrFail<ZoGUIControl>(row, "pic_Loading")->mVisible);
     }
     unlockShown.lab_friendtips->mVisible = false;
     unlockShown.lab_nofriend->mVisible = false;
@@ -431,6 +447,7 @@ TEST_F(WindowStack, EveryEventReachesItsPage) {
     VeyGame::SetControlActive(stage3->m_btn_giveheart, false);
     // Values travel with the events that carry them: the mailbox's receipt shows the count.
     auto* mail = Page<VeyGame::MailBoxWnd>(VeyGame::PanelType_MailBox);
+    ASSERT_NE(nullptr, mail);
     VeyGame::VeyUI_MailBoxBinder mailShown;
     ASSERT_TRUE(mailShown.Bind(mail));
     Post(163, 1, 2, 3, 4);
@@ -442,12 +459,14 @@ TEST_F(WindowStack, EveryEventReachesItsPage) {
     bool locked = true;
     VeyGame::CommonEvent lock(Talum::kEventTypeEntity, 456, &locked, false);
     Talum::GUIManager::self->OnEvent(&lock);
+    ASSERT_NE(nullptr, Find("pic_Passuntouch"));
     EXPECT_TRUE(Find("pic_Passuntouch")->mVisible);
     VeyGame::LevelCommon_GiftBinder giftShown;
     ASSERT_TRUE(giftShown.Bind(gift));
     EXPECT_TRUE(giftShown.pic_Passuntouch->mVisible) << "the gift box is locked with the map";
     locked = false;
     Talum::GUIManager::self->OnEvent(&lock);
+    ASSERT_NE(nullptr, Find(VeyGame::PanelType_PuzzleCommonDown, "pic_Passuntouch"));
     EXPECT_FALSE(Find(VeyGame::PanelType_PuzzleCommonDown, "pic_Passuntouch")->mVisible);
 
     // A page the component does not hold is skipped.
@@ -540,7 +559,9 @@ TEST_F(WindowStack, FeedbackOfOneLineFeedIsEmptyAndASentOneStepsBack) {
     ASSERT_NE(nullptr, Page<VeyGame::PuzzleFeedBackImpl>(VeyGame::PanelType_PuzzleFeedBack));
     Start({PuzzleWindowComp::kWndScrollMap, PuzzleWindowComp::kWndSetting, PuzzleWindowComp::kWndFeedBack});
     ZoGUIControl* send = Find(VeyGame::PanelType_PuzzleFeedBack, "btn_Send");
+    ASSERT_NE(nullptr, send);
     ZoGUIControl* contact = Find(VeyGame::PanelType_PuzzleFeedBack, "pan_Contact");
+    ASSERT_NE(nullptr, contact);
     // As a press of send leaves the page: its button pressed, the contact panel open.
     VeyGame::SetControlActive(send, false);
     VeyGame::SetVisibleAtOnce(contact, true);
@@ -591,6 +612,7 @@ TEST_F(WindowStack, AnUnlockGoesOutWhenTheDiamondsCoverTheMissingStars) {
 TEST_F(WindowStack, TheActivityMapMailPetHomeAndSwipesMoveTheBars) {
     using W = PuzzleWindowComp;
     auto* down = Page<VeyGame::PuzzleCommonDownImpl>(VeyGame::PanelType_PuzzleCommonDown);
+    ASSERT_NE(nullptr, down);
     auto* gift = Page<VeyGame::CommonGiftBoxImpl>(VeyGame::PanelType_CommonGiftBox);
     // A closed activity steps back with its text.
     Start({W::kWndScrollMap, W::kWndSetting});
@@ -598,6 +620,7 @@ TEST_F(WindowStack, TheActivityMapMailPetHomeAndSwipesMoveTheBars) {
     EXPECT_EQ((Stack{W::kWndScrollMap}), mComp->mWndStack);
     ASSERT_FALSE(Boxes().empty());
     EXPECT_EQ(Text(530344), Boxes().front().texts.at(0));
+    ASSERT_NE(nullptr, Page<VeyGame::PuzzleScrollMapImpl>(VeyGame::PanelType_PuzzleScrollMap));
     EXPECT_TRUE(Page<VeyGame::PuzzleScrollMapImpl>(VeyGame::PanelType_PuzzleScrollMap)->mVisible);
     Frames(1);
     EXPECT_TRUE(BoxInFront()) << "the scroll map shown again stays behind the box";
@@ -694,8 +717,10 @@ TEST_F(WindowStack, LeavingForTheLevelGameLeavesNoPageOrBoxNamingTheComponent) {
     ASSERT_EQ(nullptr, ComponentOf<PuzzleWindowComp>("PuzzleWindow")) << "the scene's entity went";
     // The pages live on in the registry, none naming the gone component.
     auto* head = Page<VeyGame::PuzzleCommonHeadImpl>(VeyGame::PanelType_PuzzleCommonHead);
+    ASSERT_NE(nullptr, head);
     auto* down = Page<VeyGame::PuzzleCommonDownImpl>(VeyGame::PanelType_PuzzleCommonDown);
     auto* feedback = Page<VeyGame::PuzzleFeedBackImpl>(VeyGame::PanelType_PuzzleFeedBack);
+    ASSERT_NE(nullptr, feedback);
     ASSERT_NE(nullptr, down);
     EXPECT_EQ(nullptr, head->mPuzzleWindowComp);
     EXPECT_EQ(nullptr, down->mPuzzleWindowComp);
