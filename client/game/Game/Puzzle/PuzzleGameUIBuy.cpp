@@ -237,7 +237,7 @@ void PuzzleGameUIImpl::RefreshBuyPage(int propId) {
                 ShowControlIf(prices.price, false, true);
                 PutText(prices.oldPrice, std::to_string(price));
                 ShowControlIf(prices.oldPrice, true, true);
-                PutText(prices.nowPrice, std::to_string(price * percent / 100));
+                PutText(prices.nowPrice, std::to_string(std::int64_t(price) * percent / 100));
                 ShowControlIf(prices.nowPrice, true, true);
             } else {
                 ShowControlIf(prices.price, true, true);
@@ -275,7 +275,7 @@ int PuzzleGameUIImpl::OnBuyItem(ZoGUIEventArgs& args) {
     // A running limited offer is bought as the page shows it.
     const RowDeal deal = DealOf(*shop, propId, row);
     const int quantity = deal.quantity;
-    int price = deal.price;
+    std::int64_t price = deal.price;
     if (quantity <= 0) return 1;
     if (const int percent = DiscountPercent(kToolDiscountActivity, propId, row)) price = price * percent / 100;
     if (Diamonds() < price) {
@@ -343,7 +343,7 @@ void PuzzleGameUIImpl::ShowBuyMovesPrice(int price) {
         PutText(mUi.lab_Pricenumberforgamepass, "X" + std::to_string(price));
         ShowControlIf(mUi.lab_Pricenumberforgamepass, true, true);
         ShowControlIf(mUi.lab_Toolthrough, true, true);
-        PutText(mUi.lab_Toolnowprice, std::to_string(price * percent / 100));
+        PutText(mUi.lab_Toolnowprice, std::to_string(std::int64_t(price) * percent / 100));
         ShowControlIf(mUi.lab_Toolnowprice, true, true);
     } else {
         PutText(mUi.lab_Pricenumber, "X" + std::to_string(price));
