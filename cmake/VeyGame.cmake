@@ -186,7 +186,10 @@ function(veygame_library_finish target)
   # The batches name their sources from the checkout's root.
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
   # As in the tests' batches: a type in an included source's anonymous namespace is no header's.
-  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  # (GCC's warning; clang has none of the kind.)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
 endfunction()
 
 # What the tests cost to build. A clean build on a small CI machine is mostly test objects: each
@@ -205,7 +208,7 @@ option(VEYGAME_UNITY_TESTS "Compile each test executable's sources in batches (u
 set(VEYGAME_UNITY_BATCH_SIZE 8 CACHE STRING "Test sources compiled together in one batch")
 option(VEYGAME_TEST_PCH "Precompile the GoogleTest headers once for every test executable" ON)
 set(VEYGAME_TEST_COMPILE_OPTIONS -g1 -O0)
-if(VEYGAME_UNITY_TESTS)
+if(VEYGAME_UNITY_TESTS AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # A batch includes its sources, so the compiler takes a fixture in a source's anonymous namespace
   # for one declared in a header; in one translation unit that is harmless.
   list(APPEND VEYGAME_TEST_COMPILE_OPTIONS -Wno-subobject-linkage)

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <map>
 #include <mutex>
+#include <vector>
 
 #include <plist/plist.h>
 
@@ -191,10 +192,14 @@ private:
 class Reader {
 public:
     // budget: the most references followed.
-    Reader(plist_t objects, size_t budget) : mObjects(objects), mBudget(budget) {}
+    // The objects are taken in one walk: references name them by index, and the library's lookup by
+    // index walks the list from its start each time.
+    Reader(plist_t objects, size_t budget) : mBudget(budget) {
+        ForEachPlistItem(objects, [&](plist_t item) { mObjects.push_back(item); });
+    }
 
     PlistValue Resolve(uint64_t index, int depth) {
-        if (mOverBudget || index == 0 || index >= plist_array_get_size(mObjects) || depth > kMaxDepth) {
+        if (mOverBudget || index == 0 || index >= mObjects.size() || depth > kMaxDepth) {
             return PlistValue();
         }
         // Entries shared over and over would multiply beyond what the bytes hold.
@@ -202,7 +207,7 @@ public:
             mOverBudget = true;
             return PlistValue();
         }
-        return Read(plist_array_get_item(mObjects, static_cast<uint32_t>(index)), depth);
+        return Read(mObjects[index], depth);
     }
 
     bool OverBudget() const { return mOverBudget; }
@@ -223,8 +228,8 @@ private:
         if (!classRef || plist_get_node_type(classRef) != PLIST_UID) return std::string();
         uint64_t index = 0;
         plist_get_uid_val(classRef, &index);
-        if (index == 0 || index >= plist_array_get_size(mObjects)) return std::string();
-        plist_t record = plist_array_get_item(mObjects, static_cast<uint32_t>(index));
+        if (index == 0 || index >= mObjects.size()) return std::string();
+        plist_t record = mObjects[index];
         plist_t name = plist_get_node_type(record) == PLIST_DICT ? plist_dict_get_item(record, "$classname") : nullptr;
         if (!name || plist_get_node_type(name) != PLIST_STRING) return std::string();
         char* text = nullptr;
@@ -237,8 +242,7 @@ private:
     std::vector<PlistValue> List(plist_t list, int depth) {
         std::vector<PlistValue> out;
         if (!list || plist_get_node_type(list) != PLIST_ARRAY) return out;
-        for (uint32_t i = 0; i < plist_array_get_size(list); ++i)
-            out.push_back(Field(plist_array_get_item(list, i), depth));
+        ForEachPlistItem(list, [&](plist_t item) { out.push_back(Field(item, depth)); });
         return out;
     }
 
@@ -301,7 +305,7 @@ private:
         return false;
     }
 
-    plist_t mObjects;
+    std::vector<plist_t> mObjects;  // owned by the archive's tree
     size_t mBudget;
     size_t mResolved = 0;
     bool mOverBudget = false;

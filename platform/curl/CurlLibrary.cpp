@@ -7,6 +7,7 @@
 #include <openssl/crypto.h>
 
 #include "LibrarySymbols.h"
+#include "SanitizerBuild.h"
 
 namespace {
 
@@ -18,11 +19,7 @@ constexpr const char kCurlLibrary[] = "libcurl.so.4";
 // whole program's libraries (the software renderer's compiler among them), the opening takes twice
 // as long, and the process's other threads wait for the loader meanwhile when they start a thread.
 // Sanitizer runtimes refuse that way of opening.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr int kOpenFlags = RTLD_LAZY | RTLD_LOCAL;
-#else
-constexpr int kOpenFlags = RTLD_LAZY | RTLD_LOCAL | RTLD_DEEPBIND;
-#endif
+constexpr int kOpenFlags = RTLD_LAZY | RTLD_LOCAL | (SanitizerBuild::kRefusesDeepBind ? 0 : RTLD_DEEPBIND);
 
 // Every function, or false with the first missing name.
 bool TakeAll(void* library, CurlApi* api, const char** missing) {

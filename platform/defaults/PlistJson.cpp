@@ -105,8 +105,7 @@ const char* TreeRefusal(plist_t root) {
                 break;
             }
             case PLIST_ARRAY: {
-                const uint32_t count = plist_array_get_size(node);
-                for (uint32_t i = 0; i < count; ++i) pending.emplace_back(plist_array_get_item(node, i), depth + 1);
+                ForEachPlistItem(node, [&](plist_t item) { pending.emplace_back(item, depth + 1); });
                 break;
             }
             case PLIST_DICT:

@@ -27,6 +27,21 @@ void ForEachPlistEntry(plist_t dict, Visit visit) {
     std::free(it);
 }
 
+// Calls visit(item) for each item of an array node, in order. The library's lookup by index walks
+// the items of a list it has read from bytes from the first one each time; its iterator does not.
+template <class Visit>
+void ForEachPlistItem(plist_t array, Visit visit) {
+    plist_array_iter it = nullptr;
+    plist_array_new_iter(array, &it);
+    for (;;) {
+        plist_t item = nullptr;
+        plist_array_next_item(array, it, &item);
+        if (!item) break;
+        visit(item);
+    }
+    std::free(it);
+}
+
 // Property-list values as JSON values, the form the SDKs read dictionaries in. Data becomes a
 // string of its bytes and a date its seconds since 1970; the reverse makes the plain types. Nodes
 // nested deeper than kPlistMaxDepth become null.

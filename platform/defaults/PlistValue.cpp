@@ -105,8 +105,7 @@ PlistValue PlistValue::FromNodeAt(plist_t node, int depth) {
         }
         case PLIST_ARRAY: {
             std::vector<PlistValue> items;
-            const uint32_t count = plist_array_get_size(node);
-            for (uint32_t i = 0; i < count; ++i) items.push_back(FromNodeAt(plist_array_get_item(node, i), depth + 1));
+            ForEachPlistItem(node, [&](plist_t item) { items.push_back(FromNodeAt(item, depth + 1)); });
             return PlistValue::NewArray(std::move(items));
         }
         case PLIST_DICT: {

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "GLContext.h"
+#include "SanitizerBuild.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ bool HasExtension(const char* list, const char* name) {
 // time, and EGL finds it loaded. Best effort: without the driver file nothing changes. Sanitizer
 // runtimes refuse that way of loading, so their builds leave it to EGL.
 void PreloadSoftwareDriver() {
-#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+    if (SanitizerBuild::kRefusesDeepBind) return;
     static bool tried = false;
     if (tried) return;
     tried = true;
@@ -51,7 +52,6 @@ void PreloadSoftwareDriver() {
         if (colon == std::string::npos) break;
         from = colon + 1;
     }
-#endif
 }
 
 EGLDisplay OpenDisplay() {

@@ -1,5 +1,6 @@
 #include "YbsStore.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -150,12 +151,19 @@ void YbsStore::deleteDB() {
     const std::string path = DatabasePath();
     if (!path.empty() && RemoveDatabaseFiles(path) != 0 && errno != ENOENT)
         ubxLog("Delete database failed reason:%s", std::strerror(errno));
+    // Their rows went with the file.
+    mSentUnforgotten.clear();
+    mForgetBackoff = 0;
 }
 
 void YbsStore::resetForTests() {
     mQueue.sync([]() {});
     closeDB();
     mNumStoredEvents = 0;
+    std::lock_guard<std::recursive_mutex> guard(YbsLock());
+    mSentUnforgotten.clear();
+    mForgetBackoff = 0;
+    mForgetRetryAt = 0;
 }
 
 int YbsStore::execute(const char* sql, const std::vector<YbsSqlValue>& values, Rows* rows) {
@@ -274,10 +282,13 @@ void YbsStore::loadCachedEvents(std::vector<YbsStoreEvent>* list) {
     Rows rows;
     execute("select event_id, content, status, send_count,ts from events where status = ? order by ts limit ?",
             {int64_t(kWaiting), int64_t(YbsConfig::getInstance()->maxLoadEventCount())}, &rows);
+    std::lock_guard<std::recursive_mutex> guard(YbsLock());
     for (const auto& row : rows) {
         if (row.size() != 5) continue;
         YbsStoreEvent event;
         event.eventId = ToUnsigned(row[0]);
+        // Delivered already; only its deletion is owed.
+        if (mSentUnforgotten.count(event.eventId) != 0) continue;
         event.content = row[1];
         event.status = ToUnsigned(row[2]);
         event.sendCount = ToUnsigned(row[3]);
@@ -296,6 +307,9 @@ void YbsStore::sendCachedEvents(int32_t count) {
             YbsDebugLog("No statistics server or key is set; %u events stay stored.", unsigned(mNumStoredEvents));
             return;
         }
+        // Events sent but not yet deleted go first: until they are gone nothing is sent, since
+        // what is sent now could not be deleted either.
+        if (!ForgetSentEvents()) return;
         std::vector<YbsStoreEvent> list;
         loadCachedEvents(&list);
         updateEvents(list, kSending);
@@ -317,8 +331,8 @@ void YbsStore::sendCachedEvents(int32_t count) {
     });
 }
 
-void YbsStore::RunInTransactions(const std::vector<YbsStoreEvent>& list,
-                                 const std::function<int(const YbsStoreEvent&)>& statement) {
+std::vector<YbsStoreEvent> YbsStore::RunInTransactions(const std::vector<YbsStoreEvent>& list,
+                                                       const std::function<int(const YbsStoreEvent&)>& statement) {
     std::lock_guard<std::recursive_mutex> guard(YbsLock());
     std::vector<YbsStoreEvent> pending = list;
     for (int round = 0; round < 2 && !pending.empty(); ++round) {
@@ -330,6 +344,7 @@ void YbsStore::RunInTransactions(const std::vector<YbsStoreEvent>& list,
         updateDatabase("END TRANSACTION", {});
         pending.swap(failed);
     }
+    return pending;
 }
 
 void YbsStore::updateEvents(const std::vector<YbsStoreEvent>& list, uint32_t status) {
@@ -344,12 +359,44 @@ void YbsStore::updateEvents(const std::vector<YbsStoreEvent>& list, uint32_t sta
 
 void YbsStore::deleteEvents(const std::vector<YbsStoreEvent>& list, std::function<void()> callback) {
     mQueue.async([this, list, callback]() {
-        RunInTransactions(list, [this](const YbsStoreEvent& event) {
+        const std::vector<YbsStoreEvent> kept = RunInTransactions(list, [this](const YbsStoreEvent& event) {
             return updateDatabase("delete from events where event_id = ?", {int64_t(event.eventId)});
         });
         Recount();
-        if (callback) callback();
+        if (kept.empty()) {
+            if (callback) callback();
+            return;
+        }
+        std::lock_guard<std::recursive_mutex> guard(YbsLock());
+        for (const YbsStoreEvent& event : kept) mSentUnforgotten.insert(event.eventId);
+        if (mForgetBackoff == 0) {
+            mForgetBackoff = kFirstForgetBackoff;
+            ubxLog(
+                "Statistics: %zu sent events cannot be deleted from the store (is the disk full?); they are not "
+                "sent again, and sending waits until they are deleted",
+                mSentUnforgotten.size());
+        }
+        mForgetRetryAt = YbsClock::Now() + mForgetBackoff;
     });
+}
+
+bool YbsStore::ForgetSentEvents() {
+    std::lock_guard<std::recursive_mutex> guard(YbsLock());
+    if (mSentUnforgotten.empty()) return true;
+    if (YbsClock::Now() < mForgetRetryAt) return false;
+    // One failed statement is enough to tell the disk is still full.
+    while (!mSentUnforgotten.empty()) {
+        const uint32_t id = *mSentUnforgotten.begin();
+        if (updateDatabase("delete from events where event_id = ?", {int64_t(id)}) != SQLITE_OK) {
+            mForgetBackoff = std::min(mForgetBackoff * 2, kMaxForgetBackoff);
+            mForgetRetryAt = YbsClock::Now() + mForgetBackoff;
+            return false;
+        }
+        mSentUnforgotten.erase(mSentUnforgotten.begin());
+    }
+    mForgetBackoff = 0;
+    Recount();
+    return true;
 }
 
 void YbsStore::updateSendFailedEvents(const std::vector<YbsStoreEvent>& list) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -75,7 +76,13 @@ public:
     void sendCachedEvents(int32_t count);
     void loadCachedEvents(std::vector<YbsStoreEvent>* list);
     void updateEvents(const std::vector<YbsStoreEvent>& list, uint32_t status);
+    // Deletes the sent events of list; callback runs once all of them are gone. Those that cannot
+    // be deleted (a full disk) are kept as sent: they are not loaded or sent again, and deleting
+    // them is retried by later sends after a back-off that doubles up to kMaxForgetBackoff, with
+    // one log line when it starts. Sending waits meanwhile.
     void deleteEvents(const std::vector<YbsStoreEvent>& list, std::function<void()> callback);
+    static constexpr int64_t kFirstForgetBackoff = 2;  // seconds
+    static constexpr int64_t kMaxForgetBackoff = 300;  // seconds
     void updateSendFailedEvents(const std::vector<YbsStoreEvent>& list);
     // Runs on the queue while the caller waits; makes and stores a new user on the first run. Null
     // without a connection, on a failed query or when the table holds more than one row.
@@ -111,9 +118,12 @@ private:
     void CreateTables();
     void Recount();
     // Runs the statement for each row in one transaction, then once more in a second for the rows
-    // whose statement failed.
-    void RunInTransactions(const std::vector<YbsStoreEvent>& list,
-                           const std::function<int(const YbsStoreEvent&)>& statement);
+    // whose statement failed; returns the rows whose statement failed twice.
+    std::vector<YbsStoreEvent> RunInTransactions(const std::vector<YbsStoreEvent>& list,
+                                                 const std::function<int(const YbsStoreEvent&)>& statement);
+    // The sent events not yet deleted: true once every one of them is gone (at once when there
+    // are none); false within their back-off or when a delete fails again.
+    bool ForgetSentEvents();
     bool InsertEvent(const std::string& content, uint32_t ts);
 
     YbsTaskQueue mQueue;
@@ -121,4 +131,9 @@ private:
     sqlite3_stmt* mInsertEvent = nullptr;
     sqlite3_stmt* mReplaceConfig = nullptr;
     std::atomic<uint32_t> mNumStoredEvents{0};
+    // Ids of events delivered whose rows could not be deleted, and when deleting them is tried
+    // again; held under "__Ybs_LOCK__".
+    std::set<uint32_t> mSentUnforgotten;
+    int64_t mForgetBackoff = 0;
+    int64_t mForgetRetryAt = 0;
 };

@@ -146,6 +146,59 @@ TEST_F(YbsStoreTest, CachedEventsGoOutInBatchesByTheCountAskedFor) {
     EXPECT_EQ(StoredEvents().back()["_status"], 1);
 }
 
+// A disk that fills while events are sent: the delivered events cannot be deleted, and they are
+// not sent again (once they were sent again at once after every upload); one line says so, the
+// store waits, and once there is room again they are deleted and what came meanwhile goes out.
+TEST_F(YbsStoreTest, OnAFullDiskSentEventsAreNotSentAgainUntilTheyCanBeDeleted) {
+    FakeStatPeer peer(kKey);
+    ASSERT_TRUE(peer.Started());
+    YbsConfig* config = YbsConfig::getInstance();
+    config->setStatCipherKey(kKey);
+    config->setStatReportURL(peer.ReportUrl());
+    YbsStore* store = YbsStore::getInstance();
+    Fill(3);
+    // Full: the store still reads, and every write fails.
+    store->execute("PRAGMA query_only = 1", {}, nullptr);
+    testing::internal::CaptureStderr();
+    const struct {
+        int64_t advance;  // seconds before the send
+        size_t uploads;   // uploads after it
+    } rows[] = {
+        {0, 1},  // sent once; its deletion fails
+        {0, 1},  // within the back-off: nothing
+        {1, 1},
+        {YbsStore::kFirstForgetBackoff, 1},  // deleting is tried again and fails; the back-off doubles
+        {YbsStore::kFirstForgetBackoff, 1},
+        {YbsStore::kMaxForgetBackoff, 1},
+    };
+    for (const auto& row : rows) {
+        Advance(row.advance);
+        store->sendCachedEvents(-1);
+        Settle();
+        EXPECT_EQ(peer.Requests().size(), row.uploads);
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+    size_t lines = 0;
+    for (size_t at = log.find("sent events cannot be deleted"); at != std::string::npos;
+         at = log.find("sent events cannot be deleted", at + 1)) {
+        ++lines;
+    }
+    EXPECT_EQ(lines, 1u) << log;
+    ASSERT_EQ(BatchSizes(peer), std::vector<int>{3});
+    EXPECT_EQ(StoredEvents().size(), 3u);  // nothing lost meanwhile
+
+    // Room again: an event stored now, then a send after the back-off deletes the three and sends
+    // only the new one.
+    store->execute("PRAGMA query_only = 0", {}, nullptr);
+    Fill(1, kStart + 100);
+    Advance(YbsStore::kMaxForgetBackoff);
+    store->sendCachedEvents(-1);
+    Settle();
+    EXPECT_EQ(BatchSizes(peer), (std::vector<int>{3, 1}));
+    EXPECT_TRUE(StoredEvents().empty());
+    EXPECT_EQ(store->storedEventCount(), 0u);
+}
+
 TEST_F(YbsStoreTest, UsersAndConfigurations) {
     YbsStore* store = YbsStore::getInstance();
     store->execute("delete from user", {}, nullptr);

@@ -8,6 +8,7 @@
 #include "ZoGUIKey.h"
 #include "ZoGUILanguage.h"
 #include "ZoGUITemplateStore.h"
+#include "ZoMathWrap.h"
 #include "ZoStringUtil.h"
 #include "ZoXmlHelper.h"
 
@@ -52,12 +53,12 @@ ZoGUIUnit ZoGUILabel::FontUnit(float pixels) {
 }
 
 int32_t ZoGUILabel::UnitPixels(const ZoGUIUnit& unit) {
-    return int32_t(ZoGUIUnitVec2(ZoGUIUnit::Zero, unit).ToReal(ZoConfig::mGUIAdapter == 0).y);
+    return ZoMathWrap::ToPixel(ZoGUIUnitVec2(ZoGUIUnit::Zero, unit).ToReal(ZoConfig::mGUIAdapter == 0).y);
 }
 
 ZoRect ZoGUILabel::OwnRect() const {
     const ZoVector2 size = mRenderSZ.ToReal(mAcceptSZLS);
-    return ZoRect(0, 0, int32_t(size.x), int32_t(size.y));
+    return ZoRect(0, 0, ZoMathWrap::ToPixel(size.x), ZoMathWrap::ToPixel(size.y));
 }
 
 ZoRect ZoGUILabel::ClientRect() const {

@@ -489,8 +489,9 @@ void ZoGUIScrollPanel::UpdateInvalid() {
         ext.y = std::max(ext.y, std::max(0.0f, pt.y + sz.y));
     }
     const ZoVector2 render = mRenderSZ.ToReal(mAcceptSZLS);
-    const ZoVector2 pixels(std::max(render.x, ext.x + float(mClientPD.left + mClientPD.right)),
-                           std::max(render.y, ext.y + float(mClientPD.top + mClientPD.bottom)));
+    // Paddings come from the layout file: summed as floats, two large ones cannot wrap.
+    const ZoVector2 pixels(std::max(render.x, ext.x + (float(mClientPD.left) + float(mClientPD.right))),
+                           std::max(render.y, ext.y + (float(mClientPD.top) + float(mClientPD.bottom))));
     ZoGUIUnitVec2 client = mClientSZ;
     client.ToUnit(mAcceptSZLS, pixels);
     // Compared in pixels: a client size given in offsets equals its fraction form.

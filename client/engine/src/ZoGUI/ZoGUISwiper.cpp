@@ -6,6 +6,7 @@
 #include "ZoGUIActorKeyCtrl.h"
 #include "ZoGUIDesktop.h"
 #include "ZoGUITemplateStore.h"
+#include "ZoMathWrap.h"
 #include "ZoXmlHelper.h"
 
 const ZoRTTI ZoGUISwiper::sRTTI("ZoGUISwiper", &ZoGUIControl::sRTTI);
@@ -87,12 +88,12 @@ void ZoGUISwiper::CloningProperty(ZoGUIControl* control) {
 
 int32_t ZoGUISwiper::InnerW() const {
     const ZoVector2 size = mRenderSZ.ToReal(mAcceptSZLS);
-    return (int32_t(size.x) - mClientPD.right) - mClientPD.left;
+    return ZoMathWrap::ToPixel(float(ZoMathWrap::ToPixel(size.x)) - float(mClientPD.right) - float(mClientPD.left));
 }
 
 int32_t ZoGUISwiper::InnerH() const {
     const ZoVector2 size = mRenderSZ.ToReal(mAcceptSZLS);
-    return (int32_t(size.y) - mClientPD.bottom) - mClientPD.top;
+    return ZoMathWrap::ToPixel(float(ZoMathWrap::ToPixel(size.y)) - float(mClientPD.bottom) - float(mClientPD.top));
 }
 
 long ZoGUISwiper::GetPageCount() const {
@@ -106,7 +107,7 @@ long ZoGUISwiper::GetPageCount() const {
 void ZoGUISwiper::PerformLayout() {
     const int32_t iw = InnerW();
     const ZoVector2 size(static_cast<float>(iw), static_cast<float>(InnerH()));
-    float x = float(mClientPD.left - mCurrPage * iw);
+    float x = float(mClientPD.left) - float(mCurrPage) * float(iw);
     for (ZoGUIControl* child : mChildren) {
         if (!child->mVisible) {
             continue;
@@ -168,7 +169,7 @@ void ZoGUISwiper::SetCurrPage(long page, bool animate) {
         return;
     }
     const int32_t iw = InnerW();
-    float x = float(mClientPD.left - int32_t(page) * iw);
+    float x = float(mClientPD.left) - float(page) * float(iw);
     for (ZoGUIControl* child : mChildren) {
         if (!child->mVisible) {
             continue;
@@ -255,7 +256,7 @@ void ZoGUISwiper::OnEventMouseRise(ZoGUIEventArgs& args) {
     }
     const long last = GetPageCount() - 1;
     const float travel = sender->mCurrPoint.x - sender->mDownPoint.x;
-    const float half = float(int32_t(mRenderSZ.ToReal(mAcceptSZLS).x)) / 2.0f;
+    const float half = float(ZoMathWrap::ToPixel(mRenderSZ.ToReal(mAcceptSZLS).x)) / 2.0f;
     const bool timed = mDragTime > 0.0f && mIdleTime < kFlickIdle;
     const float speed = timed ? mDragSum / mDragTime : 0.0f;
     long page = mCurrPage;

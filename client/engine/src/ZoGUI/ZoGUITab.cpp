@@ -7,6 +7,7 @@
 #include "ZoGUILanguage.h"
 #include "ZoGUITemplateStore.h"
 #include "ZoGUIToggle.h"
+#include "ZoMathWrap.h"
 #include "ZoMatrix4x4.h"
 #include "ZoXmlHelper.h"
 
@@ -33,7 +34,7 @@ ZoGUIToggle* ToggleTemplate(const std::string& name) {
 
 ZoVector2 ButtonSize(const ZoGUIToggle* t) {
     const ZoVector2 s = t->mRenderSZ.ToReal(t->mAcceptSZLS);
-    return ZoVector2(float(int32_t(s.x)), float(int32_t(s.y)));
+    return ZoVector2(float(ZoMathWrap::ToPixel(s.x)), float(ZoMathWrap::ToPixel(s.y)));
 }
 
 void Assign(ZoGUIControl* child, const ZoVector2& position, const ZoVector2& size) {
@@ -248,8 +249,8 @@ void ZoGUITab::PerformLayout() {
     const ZoVector2 button = ButtonSize(mToggleTemplateCtrl);
     float left = float(mClientPD.left);
     float top = float(mClientPD.top);
-    float right = float(int32_t(size.x) - mClientPD.right);
-    float bottom = float(int32_t(size.y) - mClientPD.bottom);
+    float right = float(ZoMathWrap::ToPixel(size.x)) - float(mClientPD.right);
+    float bottom = float(ZoMathWrap::ToPixel(size.y)) - float(mClientPD.bottom);
     switch (mToggleDockStyle) {
         case 0:
             top += button.y;
@@ -277,15 +278,15 @@ std::vector<std::pair<ZoGUITabPage*, ZoRect>> ZoGUITab::GetStrip() const {
         return strip;
     }
     const ZoVector2 size = mRenderSZ.ToReal(mAcceptSZLS);
-    const int32_t w = int32_t(size.x);
-    const int32_t h = int32_t(size.y);
+    const int32_t w = ZoMathWrap::ToPixel(size.x);
+    const int32_t h = ZoMathWrap::ToPixel(size.y);
     const ZoVector2 b0 = ButtonSize(mToggleTemplateCtrl);
     const ZoVector2 rela = mToggleRela.ToReal(mAcceptPTLS);
     const ZoVector2 grap = mToggleGrap.ToReal(mAcceptPTLS);
-    const int32_t rx = int32_t(rela.x);
-    const int32_t ry = int32_t(rela.y);
-    const int32_t gx = int32_t(grap.x);
-    const int32_t gy = int32_t(grap.y);
+    const int32_t rx = ZoMathWrap::ToPixel(rela.x);
+    const int32_t ry = ZoMathWrap::ToPixel(rela.y);
+    const int32_t gx = ZoMathWrap::ToPixel(grap.x);
+    const int32_t gy = ZoMathWrap::ToPixel(grap.y);
     int32_t x = 0;
     int32_t y = 0;
     switch (mToggleDockStyle) {

@@ -9,6 +9,8 @@
 namespace {
 
 std::atomic<uint32_t> gMaxDimension{ZoImageReader::kMaxDimensionWithoutGL};
+// The caller's bound on this thread (SideBound); 0 for none.
+thread_local uint32_t tSideBound = 0;
 
 }  // namespace
 
@@ -16,8 +18,13 @@ void ZoImageReader::SetMaxDimension(uint32_t size) { gMaxDimension = size != 0 ?
 
 uint32_t ZoImageReader::GetMaxDimension() { return gMaxDimension; }
 
+ZoImageReader::SideBound::SideBound(uint32_t side) : mPrevious(tSideBound) { tSideBound = side; }
+
+ZoImageReader::SideBound::~SideBound() { tSideBound = mPrevious; }
+
 bool ZoImageReader::SizeAllowed(uint64_t width, uint64_t height) {
-    const uint64_t most = gMaxDimension;
+    uint64_t most = gMaxDimension;
+    if (tSideBound != 0 && tSideBound < most) most = tSideBound;
     return width != 0 && height != 0 && width <= most && height <= most;
 }
 
@@ -29,6 +36,9 @@ bool ZoImageReader::SizeAccepted(const char* kind, uint64_t width, uint64_t heig
     const unsigned long long h = height;
     if (width == 0 || height == 0) {
         ubxLog("ZoImageReader: %s image of %llu x %llu refused: it has no pixels", kind, w, h);
+    } else if (tSideBound != 0 && tSideBound < GetMaxDimension()) {
+        ubxLog("ZoImageReader: %s image of %llu x %llu refused: where it is shown it is at most %u pixels a side", kind,
+               w, h, tSideBound);
     } else {
         ubxLog("ZoImageReader: %s image of %llu x %llu refused: a texture is at most %u pixels a side", kind, w, h,
                GetMaxDimension());

@@ -30,12 +30,27 @@ public:
     // sets it at start-up), 0 for the fixed ceiling. Any thread may read it.
     static void SetMaxDimension(uint32_t size);
     static uint32_t GetMaxDimension();
-    // Whether an image of that size may be decoded: neither side 0 nor above GetMaxDimension.
-    // Readers ask before allocating, since a header may claim any size.
+    // Whether an image of that size may be decoded: neither side 0 nor above GetMaxDimension, nor
+    // above the bound of a SideBound in scope on this thread. Readers ask before allocating, since
+    // a header may claim any size.
     static bool SizeAllowed(uint64_t width, uint64_t height);
     // SizeAllowed, with one log line naming the kind of image ("BMP", "PNG", ...) when the size is
     // refused. Every reader asks it of the size its header claims before anything is allocated.
     static bool SizeAccepted(const char* kind, uint64_t width, uint64_t height);
+
+    // While one lives, images decoded on its thread may be at most side pixels a side (0: no bound
+    // of its own): a caller that knows how large it draws a picture from outside bounds what the
+    // file's header may claim before anything is allocated. Bounds nest; the innermost holds.
+    class SideBound {
+    public:
+        explicit SideBound(uint32_t side);
+        ~SideBound();
+        SideBound(const SideBound&) = delete;
+        SideBound& operator=(const SideBound&) = delete;
+
+    private:
+        uint32_t mPrevious;
+    };
 
 protected:
     // Bytes left in the stream when it can tell (a file); UINT64_MAX when it cannot. Readers check

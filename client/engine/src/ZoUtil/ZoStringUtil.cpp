@@ -17,6 +17,10 @@ std::string ZoStringUtil::UnicodeToUTF8(const std::wstring& text) {
     utf8.reserve(text.size());
     for (wchar_t wide : text) {
         uint32_t c = static_cast<uint32_t>(wide);
+        // A surrogate is half of a UTF-16 pair and no character: its three bytes would not be UTF-8.
+        if (c >= 0xD800 && c <= 0xDFFF) {
+            c = 0xFFFD;
+        }
         if (c <= 0x7F) {
             utf8.push_back(static_cast<char>(c));
         } else if (c <= 0x7FF) {

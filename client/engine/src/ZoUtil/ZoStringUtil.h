@@ -10,7 +10,8 @@ public:
     // True when key occurs in text and only blanks, control characters or bytes of 0x80 and above
     // come before its first occurrence.
     static bool StartWith(const std::string& text, const std::string& key);
-    // One to four bytes per character; values above U+10FFFF are dropped.
+    // One to four bytes per character; values above U+10FFFF are dropped, and a surrogate
+    // (U+D800 to U+DFFF) is written as U+FFFD.
     static std::string UnicodeToUTF8(const std::wstring& text);
     // Every well-formed sequence of one to four bytes gives its character. Each ill-formed piece (a
     // stray or impossible byte, an overlong form, a surrogate, a value above U+10FFFF, a cut sequence)

@@ -116,6 +116,19 @@ int ZoXmlNestingDepth(const char* text, size_t size, int limit) {
     return deepest;
 }
 
+bool ZoXmlEndsInsideCharacter(const char* text) {
+    // A character is at most four bytes long, so only the last three bytes can start one that
+    // runs past the end. The parser may stand on any byte (names advance one byte at a time), so
+    // each of them is asked, not only those where a character would begin.
+    const size_t length = strlen(text);
+    const size_t from = length > 3 ? length - 3 : 0;
+    for (size_t i = from; i < length; ++i) {
+        const int step = TiXmlBase::utf8ByteTable[static_cast<unsigned char>(text[i])];
+        if (i + static_cast<size_t>(step) > length) return true;
+    }
+    return false;
+}
+
 bool ZoXmlLoadFile(TiXmlDocument& document, const std::string& path) {
     ubxFile* file = ubxFileOpen(path.c_str(), "rb", ubxUpgradePrefix);
     if (file == nullptr) {
@@ -141,6 +154,10 @@ bool ZoXmlLoadFile(TiXmlDocument& document, const std::string& path) {
     if (depth < 0 || depth > kZoXmlMaxDepth) {
         ubxLog("ZoXml: \"%s\" refused: %s", path.c_str(),
                depth < 0 ? "ambiguous declaration" : "elements nest too deep");
+        return false;
+    }
+    if (ZoXmlEndsInsideCharacter(text.c_str())) {
+        ubxLog("ZoXml: \"%s\" refused: its text ends inside a multi-byte character", path.c_str());
         return false;
     }
     document.Clear();

@@ -15,7 +15,8 @@ constexpr long kZoXmlMaxFileBytes = 32L * 1024 * 1024;
 
 // Loads the document at path, opened for reading with the update prefix; false (and logged) when
 // the file cannot be opened, is not a plain file of at most kZoXmlMaxFileBytes bytes, nests deeper
-// than kZoXmlMaxDepth elements, or does not parse.
+// than kZoXmlMaxDepth elements, ends inside a multi-byte character (ZoXmlEndsInsideCharacter), or
+// does not parse.
 bool ZoXmlLoadFile(TiXmlDocument& document, const std::string& path);
 
 // Saves the document to path itself (mode "w", no prefix); false when the file cannot be opened
@@ -26,3 +27,8 @@ bool ZoXmlSaveFile(const TiXmlDocument& document, const std::string& path);
 // is passed; -1 for markup the parser could read in more than one way (a ">" inside a quoted value
 // of a processing instruction).
 int ZoXmlNestingDepth(const char* text, size_t size, int limit);
+
+// True when a multi-byte character of the parser's UTF-8 reading starts within the last bytes of
+// the text before its first NUL and runs past that NUL: the parser steps by a character's announced
+// length and would read past the end of the buffer.
+bool ZoXmlEndsInsideCharacter(const char* text);

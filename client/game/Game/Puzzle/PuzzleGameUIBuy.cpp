@@ -244,7 +244,7 @@ void PuzzleGameUIImpl::RefreshBuyPage(int propId) {
                 ShowControlIf(prices.price, false, true);
                 PutText(prices.oldPrice, std::to_string(price));
                 ShowControlIf(prices.oldPrice, true, true);
-                PutText(prices.nowPrice, std::to_string(price * percent / 100));
+                PutText(prices.nowPrice, std::to_string(std::int64_t(price) * percent / 100));
                 ShowControlIf(prices.nowPrice, true, true);
             } else {
                 ShowControlIf(prices.price, true, true);
@@ -282,7 +282,7 @@ int PuzzleGameUIImpl::OnBuyItem(ZoGUIEventArgs& args) {
     // A running limited offer is bought as the page shows it.
     const RowDeal deal = DealOf(*shop, propId, row);
     const int quantity = deal.quantity;
-    int price = deal.price;
+    std::int64_t price = deal.price;
     if (quantity <= 0) return 1;
     if (const int percent = DiscountPercent(kToolDiscountActivity, propId, row)) price = price * percent / 100;
     if (Diamonds() < price) {
@@ -350,7 +350,7 @@ void PuzzleGameUIImpl::ShowBuyMovesPrice(int price) {
         PutText(mUi.pan_Morestep.lab_Pricenumberforgamepass, "X" + std::to_string(price));
         ShowControlIf(mUi.pan_Morestep.lab_Pricenumberforgamepass, true, true);
         ShowControlIf(mUi.pan_Morestep.lab_Toolthrough, true, true);
-        PutText(mUi.pan_Morestep.lab_Toolnowprice, std::to_string(price * percent / 100));
+        PutText(mUi.pan_Morestep.lab_Toolnowprice, std::to_string(std::int64_t(price) * percent / 100));
         ShowControlIf(mUi.pan_Morestep.lab_Toolnowprice, true, true);
     } else {
         PutText(mUi.pan_Morestep.lab_Pricenumber, "X" + std::to_string(price));

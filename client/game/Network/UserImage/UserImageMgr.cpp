@@ -1,5 +1,6 @@
 #include "UserImageMgr.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -8,10 +9,13 @@
 
 #include "HttpClientMgr.h"
 #include "SafeFileName.h"
+#include "ZoConfig.h"
 #include "ZoGUIPicture.h"
 #include "ZoGUIRemotePicture.h"
 #include "ZoHttpClient.h"
 #include "ZoImageLoader.h"
+#include "ZoImageReader.h"
+#include "ZoMathWrap.h"
 #include "ZoPixelBuffer.h"
 #include "ubxDebug.h"
 #include "ubxFile.h"
@@ -90,7 +94,7 @@ UserImageMgr::~UserImageMgr() {
         delete task;
     }
     mTasks.clear();
-    FreeTextures(mTextures);
+    ClearUserImageTexture();
     FreeTextures(mHDTextures);
 }
 
@@ -205,12 +209,17 @@ bool UserImageMgr::GetImage(UserImageTask* task) {
 
 namespace {
 
-// Decodes path when it holds at least contentLength bytes.
-ZoPixelBuffer* ReadCached(const std::string& path, int contentLength) {
+// Decodes path when it holds at least contentLength bytes and is at most side pixels a side.
+ZoPixelBuffer* ReadCached(const std::string& path, int contentLength, std::uint32_t side) {
     if (contentLength < 0 || ZoImageLoader::sInstance == nullptr) return nullptr;
     const long length = FileLength(path);
     if (length < 0 || length < long(contentLength)) return nullptr;
+    ZoImageReader::SideBound bound(side);
     return ZoImageLoader::sInstance->ReadImageFile(path);
+}
+
+std::uint64_t TextureBytes(const UserImageTexture* texture) {
+    return std::uint64_t(texture->GetWidth()) * texture->GetHeight() * 4;
 }
 
 }  // namespace
@@ -219,10 +228,31 @@ bool UserImageMgr::StartExchange(const std::string& key, const std::string& ext,
     if (mTextures.count(key) != 0) return true;
     if (mCachePath.empty() || key.empty()) return false;
     const std::string path = CacheFilePath(key, -1, ext);
-    ZoPixelBuffer* pixels = ReadCached(path, contentLength);
+    ZoPixelBuffer* pixels = ReadCached(path, contentLength, kMaxAvatarSide);
     if (pixels == nullptr) return false;
-    mTextures[key] = new UserImageTexture(pixels, path);
+    KeepAvatar(key, new UserImageTexture(pixels, path));
     return true;
+}
+
+void UserImageMgr::KeepAvatar(const std::string& key, UserImageTexture* texture) {
+    mTextures[key] = texture;
+    mTextureOrder.push_back(key);
+    mTextureBytes += TextureBytes(texture);
+    // The newest stays whatever it costs: it was asked for now.
+    while (mTextureOrder.size() > 1 &&
+           (mTextureOrder.size() > kMaxAvatarTextures || mTextureBytes > kMaxAvatarTextureBytes)) {
+        auto oldest = mTextures.find(mTextureOrder.front());
+        mTextureOrder.pop_front();
+        if (oldest == mTextures.end()) continue;
+        mTextureBytes -= TextureBytes(oldest->second);
+        delete oldest->second;
+        mTextures.erase(oldest);
+    }
+}
+
+std::uint32_t UserImageMgr::PagePictureSide() {
+    const ZoVector2& page = ZoConfig::mOriDesktop;
+    return std::uint32_t(std::max(1, ZoMathWrap::ToPixel(std::max(page.x, page.y))));
 }
 
 bool UserImageMgr::StartHDExchange(const std::string& key, const std::string& ext, int contentLength, int variant) {
@@ -230,7 +260,7 @@ bool UserImageMgr::StartHDExchange(const std::string& key, const std::string& ex
     if (mHDTextures.count(id) != 0) return true;
     if (mCachePath.empty() || key.empty() || variant < 0) return false;
     const std::string path = CacheFilePath(key, variant, ext);
-    ZoPixelBuffer* pixels = ReadCached(path, contentLength);
+    ZoPixelBuffer* pixels = ReadCached(path, contentLength, PagePictureSide());
     if (pixels == nullptr) return false;
     // Large pictures: at most two stay in memory.
     if (mHDTextures.size() > 1) FreeTextures(mHDTextures);
@@ -290,7 +320,11 @@ void UserImageMgr::Reset() {
     mHDImageInfos.clear();
 }
 
-void UserImageMgr::ClearUserImageTexture() { FreeTextures(mTextures); }
+void UserImageMgr::ClearUserImageTexture() {
+    FreeTextures(mTextures);
+    mTextureOrder.clear();
+    mTextureBytes = 0;
+}
 
 void UserImageMgr::ClearUserImageHDTexture() { FreeTextures(mHDTextures); }
 
@@ -304,6 +338,7 @@ void UserImageMgr::Update() {
             if (HttpClientMgr::self != nullptr) {
                 if (ZoHTTPClient* client = HttpClientMgr::self->GetHttpClient()) {
                     task->client = client;
+                    client->SetMaxBodySize(task->hdFlag == -1 ? kMaxAvatarBodyBytes : kMaxPagePictureBodyBytes);
                     task->state = UserImageTask::kDownloading;
                     if (!StartLoad(task)) {
                         task->result = -1;

@@ -27,6 +27,20 @@ public:
     using CallBack = UserImageTask::CallBack;
 
     static constexpr std::uint32_t kDefaultExpireTime = 86400;
+    // Bounds on what peers' pictures may cost. An avatar is drawn at most 110 pixels a side; its
+    // picture may have twice that, for a window shown at twice the design size. A high-resolution
+    // picture is no larger than the design page (PagePictureSide). Pictures past them are refused
+    // by the image readers with one line, and the page keeps its placeholder.
+    static constexpr std::uint32_t kMaxAvatarSide = 256;
+    // Decoded avatars kept at once, by count and by bytes; the longest kept goes first.
+    static constexpr std::size_t kMaxAvatarTextures = 64;
+    static constexpr std::uint64_t kMaxAvatarTextureBytes = 8u * 1024 * 1024;
+    // The body a download may bring (the client fails a longer one, and nothing is stored): with
+    // at most three downloads at once, at most three times the larger bound is in flight.
+    static constexpr std::size_t kMaxAvatarBodyBytes = 1024 * 1024;
+    static constexpr std::size_t kMaxPagePictureBodyBytes = 4 * 1024 * 1024;
+    // The largest side of a high-resolution picture: the design page's larger side.
+    static std::uint32_t PagePictureSide();
 
     UserImageMgr() = default;
     // Frees the textures and the tasks; a download still running ends into its own handover record.
@@ -100,12 +114,16 @@ private:
     void SaveDownload(UserImageTask* task, const std::string& body);
     void FinishDownload(UserImageTask* task);
     void FillPicture(ZoGUIRemotePicture* picture, const UserImageTexture* texture);
+    // Keeps texture as the avatar of key, letting the longest kept ones go past the bounds.
+    void KeepAvatar(const std::string& key, UserImageTexture* texture);
 
     static void HTTP_CallBack(unsigned long status, void* body, unsigned long len, void* userData);
 
     std::vector<UserImageInfo> mImageInfos;
     std::vector<UserImageInfo> mHDImageInfos;
     std::map<std::string, UserImageTexture*> mTextures;                    // owned
+    std::list<std::string> mTextureOrder;                                  // keys of mTextures, oldest first
+    std::uint64_t mTextureBytes = 0;                                       // pixels held by mTextures
     std::map<std::pair<std::string, int>, UserImageTexture*> mHDTextures;  // owned
     std::list<UserImageTask*> mTasks;                                      // owned, in request order
     bool mInited = false;

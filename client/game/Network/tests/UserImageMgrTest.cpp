@@ -251,6 +251,81 @@ TEST_F(UserImageMgrTest, AThirdHighResolutionTextureFreesTheFirstTwo) {
     EXPECT_TRUE(Mgr()->StartExchange("d", ".png", 10));
 }
 
+// Pictures from peers cost at most what they are shown at: a larger picture, or a body past its
+// bound, is refused, nothing of it is kept, and the page shows its placeholder.
+TEST_F(UserImageMgrTest, HostilePicturesAreRefusedAndThePageKeepsItsPlaceholder) {
+    const std::string endless(UserImageMgr::kMaxAvatarBodyBytes + 1, '\x89');
+    const struct {
+        const char* what;
+        std::string body;
+        int variant;  // -1 an avatar, 0 a high-resolution picture
+        int result;
+    } rows[] = {
+        {"an avatar at its bound", Png(int(UserImageMgr::kMaxAvatarSide), 2), -1, 0},
+        {"an avatar wider than it is shown", Png(int(UserImageMgr::kMaxAvatarSide) + 1, 2), -1, -1},
+        {"a body past the avatar's bound", endless, -1, -1},
+        {"a page picture at the page's size", Png(2, int(UserImageMgr::PagePictureSide())), 0, 0},
+        {"a page picture taller than its page", Png(2, int(UserImageMgr::PagePictureSide()) + 1), 0, -1},
+    };
+    int n = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const std::string key = "peer" + std::to_string(++n);
+        mServer->Route("/" + key, Ok(row.body));
+        gAnswers.clear();
+        if (row.variant < 0) {
+            Mgr()->SetContent(&Record, key, mServer->Url("/" + key));
+        } else {
+            Mgr()->SetHDContent(&Record, key, row.variant, mServer->Url("/" + key));
+        }
+        UpdateUntilAnswers(1);
+        EXPECT_EQ(row.result, gAnswers[0].result);
+        ZoGUIRemotePicture picture;
+        ZoGUIPicture placeholder;
+        const bool shown =
+            row.variant < 0 ? Mgr()->setPic(key, &picture, &placeholder) : Mgr()->setHDPic(key, row.variant, &picture);
+        EXPECT_EQ(row.result == 0, shown);
+        EXPECT_EQ(row.result == 0, picture.mVisible);
+        if (row.variant < 0) {
+            EXPECT_EQ(row.result != 0, placeholder.mVisible);
+        }
+    }
+    // The refused body was never written to the cache folder.
+    for (const std::string& name : FolderEntries(Mgr()->GetCachePath())) EXPECT_NE(0u, name.find("peer3.")) << name;
+}
+
+// Decoded avatars are kept up to a count and up to a number of bytes; the longest kept go first.
+TEST_F(UserImageMgrTest, DecodedAvatarsAreBoundedInCountAndBytes) {
+    const int side = int(UserImageMgr::kMaxAvatarSide);
+    const size_t byBytes = size_t(UserImageMgr::kMaxAvatarTextureBytes / (uint64_t(side) * side * 4));
+    const struct {
+        const char* what;
+        int side;
+        size_t requested, kept;
+    } rows[] = {
+        {"small avatars: the count holds", 2, UserImageMgr::kMaxAvatarTextures + 6, UserImageMgr::kMaxAvatarTextures},
+        {"avatars at the side bound: the bytes hold", side, byBytes + 3, byBytes},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        Mgr()->Reset();
+        for (size_t i = 0; i < row.requested; ++i) {
+            const std::string key = std::string(row.what).substr(0, 5) + std::to_string(i);
+            Cached(key, -1, row.side, row.side);
+            ASSERT_TRUE(Mgr()->StartExchange(key, ".png", 0));
+        }
+        ZoGUIRemotePicture picture;
+        size_t kept = 0;
+        for (size_t i = 0; i < row.requested; ++i) {
+            const std::string key = std::string(row.what).substr(0, 5) + std::to_string(i);
+            const bool held = Mgr()->SetPictureContent(&picture, key);
+            kept += held ? 1 : 0;
+            EXPECT_EQ(i >= row.requested - row.kept, held) << key;
+        }
+        EXPECT_EQ(row.kept, kept);
+    }
+}
+
 TEST_F(UserImageMgrTest, AnIndexOlderThanTheLifetimeIsDownloadedAgainOnWifiOnly) {
     Cached("old", -1, 4, 4);
     std::ofstream(Mgr()->CacheFilePath("old", -1, ".cfg"), std::ios::binary) << "1000\n.png\n0\n";

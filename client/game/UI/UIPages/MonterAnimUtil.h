@@ -15,8 +15,8 @@ struct BossInfo;
 extern const char* const BOSS_SPRITE_FILE;
 
 // How the pet monster map is shown: browsing the player's progress, or replaying a timed round's
-// climb.
-enum MonsterMapShowType { kMonsterMapBrowse = 0, kMonsterMapReplay = 1 };
+// climb. Of a fixed type: a caller may pass any number, and the tables answer nothing for others.
+enum MonsterMapShowType : int { kMonsterMapBrowse = 0, kMonsterMapReplay = 1 };
 
 // Attaches the boss animations of the pet monster map ("pet.zoAction") to picture controls.
 class MonterAnimUtil {

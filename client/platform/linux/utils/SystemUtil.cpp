@@ -17,6 +17,7 @@
 #include "SystemFont.h"
 #include "TextId.h"
 #include "UrlOpener.h"
+#include "ZoConfig.h"
 #include "ubxDebug.h"
 #include "ubxFile.h"
 #include "ubxThread.h"
@@ -69,10 +70,17 @@ std::string Translation(std::int32_t id) {
     return hook ? hook(id) : std::string();
 }
 
-void ShowAlertOnMainThread(std::int32_t messageId) {
-    MainQueue::Get()->post([messageId] {
+// readableFont (may be empty): a font file that can be read as it stands, made the first system
+// font before the alert shows, so that the alert and the pages have a face for their text while
+// the font file is missing. retry (may be empty) runs when the alert's button is pressed.
+void ShowAlertOnMainThread(std::int32_t messageId, const std::string& readableFont, std::function<void()> retry) {
+    MainQueue::Get()->post([messageId, readableFont, retry] {
+        if (!readableFont.empty() && !ZoConfig::mSysFontVec.empty() && ZoConfig::mSysFontVec[0] != readableFont) {
+            ZoConfig::ReplaceSysFont(0, readableFont);
+        }
         gAlert.reset(new AlertView(Translation(kTextSystemFontAlertTitle), Translation(messageId),
                                    Translation(kTextSystemFontAlertButton), {}));
+        if (retry) gAlert->setClicked([retry](AlertView*, int32_t) { retry(); });
         gAlert->show();
         gSystemFontReady = false;
     });
@@ -116,7 +124,7 @@ void* RunFontJob(void* argument) {
     FreeTypeFontSource font(source);
     if (source.empty() || !font.IsOpen()) {
         ubxLog("SystemUtil: no system font for %s\n", job->name.c_str());
-        ShowAlertOnMainThread(kTextSystemFontMissing);
+        ShowAlertOnMainThread(kTextSystemFontMissing, std::string(), nullptr);
         return nullptr;
     }
     // One copy of the font in memory: built in the string it is written from.
@@ -124,8 +132,14 @@ void* RunFontJob(void* argument) {
     if (SystemFont::FontDataForFont(&font, data) && WriteFileAtomically(job->path, data)) {
         gSystemFontReady = true;
     } else {
+        // A full disk: the system font itself stands in meanwhile, and the file is written again
+        // once the player has read the box and pressed its button.
         ubxLog("SystemUtil: cannot write the font file %s\n", job->path.c_str());
-        ShowAlertOnMainThread(kTextSystemFontNoSpace);
+        const std::string name = job->name;
+        ShowAlertOnMainThread(kTextSystemFontNoSpace, source, [name] {
+            std::string path;
+            SystemUtil::CreateSystemFont(name, path);
+        });
     }
     return nullptr;
 }

@@ -39,7 +39,9 @@ public:
 
     // path = caches folder + "/" + name. True at once when that file exists; otherwise false, and a
     // background job writes the file from the system font of that name (or the first font of the
-    // system font folder) and sets the ready flag when it is written. A failure shows an alert.
+    // system font folder) and sets the ready flag when it is written. A failure shows an alert;
+    // when the file cannot be written (a full disk), the system font file itself becomes the first
+    // system font (ZoConfig) so that the alert is readable, and its button tries again.
     static bool CreateSystemFont(const std::string& name, std::string& path);
     static bool IsSystemFontReady();
     // Waits until a running font job has ended (shut-down, tests); nothing when none runs.

@@ -6,6 +6,7 @@
 
 #include "Zo2DSImage.h"
 #include "Zo2DSImageFile.h"
+#include "Zo2DSSceneFile.h"
 #include "Zo2DSSpriteFiles.h"
 #include "Zo2DSTestScene.h"
 #include "ZoConfig.h"
@@ -261,4 +262,9 @@ TEST_F(Zo2DSImageFileTest, CountsLargerThanTheFileStopAtItsEnd) {
     Zo2DSImageFile missing(3, "m");
     EXPECT_FALSE(missing.LoadBin(mDir.Path() + "none.bin"));
     EXPECT_FALSE(missing.LoadXml(mDir.Path() + "none.xml"));
+    // Text that ends inside a character, for each sprite file read from XML.
+    const std::string cut = std::string(VEYGAME_TESTDATA_DIR) + "/engine/xml/cut_character.xml";
+    EXPECT_FALSE(missing.LoadXml(cut));
+    Zo2DSSceneFile scene(5, "s");
+    EXPECT_FALSE(scene.LoadXml(cut));
 }

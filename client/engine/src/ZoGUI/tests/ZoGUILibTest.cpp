@@ -160,6 +160,14 @@ std::string TreeBytes(ZoGUIWindow& window) {
 // The twins a run reads are read once each, whole, and kept: a page built again from the kept
 // bytes is the page the file describes; a twin whose file changed is read again; a twin made from
 // another version of its layout is never read, the layout is.
+TEST_F(ZoGUILibTest, ALayoutWhoseTextEndsInsideACharacterIsRefused) {
+    const std::string cut = std::string(VEYGAME_TESTDATA_DIR) + "/engine/xml/cut_character.xml";
+    ZoGUIWindow window;
+    EXPECT_FALSE(window.LoadXmlFile(cut));
+    ZoGUIWindow editorWindow;
+    EXPECT_FALSE(editorWindow.LoadXmlFileEx(cut));
+}
+
 TEST_F(ZoGUILibTest, TwinsAreReadOnceUnlessChangedAndAStaleOneNotAtAll) {
     ZoGUILib::Init();
     ZoGUILayoutCache::Clear();

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include <tinyxml.h>
@@ -6,9 +7,14 @@
 #include "../../ZoUtil/tests/ZoMemStream.h"
 #include "ZoBinHelper.h"
 #include "ZoGUIActorRef.h"
+#include "ZoGUILabel.h"
 #include "ZoGUILib.h"
+#include "ZoGUIMultiEditBox.h"
+#include "ZoGUIScrollable.h"
+#include "ZoGUISwiper.h"
 #include "ZoGUITemplateStore.h"
 #include "ZoGUITestSupport.h"
+#include "ZoMathWrap.h"
 #include "ZoXmlFile.h"
 
 namespace {
@@ -95,6 +101,65 @@ TEST_F(ZoGUIPropertyTest, EveryBasePropertySurvivesXmlBinaryXml) {
     ASSERT_EQ(1u, fromBin.mFireAnimList.size());
     EXPECT_EQ(uint32_t(ZoGUIEvent_MouseClick), fromBin.mFireAnimList.front()->mFireEvent);
     delete fromXml;
+}
+
+// The control read back from its XML form (first) or from its binary form (second).
+template <class T>
+T* ReadBack(T* source, bool binary) {
+    T* copy = new T();
+    if (binary) {
+        ZoMemStream bytes;
+        source->SaveBinProperty(&bytes);
+        source->SaveBinChildren(&bytes);
+        EXPECT_TRUE(copy->LoadBinProperty(&bytes));
+        EXPECT_TRUE(copy->LoadBinChildren(&bytes));
+    } else {
+        TiXmlElement root(source->mControl.c_str());
+        source->SaveXmlProperty(&root);
+        source->SaveXmlChildren(&root);
+        copy->LoadXmlProperty(&root);
+        copy->LoadXmlChildren(&root);
+    }
+    return copy;
+}
+
+// Paddings and sizes a layout file can hold but no screen can: the load lays them out within the
+// pixel range instead of wrapping a sum or casting a float past 32 bits.
+TEST_F(ZoGUIPropertyTest, HostileSizesInALayoutAreLaidOutWithinThePixelRange) {
+    const int32_t big = 2000000000;
+    for (const bool binary : {false, true}) {
+        SCOPED_TRACE(binary ? "binary" : "XML");
+
+        ZoGUIScrollPanel panel;
+        panel.mControl = "ZoGUIScrollPanel";
+        Place(&panel, 0, 0, 300, 400);
+        panel.mClientPD = ZoRect(big, big, big, big);
+        std::unique_ptr<ZoGUIScrollPanel> readPanel(ReadBack(&panel, binary));
+        readPanel->UpdateInvalid();
+        EXPECT_GT(readPanel->mClientSZ.ToReal(false).x, 3.9e9f);  // once 2 * big wrapped below zero
+        EXPECT_GT(readPanel->mClientSZ.ToReal(false).y, 3.9e9f);
+
+        ZoGUIMultiEditBox box;
+        box.mControl = "ZoGUIMultiEditBox";
+        Place(&box, 0, 0, 300, 400);
+        box.SetTextA("lines of text");
+        box.mTextFontUnit = ZoGUIUnit(0, 1e30f);
+        std::unique_ptr<ZoGUIMultiEditBox> readBox(ReadBack(&box, binary));
+        readBox->SplitText();
+        EXPECT_EQ(ZoMathWrap::kMaxPixel, ZoGUILabel::UnitPixels(readBox->mTextFontUnit));
+
+        ZoGUISwiper swiper;
+        swiper.mControl = "ZoGUISwiper";
+        Place(&swiper, 0, 0, 1e30f, 1e30f);
+        swiper.mClientPD = ZoRect(-big, -big, big, big);
+        swiper.AddChild(MakePanel("page", 0, 0, 10, 10), true);
+        std::unique_ptr<ZoGUISwiper> readSwiper(ReadBack(&swiper, binary));
+        readSwiper->PerformLayout();
+        ASSERT_EQ(1u, readSwiper->mChildren.size());
+        const ZoVector2 page = readSwiper->mChildren.front()->mRenderSZ.ToReal(false);
+        EXPECT_EQ(float(ZoMathWrap::kMaxPixel), page.x);
+        EXPECT_EQ(float(ZoMathWrap::kMaxPixel), page.y);
+    }
 }
 
 TEST_F(ZoGUIPropertyTest, MissingElementsTakeDefaultsAndEmptyListsWriteNothing) {

@@ -1,8 +1,12 @@
 #include <memory>
 
+#include <tinyxml.h>
+
+#include "../../ZoUtil/tests/ZoMemStream.h"
 #include "ZoGUITab.h"
 #include "ZoGUITestSupport.h"
 #include "ZoGUIToggle.h"
+#include "ZoMathWrap.h"
 
 namespace {
 
@@ -104,6 +108,33 @@ TEST_F(ZoGUITabTest, PageTemplateSizesItsOwnButtonAndOtherChildrenAreSkipped) {
     ASSERT_EQ(3u, strip.size());
     EXPECT_EQ(ZoRect(10, 0, 70, 90), strip[0].second);
     EXPECT_EQ(ZoRect(10, 95, 110, 135), strip[1].second);
+}
+
+// A size no screen holds, read from a layout's XML or binary form, lays the pages out within the
+// pixel range: once the cast of the size to 32 bits was undefined and gave pages of -2^31 pixels.
+TEST_F(ZoGUITabTest, AHugeSizeFromALayoutGivesPagesWithinThePixelRange) {
+    ZoGUITab* source = Add(1);
+    source->mRenderSZ = ZoGUIUnitVec2(0, 1e30f, 0, 1e30f);
+    for (const bool binary : {false, true}) {
+        SCOPED_TRACE(binary ? "binary" : "XML");
+        ZoGUITab copy;
+        if (binary) {
+            ZoMemStream bytes;
+            source->SaveBinProperty(&bytes);
+            ASSERT_TRUE(copy.LoadBinProperty(&bytes));
+        } else {
+            TiXmlElement root("ZoGUITab");
+            source->SaveXmlProperty(&root);
+            copy.LoadXmlProperty(&root);
+        }
+        ZoGUITabPage* page = new ZoGUITabPage();
+        copy.AddChild(page, true);
+        copy.mToggleTemplateCtrl = mToggle.get();
+        copy.PerformLayout();
+        const ZoVector2 sz = page->mRenderSZ.ToReal(false);
+        EXPECT_EQ(float(ZoMathWrap::kMaxPixel - 100), sz.x);  // less the button strip on the left
+        EXPECT_EQ(float(ZoMathWrap::kMaxPixel), sz.y);
+    }
 }
 
 }  // namespace

@@ -50,8 +50,9 @@ TEST_F(ZoParticleFileTest, LoadsSourcesInFileOrderWithTheirChildTemplate) {
 TEST_F(ZoParticleFileTest, FailedLoadsLeaveTheEffectEmpty) {
     WriteFile("no_texel.xml", "<ZoParticleSpriteSRC><SpawnRate>1</SpawnRate></ZoParticleSpriteSRC>");
     WriteFile("broken.xml", "<ZoParticleSpriteSRC><SpawnRate>");
+    WriteFile("cut.xml", "<?xml version=\"1.0\"?><ZoParticleSpriteSRC><SpawnRate>1\xE4");
     // Loaded as a top-level effect, child.xml names a child file that does not exist.
-    for (const char* path : {"missing.xml", "broken.xml", "no_texel.xml", "particle/child.xml"}) {
+    for (const char* path : {"missing.xml", "broken.xml", "cut.xml", "no_texel.xml", "particle/child.xml"}) {
         ZoParticleSFX fx;
         ASSERT_TRUE(fx.LoadFromXML("particle/lifetime.xml"));
         EXPECT_FALSE(fx.LoadFromXML(path)) << path;

@@ -272,3 +272,54 @@ TEST_F(ZoImageSizeLimitTest, EveryReaderRefusesEmptyAndOversizedImagesWithOneLin
         buffer->DeleteThis();
     }
 }
+
+// A grey PNG of 9 x 1.
+std::vector<uint8_t> NineWidePng() {
+    ZoTestPng png;
+    png.width = 9;
+    png.rows = {std::vector<uint8_t>(9, 77)};
+    return ZoEncodePng(png);
+}
+
+// A picture from outside is bounded by where it is shown: under a side bound the readers refuse
+// a larger one with one line before they allocate, and the bound ends with its scope.
+TEST_F(ZoImageSizeLimitTest, ASideBoundRefusesPicturesLargerThanWhereTheyAreShown) {
+    const struct {
+        char kind;
+        std::vector<uint8_t> bytes;
+        const char* line;
+    } rows[] = {
+        {'p', NineWidePng(), "PNG image of 9 x 1 refused: where it is shown it is at most 8 pixels a side"},
+        {'j', ZoEncodeJpeg(8, 9, 3, std::vector<uint8_t>(8 * 9 * 3, 90)),
+         "JPEG image of 8 x 9 refused: where it is shown it is at most 8 pixels a side"},
+        {'g', GifClaiming(9, 1, 1, 1), "GIF image of 9 x 1 refused: where it is shown it is at most 8 pixels a side"},
+        {'b', BmpOf(9, 1, std::vector<uint8_t>(9 * 4, 7)),
+         "BMP image of 9 x 1 refused: where it is shown it is at most 8 pixels a side"},
+    };
+    auto read = [&](char kind, const std::vector<uint8_t>& bytes) {
+        return kind == 'p'   ? Read<ZoImageReaderPNG>("peer.png", bytes)
+               : kind == 'j' ? Read<ZoImageReaderJPG>("peer.jpg", bytes)
+               : kind == 'g' ? Read<ZoImageReaderGIF>("peer.gif", bytes)
+                             : Read<ZoImageReaderBMP>("peer.bmp", bytes);
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.line);
+        {
+            ZoImageReader::SideBound outer(100);
+            ZoImageReader::SideBound bound(8);
+            testing::internal::CaptureStderr();
+            ZoPixelBuffer* buffer = read(row.kind, row.bytes);
+            EXPECT_EQ(std::string("ZoImageReader: ") + row.line + "\n", testing::internal::GetCapturedStderr());
+            EXPECT_EQ(nullptr, buffer);
+            if (buffer) buffer->DeleteThis();
+        }
+        ZoPixelBuffer* unbound = read(row.kind, row.bytes);
+        ASSERT_NE(nullptr, unbound);
+        unbound->DeleteThis();
+    }
+    // A bound above the texture's own limit leaves that limit and its words.
+    ZoImageReader::SetMaxDimension(8);
+    ZoImageReader::SideBound loose(100);
+    EXPECT_FALSE(ZoImageReader::SizeAllowed(9, 1));
+    EXPECT_TRUE(ZoImageReader::SizeAllowed(8, 8));
+}

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
+#include "SanitizerBuild.h"
 #include "ZoDefaultShaders.h"
 #include "ZoDrawScene.h"
 #include "ZoGLTest.h"
@@ -261,9 +262,9 @@ TEST_F(ZoRenderPostProcessingTest, PassOwnsTheBuffersTheCallerSupplies) {
 // still holds the target: a pass deleted right after its End, before anything else is drawn (as a
 // photo is), gives its texture's and depth buffer's storage back then, not at the next frame.
 TEST_F(ZoRenderPostProcessingTest, APassDeletedRightAfterItsEndGivesItsStorageBackAtOnce) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the address sanitizer's allocator keeps no heap figures";
-#else
+    if (SanitizerBuild::kAddressSanitizer) {
+        GTEST_SKIP() << "the address sanitizer's allocator keeps no heap figures";
+    }
     const auto inUse = [] {
         const struct mallinfo2 info = mallinfo2();
         return info.uordblks + info.hblkhd;
@@ -281,5 +282,4 @@ TEST_F(ZoRenderPostProcessingTest, APassDeletedRightAfterItsEndGivesItsStorageBa
     ASSERT_GT(held, after);
     EXPECT_GE(held - after, colour);
     EXPECT_EQ(0u, ZoTestGLContext::TakeGLError());
-#endif
 }

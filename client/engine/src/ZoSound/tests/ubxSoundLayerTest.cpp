@@ -8,6 +8,7 @@
 #include <dirent.h>
 #include <gtest/gtest.h>
 
+#include "SanitizerBuild.h"
 #include "ZoAudioReaderOGG.h"
 #include "ZoAudioReaderWAV.h"
 #include "ZoSoundTestSupport.h"
@@ -96,12 +97,12 @@ protected:
 };
 
 TEST_F(ubxSoundLayerTest, WholeSoundEndsAfterItsLengthAndLoopsWithTheSourcesOwnLooping) {
-#if !defined(__SANITIZE_ADDRESS__)
     // The pages of the library's pool of voices that held only zeros went back to the system; what
     // follows plays through a voice of that pool. (The address sanitizer's allocator gives the pool
     // a block of another kind, which is left as it is.)
-    EXPECT_GT(ubxSoundReleasedPoolBytes(), size_t(1) << 20);
-#endif
+    if (!SanitizerBuild::kAddressSanitizer) {
+        EXPECT_GT(ubxSoundReleasedPoolBytes(), size_t(1) << 20);
+    }
     std::vector<int16_t> samples = Triangle(kRate / 2);
     _ubxSoundInfo info = WholeInfo(samples);
     EXPECT_EQ(ubxSoundStateNone, ubxSoundGetState(mChannel));

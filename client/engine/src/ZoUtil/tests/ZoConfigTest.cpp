@@ -122,7 +122,7 @@ TEST_F(ZoConfigTest, FontListsAndValuesFromTheFile) {
 }
 
 TEST_F(ZoConfigTest, UnreadableFileKeepsSettingsAndEmptiesFontLists) {
-    for (const char* name : {"malformed.zoConfig", "does_not_exist.zoConfig"}) {
+    for (const char* name : {"malformed.zoConfig", "does_not_exist.zoConfig", "../xml/cut_character.xml"}) {
         ZoConfig::m2DSResourceMeta = "kept.meta";
         ZoConfig::mActionTime = 45;
         ZoConfig::mSysFontVec = {"old.ttf"};

@@ -130,7 +130,14 @@ TEST(ZoStringUtil, UnicodeToUTF8) {
         {std::wstring(1, 0x7FF), "\xDF\xBF"},
         {std::wstring(1, 0x800), "\xE0\xA0\x80"},
         {std::wstring(1, 0xFFFF), "\xEF\xBF\xBF"},
-        {std::wstring(1, 0xD800), "\xED\xA0\x80"},  // a lone surrogate is written as it always was
+        // Surrogates are no characters: each becomes the replacement character.
+        {std::wstring(1, 0xD800), "\xEF\xBF\xBD"},
+        {std::wstring(1, 0xDFFF), "\xEF\xBF\xBD"},
+        {L"a" + std::wstring(1, 0xDC00) + L"b",
+         "a\xEF\xBF\xBD"
+         "b"},
+        {std::wstring(1, 0xD7FF), "\xED\x9F\xBF"},
+        {std::wstring(1, 0xE000), "\xEE\x80\x80"},
         {std::wstring(1, 0x1F600), "\xF0\x9F\x98\x80"},
         {std::wstring(1, 0x10FFFF), "\xF4\x8F\xBF\xBF"},
         {std::wstring(1, 0x110000), ""},

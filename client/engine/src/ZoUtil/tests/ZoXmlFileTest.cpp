@@ -150,4 +150,40 @@ TEST_F(ZoXmlFileTest, LineEndsAreNormalisedAsTheParserFileLoadingDoes) {
     EXPECT_EQ(b, 2u);
 }
 
+TEST_F(ZoXmlFileTest, TextEndingInsideACharacterIsRefusedBeforeTheParserReadsPastIt) {
+    using namespace std::string_literals;
+    struct Row {
+        std::string text;
+        bool loads;
+    };
+    const Row rows[] = {
+        {"<?xml version=\"1.0\"?><a>x\xE4"s, false},         // in text
+        {"<?xml version=\"1.0\"?><a b=\"\xE4"s, false},      // in a quoted value
+        {"<?xml version=\"1.0\"?><\xE4"s, false},            // in a name
+        {"<?xml version=\"1.0\"?><a>\xE4\xB8"s, false},      // two of three bytes
+        {"<?xml version=\"1.0\"?><a>\xF0\x9F\x98"s, false},  // three of four bytes
+        {"\xEF\xBB\xBF<a>x\xC3"s, false},                    // UTF-8 by its lead bytes
+        {"<?xml version=\"1.0\"?><a>\xE4\0</a>"s, false},    // the parser's text ends at the NUL
+        {"<?xml version=\"1.0\"?><a>\xC3\xA4</a>"s, true},   // whole characters
+        {"<?xml version=\"1.0\"?><a>\xF0\x9F\x98\x80</a>"s, true},
+    };
+    for (const Row& row : rows) {
+        Write(mRoot / "bundle" / "cut.xml", row.text);
+        TiXmlDocument doc;
+        EXPECT_EQ(ZoXmlLoadFile(doc, "cut.xml"), row.loads) << row.text;
+        EXPECT_EQ(ZoXmlEndsInsideCharacter(row.text.c_str()), !row.loads) << row.text;
+    }
+
+    // The layout of 59 bytes that read two bytes past its buffer, in the bundle and as an update.
+    const std::string cut = std::string(VEYGAME_TESTDATA_DIR) + "/engine/xml/cut_character.xml";
+    TiXmlDocument doc;
+    EXPECT_FALSE(ZoXmlLoadFile(doc, cut));
+    fs::create_directories(Upgrade() / "UI");
+    fs::copy_file(cut, Upgrade() / "UI/cut.xml");
+    Write(mRoot / "bundle" / "UI/cut.xml", "<Window/>");
+    Write(Upgrade() / "Upgrade.list", "UI/cut.xml\n");
+    ubxFileReloadUpdateList();
+    EXPECT_FALSE(ZoXmlLoadFile(doc, "UI/cut.xml"));
+}
+
 }  // namespace

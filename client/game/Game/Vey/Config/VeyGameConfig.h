@@ -18,8 +18,9 @@
 
 namespace VeyGame {
 
-// Which column of the combo time table to read, 0 to 3.
-enum ComboTimeType {
+// Which column of the combo time table to read, 0 to 3. Of a fixed type: a column read from
+// outside may hold any number, and the readers refuse those past 3.
+enum ComboTimeType : int {
     eComboTime_0 = 0,
     eComboTime_1 = 1,
     eComboTime_2 = 2,

@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "TalumTestSupport.h"
 #include "TranslationConfig.h"
 #include "UrlOpener.h"
+#include "ZoConfig.h"
 #include "ubxFile.h"
 
 namespace VeyGame {
@@ -176,6 +178,43 @@ TEST_F(SystemUtilTest, FailuresShowTranslatedAlertsAndLeaveTheFlagDown) {
         EXPECT_TRUE(alert->pressButton(0));
         EXPECT_TRUE(AlertView::visibleAlerts().empty());
     }
+}
+
+// A first start on a full disk: the font file cannot be written. The box that says so is readable
+// (the system font file itself is the first system font meanwhile), its button tries again, and
+// once there is room the file is written.
+TEST_F(SystemUtilTest, OnAFullDiskTheBoxIsReadableAndItsButtonTriesAgain) {
+    LoadTranslations();
+    const std::vector<std::string> fonts = ZoConfig::mSysFontVec;
+    ZoConfig::mSysFontVec = {"Game.ttf"};
+    // A file where the job wants a folder cannot be written over, as on a full disk.
+    std::ofstream(Caches() + "full") << "x";
+    std::string path;
+    EXPECT_FALSE(SystemUtil::CreateSystemFont("full/Font.ttf", path));
+    ZoConfig::ReplaceSysFont(0, path);  // as the log-in page does with the path it gets
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        FinishJob();
+        EXPECT_FALSE(SystemUtil::IsSystemFontReady());
+        ASSERT_EQ(AlertView::visibleAlerts().size(), 1u);
+        EXPECT_EQ(AlertView::visibleAlerts()[0]->message(),
+                  "There is not enough free storage. Please free some space and restart the game.");
+        ASSERT_FALSE(ZoConfig::mSysFontVec.empty());
+        EXPECT_EQ(ZoConfig::mSysFontVec[0].rfind(kDejaVuFolder, 0), 0u) << ZoConfig::mSysFontVec[0];
+        FT_Library library = nullptr;
+        ASSERT_EQ(0, FT_Init_FreeType(&library));
+        FT_Face face = nullptr;
+        EXPECT_EQ(0, FT_New_Face(library, ZoConfig::mSysFontVec[0].c_str(), 0, &face));
+        if (face) FT_Done_Face(face);
+        FT_Done_FreeType(library);
+        if (attempt == 2) std::remove((Caches() + "full").c_str());  // room again
+        EXPECT_TRUE(AlertView::visibleAlerts()[0]->pressButton(0));
+    }
+    FinishJob();
+    EXPECT_TRUE(AlertView::visibleAlerts().empty());
+    EXPECT_TRUE(SystemUtil::IsSystemFontReady());
+    EXPECT_GT(ReadAll(path).size(), 12u);
+    ZoConfig::mSysFontVec = fonts;
 }
 
 TEST_F(SystemUtilTest, WithoutACachesFolderNoJobStarts) {
