@@ -370,7 +370,7 @@ TEST_F(ActivityCentreTest, OnlyWebAddressesAreOpened) {
 TEST_F(ActivityCentreTest, AMessageBoxClosesThePage) {
     ASSERT_TRUE(InLobby());
     ASSERT_TRUE(OpenCentre());
-    PopupGUI::self->ShowMessage(0, {"A network error"}, 0);
+    PopupGUI::self->ShowMessage(kMessageTypePopUpQu, {"A network error"}, kMessageButtonOk);
     Frames(2);
     EXPECT_FALSE(Centre()->mVisible);
     EXPECT_TRUE(AnswerBox(0));
