@@ -54,7 +54,8 @@ public:
     // The SDK's stored log-in record; returns its platform kind (0 none).
     std::int32_t GetPlatformRecord(LoginRet& record);
     void LoginPlatform(std::int32_t kind);
-    // Logs in from a stored record (flag 0 or 2005): true, event 369; any other flag: false, 370.
+    // Logs in from a stored record (flag 0 or 2005): true, GameEvent_PlatformLoginSucceeded; any other flag: false,
+    // GameEvent_PlatformLoginFailed.
     bool LoginFromRecord(LoginRet& record);
     void JqRefreshCpToken();
     // Forgets the current log-in and logs the SDK out.

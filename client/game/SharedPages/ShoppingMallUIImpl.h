@@ -108,7 +108,7 @@ public:
     // Draws once (1) or ten times (10): the local score check, then one request for the click.
     void DoLottery(int drawKind);
     // Game event 745: the accepted draw (the reply record is the event's data, valid only while
-    // the event is handled); event 746: the refusal code in value 1.
+    // the event is handled); GameEvent_LotteryFailed: the refusal code in value 1.
     void HandleLotterySuccess(Talum::Event* event);
     void HandleLotteryFail(Talum::Event* event);
     // The ten-draw reveal step of one frame of that many seconds.

@@ -52,7 +52,8 @@ constexpr MainWindowAudio::EventSound kEventSounds[] = {
     {GameEvent_RewardSound, 148},
 };
 
-// The data word of events 409, 439 and 440, read as a signed 32-bit number.
+// The data word of GameEvent_NewPetShown, GameEvent_AbsorbSound and GameEvent_AbsorbLevelUpSound, read as a signed
+// 32-bit number.
 std::int32_t DataWord(const Talum::Event* event) {
     return static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(event->mData));
 }

@@ -119,7 +119,7 @@ public:
     void OnCreate(Json::Value* settings) override { GUIComponent::OnCreate(settings); }
     void OnCreate(TiXmlNode*) override {}
     // Resets the round's purchases and the back stack; with a player, sets the pages up, runs
-    // the start-up prompts and posts events 159, 198 and 493.
+    // the start-up prompts and posts GameEvent_RanksMerged, GameEvent_LobbyEntered and GameEvent_GiftBoxesChanged.
     void OnFinalize() override;
     // Clears this controller from every page it linked and from the queued message boxes.
     void OnDestroy() override;
@@ -253,7 +253,8 @@ public:
     void OnCheckRewardResult(int button, void* data);
 
     // ---- Invites, shares and achievement values ----
-    // Asks the server whether the player may invite (answered by events 365 and 366).
+    // Asks the server whether the player may invite (answered by GameEvent_InvitePermitted and
+    // GameEvent_InviteRefused).
     void TryInviteFriend();
     // Sends the invitation through the platform; reported as shared only when the platform took it.
     void StartInviteFriend();

@@ -347,7 +347,8 @@ private:
     // The tutorial runner of a guide stage whose board names a script, for the signed-in player;
     // none otherwise. hud is the level entity's interface component, if any.
     void CreateNewBieSys(Talum::Component* hud);
-    // Events 738 to 741 of the tutorial's touch cover, data the page's event arguments.
+    // EVENT_PUZZLE_GUIDE_MOUSE_DOWN to EVENT_PUZZLE_GUIDE_MOUSE_DRAG of the tutorial's touch cover, data the page's
+    // event arguments.
     void PassGuideTouch(std::int32_t id, void* data);
     void OnBuyStepSuccess();
     void OnBuyStepCancel();

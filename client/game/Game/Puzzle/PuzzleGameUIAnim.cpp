@@ -3,7 +3,7 @@
 // A flown label's state is its int tag; the table of tags sits in kTag* below. Flights run at
 // constant speed (acceleration 0); the frame update advances them and reports arrivals through
 // OnFlyTargetReach. A banner that belongs to an animation batch hands the batch id back with
-// event 813 when its animation ends.
+// EVENT_PUZZLE_BATCH_ANIM_OVER when its animation ends.
 
 #include <cmath>
 #include <cstdint>

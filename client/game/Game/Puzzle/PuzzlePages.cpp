@@ -24,10 +24,10 @@ namespace VeyGame {
 namespace {
 
 ZoGUIControl* MakeLevelMap(PanelType type) {
-    return PuzzleMonsterMapImpl::CreateInstance(PageLayoutPath(type).c_str(), false);
+    return PuzzleMonsterMapDesign::CreateInstance(PageLayoutPath(type).c_str(), false);
 }
 ZoGUIControl* MakeActivityMap(PanelType) {
-    return PuzzleMonsterMapImpl::CreateInstance(PuzzleMonsterMapImpl::kActivityLayout, true);
+    return PuzzleMonsterMapDesign::CreateInstance(PuzzleMonsterMapDesign::kActivityLayout, true);
 }
 ZoGUIControl* MakeScrollMap(PanelType) { return PuzzleScrollMapDesign::CreateInstance(); }
 
@@ -35,12 +35,12 @@ const PageRow kPuzzleRows[] = {
     Row<LevelUpDesign>(PanelType_LevelUp, "LevelUp"),
     Row<PosUpDesign>(PanelType_PosUp, "PosUp"),
     Row<ScoreAccountsDesign>(PanelType_ScoreAccounts, "ScoreAccounts"),
-    Row<PuzzleMonsterMapImpl>(PanelType_LevelMap, "LevelMap"),
+    Row<PuzzleMonsterMapDesign>(PanelType_LevelMap, "LevelMap"),
     Row<PuzzleDetailDesign>(PanelType_PuzzleDetail, "PuzzleDetail"),
     Row<PuzzlePropDesign>(PanelType_PuzzleProp, "PuzzleProp"),
     Row<PuzzleAccountDesign>(PanelType_PuzzleAccount, "PuzzleAccount"),
     Row<PuzzleSendHeartDesign>(PanelType_PuzzleSendHeart, "PuzzleSendHeart"),
-    Row<PuzzleBigMapImpl>(PanelType_PuzzleBigMap, "PuzzleBigMap"),
+    Row<PuzzleBigMapDesign>(PanelType_PuzzleBigMap, "PuzzleBigMap"),
     Row<PuzzleMapUnlockDesign>(PanelType_PuzzleMapUnlock, "PuzzleMapUnlock"),
     Row<PuzzlePosUpDesign>(PanelType_PuzzlePosUp, "PuzzlePosUp"),
     Row<PuzzleToolTipsDesign>(PanelType_PuzzleToolTips, "PuzzleToolTips"),
@@ -49,8 +49,8 @@ const PageRow kPuzzleRows[] = {
     Row<PuzzleFeedBackDesign>(PanelType_PuzzleFeedBack, "PuzzleFeedBack"),
     {PanelType_FirstLevelMap, PanelType_LastLevelMap, "FirstLevelMap to LastLevelMap",
      "UI/Layout/LevelMode/LevelMap%d.zoLayout", &MakeLevelMap},
-    {PanelType_PuzzleMonsterMap, PanelType_PuzzleMonsterMap, "PuzzleMonsterMap", PuzzleMonsterMapImpl::kActivityLayout,
-     &MakeActivityMap},
+    {PanelType_PuzzleMonsterMap, PanelType_PuzzleMonsterMap, "PuzzleMonsterMap",
+     PuzzleMonsterMapDesign::kActivityLayout, &MakeActivityMap},
     {PanelType_PuzzleScrollMap, PanelType_PuzzleScrollMap, "PuzzleScrollMap", PuzzleScrollMapDesign::kLayout,
      &MakeScrollMap},
     Row<PuzzleGameUIDesign>(PanelType_PuzzleGameUI, "PuzzleGameUI"),

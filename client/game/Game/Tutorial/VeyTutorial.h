@@ -34,12 +34,12 @@ public:
     // are shown on the tutorial overlay page.
     void StartAction(TutorialAction action);
     // The running action ends (recorded on the server unless event->mFirst is 1) and the overlay
-    // page hides; posts event 279 (data: event) unless event->mSecond is not 0.
+    // page hides; posts GameEvent_TutorialActionOver (data: event) unless event->mSecond is not 0.
     void FinishAction(ActionEvent* event);
     // Moves the overlay page to the next step of action when action is the running one; otherwise
     // nothing.
     void StepAction(TutorialAction action);
-    // Posts event 279 with data pointing to the integer 1.
+    // Posts GameEvent_TutorialActionOver with data pointing to the integer 1.
     void SendSkipEvent();
 
     // What finishing action records on the server.

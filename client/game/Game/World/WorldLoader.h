@@ -19,7 +19,7 @@ struct WorldLoaderInfo {
 };
 
 // Switches worlds by load type: resets the old world, unloads what the new one does not list,
-// loads the new world's resources, creates its entities and posts event 20 to the entities. An
+// loads the new world's resources, creates its entities and posts GameEvent_WorldLoaded to the entities. An
 // immediate switch happens within one update; a screened one runs behind the shell's loading
 // cover, removal and loading in two covered frames, and queues the requests made meanwhile.
 // Owned by the game object. Main thread only.

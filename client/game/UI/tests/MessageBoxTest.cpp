@@ -118,7 +118,7 @@ TEST_P(MessageBoxBuiltLateTest, TheFirstMessageShownBuildsTheBoxAndShowsItsTexts
     }
     // The next message reuses the box.
     popup->OnConfirmClicked(0);
-    popup->ShowMessage(0, {"second"});
+    popup->ShowMessage(VeyGame::kMessageTypePopUpQu, {"second"});
     EXPECT_EQ(box, popup->GetMessageBox());
     EXPECT_EQ("second", popup->GetMessageTextControl(0, 0)->GetTextA());
 }
@@ -252,7 +252,7 @@ TEST_F(MessageBoxTest, TextsFillTheLabelsThePanelHas) {
 TEST_F(MessageBoxTest, ALongTextBreaksIntoLinesInsideTheLabel) {
     const std::string text = PopupGUI::ManageErrorStr(-1);
     ASSERT_FALSE(text.empty());
-    Popup()->ShowMessage(0, {text}, 0);
+    Popup()->ShowMessage(VeyGame::kMessageTypePopUpQu, {text}, VeyGame::kMessageButtonOk);
     Settle();
     auto* label = Child<ZoGUILabel>("lab_PopQu", 0);
     ASSERT_TRUE(Shown(label));
@@ -418,7 +418,7 @@ TEST_F(MessageBoxTest, TheLogicsPromptsReachTheQueueAndDropRequestsWithoutOne) {
     ASSERT_NE(nullptr, prompts);
     const int alive = RecordingSlot::sAlive;
     prompts->ShowMessage(Request(0, 0, -1));
-    prompts->ShowMessage(0, {"second"}, 0);
+    prompts->ShowMessage(VeyGame::kMessageTypePopUpQu, {"second"}, VeyGame::kMessageButtonOk);
     Settle();
     EXPECT_TRUE(prompts->IsBoxOpen());
     EXPECT_EQ(2u, Popup()->GetQueue().size());

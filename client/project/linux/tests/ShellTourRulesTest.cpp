@@ -178,7 +178,8 @@ TEST_F(ShellTourRules, EveryTextsRuleNamesItsFaultAndPassesTheTextsThatReadRight
         {"Gold - 1 / 5", "", ""},
     };
     for (const auto& row : rows) {
-        VeyGame::PopupGUI::self->ShowMessage(0, {row.text}, 5, -1, nullptr);
+        VeyGame::PopupGUI::self->ShowMessage(VeyGame::kMessageTypePopUpQu, {row.text}, VeyGame::kMessageButtonBuy,
+                                             VeyGame::kMessageButtonNone, nullptr);
         const ScriptOutcome outcome = Run("front box 60\n");
         const std::string rule = row.rule;
         if (rule.empty()) {

@@ -27,8 +27,8 @@ namespace {
 constexpr uint32_t kRate = 8000;
 constexpr uint32_t kPlaying = 4;
 
-// A screen's sound as the lobby's: the button sound for event 298, the gift-box sound 198 for
-// event 358, a veto for effect 9, and a log of resumes.
+// A screen's sound as the lobby's: the button sound for GameEvent_UiClickSound, the gift-box sound 198 for
+// GameEvent_GiftBoxPressed, a veto for effect 9, and a log of resumes.
 class ScreenAudio : public AudioComponent {
 public:
     static inline const Talum::RTTI sRTTI{"ScreenAudio", &AudioComponent::sRTTI};

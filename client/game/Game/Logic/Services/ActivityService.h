@@ -48,7 +48,7 @@ public:
     // The ids of every held head (at most 32); nothing (0) without a player.
     std::uint32_t ReqMarketCenterCheckAllHead();
     // Announcements (kind 1) or broadcast items (kind 0); the answer, or its failure, tells the
-    // log-in flow by event 248.
+    // log-in flow by GameEvent_NoticesAnswered.
     std::uint32_t ReqNotice(int noticeKind);
     // The notices shown: the first 12 tags. The server never answers.
     std::uint32_t ReqNoticeHaveOpened(const std::vector<PkgCS::NoticeTag>& tags);

@@ -91,7 +91,8 @@ TEST_F(HubActivity, RefusedOrFailedBoxClaimsReplaceTheOpenBox) {
     const Row rows[] = {{-105, "Box already claimed today"}, {-1, "Box not claimed"}, {1, "Reward not claimed"}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.result);
-        VeyGame::PopupGUI::self->ShowMessage(0, {"Something else"}, 0);
+        VeyGame::PopupGUI::self->ShowMessage(VeyGame::kMessageTypePopUpQu, {"Something else"},
+                                             VeyGame::kMessageButtonOk);
         if (row.result == 1) {
             Hub().Activities().ReceiveActiveBoxFailure(10001, 1);
         } else {

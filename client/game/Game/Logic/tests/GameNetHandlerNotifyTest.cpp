@@ -197,7 +197,7 @@ TEST_F(HubNotify, BaseInformationSkipsUnknownKindsAndKeepsLocalChanges) {
     EXPECT_EQ(170, me.GetDiamond());
     EXPECT_EQ(150, me.GetServerDiamond());
 
-    // Status words: the new-player word, then event 277.
+    // Status words: the new-player word, then GameEvent_NewPlayerFlags.
     mPages.clear();
     list.attrs[0].keyword = 10;
     list.attrs[0].value.statusmark.statusWordsCount = 7;

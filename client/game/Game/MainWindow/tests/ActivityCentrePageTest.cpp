@@ -370,7 +370,7 @@ TEST_F(ActivityCentreTest, OnlyWebAddressesAreOpened) {
 TEST_F(ActivityCentreTest, AMessageBoxClosesThePage) {
     ASSERT_TRUE(InLobby());
     ASSERT_TRUE(OpenCentre());
-    PopupGUI::self->ShowMessage(0, {"A network error"}, 0);
+    PopupGUI::self->ShowMessage(kMessageTypePopUpQu, {"A network error"}, kMessageButtonOk);
     Frames(2);
     EXPECT_FALSE(Centre()->mVisible);
     EXPECT_TRUE(AnswerBox(0));
@@ -559,7 +559,7 @@ TEST_F(ActivityCentreTest, DailyQuestsAndTheirChange) {
     EXPECT_EQ("Use 2 tools", PageTest::ControlOrFail<ZoGUILabel>(first, "lab_task")->GetTextA());
     EXPECT_TRUE(PageTest::ControlOrFail<ZoGUIButton>(first, "btn_Refresh")->mEnable);
 
-    // Against a price of 11: event 288 and nothing sent; the lobby's not-enough-money prompt
+    // Against a price of 11: GameEvent_NotEnoughGold and nothing sent; the lobby's not-enough-money prompt
     // closes the page.
     player->GetDailyQuest(0)->mCurTaskWord = 11;
     ClearEvents();

@@ -141,7 +141,7 @@ TEST_F(AnnouncementPageTest, AMessageBoxStepsThroughTheRestEveryEightFrames) {
     BulletinImpl* page = Bulletin();
     ASSERT_TRUE(page->mVisible);
     EXPECT_EQ("C", Title());
-    PopupGUI::self->ShowMessage(0, {"Busy"}, 0);
+    PopupGUI::self->ShowMessage(kMessageTypePopUpQu, {"Busy"}, kMessageButtonOk);
     ASSERT_TRUE(PopupGUI::self->IsBoxOpen());
     std::vector<std::string> seen;
     for (int frame = 0; frame < 40 && page->mVisible; ++frame) {

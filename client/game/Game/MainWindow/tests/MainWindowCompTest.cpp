@@ -406,7 +406,7 @@ TEST_F(MainWindowCompTest, LeavingClearsEveryLinkAndTheQueuedBoxesForgetTheLobby
     // A page built after the lobby's start is linked too.
     ASSERT_NE(nullptr, mLobby->mSettingUI.get());
     // A box whose button calls back into the lobby, queued behind another.
-    PopupGUI::self->ShowMessage(0, {"first"}, 0);
+    PopupGUI::self->ShowMessage(kMessageTypePopUpQu, {"first"}, kMessageButtonOk);
     Post(236);
     ASSERT_EQ(2u, PopupGUI::self->GetQueue().size());
     LeaveLobby();

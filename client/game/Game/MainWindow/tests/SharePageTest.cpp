@@ -224,7 +224,7 @@ TEST_F(SharePageTest, AClickWhileTheCardOpensIsDroppedAndNotificationsPassHidden
     EXPECT_FALSE(Ui(page).pan_Succeed->mVisible) << "a hidden page hears nothing";
 }
 
-// A result screen's share confirmed in the lobby, where no result component answers event 359:
+// A result screen's share confirmed in the lobby, where no result component answers GameEvent_SendResultShare:
 // after the request time-out the failure panel offers the retry.
 TEST_F(SharePageTest, AShareNoAnswerReachesFailsAfterTheRequestTimeOut) {
     OpenLobby();

@@ -75,7 +75,8 @@ void SynthesisAlign(ZoGUILabel* label, std::uint8_t align) {
     label->Redraw();
 }
 
-// Events 439 and 440 carry the host's voice in their data word, with only the first flag set.
+// GameEvent_AbsorbSound and GameEvent_AbsorbLevelUpSound carry the host's voice in their data word, with only the first
+// flag set.
 void PostSoundCue(std::int32_t id, std::int32_t sound) {
     Talum::Event event(Talum::kEventTypeEntity, id, reinterpret_cast<void*>(static_cast<std::intptr_t>(sound)));
     event.mFlag = false;

@@ -1,29 +1,23 @@
 #pragma once
 
-#include "LevelBigMapsBinder.h"
-#include "VeyWindow.h"
+#include "PuzzleBigMapDesign.h"
 
 namespace VeyGame {
 
 class PuzzleWindowComp;
 
-// The world overview page (page type 169). It is loaded and kept hidden: it binds none of its
-// controls (its own load hook replaces the window's), handles no input and runs no frame update,
-// so whatever its layout shows stays as loaded. Main thread only.
-class PuzzleBigMapImpl : public VeyWindow {
+// The world overview page (page type 169), built through its binder PuzzleBigMapDesign. It is
+// loaded and kept hidden: it binds none of its controls (its own load hook replaces the binder's, so
+// mUi stays empty), handles no input and runs no frame update, so whatever its layout shows stays as
+// loaded. Main thread only.
+class PuzzleBigMapImpl : public PuzzleBigMapDesign {
 public:
     static const ZoRTTI sRTTI;
-    static constexpr const char* kLayout = LevelBigMapsBinder::kLayout;
 
     PuzzleBigMapImpl() = default;
     ~PuzzleBigMapImpl() override = default;
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
-
-    // Loads the layout into the desktop; null when it cannot be loaded.
-    static ZoGUIWindow* CreateInstance() { return LoadTopWindow(kLayout, &PuzzleBigMapImpl::Create); }
-    // The desktop's factory.
-    static ZoGUIWindow* Create() { return new PuzzleBigMapImpl(); }
 
     void Update(float) override {}
     void OnLoadChildren(ZoGUIEventArgs&) override {}

@@ -72,7 +72,7 @@ private:
 
 // One animated item of the level board: a piece, an obstacle, a tile, an effect or a tag. It owns
 // an entity of template "AnimationItem" (transform, AnimationItemAI, AnimationItemVisual); its
-// owner deletes it. Walks and plays report their end with event 812 to the AI manager.
+// owner deletes it. Walks and plays report their end with EVENT_PUZZLE_ITEM_ANIM_OVER to the AI manager.
 class AnimationItem {
 public:
     enum ItemPosMode : std::int32_t {

@@ -11,8 +11,8 @@ namespace VeyGame {
 class PuzzleGameAI;
 class PuzzleGameManager;
 
-// The aim record handed with the tool events 692 to 697: row and col of the aimed cell, the second
-// cell of the swap tool, and the special tool's chosen attribute (1 vertical, 2 horizontal).
+// The aim record handed with the tool EVENT_PUZZLE_TOOL_CHOSEN_4 to EVENT_PUZZLE_TOOL_CHOSEN_9: row and col of the
+// aimed cell, the second cell of the swap tool, and the special tool's chosen attribute (1 vertical, 2 horizontal).
 struct ToolAimRecord {
     std::int32_t mFirst = -1;
     std::int32_t mRow = -1;

@@ -74,7 +74,7 @@ private:
     std::int32_t mArrowCol2 = -1;
 };
 
-// The last tool use ended; posts event 627 when made.
+// The last tool use ended; posts EVENT_PUZZLE_TOOL_USE_END when made.
 class ToolUseEndState : public BaseToolState {
 public:
     ToolUseEndState();

@@ -165,7 +165,7 @@ TEST(LevelPassConfigSampleTest, SampleTablesAndTheDeviceAdaptorShapeTheBoard) {
     EXPECT_EQ(0, chdir(cwd));
 }
 
-// An AI component that keeps the cells of event 691 it hears.
+// An AI component that keeps the cells of EVENT_PUZZLE_CELL_TOUCHED it hears.
 class CellListener : public Talum::AIComponent {
 public:
     explicit CellListener(std::vector<GridPosition>* cells) : mCells(cells) {}

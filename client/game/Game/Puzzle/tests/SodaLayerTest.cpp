@@ -33,7 +33,7 @@ using namespace VeyGame;
 
 namespace {
 
-// An AI component that keeps the batch ids of event 813 it hears.
+// An AI component that keeps the batch ids of EVENT_PUZZLE_BATCH_ANIM_OVER it hears.
 class BatchOverListener : public Talum::AIComponent {
 public:
     explicit BatchOverListener(std::vector<int>* ids) : mIds(ids) {}

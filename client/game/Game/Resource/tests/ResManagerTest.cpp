@@ -66,7 +66,7 @@ TEST_F(GameRun, TheInitialLoadBuildsTheLogInPageButLeavesTheMessageBoxToTheFirst
     EXPECT_FALSE(ZoConfig::mTexLoadFobbiden);
     // A message while texture loading is held off (a load step) leaves it held off.
     ZoConfig::mTexLoadFobbiden = true;
-    popup->ShowMessage(0, {"first"}, 0);
+    popup->ShowMessage(VeyGame::kMessageTypePopUpQu, {"first"}, VeyGame::kMessageButtonOk);
     EXPECT_TRUE(ZoConfig::mTexLoadFobbiden);
     ZoConfig::mTexLoadFobbiden = false;
     ASSERT_TRUE(popup->HasMessageBox());

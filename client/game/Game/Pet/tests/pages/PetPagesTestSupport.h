@@ -60,7 +60,7 @@ protected:
     }
 
     // Signed in, in the lobby, and the level result's pet button for a pet that must grow (game
-    // event 426): the synthesis page over the overview, the attack queue's lead pet as host.
+    // GameEvent_PetEvolutionFromLevelMode): the synthesis page over the overview, the attack queue's lead pet as host.
     VeyGame::PetSynthesisImpl* OpenSynthesisFromResult() {
         EXPECT_TRUE(InLobby());
         VeyGame::PostPetEntityEvent(426);

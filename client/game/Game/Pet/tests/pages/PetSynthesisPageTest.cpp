@@ -1,8 +1,8 @@
 // The pet synthesis page in the whole game: opened as the level result's pet button opens it (game
-// event 426, the attack queue's lead pet Sparky as host), its candidate grid chosen by tap and by
-// auto-select, the synthesis sent through the hub to the fake server (646) and its answers: the
-// absorb animation and the refill, a refusal, no answer; the confirmation before three-star pets,
-// the tutorial's steps and a confirmation answered after the page was deleted.
+// GameEvent_PetEvolutionFromLevelMode, the attack queue's lead pet Sparky as host), its candidate grid chosen by tap
+// and by auto-select, the synthesis sent through the hub to the fake server (646) and its answers: the absorb animation
+// and the refill, a refusal, no answer; the confirmation before three-star pets, the tutorial's steps and a
+// confirmation answered after the page was deleted.
 #include <algorithm>
 #include <string>
 #include <vector>

@@ -1,8 +1,11 @@
 // The world overview page: built once by the registry, kept hidden by level mode and answering no
 // press.
+#include <type_traits>
+
 #include <gtest/gtest.h>
 
 #include "LevelModeTestSupport.h"
+#include "PageTable.h"
 #include "PuzzleBigMapImpl.h"
 #include "ZoGUIButton.h"
 
@@ -19,6 +22,12 @@ TEST_F(BigMap, LevelModeKeepsTheOneOverviewHiddenAndItBindsAndAnswersNothing) {
         << "fetched again: the same page";
     EXPECT_FALSE(page->mVisible);
     EXPECT_EQ(mComp, page->mPuzzleWindowComp);
+    static_assert(std::is_base_of<VeyGame::PuzzleBigMapDesign, VeyGame::PuzzleBigMapImpl>::value,
+                  "the overview page derives from its binder");
+    ASSERT_NE(nullptr, VeyGame::FindPageRow(VeyGame::PanelType_PuzzleBigMap));
+    EXPECT_EQ(&VeyGame::MakePage<VeyGame::PuzzleBigMapDesign>,
+              VeyGame::FindPageRow(VeyGame::PanelType_PuzzleBigMap)->make)
+        << "the registry builds the overview through the binder's CreateInstance";
     // A click on its buttons changes nothing.
     const auto stack = mComp->mWndStack;
     ClearEvents();

@@ -6,6 +6,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include "LevelMapBinder.h"
 #include "LevelModeTestSupport.h"
 #include "LevelScrollMapBinder.h"
+#include "PageTable.h"
 #include "PageTouch.h"
 #include "PuzzleDetailImpl.h"
 #include "PuzzleMonsterMapImpl.h"
@@ -266,6 +268,12 @@ TEST_F(LevelMap, Page57IsBuiltFromItsOwnLayoutWithTheFrameAndNoStages) {
     auto* page =
         ZoDynamicCast<PuzzleMonsterMapImpl>(VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_LevelMap, true));
     ASSERT_NE(nullptr, page) << "the registry builds page 57";
+    static_assert(std::is_base_of<VeyGame::PuzzleMonsterMapDesign, PuzzleMonsterMapImpl>::value,
+                  "the level map page derives from its binder");
+    ASSERT_NE(nullptr, VeyGame::FindPageRow(VeyGame::PanelType_LevelMap));
+    EXPECT_EQ(&VeyGame::MakePage<VeyGame::PuzzleMonsterMapDesign>,
+              VeyGame::FindPageRow(VeyGame::PanelType_LevelMap)->make)
+        << "the registry builds page 57 through the binder's CreateInstance";
     EXPECT_NE(page, VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_FirstLevelMap, true));
     EXPECT_FALSE(page->mIsActivityMap);
     VeyGame::LevelMapBinder shown;

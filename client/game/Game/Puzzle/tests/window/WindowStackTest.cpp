@@ -656,7 +656,7 @@ TEST_F(WindowStack, TheActivityMapMailPetHomeAndSwipesMoveTheBars) {
     EXPECT_EQ(W::kWndMail, mComp->mCurWndType);
     EXPECT_TRUE(PageShown(VeyGame::PanelType_MailBox));
     mComp->RollBack();
-    // The pet home: not pushed, the scene changes by event 424. Level mode hides its top bar
+    // The pet home: not pushed, the scene changes by GameEvent_PetHomeFromLevelMode. Level mode hides its top bar
     // before the pet pages take it over (and show it as theirs): a probe counts the hides.
     auto* head = Page<VeyGame::PuzzleCommonHeadImpl>(VeyGame::PanelType_PuzzleCommonHead);
     struct HideProbe {
