@@ -281,10 +281,9 @@ VeyGame::VeyGameAI* TimedBoard() {
 // Whether the level board or the timed round's board takes a move now.
 bool BoardTakesMove(std::string* why) {
     if (VeyGame::PuzzleGameManager* level = LevelBoard()) {
-        const VeyGame::PuzzleGameAI* rules = level->GetPuzzleGameAI();
-        if (rules != nullptr && rules->GetGameState() == VeyGame::GAME_STATE_PLAYING && level->IsTouchAccepted())
-            return true;
-        *why = "the level board takes no move";
+        // In play from the start, or again after a rearrangement, a rollback or bought moves.
+        if (level->TakesMove()) return true;
+        *why = "the level board takes no move (" + level->DescribeWait() + ")";
         return false;
     }
     if (VeyGame::VeyGameAI* round = TimedBoard()) {
