@@ -204,9 +204,14 @@ bool ParseStep(const std::vector<std::string>& words, ScriptStep* step, std::str
         step->kind = ScriptStep::kHint;
     } else if (verb == "hints-until") {
         step->kind = ScriptStep::kHintsUntil;
-        if (words[1] != "page" && words[1] != "world") {
-            *why = "hints-until takes page or world, not \"" + words[1] + "\"";
+        if (words[1] != "page" && words[1] != "world" && words[1] != "shown") {
+            *why = "hints-until takes page, world or shown, not \"" + words[1] + "\"";
             return false;
+        }
+        step->untilShown = words[1] == "shown";
+        if (step->untilShown) {
+            step->name = words[2];
+            return true;
         }
         step->untilPage = words[1] == "page";
         const bool good =
@@ -281,10 +286,9 @@ VeyGame::VeyGameAI* TimedBoard() {
 // Whether the level board or the timed round's board takes a move now.
 bool BoardTakesMove(std::string* why) {
     if (VeyGame::PuzzleGameManager* level = LevelBoard()) {
-        const VeyGame::PuzzleGameAI* rules = level->GetPuzzleGameAI();
-        if (rules != nullptr && rules->GetGameState() == VeyGame::GAME_STATE_PLAYING && level->IsTouchAccepted())
-            return true;
-        *why = "the level board takes no move";
+        // In play from the start, or again after a rearrangement, a rollback or bought moves.
+        if (level->TakesMove()) return true;
+        *why = "the level board takes no move (" + level->DescribeWait() + ")";
         return false;
     }
     if (VeyGame::VeyGameAI* round = TimedBoard()) {
@@ -298,6 +302,25 @@ bool BoardTakesMove(std::string* why) {
     }
     *why = "no level board or timed round";
     return false;
+}
+
+// The front-most control of that name, when a finger can press it now (shown, enabled, not covered,
+// not coming in or going out); else null, with why.
+const ZoGUIControl* PressableControl(const std::string& name, std::string* why) {
+    const VeyGame::PressTarget target = VeyGame::FindPressTarget(name);
+    if (target.control == nullptr) {
+        *why = "no visible control of that name";
+        return nullptr;
+    }
+    if (!target.Pressable()) {
+        *why = target.problem;
+        return nullptr;
+    }
+    if (VeyGame::MovingUp(target.control)) {
+        *why = "\"" + name + "\" is still coming in or going out";
+        return nullptr;
+    }
+    return target.control;
 }
 
 // The centre of a cell of the board that takes moves, in the engine's touch coordinates.
@@ -553,21 +576,10 @@ bool ShellScriptRunner::Carry(const ScriptStep& step, ShellScriptHost& host, std
                 *why = "the loading cover is over the view";
                 return false;
             }
-            const VeyGame::PressTarget target = VeyGame::FindPressTarget(step.name);
-            if (target.control == nullptr) {
-                *why = "no visible control of that name";
-                return false;
-            }
-            if (!target.Pressable()) {
-                *why = target.problem;
-                return false;
-            }
-            if (VeyGame::MovingUp(target.control)) {
-                *why = "\"" + step.name + "\" is still coming in or going out";
-                return false;
-            }
+            const ZoGUIControl* control = PressableControl(step.name, why);
+            if (control == nullptr) return false;
             if (step.kind == ScriptStep::kShown) return true;
-            const ZoVector2 centre = VeyGame::ControlCentre(target.control);
+            const ZoVector2 centre = VeyGame::ControlCentre(control);
             float x = 0.0f;
             float y = 0.0f;
             host.ToViewPoint(centre.x, centre.y, &x, &y);
@@ -580,8 +592,10 @@ bool ShellScriptRunner::Carry(const ScriptStep& step, ShellScriptHost& host, std
         case ScriptStep::kHintsUntil: {
             if (step.kind == ScriptStep::kHintsUntil) {
                 std::string unmet;
-                const bool holds =
-                    step.untilPage ? PageShown(step.type, step.name, &unmet) : WorldEntered(step.type, &unmet);
+                const bool holds = step.untilShown
+                                       ? host.TakesTouches() && PressableControl(step.name, &unmet) != nullptr
+                                   : step.untilPage ? PageShown(step.type, step.name, &unmet)
+                                                    : WorldEntered(step.type, &unmet);
                 if (holds) return true;
                 *why = unmet;
             }

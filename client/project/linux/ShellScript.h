@@ -24,6 +24,8 @@
 //   hints-until page|world TYPE [FRAMES]
 //                                hinted moves whenever the board takes one, until the page or world
 //                                condition holds
+//   hints-until shown NAME [FRAMES]
+//                                the same, until the front-most control named NAME can be pressed
 //   wait N                       N frames pass
 //   shot NAME                    the current frame goes to DIR/NAME.png
 //   front PAGE [FRAMES]          PAGE (a type, a window's name, or "box" for the message box) is the
@@ -74,8 +76,10 @@ struct ScriptStep {
     // window (number 0 then); a world's number is always set.
     int32_t type = 0;
     std::string name;
-    // hints-until: the condition is a page (else a world).
+    // hints-until: the condition is a page, or a control that can be pressed (named by name), else
+    // a world.
     bool untilPage = false;
+    bool untilShown = false;
     // front and back: the message box is meant (type 0 and name "box").
     bool box = false;
     // front, back, beside and known: the page as written (reads: its tag); known: the rule and why

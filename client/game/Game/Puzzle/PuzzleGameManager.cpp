@@ -320,6 +320,11 @@ bool PuzzleGameManager::IsTouchAccepted() const {
     return !mGameAI->CheckPassGameFailed();
 }
 
+bool PuzzleGameManager::TakesMove() const {
+    const std::int32_t state = mGameAI->GetGameState();
+    return (state == GAME_STATE_PLAYING || state == GAME_STATE_RESUMED) && IsTouchAccepted();
+}
+
 std::string PuzzleGameManager::DescribeWait() const {
     std::string text = "rules state " + std::to_string(mGameAI->GetGameState());
     text += mPlayStarted ? ", play started" : ", play not started";

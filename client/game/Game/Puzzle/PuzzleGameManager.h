@@ -306,6 +306,10 @@ public:
     // The board takes a move now: idle, the play started, the rules ready, no replay running and
     // the stage not failed.
     bool IsTouchAccepted() const;
+    // The board takes a player's move now: the rules in play, from the start or resumed after a
+    // rearrangement, a rollback or bought moves, and the touches accepted. What a scripted player
+    // waits for before a move.
+    bool TakesMove() const;
     // The scene's state in words, for a stall's report: the rules' state, whether it is idle, the
     // tool state, the leave delay and what the batch player waits for.
     std::string DescribeWait() const;

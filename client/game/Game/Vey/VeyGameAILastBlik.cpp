@@ -169,6 +169,8 @@ void VeyGameAI::OnBuyTimeSuccess() {
     SetAllItemFocus(false);
     VeyRound::PostToEntity(mEntity, kEvtRoundUnfreeze);
     if (RoundPage* page = RoundPage::Find()) page->HideKeepLifeTips();
+    // Play goes on: the pause button, hidden when the time ran out, is back as at the round's go.
+    if (!IsMatch()) VeyRound::PostToGUI(kHudRoundGo);
 }
 
 void VeyGameAI::OnBuySmileSuccess() {

@@ -23,6 +23,7 @@
 #include "PanelType.h"
 #include "PopupGUI.h"
 #include "PuzzleGameManager.h"
+#include "PuzzleGamePost.h"
 #include "PuzzleGameUIImpl.h"
 #include "RUFileUtility.h"
 #include "RemoveLogic/Compute/PuzzleCompute.h"
@@ -31,6 +32,7 @@
 #include "RemoveLogic/PuzzleGameAI.h"
 #include "RemoveLogic/Resolver/PuzzleChessResolver.h"
 #include "ScreenGeometry.h"
+#include "ShellScript.h"
 #include "ShellTestSupport.h"
 #include "VeyUI_PuzzleBinder.h"
 #include "ViewController.h"
@@ -155,8 +157,9 @@ protected:
     }
 
     // Plays the stage to its end: at each idle frame the rules' hint is swiped, and a failure's
-    // purchase offer is declined on the HUD's buy page. The moves played.
-    std::vector<Move> PlayToEnd(Outcome* outcome) {
+    // purchase offer is declined on the HUD's buy page, or, with untilOffer, waits there. The moves
+    // played.
+    std::vector<Move> PlayToEnd(Outcome* outcome, bool untilOffer = false) {
         std::vector<Move> played;
         for (int frame = 0; frame < 6000; ++frame) {
             VeyGame::PuzzleGameManager* controller = Controller();
@@ -173,6 +176,7 @@ protected:
             }
             if (ai->IsFailPending()) {
                 if (const ZoGUIControl* cancel = ShownBuyPageCancel()) {
+                    if (untilOffer) return played;
                     Tap(cancel);
                     continue;
                 }
@@ -312,6 +316,59 @@ TEST_F(ShellLevelLost, AStageLostWhenThePurchaseIsDeclined) {
     EXPECT_EQ(rules.score, scene.score);
     EXPECT_EQ(rules.state, scene.state);
     ExpectLevelWorldLeft();
+}
+
+// The shell's touch path as a run script reaches it (the program's own host, without pictures).
+class LevelScriptHost : public ShellScriptHost {
+public:
+    explicit LevelScriptHost(AppDelegate* delegate) : mDelegate(delegate) {}
+    bool TakesTouches() const override { return mDelegate->isInteractive(); }
+    void Touch(const ShellTouch& touch) override { mDelegate->viewController()->touchedProcess(&touch, 1); }
+    bool WriteFrame(const std::string&) override { return false; }
+    void ToViewPoint(float x, float y, float* viewX, float* viewY) const override {
+        float rect[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+        GetRenderRectInPixels(rect);
+        const float scale = GetScreen().scale > 0.0f ? GetScreen().scale : 1.0f;
+        *viewX = (x + rect[0]) / scale;
+        *viewY = (y + rect[1]) / scale;
+    }
+
+private:
+    AppDelegate* mDelegate;
+};
+
+// Moves bought on the play-on offer resume the stage, and a run script's hints are played on it as
+// on a board in play from the start.
+TEST_F(ShellLevelLost, AScriptsHintsArePlayedOnceBoughtMovesResumeTheStage) {
+    Frame();
+    ASSERT_NE(nullptr, Controller());
+    Outcome unused;
+    PlayToEnd(&unused, true);
+    ASSERT_FALSE(HasFailure());
+    ASSERT_NE(nullptr, ShownBuyPageCancel()) << "the moves ran out and the offer is up";
+    // The purchase answered as the stage service passes on the server's yes.
+    const int left = VeyGame::PuzzleCompute::GetInstance()->GetRemainStep();
+    VeyGame::PuzzlePost::Entities(VeyGame::EVENT_PUZZLE_BUY_STEP_SUCCESS);
+    EXPECT_EQ(VeyGame::GAME_STATE_RESUMED, Controller()->GetPuzzleGameAI()->GetGameState());
+    EXPECT_EQ(left + 5, VeyGame::PuzzleCompute::GetInstance()->GetRemainStep());
+
+    std::vector<ScriptStep> steps;
+    int badLine = 0;
+    std::string why;
+    ASSERT_TRUE(ParseShellScript("hint 300\nhint\n", &steps, &badLine, &why)) << why;
+    std::FILE* told = std::tmpfile();
+    ASSERT_NE(nullptr, told);
+    ShellScriptRunner runner("bought.script", steps, mDataRoot, told);
+    LevelScriptHost host(mDelegate.get());
+    const std::size_t before = VeyGame::RecordOperate::GetInstance()->mOperates.size();
+    for (std::uint32_t frame = 0; frame < 1200 && runner.state() == ShellScriptRunner::State::kRunning; ++frame) {
+        Frame();
+        runner.AfterFrame(frame, host);
+    }
+    std::fclose(told);
+    EXPECT_EQ(ShellScriptRunner::State::kDone, runner.state()) << runner.failure();
+    EXPECT_EQ(before + 2, VeyGame::RecordOperate::GetInstance()->mOperates.size()) << "both hints were played";
+    EXPECT_EQ(left + 3, VeyGame::PuzzleCompute::GetInstance()->GetRemainStep());
 }
 
 class ShellLevelRefill : public ShellShortStage {};

@@ -37,6 +37,7 @@ TEST(ShellScript, EveryStepReadsWithItsWordsAndBound) {
         {"hint 60", ScriptStep::kHint, 0, "", 60},
         {"hints-until world result 5000", ScriptStep::kHintsUntil, VeyGame::LOAD_ACCOUNTS, "", 5000},
         {"hints-until page 20", ScriptStep::kHintsUntil, 20, "", 900},
+        {"hints-until shown btn_use 3000", ScriptStep::kHintsUntil, 0, "btn_use", 3000},
         {"wait 0", ScriptStep::kWait, 0, "", 0},
         {"wait 45", ScriptStep::kWait, 0, "", 45},
         {"shot 02-lobby", ScriptStep::kShot, 0, "02-lobby", 900},
@@ -59,6 +60,8 @@ TEST(ShellScript, EveryStepReadsWithItsWordsAndBound) {
     EXPECT_EQ(90u, swipe.frames);
     EXPECT_TRUE(ParseOne("hints-until page VeyUI_EveryDayAward").untilPage);
     EXPECT_FALSE(ParseOne("hints-until world main").untilPage);
+    EXPECT_TRUE(ParseOne("hints-until shown btn_use").untilShown);
+    EXPECT_FALSE(ParseOne("hints-until page 20").untilShown);
     EXPECT_TRUE(ParseOne("front box 60").box);
     EXPECT_FALSE(ParseOne("front 6").box);
     const ScriptStep beside = ParseOne("beside 28 320 100");
@@ -100,7 +103,7 @@ TEST(ShellScript, ALineThatDoesNotReadIsNamedAndNothingIsKept) {
         {"swipe 1 2 3 4 5 6", "too many words for \"swipe\""},
         {"hint soon", "bad frame count \"soon\""},
         {"hints-until main", "\"hints-until\" needs 2 words after it"},
-        {"hints-until stage 6", "hints-until takes page or world, not \"stage\""},
+        {"hints-until stage 6", "hints-until takes page, world or shown, not \"stage\""},
         {"hints-until world nowhere", "unknown world \"nowhere\""},
         {"wait", "\"wait\" needs 1 word after it"},
         {"wait 3 4", "too many words for \"wait\""},

@@ -499,6 +499,22 @@ TEST_F(TimedPageTest, TheKeepLifeCountdownDecidesByItself) {
     }
 }
 
+// An offer answered late in its countdown leaves the next offer its whole time.
+TEST_F(TimedPageTest, AnOfferAfterOneAnsweredLateCountsDownItsWholeTime) {
+    page->ShowAddTimeTips(5, 10);
+    ASSERT_TRUE(Settle());
+    AdvanceMs(6000);
+    ASSERT_TRUE(Press("btn_use"));
+    EXPECT_EQ(std::vector<std::int32_t>{33}, glue->posted);
+    ASSERT_TRUE(Settle());
+    glue->posted.clear();
+    page->ShowAddTimeTips(6, 10);
+    AdvanceMs(7000);
+    EXPECT_TRUE(glue->posted.empty()) << "the second offer is still up after 7 s";
+    AdvanceMs(1500);
+    EXPECT_EQ(std::vector<std::int32_t>{34}, glue->posted);
+}
+
 TEST_F(TimedPageTest, TheOffersTextsAndItsButtonsAfterThePanelsAnimation) {
     page->ShowAddTimeTips(5, 10);
     EXPECT_EQ("+10 s", Label("lab_PopQu"));
@@ -730,6 +746,13 @@ TEST_F(TimedRoundTest, BoughtSecondsLetPlayGoOnAndAShortPurchaseBringsTheShopGui
     EXPECT_EQ(1u, Sent(PkgCS::kCmdBuyTimeInBattleReq).size());
     EXPECT_NEAR(10.5f, ai->roundValues->remainTime, 0.5f);
     EXPECT_FALSE(Shown("pan_MoreTips"));
+    // The bought seconds can be paused as the round's own.
+    ASSERT_TRUE(FramesUntil([this] { return Shown("btn_pause"); }, 30)) << "the pause button is back";
+    ASSERT_TRUE(Press("btn_pause"));
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Shown("panel_Pause"));
+    ASSERT_TRUE(Press("btn_continue"));
+    ASSERT_TRUE(Settle());
 
     // The next offer's purchase comes back short of diamonds: the shop guide.
     Server().SetReply(606, [](const PkgCS::CSPKG& request) {

@@ -104,11 +104,7 @@ protected:
 
     // The board takes a move now: in play (from the start, or resumed after a rearrangement, a
     // rollback or bought moves) and the controller taking touches.
-    bool TakesMove() const {
-        const int state = AI()->GetGameState();
-        return (state == VeyGame::GAME_STATE_PLAYING || state == VeyGame::GAME_STATE_RESUMED) &&
-               mController->IsTouchAccepted();
-    }
+    bool TakesMove() const { return mController->TakesMove(); }
     bool Ended() const {
         const int state = AI()->GetGameState();
         return state == VeyGame::GAME_STATE_WON || state == VeyGame::GAME_STATE_LOST ||

@@ -1,9 +1,9 @@
 // The level scene soaked: a seeded random player plays every sample stage, with no start item and
 // with each start item, using each in-stage tool at a random point, with any legal swipe (hinted or
-// not, some onto a board that still moves), taps on the pause button and the tool bar, until the
-// stage ends. After every step the scene must take a move again, or end the stage, within the
-// scene's bound; a stall fails naming the stage, the start item, the seed, the step and what the
-// scene waits for.
+// not, some onto a board that still moves), taps on the pause button and the tool bar, and, when the
+// moves or the time run out, buys more on the play-on offer or declines it, until the stage ends. After every step the
+// scene must take a move again, or end the stage, within the scene's bound; a stall fails naming the stage, the start
+// item, the seed, the step and what the scene waits for.
 //
 // The stages are those of the fake server's sample world. CTest plays one seed of each stage with one
 // start item (each item in turn down the list). VEYGAME_SOAK_SEEDS=n plays n seeds of every stage with
@@ -41,6 +41,8 @@ struct SoakFigures {
     int swipes = 0;
     int tools = 0;
     int pauses = 0;
+    int offers = 0;     // play-on offers shown
+    int purchases = 0;  // of them bought
     int stalls = 0;
     int moves = 0;      // swipes the rules played
     int toolsUsed = 0;  // tools the rules applied
@@ -91,6 +93,10 @@ protected:
         VeyGame::VeyGameConfig* tables = Tables();
         tables->puzzleProps.clear();
         for (std::int32_t tool : kTools) tables->puzzleProps.push_back({tool, 0, 0, 99, 1, 99});
+        // The sample's play-on offers: three of 5 moves after the moves run out, two of 15 s after
+        // the time runs out, for diamonds.
+        tables->puzzleBuySteps[0] = {{0, 1, 6, 5}, {0, 1, 12, 5}, {0, 1, 18, 5}};
+        tables->puzzleBuySteps[3] = {{3, 1, 8, 15}, {3, 1, 16, 15}};
     }
     // One play of the stage with this seed; false (the failure added) on a stall.
     bool Play(const SoakCase& soak, std::uint32_t seed) {
@@ -106,6 +112,8 @@ protected:
             ADD_FAILURE() << mWhere << ": play never starts: " << State();
             return false;
         }
+        // A bought time limit adds half the stage's limit.
+        mPlayer->GetPuzzleSystem().mTimePurchaseValue = 500;
         VeyGame::VeyUI_PuzzleBinder hud;
         if (!hud.Bind(mHud->Page())) {
             ADD_FAILURE() << "the HUD page binds";
@@ -153,7 +161,10 @@ protected:
                 const int rest = static_cast<int>(random() % 4 == 0 ? random() % 40 : 0);
                 for (int k = 0; k < rest; ++k) Step();
             }
-            if (AI()->GetGameState() == VeyGame::GAME_STATE_FAIL_OFFER) break;
+            // The stage offers at most three times; an offer answered may lead straight to the next.
+            for (int offer = 0; offer < 4 && AI()->GetGameState() == VeyGame::GAME_STATE_FAIL_OFFER; ++offer) {
+                if (!AnswerOffer(hud, random)) return false;
+            }
         }
         int swipes = 0;
         mToolsUsed = 0;
@@ -164,9 +175,11 @@ protected:
         Figures().moves += swipes;
         Figures().toolsUsed += mToolsUsed;
         if (EnvInt("VEYGAME_SOAK_SEEDS", 0) > 0)
-            std::printf("play %s: %d steps, %d moves played, state %d, %d moves left, score %d, %d tools used\n",
-                        mWhere.c_str(), mStep + 1, swipes, AI()->GetGameState(), Compute()->GetRemainStep(),
-                        Compute()->GetScore(), mToolsUsed);
+            std::printf(
+                "play %s: %d steps, %d moves played, state %d, %d moves left, score %d, %d tools used, %d "
+                "purchases\n",
+                mWhere.c_str(), mStep + 1, swipes, AI()->GetGameState(), Compute()->GetRemainStep(),
+                Compute()->GetScore(), mToolsUsed, mPlayer->GetPuzzleSystem().mBuyTimes);
         return true;
     }
 
@@ -212,6 +225,38 @@ protected:
         for (int k = 0; k < 20 + static_cast<int>(random() % 30); ++k) Step();
         QueueTapOn(hud.panel_Pause.btn_continue);
         DeliverTouches();
+        return true;
+    }
+
+    // The play-on offer, once its page is up: more moves (or time) bought two times in three, the
+    // purchase answered as the stage service passes on the server's yes, or the offer declined with
+    // its cancel button. Either way the scene must come back: to take a move on the resumed board,
+    // to offer again, or to end the stage.
+    bool AnswerOffer(const VeyGame::VeyUI_PuzzleBinder& hud, std::mt19937& random) {
+        bool shown = false;
+        for (int k = 0; k < kBackFrames && !shown; ++k) {
+            shown = VeyGame::IsShownUp(hud.pan_Morestep.btn_use) && !VeyGame::MovingUp(hud.pan_Morestep.self);
+            if (!shown) Step();
+        }
+        if (!shown) {
+            ADD_FAILURE() << mWhere << ", step " << mStep << ": the play-on offer never shows: " << State();
+            return false;
+        }
+        ++Figures().offers;
+        if (random() % 3 != 0) {
+            ++Figures().purchases;
+            ++mPlayer->GetPuzzleSystem().mBuyTimes;
+            VeyGame::PuzzlePost::Entities(VeyGame::EVENT_PUZZLE_BUY_STEP_SUCCESS);
+        } else {
+            QueueTapOn(hud.pan_Morestep.btn_cancel);
+            DeliverTouches();
+        }
+        std::string stall;
+        if (!WaitForInput(&stall)) {
+            ++Figures().stalls;
+            ADD_FAILURE() << mWhere << ", step " << mStep << ", after the play-on offer: " << stall;
+            return false;
+        }
         return true;
     }
 
@@ -280,8 +325,9 @@ TEST_P(LevelSoak, EveryStepComesBackWithinTheBound) {
         const SoakFigures& f = Figures();
         std::printf(
             "soak so far, after %s: %d plays, %d steps (%d swipes, %d tools, %d pauses), %d moves and %d "
-            "tools the rules played, %d stalls\n",
-            GetParam().stage.c_str(), f.plays, f.steps, f.swipes, f.tools, f.pauses, f.moves, f.toolsUsed, f.stalls);
+            "tools the rules played, %d play-on offers (%d bought), %d stalls\n",
+            GetParam().stage.c_str(), f.plays, f.steps, f.swipes, f.tools, f.pauses, f.moves, f.toolsUsed, f.offers,
+            f.purchases, f.stalls);
     }
 }
 

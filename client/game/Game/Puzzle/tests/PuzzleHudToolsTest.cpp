@@ -78,12 +78,17 @@ public:
             return;
         }
         std::int32_t value = 0;
-        if (event->mID == VeyGame::EVENT_PUZZLE_TOOL_BUTTON && event->mData != nullptr)
+        if (event->mID == VeyGame::EVENT_PUZZLE_TOOL_BUTTON && event->mData != nullptr) {
             value = *static_cast<std::int32_t*>(event->mData);
+            // A tool waiting for its target backs out on a button, as the tool states do.
+            if (backsOut && toolState >= 0 && toolState < 3) toolState = 3;
+        }
         seen.push_back({event->mID, value});
     }
     std::int32_t toolState = -1;
     bool inputAllowed = true;
+    // Whether a waiting tool backs out on a tool button (one whose item is already asked for keeps it).
+    bool backsOut = false;
     std::vector<Seen> seen;
 };
 
@@ -692,19 +697,28 @@ TEST_F(HudTools, WeeklyAndTimePurchasesNameTheirContestAndCurrency) {
 
 // ---- The pause panel ----
 
-TEST_F(HudTools, PauseIsRefusedWhileAToolWaitsOrInputIsLocked) {
+// The pause backs a tool that waits for its target out first, as its button pressed again does, and
+// then opens; a tool that keeps its wait (its item already asked for) or locked input keeps it shut.
+TEST_F(HudTools, PauseBacksAWaitingToolOutAndOpensUnlessTheToolStaysOrInputIsLocked) {
     struct Case {
         std::int32_t state;
+        bool backsOut;
         bool input;
+        bool backedOut;  // a tool button went out for the back-out
         bool opens;
     };
-    for (const Case& c : {Case{0, true, false}, Case{2, true, false}, Case{-1, false, false}, Case{3, true, true},
-                          Case{-1, true, true}}) {
-        SCOPED_TRACE(std::to_string(c.state) + (c.input ? " input" : " locked"));
+    for (const Case& c :
+         {Case{0, true, true, true, true}, Case{2, true, true, true, true}, Case{0, false, true, true, false},
+          Case{1, true, false, true, false}, Case{-1, false, false, false, false}, Case{3, false, true, false, true},
+          Case{-1, false, true, false, true}}) {
+        SCOPED_TRACE(std::to_string(c.state) + (c.backsOut ? " backs out" : " stays") +
+                     (c.input ? " input" : " locked"));
         mManager->toolState = c.state;
+        mManager->backsOut = c.backsOut;
         mManager->inputAllowed = c.input;
         Clear();
         Click(mShown.pan_Top.btn_Pause);
+        EXPECT_EQ(c.backedOut ? 1 : 0, Count(mManager->seen, VeyGame::EVENT_PUZZLE_TOOL_BUTTON));
         EXPECT_EQ(c.opens ? 1 : 0, Count(mAI->seen, VeyGame::EVENT_PUZZLE_PAUSE_OPEN));
         EXPECT_EQ(c.opens ? 1 : 0, Count(mManager->seen, 298));
         Frames(2);
