@@ -45,6 +45,18 @@ std::vector<SampleFriend> RankedRows(const SampleData& data) {
     return rows;
 }
 
+// The sample as the player who logged in under openId sees it: his own rows carry that open id (a
+// guest's, after a guest log-in); an empty one keeps the sample's.
+SampleData AsLoggedIn(const SampleData& data, const std::string& openId) {
+    SampleData seen = data;
+    if (!openId.empty()) seen.openId = openId;
+    return seen;
+}
+
+std::string HeadOpenId(Request request) {
+    return std::string(request.head.openId, strnlen(request.head.openId, sizeof request.head.openId));
+}
+
 std::size_t PageCount(std::size_t rows) { return rows == 0 ? 1 : (rows + kRankRows - 1) / kRankRows; }
 
 // The page that holds the player; the first when he is not ranked.
@@ -441,7 +453,7 @@ void AddPetPushes(FakeGameServer& server, const SampleData& data) {
 
 FakeGameServer::Step FakeReplies::OwnRankPageAfter(const SampleData& data, std::uint32_t score,
                                                    const std::string& openId) {
-    SampleData after = data;
+    SampleData after = AsLoggedIn(data, openId);
     after.ownScore = std::max(after.ownScore, score);
     const std::vector<SampleFriend> rows = RankedRows(after);
     const std::size_t index = OwnPage(rows, after);
@@ -470,9 +482,11 @@ void AddLoginReplies(FakeGameServer& server, const SampleData& data) {
     server.AddReply(PkgCS::kCmdTicketSendGetShareStatusReq,
                     [](Request request) { return Steps{Answer(request, PkgCS::kCmdTicketSendGetShareStatusRes)}; });
     // The rank request answers by its kind: the friends' pages, or the PvP rank.
+    // The own row is the logged-in player's, under the open id his requests carry.
     server.AddReply(PkgCS::kCmdRankGetReq, [data](Request request) {
-        return request.body.CSRankGetReq.rankKind == kRankPvpKind ? PvpRankSteps(request, data)
-                                                                  : FriendRankSteps(request, data);
+        const SampleData seen = AsLoggedIn(data, HeadOpenId(request));
+        return request.body.CSRankGetReq.rankKind == kRankPvpKind ? PvpRankSteps(request, seen)
+                                                                  : FriendRankSteps(request, seen);
     });
     const std::shared_ptr<FakeReplies::Ledger> ledger = FakeReplies::LedgerOf(server);
     server.AddReply(PkgCS::kCmdGetAttrByKeywordReq, [data, ledger](Request request) {
