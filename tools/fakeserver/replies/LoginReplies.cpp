@@ -482,6 +482,34 @@ void AddLoginReplies(FakeGameServer& server, const SampleData& data) {
     server.AddReply(PkgCS::kCmdTicketSendGetShareStatusReq,
                     [](Request request) { return Steps{Answer(request, PkgCS::kCmdTicketSendGetShareStatusRes)}; });
     // The rank request answers by its kind: the friends' pages, or the PvP rank.
+    // The rows of the friends asked for (325), the logged-in player's own among them; an open id the
+    // sample does not know has no row.
+    server.AddReply(PkgCS::kCmdGetFriendInfoReq, [data](Request request) {
+        const SampleData seen = AsLoggedIn(data, HeadOpenId(request));
+        const std::vector<SampleFriend> known = RankedRows(seen);
+        const PkgCS::CSGetFriendInfoReq asked = request.body.CSGetFriendInfoReq;
+        return Steps{Answer(request, PkgCS::kCmdGetFriendInfoRes, [&](PkgCS::CSPKGBody& body) {
+            PkgCS::CSGetFriendInfoRes& res = body.CSGetFriendInfoRes;
+            res.result = 0;
+            res.rowCount = 0;
+            const std::int32_t count = std::min<std::int32_t>(asked.openIdCount, 32);
+            for (std::int32_t i = 0; i < count; ++i) {
+                const std::string openId(asked.openIds[i], strnlen(asked.openIds[i], sizeof asked.openIds[i]));
+                const auto row =
+                    std::find_if(known.begin(), known.end(), [&](const SampleFriend& f) { return f.openId == openId; });
+                if (row != known.end()) FillRankRow(res.rows[res.rowCount++], *row, seen);
+            }
+        })};
+    });
+    // A heart shared through the platform (714) is taken; the share states asked next say the rest.
+    server.AddReply(PkgCS::kCmdShareTicketSendReq, [](Request request) {
+        return Steps{Answer(request, PkgCS::kCmdShareTicketSendRes,
+                            [](PkgCS::CSPKGBody& body) { body.CSShareTicketSendRes.result = 0; })};
+    });
+    // The push registration (902) is taken.
+    server.AddReply(PkgCS::kCmdPushInfoReq, [](Request request) {
+        return Steps{Answer(request, PkgCS::kCmdPushInfoRes, [](PkgCS::CSPKGBody& body) { body.value903 = 0; })};
+    });
     // The own row is the logged-in player's, under the open id his requests carry.
     server.AddReply(PkgCS::kCmdRankGetReq, [data](Request request) {
         const SampleData seen = AsLoggedIn(data, HeadOpenId(request));

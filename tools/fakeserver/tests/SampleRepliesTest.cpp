@@ -199,6 +199,33 @@ TEST_F(SampleServer, EveryCommandIsAnsweredFromTheSample) {
              EXPECT_EQ(1u, words[3]);
          }},
         {173, {}, {174}, [](const Packages&) {}},
+        // The rows of the friends asked for; an unknown open id has none.
+        {325,
+         [](PkgCS::CSPKGBody& b) {
+             b.CSGetFriendInfoReq.openIdCount = 3;
+             std::strcpy(b.CSGetFriendInfoReq.openIds[0], "FRIEND0032");
+             std::strcpy(b.CSGetFriendInfoReq.openIds[1], "NOBODY");
+             std::strcpy(b.CSGetFriendInfoReq.openIds[2], "p1");
+         },
+         {326},
+         [](const Packages& p) {
+             const PkgCS::CSGetFriendInfoRes& res = p[0]->body.CSGetFriendInfoRes;
+             EXPECT_EQ(0, res.result);
+             ASSERT_EQ(2, res.rowCount);
+             EXPECT_STREQ("FRIEND0032", res.rows[0].base.openId);
+             EXPECT_EQ(3u, res.rows[0].base.badgeKind) << "the rank row, membership 2";
+             EXPECT_STREQ("p1", res.rows[1].base.openId) << "the logged-in player's own row";
+             EXPECT_STREQ("Sample Player", res.rows[1].infos[0].info.detailinfo.nickName);
+         }},
+        {714,
+         [](PkgCS::CSPKGBody& b) { std::strcpy(b.CSShareTicketSendReq.openId, "FRIEND0034"); },
+         {715},
+         [](const Packages& p) { EXPECT_EQ(0, p[0]->body.CSShareTicketSendRes.result); }},
+        {741,
+         [](PkgCS::CSPKGBody& b) { b.CSPvpMatchBattleInfoReportReq.list.infoCount = 0; },
+         {742},
+         [](const Packages& p) { EXPECT_EQ(0, p[0]->body.CSPvpMatchBattleInfoReportRes.result); }},
+        {902, {}, {903}, [](const Packages& p) { EXPECT_EQ(0u, p[0]->body.value903); }},
         // The player's page (the second of three: 75 friends, a rival and the player).
         {300,
          {},
