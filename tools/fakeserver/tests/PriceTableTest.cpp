@@ -139,11 +139,20 @@ FakePackages::BodyFill StartWith(std::uint32_t item) {
     };
 }
 
+FakePackages::BodyFill RoundWith(std::vector<std::uint32_t> items, std::uint64_t discountEnd) {
+    return [items, discountEnd](PkgCS::CSPKGBody& b) {
+        b.CSBattleStartReq.purchase.propIdsCount = static_cast<std::uint32_t>(items.size());
+        for (std::size_t i = 0; i < items.size(); ++i) b.CSBattleStartReq.purchase.propIds[i] = items[i];
+        b.CSBattleStartReq.purchase.itemDiscountEndTime = discountEnd;
+    };
+}
+
 TEST_F(PriceServer, EveryPaidRequestMovesTheLedgerByItsTablesPrice) {
     // Enough of everything for every row.
     mSample.gold = 100000;
     mSample.diamonds = 10000;
     mSample.hearts = 10;
+    mSample.stock = {3, 2, 1, 0, 1};
     LogInAndSettle();
     const SampleData& s = mSample;
     const std::vector<PaidRow> rows = {
@@ -203,6 +212,17 @@ TEST_F(PriceServer, EveryPaidRequestMovesTheLedgerByItsTablesPrice) {
          684,
          [] { return Diamonds(TableCell("VG_PuzzleBuyLastStep.csv", 0, "0", 2, 4)); }},
         {"a timed round", 600, {}, 601, [] { return kHeart; }},
+        // A round's items: one not held costs its price of the items' table, the discounted one while
+        // an item discount runs; a held one is used from the stock (the sample holds one of item 3).
+        {"a round with an item not held", 600, RoundWith({4}, 0), 601,
+         [] { return Plus(kHeart, Gold(TableCell("VG_Shop.csv", 1, "4", 2, 0))); }},
+        {"a round with a discounted item", 600, RoundWith({4}, 1900000000), 601,
+         [] { return Plus(kHeart, Gold(TableCell("VG_Shop.csv", 1, "4", 2, 1))); }},
+        {"a round with the last held item", 600, RoundWith({3}, 0), 601, [] { return kHeart; }},
+        {"a round with that item again", 600, RoundWith({3, 4}, 0), 601,
+         [] {
+             return Plus(kHeart, Gold(TableCell("VG_Shop.csv", 1, "3", 2, 0) + TableCell("VG_Shop.csv", 1, "4", 2, 0)));
+         }},
         // The round's added seconds at the price its start offered, then one dearer.
         {"the first added seconds", 606, {}, 607, [&s] { return Diamonds(s.roundTimePrice); }},
         {"the second added seconds", 606, {}, 607, [&s] { return Diamonds(s.roundTimePrice + 1); }},
@@ -230,6 +250,7 @@ TEST_F(PriceServer, APriceTheLedgerCannotPayIsRefusedAndTakesNothing) {
     EXPECT_EQ(1u, Until(Request(683), 684).back()->body.CSStageDiamondBuyStepRes.result);
     EXPECT_EQ(1u, Until(Request(698, StartWith(0)), 699).back()->body.CSStageStartRes.result);
     EXPECT_EQ(1u, Until(Request(600), 601).back()->body.CSBattleStartRes.result);
+    EXPECT_EQ(1u, Until(Request(600, RoundWith({4}, 0)), 601).back()->body.CSBattleStartRes.result);
     EXPECT_EQ(std::uint32_t(-2), Until(Request(606), 607).back()->body.CSBuyTimeInBattleRes.result);
     EXPECT_EQ(Text(Change{}), Text(Moved(before)));
 }
