@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ActivityReplies.h"
 #include "Ledger.h"
 #include "SampleServerFixture.h"
 
@@ -290,6 +291,46 @@ TEST_F(PriceServer, OpenedHeartMailsAndTakenAttachmentsGiveWhatTheyCarryOnce) {
     before = *mLedger;
     EXPECT_EQ(1u, Until(Request(212, take(301)), 213).back()->body.CSMailAccessoryFetchRes.result);
     EXPECT_EQ(0u, Until(Request(212, take(201)), 213).back()->body.CSMailAccessoryFetchRes.result);
+    EXPECT_EQ(Text(Change{}), Text(Moved(before)));
+}
+
+TEST_F(PriceServer, AClaimedActivityTaskGivesTheRewardsItShowsOnce) {
+    LogInAndSettle();
+    // Task 0 ready with gold, hearts, diamonds, shop score and a tool; task 1 still running.
+    FakeReplies::SampleActivity activity;
+    FakeReplies::SampleActivityEntry entry;
+    entry.id = 501;
+    entry.kind = 2;
+    FakeReplies::SampleTask ready;
+    ready.state = 2;
+    ready.rewards = {{0, 0, 40}, {1, 0, 2}, {2, 0, 3}, {10, 0, 5}, {6, 3, 1}};
+    FakeReplies::SampleTask running = ready;
+    running.state = 0;
+    entry.tasks = {ready, running};
+    activity.activities = {entry};
+    FakeReplies::InstallActivityReplies(mServer, activity, static_cast<std::uint32_t>(mSample.serverTime));
+    const auto claim = [](std::uint16_t task) {
+        return [task](PkgCS::CSPKGBody& b) {
+            b.CSActivityGetOneProgressRewardReq.key.id64 = 501;
+            b.CSActivityGetOneProgressRewardReq.stepIndex = task;
+        };
+    };
+    FakeReplies::Ledger before = *mLedger;
+    Packages got = Until(Request(759, claim(0)), 760);
+    ASSERT_EQ(2u, got.size());
+    EXPECT_EQ(253u, got.front()->head.command) << "pushed before the answer";
+    EXPECT_EQ(0, got.back()->body.CSActivityGetOneProgressRewardRes.result);
+    EXPECT_EQ(1u, got.back()->body.CSActivityGetOneProgressRewardRes.progress.states[0].value2) << "claimed";
+    Change given;
+    given.gold = 40;
+    given.hearts = 2;
+    given.diamonds = 3;
+    given.score = 5;
+    EXPECT_EQ(Text(given), Text(Moved(before)));
+    // Claimed again, or a task not ready: nothing more.
+    before = *mLedger;
+    Until(Request(759, claim(0)), 760);
+    Until(Request(759, claim(1)), 760);
     EXPECT_EQ(Text(Change{}), Text(Moved(before)));
 }
 
