@@ -4,14 +4,15 @@
 // battle id; the bonus stage the sample holds (1268, after the log-in); the random item's roll
 // (425): the player's new random-item record (attribute 17) with the drawn item, then the
 // accepted reply; the invite permission (720), granted with three invites left and no reward; a
-// recall of a lapsed friend (810), accepted for him; and the challenges and matches: the
-// pre-start (465) and pre-accept (455) of a challenge, its reward (467, paid to the winner's ledger), the sent and
-// received lists (459, 461) with the sample's challenges. The live match's requests are the match rival's
-// (PvpMatchReplies.cpp). Tests hold or refuse them with SetReply and ClearReply.
+// recall of a lapsed friend (810), accepted for him and paying the diamonds one recall earns, once a friend; and the
+// challenges and matches: the pre-start (465) and pre-accept (455) of a challenge, its reward (467, paid to the
+// winner's ledger), the sent and received lists (459, 461) with the sample's challenges. The live match's requests are
+// the match rival's (PvpMatchReplies.cpp). Tests hold or refuse them with SetReply and ClearReply.
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -187,13 +188,25 @@ void AddPreGameReplies(FakeGameServer& server, const SampleData& sample) {
         return Steps{Answer(request, PkgCS::kCmdFriendInviteLimitRes,
                             [](PkgCS::CSPKGBody& body) { body.CSFriendInviteLimitRes.result = 4; })};
     });
-    server.AddReply(PkgCS::kCmdInviteLostPlayerReq, [](Request request) {
+    // A recall of a lapsed friend earns the diamonds the recall window shows for one (the log-in
+    // configuration's recall reward), paid to the ledger before the answer, once a friend.
+    const std::uint32_t recallReward = sample.recallReward;
+    const auto recalled = std::make_shared<std::set<std::string>>();
+    server.AddReply(PkgCS::kCmdInviteLostPlayerReq, [ledger, recallReward, recalled](Request request) {
         const auto& asked = request.body.CSInviteLostPlayerReq.friendOpenId;
         const std::string friendOpenId(asked, strnlen(asked, sizeof asked));
-        return Steps{Answer(request, PkgCS::kCmdInviteLostPlayerRes, [friendOpenId](PkgCS::CSPKGBody& body) {
+        Steps steps;
+        if (ledger != nullptr && recallReward != 0 && recalled->insert(friendOpenId).second) {
+            if (ledger->Move(FakeReplies::Ledger::Of(FakeReplies::Ledger::Money::kDiamonds, recallReward),
+                             "a recall's reward") == FakeReplies::Ledger::Moved::kDone) {
+                steps.push_back(ledger->Push());
+            }
+        }
+        steps.push_back(Answer(request, PkgCS::kCmdInviteLostPlayerRes, [friendOpenId](PkgCS::CSPKGBody& body) {
             FakePackages::CopyText(body.CSInviteLostPlayerRes.friendOpenId, friendOpenId);
             body.CSInviteLostPlayerRes.result = 0;
-        })};
+        }));
+        return steps;
     });
     server.AddReply(PkgCS::kCmdPvpChallengePreNewReq, [](Request request) {
         return Steps{Answer(request, PkgCS::kCmdPvpChallengePreNewRes, [](PkgCS::CSPKGBody& body) {

@@ -4,6 +4,7 @@
 // request the ledger cannot pay is refused and moves nothing; a value the ledger cannot hold is
 // refused, not wrapped; mails give what they carry, once.
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -332,6 +333,22 @@ TEST_F(PriceServer, AClaimedActivityTaskGivesTheRewardsItShowsOnce) {
     Until(Request(759, claim(0)), 760);
     Until(Request(759, claim(1)), 760);
     EXPECT_EQ(Text(Change{}), Text(Moved(before)));
+}
+
+TEST_F(PriceServer, ARecallGivesTheDiamondsOneRecallEarnsOncePerFriend) {
+    mSample.recallReward = 15;
+    LogInAndSettle();
+    const auto recall = [](const char* openId) {
+        return [openId](PkgCS::CSPKGBody& b) { std::strcpy(b.CSInviteLostPlayerReq.friendOpenId, openId); };
+    };
+    FakeReplies::Ledger before = *mLedger;
+    Packages got = Until(Request(810, recall("FRIEND0007")), 811);
+    EXPECT_EQ(253u, got.front()->head.command) << "pushed before the answer";
+    EXPECT_EQ(0u, got.back()->body.CSInviteLostPlayerRes.result);
+    EXPECT_EQ(Text(FakeReplies::Ledger::Of(FakeReplies::Ledger::Money::kDiamonds, 15)), Text(Moved(before)));
+    before = *mLedger;
+    Until(Request(810, recall("FRIEND0007")), 811);
+    EXPECT_EQ(Text(Change{}), Text(Moved(before))) << "the same friend again";
 }
 
 TEST(Ledger, AValueItCannotHoldIsRefusedNotWrapped) {
