@@ -107,8 +107,24 @@ bool SampleTables::Load(const std::string& folder, std::string* error) {
         }
         t.shopProps.push_back(prop);
     }
+    rows.clear();
+    if (!ReadTable(folder + "/VG_Shop.csv", 4, rows, &fault)) {
+        if (error != nullptr) *error = fault;
+        return false;
+    }
+    for (const Row& row : rows) {
+        RoundProp prop;
+        prop.price = row[2].size() > 0 ? row[2][0] : 0;
+        prop.discounted = row[2].size() > 1 ? row[2][1] : prop.price;
+        t.roundProps.emplace(First(row[1]), prop);  // the first row of an item holds
+    }
     *this = t;
     return true;
+}
+
+const SampleTables::RoundProp* SampleTables::RoundItem(std::int32_t propId) const {
+    const auto found = roundProps.find(propId);
+    return found != roundProps.end() ? &found->second : nullptr;
 }
 
 const SampleTables::ShopPack* SampleTables::ShopProp::PackOf(std::uint32_t count) const {

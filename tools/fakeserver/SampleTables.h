@@ -39,6 +39,12 @@ struct SampleTables {
     // The extra-step offers by kind (kind 2 is kept as kind 0, as the game keeps it).
     std::map<std::int32_t, std::vector<StepOffer>> stepOffers;
     std::vector<ShopProp> shopProps;
+    // The timed round's item prices by item id (VG_Shop.csv): the normal and the discounted one.
+    struct RoundProp {
+        std::int32_t price = 0;
+        std::int32_t discounted = 0;
+    };
+    std::map<std::int32_t, RoundProp> roundProps;
 
     // The kernel constants that price the pets' requests.
     static constexpr std::int32_t kCoinEggPrice = 28;
@@ -54,6 +60,8 @@ struct SampleTables {
     // The kernel constant of a key; -1 when the table lacks it.
     std::int32_t Kernel(std::int32_t key) const;
     const ShopProp* Prop(std::int32_t propId) const;
+    // A timed round's item; null when the table has no such item.
+    const RoundProp* RoundItem(std::int32_t propId) const;
     // The offer after `bought` purchases of a kind; null when none is left.
     const StepOffer* Offer(std::int32_t kind, std::uint32_t bought) const;
 

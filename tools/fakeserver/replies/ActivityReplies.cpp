@@ -1,8 +1,9 @@
 // The activity centre and the activity gift boxes: after the log-in the activity heads (752), the
 // daily quests (1262) and the gift boxes' state and configurations (732 to 735) are pushed; the
 // head check (763, followed by the bodies of the first three activities), an activity's body (757, answered and
-// followed by its body 753 and progress 754), a task's reward (759), a daily quest change (1260, followed by the new
-// task) and a box claim (730, followed by the new box state) are answered from activity.json.
+// followed by its body 753 and progress 754), a task's reward (759, paying a ready task's gold, hearts, diamonds and
+// shop score to the ledger once), a daily quest change (1260, followed by the new task) and a box claim (730, followed
+// by the new box state) are answered from activity.json.
 #include "ActivityReplies.h"
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <memory>
 #include <sstream>
 
+#include "Ledger.h"
 #include "ObjectReader.h"
 #include "ReplySets.h"
 
@@ -138,6 +140,44 @@ const SampleActivityEntry* Find(const SampleActivity& activity, std::uint64_t id
         if (entry.id == id) return &entry;
     }
     return nullptr;
+}
+
+SampleActivityEntry* FindToChange(SampleActivity& activity, std::uint64_t id) {
+    for (SampleActivityEntry& entry : activity.activities) {
+        if (entry.id == id) return &entry;
+    }
+    return nullptr;
+}
+
+// A task's states: running, claimed, ready to claim.
+constexpr std::uint16_t kTaskClaimed = 1;
+constexpr std::uint16_t kTaskReady = 2;
+// A claim the ledger cannot pay.
+constexpr std::int32_t kClaimNotPaid = 1;
+
+// What a task's rewards give the ledger, by the kinds the activity page shows them as: 0 gold,
+// 1 hearts, 2 diamonds, 10 shop score; tools, items, pets and tickets are not the ledger's.
+FakeReplies::Ledger::Change TaskGift(const SampleTask& task) {
+    FakeReplies::Ledger::Change gift;
+    for (const SampleReward& reward : task.rewards) {
+        switch (reward.kind) {
+            case 0:
+                gift.gold += reward.count;
+                break;
+            case 1:
+                gift.hearts += reward.count;
+                break;
+            case 2:
+                gift.diamonds += reward.count;
+                break;
+            case 10:
+                gift.score += reward.count;
+                break;
+            default:
+                break;
+        }
+    }
+    return gift;
 }
 
 }  // namespace
@@ -339,23 +379,42 @@ void InstallActivityReplies(FakeGameServer& server, const SampleActivity& activi
         }
         return steps;
     });
-    server.SetReply(PkgCS::kCmdActivityGetOneProgressRewardReq, [shared, serverTime](Request request) {
+    // A granted claim of a ready task pays its rewards to the ledger (pushed before the answer) once:
+    // the task is claimed from then on.
+    const std::shared_ptr<Ledger> ledger = LedgerOf(server);
+    server.SetReply(PkgCS::kCmdActivityGetOneProgressRewardReq, [shared, serverTime, ledger](Request request) {
         const PkgCS::CSActivityGetOneProgressRewardReq& ask = request.body.CSActivityGetOneProgressRewardReq;
-        const SampleActivityEntry* entry = Find(*shared, ask.key.id64);
+        SampleActivityEntry* entry = FindToChange(*shared, ask.key.id64);
         std::int32_t result = entry != nullptr ? 0 : 3;
         if (entry != nullptr) {
             const auto found = entry->claimResults.find(ask.stepIndex);
             if (found != entry->claimResults.end()) result = found->second;
         }
-        return Steps{Answer(request, PkgCS::kCmdActivityGetOneProgressRewardRes, [&](PkgCS::CSPKGBody& body) {
+        Steps steps;
+        if (result == 0 && ask.stepIndex < entry->tasks.size() && entry->tasks[ask.stepIndex].state == kTaskReady) {
+            SampleTask& task = entry->tasks[ask.stepIndex];
+            const Ledger::Change gift = TaskGift(task);
+            const bool moves = gift.gold != 0 || gift.diamonds != 0 || gift.hearts != 0 || gift.score != 0;
+            if (!moves || ledger == nullptr) {
+                task.state = kTaskClaimed;
+            } else if (ledger->Move(gift, "an activity task's reward") == Ledger::Moved::kDone) {
+                task.state = kTaskClaimed;
+                steps.push_back(ledger->Push());
+            } else {
+                result = kClaimNotPaid;
+            }
+        }
+        steps.push_back(Answer(request, PkgCS::kCmdActivityGetOneProgressRewardRes, [&](PkgCS::CSPKGBody& body) {
             PkgCS::CSActivityGetOneProgressRewardRes& res = body.CSActivityGetOneProgressRewardRes;
             res.result = result;
             res.stepIndex = ask.stepIndex;
             if (entry == nullptr) return;
             FillStates(*entry, res.progress, serverTime);
             // A granted claim marks the task claimed.
-            if (result == 0 && ask.stepIndex < res.progress.stateCount) res.progress.states[ask.stepIndex].value2 = 1;
-        })};
+            if (result == 0 && ask.stepIndex < res.progress.stateCount)
+                res.progress.states[ask.stepIndex].value2 = kTaskClaimed;
+        }));
+        return steps;
     });
     server.SetReply(PkgCS::kCmdDailyStageQuestChangeReq, [shared](Request request) {
         const std::uint32_t kind = request.body.CSDailyStageQuestChangeReq.value;

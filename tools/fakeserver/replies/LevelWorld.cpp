@@ -74,3 +74,22 @@ std::uint32_t LevelWorld::ReportedScore(std::uint32_t stageId) const {
     const auto found = mReported.find(stageId);
     return found != mReported.end() ? found->second : 0;
 }
+
+bool LevelWorld::NoteActivityWon(std::uint32_t actId, std::uint32_t stageId, std::uint32_t stars, std::uint32_t score) {
+    SampleLevelWorld::Activity& act = mSample.activity;
+    if (act.id == 0 || actId != act.id || stageId == 0 || stageId > act.stages) return false;
+    for (SampleStage& record : act.records) {
+        if (record.id != stageId) continue;
+        record.stars = std::max(record.stars, stars);
+        record.score = std::max(record.score, score);
+        return true;
+    }
+    SampleStage record;
+    record.id = stageId;
+    record.stars = stars;
+    record.score = score;
+    act.records.push_back(record);
+    std::sort(act.records.begin(), act.records.end(),
+              [](const SampleStage& a, const SampleStage& b) { return a.id < b.id; });
+    return true;
+}

@@ -40,6 +40,9 @@ public:
     void NoteReported(std::uint32_t stageId, std::uint32_t score);
     // The best reported score of a stage, 0 when none.
     std::uint32_t ReportedScore(std::uint32_t stageId) const;
+    // A won stage of the activity world actId: its record keeps the better stars and score (a stage
+    // without one gains it); false (nothing kept) when the sample has no such activity or stage.
+    bool NoteActivityWon(std::uint32_t actId, std::uint32_t stageId, std::uint32_t stars, std::uint32_t score);
 
 private:
     SampleLevelWorld mSample;

@@ -235,8 +235,8 @@ void AddLoginPushes(FakeGameServer& server, const std::shared_ptr<LevelWorld>& w
 }
 
 // The activity's stage list (1251).
-void FillActivityList(PkgCS::CSActStageGetActStageListNtf& ntf, const SampleLevelWorld::Activity& act,
-                      std::uint64_t serverTime) {
+template <typename ListNtf>
+void FillActivityList(ListNtf& ntf, const SampleLevelWorld::Activity& act, std::uint64_t serverTime) {
     PkgCS::actstageinfo& list = ntf.actStage;
     list.actId = static_cast<std::uint16_t>(act.id);
     list.value1 = static_cast<std::uint16_t>(act.plays);
@@ -324,8 +324,9 @@ FakeGameServer::Step CompletedQuestPush(const SampleLevelWorld& w) {
     });
 }
 
-// The stage report 687 (688). The won records reported since the log-in count with the sample's.
-void AddStageReportReply(FakeGameServer& server, const std::shared_ptr<LevelWorld>& world) {
+// The stage report 687 (688). The won records reported since the log-in count with the sample's; a won
+// activity stage's record joins the activity's list, which is pushed again (1254) before the answer.
+void AddStageReportReply(FakeGameServer& server, const std::shared_ptr<LevelWorld>& world, std::uint64_t serverTime) {
     struct Won {
         std::map<std::uint32_t, PkgCS::StageData> stages;
         std::uint32_t top = 0;
@@ -338,7 +339,7 @@ void AddStageReportReply(FakeGameServer& server, const std::shared_ptr<LevelWorl
         won->stages[stage.id] = record;
         won->top = std::max(won->top, stage.id);
     }
-    server.AddReply(PkgCS::kCmdStageReportReq, [world, won](Request request) {
+    server.AddReply(PkgCS::kCmdStageReportReq, [world, won, serverTime](Request request) {
         const PkgCS::CSStageReportReq& req = request.body.CSStageReportReq;
         const SampleLevelWorld& w = world->Sample();
         Steps steps;
@@ -384,6 +385,13 @@ void AddStageReportReply(FakeGameServer& server, const std::shared_ptr<LevelWorl
                     top.value2 = 0;
                 }));
             }
+        }
+        // A won activity stage: its record in the activity's list, pushed as the changed list.
+        if (!normal && played.stars > 0 &&
+            world->NoteActivityWon(req.actId, played.stageId, played.stars, played.score)) {
+            steps.push_back(Push(PkgCS::kCmdActStageActStageChangedNtf, [world, serverTime](PkgCS::CSPKGBody& body) {
+                FillActivityList(body.CSActStageActStageChangedNtf, world->Sample().activity, serverTime);
+            }));
         }
         // A lost boss stage carries the server's reason, which points the player to a pet page.
         const bool lostBoss = normal && played.stars == 0 && world->BossOf(played.stageId) != 0;
@@ -745,7 +753,7 @@ void AddLevelWorldReplies(FakeGameServer& server, const SampleData& data) {
             body.CSStageItemUseRes.value2 = asked.useTime;
         })};
     });
-    AddStageReportReply(server, world);
+    AddStageReportReply(server, world, data.serverTime);
     AddStageRankReply(server, world, data);
     AddResultShareReplies(server, world);
 }

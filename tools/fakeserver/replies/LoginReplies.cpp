@@ -45,6 +45,18 @@ std::vector<SampleFriend> RankedRows(const SampleData& data) {
     return rows;
 }
 
+// The sample as the player who logged in under openId sees it: his own rows carry that open id (a
+// guest's, after a guest log-in); an empty one keeps the sample's.
+SampleData AsLoggedIn(const SampleData& data, const std::string& openId) {
+    SampleData seen = data;
+    if (!openId.empty()) seen.openId = openId;
+    return seen;
+}
+
+std::string HeadOpenId(Request request) {
+    return std::string(request.head.openId, strnlen(request.head.openId, sizeof request.head.openId));
+}
+
 std::size_t PageCount(std::size_t rows) { return rows == 0 ? 1 : (rows + kRankRows - 1) / kRankRows; }
 
 // The page that holds the player; the first when he is not ranked.
@@ -441,7 +453,7 @@ void AddPetPushes(FakeGameServer& server, const SampleData& data) {
 
 FakeGameServer::Step FakeReplies::OwnRankPageAfter(const SampleData& data, std::uint32_t score,
                                                    const std::string& openId) {
-    SampleData after = data;
+    SampleData after = AsLoggedIn(data, openId);
     after.ownScore = std::max(after.ownScore, score);
     const std::vector<SampleFriend> rows = RankedRows(after);
     const std::size_t index = OwnPage(rows, after);
@@ -470,9 +482,39 @@ void AddLoginReplies(FakeGameServer& server, const SampleData& data) {
     server.AddReply(PkgCS::kCmdTicketSendGetShareStatusReq,
                     [](Request request) { return Steps{Answer(request, PkgCS::kCmdTicketSendGetShareStatusRes)}; });
     // The rank request answers by its kind: the friends' pages, or the PvP rank.
+    // The rows of the friends asked for (325), the logged-in player's own among them; an open id the
+    // sample does not know has no row.
+    server.AddReply(PkgCS::kCmdGetFriendInfoReq, [data](Request request) {
+        const SampleData seen = AsLoggedIn(data, HeadOpenId(request));
+        const std::vector<SampleFriend> known = RankedRows(seen);
+        const PkgCS::CSGetFriendInfoReq asked = request.body.CSGetFriendInfoReq;
+        return Steps{Answer(request, PkgCS::kCmdGetFriendInfoRes, [&](PkgCS::CSPKGBody& body) {
+            PkgCS::CSGetFriendInfoRes& res = body.CSGetFriendInfoRes;
+            res.result = 0;
+            res.rowCount = 0;
+            const std::int32_t count = std::min<std::int32_t>(asked.openIdCount, 32);
+            for (std::int32_t i = 0; i < count; ++i) {
+                const std::string openId(asked.openIds[i], strnlen(asked.openIds[i], sizeof asked.openIds[i]));
+                const auto row =
+                    std::find_if(known.begin(), known.end(), [&](const SampleFriend& f) { return f.openId == openId; });
+                if (row != known.end()) FillRankRow(res.rows[res.rowCount++], *row, seen);
+            }
+        })};
+    });
+    // A heart shared through the platform (714) is taken; the share states asked next say the rest.
+    server.AddReply(PkgCS::kCmdShareTicketSendReq, [](Request request) {
+        return Steps{Answer(request, PkgCS::kCmdShareTicketSendRes,
+                            [](PkgCS::CSPKGBody& body) { body.CSShareTicketSendRes.result = 0; })};
+    });
+    // The push registration (902) is taken.
+    server.AddReply(PkgCS::kCmdPushInfoReq, [](Request request) {
+        return Steps{Answer(request, PkgCS::kCmdPushInfoRes, [](PkgCS::CSPKGBody& body) { body.value903 = 0; })};
+    });
+    // The own row is the logged-in player's, under the open id his requests carry.
     server.AddReply(PkgCS::kCmdRankGetReq, [data](Request request) {
-        return request.body.CSRankGetReq.rankKind == kRankPvpKind ? PvpRankSteps(request, data)
-                                                                  : FriendRankSteps(request, data);
+        const SampleData seen = AsLoggedIn(data, HeadOpenId(request));
+        return request.body.CSRankGetReq.rankKind == kRankPvpKind ? PvpRankSteps(request, seen)
+                                                                  : FriendRankSteps(request, seen);
     });
     const std::shared_ptr<FakeReplies::Ledger> ledger = FakeReplies::LedgerOf(server);
     server.AddReply(PkgCS::kCmdGetAttrByKeywordReq, [data, ledger](Request request) {

@@ -4,17 +4,21 @@
 // battle id; the bonus stage the sample holds (1268, after the log-in); the random item's roll
 // (425): the player's new random-item record (attribute 17) with the drawn item, then the
 // accepted reply; the invite permission (720), granted with three invites left and no reward; a
-// recall of a lapsed friend (810), accepted for him; and the challenges and matches: the
-// pre-start (465) and pre-accept (455) of a challenge, its reward (467, paid to the winner's ledger), the sent and
-// received lists (459, 461) with the sample's challenges. The live match's requests are the match rival's
-// (PvpMatchReplies.cpp). Tests hold or refuse them with SetReply and ClearReply.
+// recall of a lapsed friend (810), accepted for him and paying the diamonds one recall earns, once a friend; and the
+// challenges and matches: the pre-start (465) and pre-accept (455) of a challenge, its reward (467, paid to the
+// winner's ledger), the sent and received lists (459, 461) with the sample's challenges. The live match's requests are
+// the match rival's (PvpMatchReplies.cpp). Tests hold or refuse them with SetReply and ClearReply.
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "Ledger.h"
 #include "ReplySets.h"
+#include "SampleTables.h"
 
 using FakeReplies::Answer;
 using FakeReplies::Push;
@@ -32,8 +36,10 @@ constexpr std::uint32_t kChallengeKey = 9001;
 // random-item table); the rolls are free.
 constexpr std::uint32_t kAttrRandomItem = 17;
 constexpr std::uint32_t kDraws[] = {3, 5, 1};
-// A round start refused for want of a heart.
+// A round start refused for want of a heart or of the items' gold.
 constexpr std::int32_t kNoHeart = 1;
+// The base information's item stock attribute.
+constexpr std::uint32_t kAttrItemStock = 3;
 
 }  // namespace
 
@@ -45,15 +51,41 @@ void AddPreGameReplies(FakeGameServer& server, const SampleData& sample) {
     const std::shared_ptr<FakeReplies::Ledger> ledger = FakeReplies::LedgerOf(server);
     // The added seconds bought in the round being played (each offer one diamond dearer).
     const auto timesBought = std::make_shared<std::uint32_t>(0);
-    // A round costs a heart: a start without one is refused.
-    server.AddReply(PkgCS::kCmdBattleStartReq, [round, ledger, timesBought](Request request) {
-        if (ledger != nullptr && ledger->Move(FakeReplies::Ledger::Of(FakeReplies::Ledger::Money::kHearts, -1),
-                                              "a round start") != FakeReplies::Ledger::Moved::kDone) {
+    // A round costs a heart, and each item chosen that the player does not hold its price in gold
+    // (the items' table; its discounted price while an item discount runs); a held item is used from
+    // the stock. A start the ledger cannot pay is refused and takes nothing.
+    const auto stock = std::make_shared<std::vector<std::uint32_t>>(sample.stock);
+    server.AddReply(PkgCS::kCmdBattleStartReq, [round, ledger, timesBought, stock](Request request) {
+        const PkgCS::ShopBuyReq& purchase = request.body.CSBattleStartReq.purchase;
+        std::vector<std::uint32_t> after = *stock;
+        FakeReplies::Ledger::Change cost = FakeReplies::Ledger::Of(FakeReplies::Ledger::Money::kHearts, -1);
+        const std::uint32_t count = std::min<std::uint32_t>(purchase.propIdsCount, 10);
+        for (std::uint32_t i = 0; i < count; ++i) {
+            const std::uint32_t id = purchase.propIds[i];
+            if (id >= 1 && id <= after.size() && after[id - 1] > 0) {
+                --after[id - 1];
+                continue;
+            }
+            if (const SampleTables::RoundProp* prop = SampleTables::Game().RoundItem(static_cast<std::int32_t>(id)))
+                cost.gold -= purchase.itemDiscountEndTime != 0 ? prop->discounted : prop->price;
+        }
+        if (ledger != nullptr && ledger->Move(cost, "a round start") != FakeReplies::Ledger::Moved::kDone) {
             return Steps{Answer(request, PkgCS::kCmdBattleStartRes,
                                 [](PkgCS::CSPKGBody& body) { body.CSBattleStartRes.result = kNoHeart; })};
         }
         *timesBought = 0;
         Steps steps;
+        if (after != *stock) {
+            *stock = after;
+            steps.push_back(Push(PkgCS::kCmdAttributeNtf, [after](PkgCS::CSPKGBody& body) {
+                PkgCS::attribute& list = body.CSAttributeNtf.attribute;
+                list.attrCount = 1;
+                list.attrs[0].keyword = kAttrItemStock;
+                PkgCS::itemdata& items = list.attrs[0].value.itemdata;
+                items.itemCountsCount = static_cast<std::uint32_t>(std::min<std::size_t>(after.size(), 10));
+                std::copy(after.begin(), after.begin() + items.itemCountsCount, items.itemCounts);
+            }));
+        }
         if (ledger != nullptr) steps.push_back(ledger->Push());
         steps.push_back(Answer(request, PkgCS::kCmdBattleStartRes, [round](PkgCS::CSPKGBody& body) {
             PkgCS::CSBattleStartRes& start = body.CSBattleStartRes;
@@ -156,13 +188,25 @@ void AddPreGameReplies(FakeGameServer& server, const SampleData& sample) {
         return Steps{Answer(request, PkgCS::kCmdFriendInviteLimitRes,
                             [](PkgCS::CSPKGBody& body) { body.CSFriendInviteLimitRes.result = 4; })};
     });
-    server.AddReply(PkgCS::kCmdInviteLostPlayerReq, [](Request request) {
+    // A recall of a lapsed friend earns the diamonds the recall window shows for one (the log-in
+    // configuration's recall reward), paid to the ledger before the answer, once a friend.
+    const std::uint32_t recallReward = sample.recallReward;
+    const auto recalled = std::make_shared<std::set<std::string>>();
+    server.AddReply(PkgCS::kCmdInviteLostPlayerReq, [ledger, recallReward, recalled](Request request) {
         const auto& asked = request.body.CSInviteLostPlayerReq.friendOpenId;
         const std::string friendOpenId(asked, strnlen(asked, sizeof asked));
-        return Steps{Answer(request, PkgCS::kCmdInviteLostPlayerRes, [friendOpenId](PkgCS::CSPKGBody& body) {
+        Steps steps;
+        if (ledger != nullptr && recallReward != 0 && recalled->insert(friendOpenId).second) {
+            if (ledger->Move(FakeReplies::Ledger::Of(FakeReplies::Ledger::Money::kDiamonds, recallReward),
+                             "a recall's reward") == FakeReplies::Ledger::Moved::kDone) {
+                steps.push_back(ledger->Push());
+            }
+        }
+        steps.push_back(Answer(request, PkgCS::kCmdInviteLostPlayerRes, [friendOpenId](PkgCS::CSPKGBody& body) {
             FakePackages::CopyText(body.CSInviteLostPlayerRes.friendOpenId, friendOpenId);
             body.CSInviteLostPlayerRes.result = 0;
-        })};
+        }));
+        return steps;
     });
     server.AddReply(PkgCS::kCmdPvpChallengePreNewReq, [](Request request) {
         return Steps{Answer(request, PkgCS::kCmdPvpChallengePreNewRes, [](PkgCS::CSPKGBody& body) {

@@ -5,7 +5,8 @@
 // "I know my rival" starts the round, his score report is taken and the reward heartbeat answers
 // both scores and the rival's phrase; after the result the rival stays, asks for a rematch or
 // leaves, as scripted. A chat (439) is answered with the rival's phrase. Tests script the rival
-// with FakeReplies::InstallMatchRival and push with MatchFoundPush and MatchFailedPush.
+// with FakeReplies::InstallMatchRival and push with MatchFoundPush and MatchFailedPush. The player's
+// attack reports (741) are accepted.
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -276,4 +277,12 @@ void AddPvpMatchReplies(FakeGameServer& server, const SampleData& data) {
     server.AddReply(PkgCS::kCmdPvpMatchApplyReq, staked.apply);
     server.AddReply(PkgCS::kCmdPvpMatchStatusGetHeartBeatReq, staked.beat);
     server.AddReply(PkgCS::kCmdPvpMatchChatReq, FakeReplies::MatchChatReply(rival));
+    // The player's attacks in the round are taken; the rival the server plays does not answer them.
+    server.AddReply(PkgCS::kCmdPvpMatchBattleInfoReportReq, [](FakeReplies::Request request) {
+        return FakeReplies::Steps{
+            FakeReplies::Answer(request, PkgCS::kCmdPvpMatchBattleInfoReportRes, [](PkgCS::CSPKGBody& body) {
+                body.CSPvpMatchBattleInfoReportRes.result = 0;
+                body.CSPvpMatchBattleInfoReportRes.value = 0;
+            })};
+    });
 }

@@ -513,6 +513,38 @@ TEST_F(LevelWorldServer, AStageReportRecordsAPassAndIsRefusedOrLeftUnansweredAsT
     EXPECT_EQ(std::vector<std::uint32_t>{1}, Commands(got)) << "the heartbeat after it is answered alone";
 }
 
+TEST_F(LevelWorldServer, AWonActivityStageJoinsTheActivitysListAndALostOneLeavesIt) {
+    // The sample's activity 6 holds records of stages 1 (3 stars, 3300) and 2; stage 3 is its current one.
+    LogIn(kLogInPushes.size());
+    auto report = [](std::uint16_t stage, std::uint32_t score, std::uint32_t winFlag) {
+        return Request(687, [=](PkgCS::CSPKGBody& b) {
+            FillReport(b, stage, score, winFlag);
+            b.CSStageReportReq.actId = 6;
+        });
+    };
+    Packages got = Exchange(report(3, 12330, 1), 3);
+    ASSERT_EQ((std::vector<std::uint32_t>{1254, 688, 1262}), Commands(got)) << "no normal stage record";
+    const PkgCS::actstageinfo& list = got[0]->body.CSActStageActStageChangedNtf.actStage;
+    EXPECT_EQ(6u, list.actId);
+    EXPECT_EQ(30u, list.value2) << "the activity coins as they were";
+    ASSERT_EQ(3u, list.stagesCount);
+    EXPECT_EQ(3u, list.stages[2].stageId);
+    EXPECT_EQ(1u, list.stages[2].stars);
+    EXPECT_EQ(12330u, list.stages[2].score);
+    EXPECT_EQ(0u, got[1]->body.CSStageReportRes.firstPass);
+    // A stage won again keeps its better record; a lost one and one past the activity's stages leave the list.
+    got = Exchange(report(1, 900, 1), 3);
+    ASSERT_EQ((std::vector<std::uint32_t>{1254, 688, 1262}), Commands(got));
+    EXPECT_EQ(3u, got[0]->body.CSActStageActStageChangedNtf.actStage.stages[0].stars);
+    EXPECT_EQ(3300u, got[0]->body.CSActStageActStageChangedNtf.actStage.stages[0].score);
+    EXPECT_EQ(std::vector<std::uint32_t>{688}, Commands(Exchange(report(4, 5000, 0), 1)));
+    EXPECT_EQ((std::vector<std::uint32_t>{688, 1262}), Commands(Exchange(report(16, 5000, 1), 2)));
+    // The list asked for again (1250) holds the won stage.
+    got = Exchange(Request(1250), 2);
+    ASSERT_EQ((std::vector<std::uint32_t>{1251, 1252}), Commands(got));
+    EXPECT_EQ(3u, got[0]->body.CSActStageGetActStageListNtf.actStage.stagesCount);
+}
+
 // ---- The level result's friends and shares ----
 
 TEST_F(LevelWorldServer, AWonReportRanksThePlayerPastTheFriendsItBeatOnTheStage) {

@@ -4,6 +4,7 @@
 // request the ledger cannot pay is refused and moves nothing; a value the ledger cannot hold is
 // refused, not wrapped; mails give what they carry, once.
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ActivityReplies.h"
 #include "Ledger.h"
 #include "SampleServerFixture.h"
 
@@ -139,11 +141,20 @@ FakePackages::BodyFill StartWith(std::uint32_t item) {
     };
 }
 
+FakePackages::BodyFill RoundWith(std::vector<std::uint32_t> items, std::uint64_t discountEnd) {
+    return [items, discountEnd](PkgCS::CSPKGBody& b) {
+        b.CSBattleStartReq.purchase.propIdsCount = static_cast<std::uint32_t>(items.size());
+        for (std::size_t i = 0; i < items.size(); ++i) b.CSBattleStartReq.purchase.propIds[i] = items[i];
+        b.CSBattleStartReq.purchase.itemDiscountEndTime = discountEnd;
+    };
+}
+
 TEST_F(PriceServer, EveryPaidRequestMovesTheLedgerByItsTablesPrice) {
     // Enough of everything for every row.
     mSample.gold = 100000;
     mSample.diamonds = 10000;
     mSample.hearts = 10;
+    mSample.stock = {3, 2, 1, 0, 1};
     LogInAndSettle();
     const SampleData& s = mSample;
     const std::vector<PaidRow> rows = {
@@ -203,6 +214,17 @@ TEST_F(PriceServer, EveryPaidRequestMovesTheLedgerByItsTablesPrice) {
          684,
          [] { return Diamonds(TableCell("VG_PuzzleBuyLastStep.csv", 0, "0", 2, 4)); }},
         {"a timed round", 600, {}, 601, [] { return kHeart; }},
+        // A round's items: one not held costs its price of the items' table, the discounted one while
+        // an item discount runs; a held one is used from the stock (the sample holds one of item 3).
+        {"a round with an item not held", 600, RoundWith({4}, 0), 601,
+         [] { return Plus(kHeart, Gold(TableCell("VG_Shop.csv", 1, "4", 2, 0))); }},
+        {"a round with a discounted item", 600, RoundWith({4}, 1900000000), 601,
+         [] { return Plus(kHeart, Gold(TableCell("VG_Shop.csv", 1, "4", 2, 1))); }},
+        {"a round with the last held item", 600, RoundWith({3}, 0), 601, [] { return kHeart; }},
+        {"a round with that item again", 600, RoundWith({3, 4}, 0), 601,
+         [] {
+             return Plus(kHeart, Gold(TableCell("VG_Shop.csv", 1, "3", 2, 0) + TableCell("VG_Shop.csv", 1, "4", 2, 0)));
+         }},
         // The round's added seconds at the price its start offered, then one dearer.
         {"the first added seconds", 606, {}, 607, [&s] { return Diamonds(s.roundTimePrice); }},
         {"the second added seconds", 606, {}, 607, [&s] { return Diamonds(s.roundTimePrice + 1); }},
@@ -230,6 +252,7 @@ TEST_F(PriceServer, APriceTheLedgerCannotPayIsRefusedAndTakesNothing) {
     EXPECT_EQ(1u, Until(Request(683), 684).back()->body.CSStageDiamondBuyStepRes.result);
     EXPECT_EQ(1u, Until(Request(698, StartWith(0)), 699).back()->body.CSStageStartRes.result);
     EXPECT_EQ(1u, Until(Request(600), 601).back()->body.CSBattleStartRes.result);
+    EXPECT_EQ(1u, Until(Request(600, RoundWith({4}, 0)), 601).back()->body.CSBattleStartRes.result);
     EXPECT_EQ(std::uint32_t(-2), Until(Request(606), 607).back()->body.CSBuyTimeInBattleRes.result);
     EXPECT_EQ(Text(Change{}), Text(Moved(before)));
 }
@@ -270,6 +293,62 @@ TEST_F(PriceServer, OpenedHeartMailsAndTakenAttachmentsGiveWhatTheyCarryOnce) {
     EXPECT_EQ(1u, Until(Request(212, take(301)), 213).back()->body.CSMailAccessoryFetchRes.result);
     EXPECT_EQ(0u, Until(Request(212, take(201)), 213).back()->body.CSMailAccessoryFetchRes.result);
     EXPECT_EQ(Text(Change{}), Text(Moved(before)));
+}
+
+TEST_F(PriceServer, AClaimedActivityTaskGivesTheRewardsItShowsOnce) {
+    LogInAndSettle();
+    // Task 0 ready with gold, hearts, diamonds, shop score and a tool; task 1 still running.
+    FakeReplies::SampleActivity activity;
+    FakeReplies::SampleActivityEntry entry;
+    entry.id = 501;
+    entry.kind = 2;
+    FakeReplies::SampleTask ready;
+    ready.state = 2;
+    ready.rewards = {{0, 0, 40}, {1, 0, 2}, {2, 0, 3}, {10, 0, 5}, {6, 3, 1}};
+    FakeReplies::SampleTask running = ready;
+    running.state = 0;
+    entry.tasks = {ready, running};
+    activity.activities = {entry};
+    FakeReplies::InstallActivityReplies(mServer, activity, static_cast<std::uint32_t>(mSample.serverTime));
+    const auto claim = [](std::uint16_t task) {
+        return [task](PkgCS::CSPKGBody& b) {
+            b.CSActivityGetOneProgressRewardReq.key.id64 = 501;
+            b.CSActivityGetOneProgressRewardReq.stepIndex = task;
+        };
+    };
+    FakeReplies::Ledger before = *mLedger;
+    Packages got = Until(Request(759, claim(0)), 760);
+    ASSERT_EQ(2u, got.size());
+    EXPECT_EQ(253u, got.front()->head.command) << "pushed before the answer";
+    EXPECT_EQ(0, got.back()->body.CSActivityGetOneProgressRewardRes.result);
+    EXPECT_EQ(1u, got.back()->body.CSActivityGetOneProgressRewardRes.progress.states[0].value2) << "claimed";
+    Change given;
+    given.gold = 40;
+    given.hearts = 2;
+    given.diamonds = 3;
+    given.score = 5;
+    EXPECT_EQ(Text(given), Text(Moved(before)));
+    // Claimed again, or a task not ready: nothing more.
+    before = *mLedger;
+    Until(Request(759, claim(0)), 760);
+    Until(Request(759, claim(1)), 760);
+    EXPECT_EQ(Text(Change{}), Text(Moved(before)));
+}
+
+TEST_F(PriceServer, ARecallGivesTheDiamondsOneRecallEarnsOncePerFriend) {
+    mSample.recallReward = 15;
+    LogInAndSettle();
+    const auto recall = [](const char* openId) {
+        return [openId](PkgCS::CSPKGBody& b) { std::strcpy(b.CSInviteLostPlayerReq.friendOpenId, openId); };
+    };
+    FakeReplies::Ledger before = *mLedger;
+    Packages got = Until(Request(810, recall("FRIEND0007")), 811);
+    EXPECT_EQ(253u, got.front()->head.command) << "pushed before the answer";
+    EXPECT_EQ(0u, got.back()->body.CSInviteLostPlayerRes.result);
+    EXPECT_EQ(Text(FakeReplies::Ledger::Of(FakeReplies::Ledger::Money::kDiamonds, 15)), Text(Moved(before)));
+    before = *mLedger;
+    Until(Request(810, recall("FRIEND0007")), 811);
+    EXPECT_EQ(Text(Change{}), Text(Moved(before))) << "the same friend again";
 }
 
 TEST(Ledger, AValueItCannotHoldIsRefusedNotWrapped) {

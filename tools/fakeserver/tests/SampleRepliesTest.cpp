@@ -199,6 +199,33 @@ TEST_F(SampleServer, EveryCommandIsAnsweredFromTheSample) {
              EXPECT_EQ(1u, words[3]);
          }},
         {173, {}, {174}, [](const Packages&) {}},
+        // The rows of the friends asked for; an unknown open id has none.
+        {325,
+         [](PkgCS::CSPKGBody& b) {
+             b.CSGetFriendInfoReq.openIdCount = 3;
+             std::strcpy(b.CSGetFriendInfoReq.openIds[0], "FRIEND0032");
+             std::strcpy(b.CSGetFriendInfoReq.openIds[1], "NOBODY");
+             std::strcpy(b.CSGetFriendInfoReq.openIds[2], "p1");
+         },
+         {326},
+         [](const Packages& p) {
+             const PkgCS::CSGetFriendInfoRes& res = p[0]->body.CSGetFriendInfoRes;
+             EXPECT_EQ(0, res.result);
+             ASSERT_EQ(2, res.rowCount);
+             EXPECT_STREQ("FRIEND0032", res.rows[0].base.openId);
+             EXPECT_EQ(3u, res.rows[0].base.badgeKind) << "the rank row, membership 2";
+             EXPECT_STREQ("p1", res.rows[1].base.openId) << "the logged-in player's own row";
+             EXPECT_STREQ("Sample Player", res.rows[1].infos[0].info.detailinfo.nickName);
+         }},
+        {714,
+         [](PkgCS::CSPKGBody& b) { std::strcpy(b.CSShareTicketSendReq.openId, "FRIEND0034"); },
+         {715},
+         [](const Packages& p) { EXPECT_EQ(0, p[0]->body.CSShareTicketSendRes.result); }},
+        {741,
+         [](PkgCS::CSPKGBody& b) { b.CSPvpMatchBattleInfoReportReq.list.infoCount = 0; },
+         {742},
+         [](const Packages& p) { EXPECT_EQ(0, p[0]->body.CSPvpMatchBattleInfoReportRes.result); }},
+        {902, {}, {903}, [](const Packages& p) { EXPECT_EQ(0u, p[0]->body.value903); }},
         // The player's page (the second of three: 75 friends, a rival and the player).
         {300,
          {},
@@ -213,7 +240,8 @@ TEST_F(SampleServer, EveryCommandIsAnsweredFromTheSample) {
              ASSERT_EQ(30, page.rowCount);
              EXPECT_EQ(1, ntf.firstPlayerValue);
              EXPECT_STREQ("FRIEND0031", ntf.firstPlayer.openId);
-             EXPECT_STREQ("PLAYER0001", page.rows[4].base.openId);
+             // The own row carries the open id the requests come under.
+             EXPECT_STREQ("p1", page.rows[4].base.openId);
              EXPECT_STREQ("Sample Player", page.rows[4].infos[0].info.detailinfo.nickName);
              EXPECT_EQ(65500u, page.rows[4].base.scores.scores[0].score);
              EXPECT_STREQ("FRIEND0032", page.rows[1].base.openId);
@@ -257,7 +285,7 @@ TEST_F(SampleServer, EveryCommandIsAnsweredFromTheSample) {
              ASSERT_EQ(30, ntf.page.rowCount);
              EXPECT_STREQ("FRIEND0032", ntf.firstPlayer.openId) << "the page's first player";
              EXPECT_EQ(1050u, ntf.firstPlayer.value);
-             EXPECT_STREQ("PLAYER0001", ntf.page.rows[15].base.openId);
+             EXPECT_STREQ("p1", ntf.page.rows[15].base.openId);
              const PkgCS::baseinfo& first = ntf.page.rows[0].base;
              ASSERT_LE(3u, first.scores.scoreCount) << "the weekly contest's kind may follow";
              EXPECT_EQ(1050u, first.scores.scores[2].score);
@@ -430,6 +458,32 @@ TEST_F(SampleServer, EveryCommandIsAnsweredFromTheSample) {
     const Packages got = Exchange(FakePackages::Join({Request(610), Request(1)}), 2);
     ASSERT_EQ((std::vector<std::uint32_t>{611, 1}), Commands(got));
     EXPECT_EQ(0u, got[0]->body.CSBattleTipsRes.result);
+}
+
+TEST_F(SampleServer, TheOwnRankRowsFollowTheOpenIdOfTheLoggedInPlayer) {
+    // After a guest log-in the requests come under the guest's open id; the friends' and the PvP rank
+    // mark his row, not the sample's open id.
+    mSample.levelWorld = SampleLevelWorld();
+    mSample.leaders.clear();
+    LogIn(14);
+    for (const std::uint32_t kind : {0u, 2u}) {
+        const Packages got = Exchange(FakePackages::Package(300, 900 + kind, "G000001",
+                                                            [kind](PkgCS::CSPKGBody& b) {
+                                                                b.CSRankGetReq.rankKind = kind;
+                                                                b.CSRankGetReq.pageIndex = -1;
+                                                            }),
+                                      kind == 0 ? 3 : 2);
+        const auto page = std::find_if(got.begin(), got.end(), [](const auto& p) { return p->head.command == 312u; });
+        ASSERT_NE(got.end(), page) << kind;
+        const PkgCS::RankPage& rows = (*page)->body.CSRankGetNtf.page;
+        int own = -1;
+        for (int i = 0; i < rows.rowCount; ++i) {
+            EXPECT_STRNE("PLAYER0001", rows.rows[i].base.openId) << kind;
+            if (std::string(rows.rows[i].base.openId) == "G000001") own = i;
+        }
+        ASSERT_LE(0, own) << "the guest's own row, rank kind " << kind;
+        EXPECT_STREQ("Sample Player", rows.rows[own].infos[0].info.detailinfo.nickName);
+    }
 }
 
 TEST_F(SampleServer, ADeveloperCommandIsRefusedWithTheSamplesResult) {

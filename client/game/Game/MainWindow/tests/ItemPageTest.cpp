@@ -423,6 +423,10 @@ TEST_F(ItemPageTest, StartSendsTheItemsFliesAHeartOntoTheStartButtonAndLeavesFor
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Snapshot("lobby_item_page"));
     const std::int64_t reserved = Gold();
+    const std::shared_ptr<FakeReplies::Ledger> ledger = FakeReplies::LedgerOf(Server());
+    ASSERT_NE(nullptr, ledger);
+    const std::int64_t held = ledger->gold;
+    ASSERT_EQ(held - Tables().GetPropPrice(1, 0) - Tables().GetPropPrice(3, 0), reserved) << "the page's reservation";
     ASSERT_TRUE(PressOn(Lobby().mPages[1].start, "item page btn_start"));
     ASSERT_EQ(1u, SentCount(kCmdStartBattle));
     Frames(1);
@@ -433,9 +437,11 @@ TEST_F(ItemPageTest, StartSendsTheItemsFliesAHeartOntoTheStartButtonAndLeavesFor
     EXPECT_EQ(3u, purchase.propIds[1]);
     EXPECT_EQ(0u, purchase.sameAsLastRound);
     EXPECT_EQ(std::vector<std::int32_t>{423}, HeardOf({423}));
-    // The reply came with the sending frames: the reservation is back and the heart flies.
+    // The reply came with the sending frames: the server took the items' prices, the page's
+    // reservation is given back once, and the heart flies.
     EXPECT_FALSE(mLobby->mBattleRequested);
-    EXPECT_EQ(reserved + Tables().GetPropPrice(1, 0) + Tables().GetPropPrice(3, 0), Gold());
+    EXPECT_EQ(reserved, static_cast<std::int64_t>(ledger->gold));
+    EXPECT_EQ(reserved, Gold()) << "the server's balance: charged once, by the server";
     EXPECT_FALSE(mLobby->mItemCostReserved) << "returned once, not again when the page closes";
     ASSERT_TRUE(Lobby().mDropHeartPlaying);
     EXPECT_EQ(7001, PlayerData::self->userGameVO.battleId);
