@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """A platform-server peer for the SDK's tests, on 127.0.0.1 and an ephemeral port.
 
-  fakeplatform.py [--app APPID=KEY ...] [--body-key KEY]
+  fakeplatform.py [--app APPID=KEY ...] [--body-key KEY] [--grant FUNCTION ...]
 
 Prints "port N" once it listens, and serves until its standard input closes. Every command POST
 is checked (the query's sig must be md5(app key + timestamp) of a known app id, else 403), its
@@ -20,7 +20,8 @@ Unscripted "/auth/" paths answer as the log-in server does: a chat code or refre
 open id, tokens ("expired" 7200), pf and pf key; a token check or the log-in info gets the pf, pf
 key, register channel and pay-token validity; a guest registration deciphers its "reqid" with the
 guest app's key (recorded as "reqidPlain") and gets one guest id per key hash and a token; a guest
-log-in gets a new token for its guest id.
+log-in gets a new token for its guest id. A chat log-in's answer (a code, a refresh or a token
+check) grants the functions named by --grant ("funcs", each 1), none by default.
 """
 import binascii
 import hashlib
@@ -41,8 +42,9 @@ CIPHER = "nexotea"
 
 
 class Peer:
-    def __init__(self, apps, body_key):
+    def __init__(self, apps, body_key, grants=()):
         self.apps = apps
+        self.grants = {name: 1 for name in grants}
         self.body_key = body_key
         self.lock = threading.Lock()
         self.scripts = {}
@@ -55,6 +57,8 @@ class Peer:
         body = body if isinstance(body, dict) else {}
         ok = {"ret": 0, "msg": "success"}
         if path in ("/auth/cpfirst_login/", "/auth/cpexpired_login/"):
+            if self.grants:
+                ok = dict(ok, funcs=dict(self.grants))
             if body.get("isCheckToken") == "1":
                 return ok
             seed = body.get("code") or body.get("refreshToken") or ""
@@ -206,6 +210,7 @@ def make_handler(peer):
 def main(argv):
     apps = {"nexo_notice_game": "nexonoticegather1"}
     body_key = b"qorvqorvqorvqorv"
+    grants = []
     args = list(argv)
     while args:
         flag = args.pop(0)
@@ -214,10 +219,12 @@ def main(argv):
             apps[app_id] = key
         elif flag == "--body-key" and args:
             body_key = args.pop(0).encode()
+        elif flag == "--grant" and args:
+            grants.append(args.pop(0))
         else:
             sys.stderr.write(__doc__)
             return 2
-    return serve(make_handler(Peer(apps, body_key)))
+    return serve(make_handler(Peer(apps, body_key, grants)))
 
 
 if __name__ == "__main__":

@@ -59,6 +59,18 @@ void FakeGameServer::ClearReply(std::uint32_t cmd) {
     mReplies.erase(cmd);
 }
 
+bool FakeGameServer::HoldReply(std::uint32_t cmd, int pauseMs) {
+    std::lock_guard<std::mutex> guard(mLock);
+    const auto found = mReplies.find(cmd);
+    if (found == mReplies.end()) return false;
+    found->second = [answer = std::move(found->second), pauseMs](const PkgCS::CSPKG& request) {
+        std::vector<Step> steps = answer(request);
+        if (!steps.empty()) steps.front().pauseMs += pauseMs;
+        return steps;
+    };
+    return true;
+}
+
 void FakeGameServer::UseLoginSequence(const LoginSequence& sequence) {
     // The sequence is a sample player with only these values set; its notices are of both kinds.
     SampleData data;
@@ -209,9 +221,13 @@ void FakeGameServer::Poll(int timeoutMs) {
 
     std::vector<pollfd> fds;
     fds.push_back(pollfd{mListenFd, POLLIN, 0});
+    const auto before = Clock::now();
     for (auto& conn : mConnections) {
         short events = POLLIN;
-        if (!conn->out.empty()) events |= POLLOUT;
+        // A write that waits (held, or paused until later) is not polled for: the socket is writable
+        // all along, and the poll would not wait.
+        const Pending* next = conn->out.empty() ? nullptr : &conn->out.front();
+        if (next != nullptr && !next->step.hold && (!next->started || next->due <= before)) events |= POLLOUT;
         fds.push_back(pollfd{conn->fd, events, 0});
     }
     const int waitMs = NextWakeMs(Clock::now(), timeoutMs);

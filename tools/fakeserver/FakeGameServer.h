@@ -108,6 +108,9 @@ public:
     // The reply table. SetReply replaces a command's answer; ClearReply leaves it unanswered.
     void SetReply(std::uint32_t cmd, Responder responder);
     void ClearReply(std::uint32_t cmd);
+    // Holds a command's answer from now on: the first write of each reply waits pauseMs more before
+    // its first byte (a slow server). False when the command has no reply.
+    bool HoldReply(std::uint32_t cmd, int pauseMs);
     // Answers the log-in sequence from now on (replacing the replies of 1, 251, 173, 300, 481 and 703); every
     // accepted log-in is followed by the pushes.
     void UseLoginSequence(const LoginSequence& sequence);

@@ -27,7 +27,7 @@ void Usage() {
         stderr,
         "usage: veygame-fakeserver [--sample DIR] [--seq-base N] [--refuse RESULT [--text TEXT]]\n"
         "                          [--redirect HOST:PORT] [--delay-ms N] [--hang-up] [--new-player] [--pictures]\n"
-        "                          [--deliveries FILE]\n"
+        "                          [--deliveries FILE] [--hold COMMAND:MS]\n"
         "  Listens on 127.0.0.1 (an ephemeral port, printed on the first line) and answers\n"
         "  the account log-in (command 100): accepted, or refused as given for every log-in.\n"
         "  An accepted log-in gets the log-in sequence: the replies to 1, 251, 173, 300 (with\n"
@@ -39,7 +39,9 @@ void Usage() {
         "  sample's head pictures are served over HTTP on another port of 127.0.0.1, which the\n"
         "  rank rows name. With --deliveries (and --sample) the diamonds of the purchases the payment\n"
         "  server appends to FILE (one JSON object a line: openId, productId, billno) are credited to\n"
-        "  the player when the game asks for its diamond balance (703, keyword 8).\n");
+        "  the player when the game asks for its diamond balance (703, keyword 8). With --hold the\n"
+        "  reply to each request of COMMAND waits MS milliseconds before its first byte (a slow\n"
+        "  server; the command must have a reply).\n");
 }
 
 // The timed round's battle report (sent inside 161): its score is printed beside it, so that two
@@ -61,6 +63,15 @@ bool ParseNumber(const char* text, long& out) {
     return end != text && *end == '\0';
 }
 
+// "COMMAND:MS": a command number and the milliseconds its reply waits, each at least 0 (at most a minute).
+bool ParseHold(const char* text, long& command, long& ms) {
+    const std::string hold = text;
+    const std::string::size_type colon = hold.find(':');
+    if (colon == std::string::npos) return false;
+    return ParseNumber(hold.substr(0, colon).c_str(), command) && ParseNumber(hold.substr(colon + 1).c_str(), ms) &&
+           command >= 0 && command <= 0xFFFF && ms >= 0 && ms <= 60000;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -72,6 +83,8 @@ int main(int argc, char** argv) {
     std::string deliveries;
     bool pictures = false;
     long number = 0;
+    long heldCommand = -1;
+    long heldMs = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -95,6 +108,8 @@ int main(int argc, char** argv) {
             sampleFolder = argv[++i];
         } else if (arg == "--deliveries" && hasValue) {
             deliveries = argv[++i];
+        } else if (arg == "--hold" && hasValue && ParseHold(argv[i + 1], heldCommand, heldMs)) {
+            ++i;
         } else if (arg == "--pictures") {
             pictures = true;
         } else if (arg == "--new-player") {
@@ -138,6 +153,10 @@ int main(int argc, char** argv) {
     }
     // Every log-in gets the outcome of the command line.
     server.SetDefaultLogin(login);
+    if (heldCommand >= 0 && !server.HoldReply(static_cast<std::uint32_t>(heldCommand), static_cast<int>(heldMs))) {
+        std::fprintf(stderr, "veygame-fakeserver: --hold %ld: the command has no reply to hold\n", heldCommand);
+        return 2;
+    }
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);

@@ -6,7 +6,8 @@
 //
 // The record is the chat service's (platform 1), or with "im" the IM service's (platform 2), with an
 // access token valid until 2100, and the pf and a fresh pf key that a log-in hands out, which the
-// payment SDK asks for.
+// payment SDK asks for. A chat record comes with the functions its log-in was granted: the shares to
+// the chat app (a link and a picture), as the local platform server grants them.
 #include <cstdint>
 #include <cstdio>
 #include <random>
@@ -14,6 +15,7 @@
 
 #include "JqAuthRecord.h"
 #include "JqPlatform.h"
+#include "NexoDBHelper.h"
 #include "UserDefaults.h"
 #include "ubxFile.h"
 
@@ -43,6 +45,15 @@ int main(int argc, char** argv) {
     if (!JqAuthRecord::SaveLoginRecord(record)) {
         std::fprintf(stderr, "veygame-seedlogin: cannot store the record under %s\n", argv[1]);
         return 1;
+    }
+    if (platform == ePlatform_CpApp) {
+        Json::Value granted(Json::objectValue);
+        granted["JqSendToChirpix"] = 1;
+        granted["JqSendToChirpixWithPhoto"] = 1;
+        if (!PermissionDBHeper::shareInstance()->updateWith(granted)) {
+            std::fprintf(stderr, "veygame-seedlogin: cannot store the granted functions under %s\n", argv[1]);
+            return 1;
+        }
     }
     // The SDK reads the platform of its stored record from the user defaults at start.
     UserDefaults* defaults = UserDefaults::standardUserDefaults();

@@ -225,6 +225,10 @@ PLAYER = re.compile(r"^# player: (\S+)\s*$")
 SAMPLE_FOLDER = os.path.join("tools", "fakeserver", "sample")
 # A part with the messenger app beside it names its answers (local-peers.py), one a hand-off in turn.
 MESSENGER = re.compile(r"^# messenger: (\S+)\s*$")
+# A part with the chat app beside it names its answers (local-peers.py), one a share in turn.
+CHAT_APP = re.compile(r"^# chat-app: (\S+)\s*$")
+# A part whose game server holds one command's replies names it and the milliseconds (run-game.sh).
+HOLD_REPLY = re.compile(r"^# hold: (\d+:\d+)\s*$")
 # A part whose update server offers a package (local-peers.py) names how it is sent; the update it
 # takes or refuses leaves the package's file in the data root's update folder, or nothing there.
 UPDATE = re.compile(r"^# update: (package|corrupt|cut)\s*$")
@@ -567,6 +571,10 @@ def check_tour(args):
         messenger = part_line(args.script, part, MESSENGER)
         if messenger is not None:
             env["MESSENGER"] = messenger
+        for pattern, name in ((CHAT_APP, "CHAT_APP"), (HOLD_REPLY, "HOLD_REPLY")):
+            value = part_line(args.script, part, pattern)
+            if value is not None:
+                env[name] = value
         update = part_line(args.script, part, UPDATE)
         if update is not None:
             env["UPDATE_OFFER"] = update

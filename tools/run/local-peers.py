@@ -5,8 +5,8 @@
 
 Starts the payment server (tools/fakepayment, its start-up key exchange answered with the keys
 below, and the purchases it delivers appended to DELIVERIES_FILE for the fake game server), the
-platform server (tools/fakeplatform, knowing the bundle's IM app and its guest app), the
-statistics server (tools/fakestat) and the update server (BUILD_DIR's veygame-fakeupdate, which
+platform server (tools/fakeplatform, knowing the bundle's IM app and its guest app, and granting a
+chat log-in its shares to the chat app), the statistics server (tools/fakestat) and the update server (BUILD_DIR's veygame-fakeupdate, which
 offers no update), each on an ephemeral port of 127.0.0.1, then writes
 the program's settings that point at them to ENV_FILE, one NAME=VALUE a line, and serves until its
 standard input closes or it is sent SIGINT or SIGTERM; then it stops the peers. Exits with 1,
@@ -17,6 +17,12 @@ messenger stand-in (platform/messenger, VEYGAME_MESSENGER) takes the platform SD
 and answers each in turn as ANSWERS says (comma-separated, the last for every later one):
 "grant=OPEN_ID" a granted log-in, whose token the platform server takes; "refuse" an answer that
 grants nothing; "silent" none, the player coming back to the game by himself.
+
+With CHAT_APP=ANSWERS in its environment a chat app stands beside the run: the program's chat-app
+stand-in (platform/chatapp, VEYGAME_CHAT_APP) takes the chat SDK's share hand-off and answers each
+share in turn as ANSWERS says (comma-separated, the last for every later one): "accept" the share
+sent (result 0), "refuse" the share cancelled in the chat app (result -2), "silent" none, the player
+coming back to the game by himself.
 
 With UPDATE_OFFER=package (or corrupt, or cut) the update server offers a resource package of its own
 (one file, "UpdateNote.txt"), sent whole (or with one byte changed, or cut at its half).
@@ -40,6 +46,9 @@ PAY_KEY = "LOCALPAYKEY-16CH"
 # The cipher key shared with the local statistics server.
 STAT_KEY = "76657967616d652d6c6f63616c2d7374"
 START_SECONDS = 20
+# What the platform server grants a chat log-in, as the log-in server grants the game: its shares
+# to the chat app (a link and a picture).
+CHAT_GRANTS = ["JqSendToChirpix", "JqSendToChirpixWithPhoto"]
 # What UPDATE_OFFER names: the update server's options.
 UPDATE_OFFERS = {"package": [], "corrupt": ["--corrupt"], "cut": ["--cut"]}
 
@@ -112,7 +121,8 @@ def main():
                 ("payment", [sys.executable, os.path.join(tools, "fakepayment", "fakepayment.py"),
                              "--base-key", PAY_BASE_KEY] + deliveries),
                 ("platform", [sys.executable, os.path.join(tools, "fakeplatform", "fakeplatform.py"),
-                              "--app", "%s=%s" % (app_id, app_key), "--app", "G_%s=%s" % (app_id, app_key)]),
+                              "--app", "%s=%s" % (app_id, app_key), "--app", "G_%s=%s" % (app_id, app_key)]
+                 + [arg for grant in CHAT_GRANTS for arg in ("--grant", grant)]),
                 ("statistics", [sys.executable, os.path.join(tools, "fakestat", "fakestat.py"), "--key", STAT_KEY]),
                 ("update", update)):
             peer = Peer(name, command)
@@ -137,6 +147,8 @@ def main():
         }
         if os.environ.get("MESSENGER"):
             settings["VEYGAME_MESSENGER"] = os.environ["MESSENGER"]
+        if os.environ.get("CHAT_APP"):
+            settings["VEYGAME_CHAT_APP"] = os.environ["CHAT_APP"]
         with open(env_file + ".part", "w") as f:
             for name, value in settings.items():
                 f.write("%s=%s\n" % (name, value))

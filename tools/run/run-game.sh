@@ -11,7 +11,9 @@
 # servers), each on an ephemeral port of 127.0.0.1 and stopped with the game server; the purchases
 # the payment server delivers reach the game server's ledger through a file of the two.
 #
-#   [SAMPLE_DIR=DIR] [RUN_DATA=DIR] [RUN_LOG=FILE] [KEEP_DATA=1] run-game.sh BUILD_DIR [veygame options...]
+# With HOLD_REPLY=COMMAND:MS the game server holds each reply to COMMAND that long (--hold).
+#
+#   [SAMPLE_DIR=DIR] [RUN_DATA=DIR] [RUN_LOG=FILE] [KEEP_DATA=1] [HOLD_REPLY=COMMAND:MS] run-game.sh BUILD_DIR [veygame options...]
 set -u
 if [ $# -lt 1 ]; then
     echo "usage: run-game.sh BUILD_DIR [veygame options...]" >&2
@@ -58,7 +60,7 @@ python3 tools/run/local-peers.py . "$build" "$peerdir/settings" "$peerdir/delive
 peers=$!
 exec 8> "$peerdir/input"
 "$build/tools/fakeserver/veygame-fakeserver" --sample "$sample" --pictures --deliveries "$peerdir/deliveries" \
-    > "$portfile" 2> "$log" &
+    ${HOLD_REPLY:+--hold "$HOLD_REPLY"} > "$portfile" 2> "$log" &
 server=$!
 port=""
 for _ in $(seq 100); do

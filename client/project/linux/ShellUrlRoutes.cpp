@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "AppConfiguration.h"
+#include "ChatAppStandIn.h"
 #include "MessengerStandIn.h"
 #include "UrlOpener.h"
 #include "ubxDebug.h"
@@ -12,6 +13,8 @@ namespace {
 
 // The messenger app beside a run, when the setting asks for one.
 std::unique_ptr<MessengerStandIn> sMessenger;
+// The chat app beside a run, when the setting asks for one.
+std::unique_ptr<ChatAppStandIn> sChatApp;
 
 std::string BundleId() {
     const std::string id = AppConfiguration::Get()->stringForKey("CFBundleIdentifier");
@@ -47,9 +50,21 @@ void ShellUrlRoutesStart(const std::function<bool(const std::string& url, const 
                 setting);
         }
     }
+    if (const char* setting = std::getenv("VEYGAME_CHAT_APP")) {
+        std::vector<ChatAppStandIn::Reply> answers;
+        if (ChatAppStandIn::ParseAnswers(setting, &answers)) {
+            sChatApp = std::make_unique<ChatAppStandIn>(std::move(answers));
+        } else {
+            ubxLog(
+                "shell: VEYGAME_CHAT_APP \"%s\" does not read (accept, refuse or silent, comma-separated): no chat "
+                "app\n",
+                setting);
+        }
+    }
 }
 
 void ShellUrlRoutesStop() {
     sMessenger.reset();
+    sChatApp.reset();
     UrlOpener::Get()->unregisterApp(BundleId());
 }

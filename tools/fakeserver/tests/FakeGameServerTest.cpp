@@ -1,5 +1,6 @@
 // The fake game server against a bare loopback socket: its log-in exchange against hand-written
 // bytes, its scripted outcomes and its scripted writes.
+#include <chrono>
 #include <cstring>
 #include <memory>
 
@@ -183,6 +184,29 @@ TEST(FakeGameServer, ReplyTableIsExtended) {
     client.Write(heartbeat);
     ASSERT_TRUE(client.ReadUntil(heartbeat.size(), &server));
     EXPECT_EQ((std::vector<std::uint32_t>{1}), server.ReceivedCommands());
+}
+
+// A held command's reply waits before its first byte, each time; a command without a reply has none to hold.
+TEST(FakeGameServer, AHeldReplyWaitsBeforeItsFirstByte) {
+    FakeGameServer server(false);
+    server.SetReply(1, [](const PkgCS::CSPKG& request) {
+        return std::vector<FakeGameServer::Step>{
+            {FakePackages::Package(1, request.head.sequence, request.head.openId)}};
+    });
+    server.ClearReply(100);
+    EXPECT_FALSE(server.HoldReply(100, 100));
+    ASSERT_TRUE(server.HoldReply(1, 150));
+    RawClient client(server.Port());
+    client.Write(PkgCSTest::goldenVector("account_login_req_package.hex"));
+    const Bytes heartbeat = PkgCSTest::goldenVector("heartbeat.hex");
+    for (int round = 1; round <= 2; ++round) {
+        client.mIn.clear();
+        const auto asked = std::chrono::steady_clock::now();
+        client.Write(heartbeat);
+        ASSERT_TRUE(client.ReadUntil(heartbeat.size(), &server));
+        EXPECT_GE(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(150)) << round;
+        EXPECT_EQ(heartbeat, client.mIn);
+    }
 }
 
 TEST(FakeGameServer, BuildersOfNoticesAndBrokenStreams) {
