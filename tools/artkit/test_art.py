@@ -18,6 +18,10 @@ import artkit  # noqa: E402
 import pngdata  # noqa: E402
 
 
+# The board's cells, drawn at the size they are shown.
+BOARD_CELL = 74
+
+
 def run(script, *args):
     subprocess.run([sys.executable, os.path.join(TOOLS, script), *args], check=True)
 
@@ -73,19 +77,19 @@ class Sheets(unittest.TestCase):
     def test_sheets_read_back_at_their_size_with_paint_in_every_drawn_cell(self):
         # (file, size, cell size, the cells that must be painted)
         cases = [
-            (("Game", "Image", "puzzle_sample.pzd"), (256, 384), 32, list(range(0, 31)) + list(range(32, 92))),
+            (("Game", "Image", "puzzle_sample.pzd"), (592, 888), 74, list(range(0, 31)) + list(range(32, 92))),
             (("UI", "Image", "Menu", "number_tiles.pzd"), (256, 128), 32, list(range(32))),
             (("Sprite", "Image", "gems_day.pzd"), (64, 64), 32, [0, 1, 2, 3]),
             (("Sprite", "Image", "controls.pzd"), (64, 64), 32, [0, 1, 2]),
             (("Effect", "flipbook.pzd"), (128, 64), 32, list(range(8))),
-            (("UI", "Image", "Menu", "level_mode.pzd"), (256, 160), 32, list(range(40))),
+            (("UI", "Image", "Menu", "level_mode.pzd"), (512, 320), 64, list(range(40))),
             (("UI", "Image", "Menu", "pet_menu.pzd"), (256, 444), 32, [c for c in range(16) if c != 9]),
             (("UI", "Image", "Menu", "pet_skill.pzd"), (256, 96), 32, list(range(21)) + [22]),
             (("UI", "Image", "Menu", "adventure_map.pzd"), (192, 32), 32, list(range(6))),
-            (("UI", "Image", "Menu", "level_start.pzd"), (128, 32), 32, list(range(4))),
-            (("UI", "Image", "Menu", "adventure_special.pzd"), (288, 96), 32, list(range(27))),
-            (("UI", "Image", "Menu", "medal_show.pzd"), (256, 64), 32, list(range(13))),
-            (("UI", "Image", "Menu", "special_show.pzd"), (576, 192), 32, list(range(92))),
+            (("UI", "Image", "Menu", "level_start.pzd"), (256, 64), 64, list(range(4))),
+            (("UI", "Image", "Menu", "adventure_special.pzd"), (576, 192), 64, list(range(27))),
+            (("UI", "Image", "Menu", "medal_show.pzd"), (512, 128), 64, list(range(13))),
+            (("UI", "Image", "Menu", "special_show.pzd"), (1152, 384), 64, list(range(92))),
             (("UI", "Texture", "Special", "special_big_3.pzd"), (64, 64), 64, [0]),
             (("UI", "Image", "Menu", "special_medal.pzd"), (768, 384), 128, list(range(18))),
             (("UI", "Image", "Menu", "profile_medal.pzd"), (384, 480), 32, list(range(135))),
@@ -275,6 +279,31 @@ class Sheets(unittest.TestCase):
                 self.assertIsNotNone(found)
                 self.assertEqual(name, named[found.group(1)])
 
+    def test_every_frame_is_shown_at_the_size_it_is_drawn(self):
+        # A frame's picture stands 1:1 on the page, taking the nearest pixel; only the frames listed
+        # here are shown enlarged, each for its reason.
+        stretched = {
+            # Smooth gradients without an edge, stretched to cover the screen or the board.
+            "map_bg.zoSprite", "vg_board_bg.zoSprite", "game_out_bg.zoSprite", "activity_bg.zoSprite",
+            # Sheets still drawn in small cells and enlarged by their frames.
+            "vey_sample.zoSprite", "battle_sample.zoSprite", "UI_icon_Ingame.zoSprite", "PET06.zoSprite",
+            "PetSkillArt.zoSprite", "PET01.zoSprite", "fruit.zoSprite", "pet07.zoSprite", "adventure_map.zoSprite",
+            "adventure_huodong.zoSprite", "NumberTiles.zoSprite", "ProfileMedal.zoSprite", "shield.zoSprite",
+        }
+        checked = 0
+        for folder, _, files in os.walk(self.root):
+            for name in sorted(f for f in files if f.endswith(".zoSprite") and f not in stretched):
+                with open(os.path.join(folder, name), encoding="utf-8") as f:
+                    refs = re.findall(r"<ImageRef .*?</ImageRef>", f.read(), re.S)
+                for ref in refs:
+                    with self.subTest(file=name):
+                        scale = re.search(r"<LocalScale>([-\d.]+),([-\d.]+),", ref)
+                        if scale:
+                            self.assertEqual((1.0, 1.0), (float(scale.group(1)), float(scale.group(2))))
+                        self.assertNotIn("<Filter>1</Filter>", ref, "a frame shown 1:1 takes the nearest pixel")
+                checked += 1
+        self.assertGreater(checked, 10)
+
     def test_backdrops_are_opaque_and_cover_the_design_screen(self):
         for name, size in (("game_out_bg", (160, 240)), ("activity_bg", (320, 480))):
             with self.subTest(backdrop=name):
@@ -289,8 +318,8 @@ class Sheets(unittest.TestCase):
     def test_animations_show_painted_frames_of_their_sheet(self):
         # (action file, the sheet its frames cut, cell size, columns, actors): every key frame of every
         # actor shows a cell that holds paint.
-        cases = [(("Game", "Action", "puzzle_hud.zoAction"), ("Game", "Image", "puzzle_sample.pzd"), 32, 8, 23),
-                 (("UI", "Action", "Menu", "PvpMatching.zoAction"), ("Game", "Image", "puzzle_sample.pzd"), 32, 8, 1)]
+        cases = [(("Game", "Action", "puzzle_hud.zoAction"), ("Game", "Image", "puzzle_sample.pzd"), 74, 8, 23),
+                 (("UI", "Action", "Menu", "PvpMatching.zoAction"), ("Game", "Image", "puzzle_sample.pzd"), 74, 8, 1)]
         for action, texture, cell, columns, count in cases:
             with self.subTest(file=action[-1]):
                 sheet = pzd(self.path(*texture))
@@ -305,18 +334,19 @@ class Sheets(unittest.TestCase):
 
     def test_a_special_piece_differs_from_its_plain_piece(self):
         sheet = pzd(self.path("Game", "Image", "puzzle_sample.pzd"))
-        plain = [artkit.rgba_at(sheet, 32 + x, y) for y in range(32) for x in range(32)]  # kind 1
+        cell = BOARD_CELL
+        plain = [artkit.rgba_at(sheet, cell + x, y) for y in range(cell) for x in range(cell)]  # kind 1
         for special in range(7):
             n = 32 + special  # kind 1's specials
-            left, top = (n % 8) * 32, (n // 8) * 32
-            shown = [artkit.rgba_at(sheet, left + x, top + y) for y in range(32) for x in range(32)]
+            left, top = (n % 8) * cell, (n // 8) * cell
+            shown = [artkit.rgba_at(sheet, left + x, top + y) for y in range(cell) for x in range(cell)]
             self.assertGreater(sum(1 for a, b in zip(plain, shown) if a != b), 40, f"special {special}")
 
     def test_pieces_are_smooth_shapes_of_their_own(self):
         sheet = pzd(self.path("Game", "Image", "puzzle_sample.pzd"))
         outlines = set()
         for kind in range(8):
-            alphas = [artkit.alpha_at(sheet, kind * 32 + x, y) for y in range(32) for x in range(32)]
+            alphas = [artkit.alpha_at(sheet, kind * BOARD_CELL + x, y) for y in range(BOARD_CELL) for x in range(BOARD_CELL)]
             # Anti-aliased: the outline has partly covered pixels.
             self.assertTrue(any(0 < a < 255 for a in alphas), f"kind {kind}")
             outlines.add(tuple(a > 127 for a in alphas))

@@ -38,12 +38,15 @@ from spritegen import painter, write_pzd
 import artkit  # noqa: E402  (on the path spritegen sets)
 
 CELL = 32
+# The board's cells are 74 design units apart: every cell of the board's sheet is drawn that large (its
+# painters draw in a CELL x CELL box, scaled to it) and shown 1:1.
+BOARD_CELL = 74
 COLUMNS = 8
 # Rows 0 to 3 the pieces, effects and tiles; rows 4 to 10 the specials of the seven piece kinds, then
 # the colour bomb and the digits of the number tags.
 ROWS = 12
-SHEET_W = CELL * COLUMNS
-SHEET_H = CELL * ROWS
+SHEET_W = BOARD_CELL * COLUMNS
+SHEET_H = BOARD_CELL * ROWS
 
 # Guids of the files, as listed in the resource meta.
 IMAGE_GUID = 1005
@@ -67,19 +70,23 @@ FLAT_CELLS = {WATER: ((70, 140, 230), 150), TILE_1: ((70, 80, 130), 200), TILE_2
 FRAME_COLOUR = (220, 200, 150)
 
 
-def cell_sheet(paint, columns, rows, cell=CELL):
-    """The cairo surface of a sheet of cell x cell cells (CELL unless told), columns wide and rows high,
-    counted row by row: paint is a painter (spritegen.painter: paint(ctx, n) draws cell n in a cell x cell box at the origin,
-    clipped to it, and returns whether it drew anything); cells it leaves stay transparent."""
+def cell_sheet(paint, columns, rows, cell=CELL, drawn=None):
+    """The cairo surface of a sheet of cells, columns wide and rows high, counted row by row: paint is a
+    painter (spritegen.painter: paint(ctx, n) draws cell n in a cell x cell box at the origin (CELL
+    unless told), clipped to it, and returns whether it drew anything); cells it leaves stay transparent.
+    Each cell takes drawn x drawn pixels of the sheet (cell unless told): the painter's box is scaled to
+    the size the cell is shown at, so that its shapes are drawn sharp at that size."""
     if not getattr(paint, "draws_with_cairo", False):
         raise TypeError("cell_sheet wants a painter (spritegen.painter)")
-    surface, ctx = artkit.canvas(cell * columns, cell * rows)
+    drawn = drawn or cell
+    surface, ctx = artkit.canvas(drawn * columns, drawn * rows)
     for n in range(columns * rows):
-        left, top = (n % columns) * cell, (n // columns) * cell
+        left, top = (n % columns) * drawn, (n // columns) * drawn
         ctx.save()
-        ctx.rectangle(left, top, cell, cell)
+        ctx.rectangle(left, top, drawn, drawn)
         ctx.clip()
         ctx.translate(left, top)
+        ctx.scale(drawn / cell, drawn / cell)
         paint(ctx, n)
         ctx.restore()
     return surface
@@ -394,7 +401,7 @@ def sample_cell(ctx, cell):
 
 
 def sample_sheet():
-    return cell_sheet(sample_cell, COLUMNS, ROWS)
+    return cell_sheet(sample_cell, COLUMNS, ROWS, drawn=BOARD_CELL)
 
 
 def rect_image_file(folder, texture, images, blended=True):
@@ -418,19 +425,17 @@ def image_file(folder="Game/Image/", texture="puzzle_sample", columns=COLUMNS, r
                                              for n in range(columns * rows)])
 
 
-# The board's cells are 74 design units apart: every sheet cell is drawn that large. Pieces and
-# effects stand at a cell's centre, so their frames are centred; a board tile stands at its cell's
-# top left corner.
-CELL_SCALE = 74 / CELL
+# Pieces and effects stand at a board cell's centre, so their frames are centred; a board tile stands at
+# its cell's top left corner.
 
 
-def frame_file(frames, centred=True, image_guid=IMAGE_GUID, scale=CELL_SCALE):
+def frame_file(frames, centred=True, image_guid=IMAGE_GUID, scale=1, cell=CELL):
     """frames: list of (name, image id) of the image file image_guid, or (name, image id, image file guid)
-    for a frame of another image file, each cell drawn scale times. A frame
+    for a frame of another image file, each cell of cell x cell pixels drawn scale times. A frame
     drawn larger or smaller than its pixels is filtered smoothly (render setting Filter 1), not by the
-    nearest pixel, which would show the pixels as blocks."""
+    nearest pixel, which would show the pixels as blocks; a frame drawn 1:1 takes the nearest pixel."""
     lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>', '<FrameList>']
-    half = CELL * scale / 2 if centred else 0.0
+    half = cell * scale / 2 if centred else 0.0
     for index, (name, image, *guid) in enumerate(frames):
         lines += [f'    <Frame ID="{index}" Name="{name}">', '        <ImageRefList>',
                   f'            <ImageRef Resfile="{guid[0] if guid else image_guid}" Imageid="{image}">',
@@ -549,15 +554,17 @@ def write_text(path, text):
 
 
 def write_menu_art(root, texture, name, paint, columns, rows, frames, actors, image_guid, frames_guid, scale=2):
-    """A menu's sheet of CELL x CELL cells under root: UI/Image/Menu/<texture>.pzd and <name>.xml, the
-    frame file UI/Sprite/Menu/<name>.zoSprite (cells drawn scale times as large, twice by default, not
-    centred) and the actor file UI/Action/Menu/<name>.zoAction."""
+    """A menu's sheet under root: UI/Image/Menu/<texture>.pzd and <name>.xml, the frame file
+    UI/Sprite/Menu/<name>.zoSprite (not centred) and the actor file UI/Action/Menu/<name>.zoAction. paint
+    draws in a CELL x CELL box; each cell is shown scale times as large (twice by default), so it is drawn
+    at that size and its frame shows it 1:1."""
     image = os.path.join(root, "UI", "Image", "Menu")
     os.makedirs(image, exist_ok=True)
-    write_pzd(image, texture, CELL * columns, CELL * rows, cell_sheet(paint, columns, rows))
-    write_text(os.path.join(image, name + ".xml"), image_file("UI/Image/Menu/", texture, columns, rows))
+    drawn = round(CELL * scale)
+    write_pzd(image, texture, drawn * columns, drawn * rows, cell_sheet(paint, columns, rows, drawn=drawn))
+    write_text(os.path.join(image, name + ".xml"), image_file("UI/Image/Menu/", texture, columns, rows, cell=drawn))
     write_text(os.path.join(root, "UI", "Sprite", "Menu", name + ".zoSprite"),
-               frame_file(frames, centred=False, image_guid=image_guid, scale=scale))
+               frame_file(frames, centred=False, image_guid=image_guid, cell=drawn))
     write_text(os.path.join(root, "UI", "Action", "Menu", name + ".zoAction"), actor_file(actors, frames_guid=frames_guid))
 
 
@@ -804,10 +811,11 @@ def main():
     root = args.resources
     os.makedirs(os.path.join(root, "Game", "Image"), exist_ok=True)
     write_pzd(os.path.join(root, "Game", "Image"), "puzzle_sample", SHEET_W, SHEET_H, sample_sheet())
-    write_text(os.path.join(root, "Game", "Image", "PuzzleSample.xml"), image_file())
+    write_text(os.path.join(root, "Game", "Image", "PuzzleSample.xml"), image_file(cell=BOARD_CELL))
     write_text(os.path.join(root, "Game", "Sprite", "puzzle_sample.zoSprite"),
-               frame_file([(f"cell{k}", k) for k in range(COLUMNS * ROWS)]))
-    write_text(os.path.join(root, "Game", "Sprite", "bg_bang3.zoSprite"), frame_file(tile_frames(), centred=False))
+               frame_file([(f"cell{k}", k) for k in range(COLUMNS * ROWS)], cell=BOARD_CELL))
+    write_text(os.path.join(root, "Game", "Sprite", "bg_bang3.zoSprite"),
+               frame_file(tile_frames(), centred=False, cell=BOARD_CELL))
     action = os.path.join(root, "Game", "Action")
     box0 = [(n, BLACK if n == "black" else COLOUR_BOMB if n in ("ghost", "ghostB") else (EFFECT_A if effect else 0),
              loop, effect) for n, loop, effect in piece_actors()]

@@ -143,10 +143,10 @@ TEST_F(AnnouncementPageTest, AMessageBoxStepsThroughTheRestEveryEightFrames) {
     EXPECT_EQ("C", Title());
     PopupGUI::self->ShowMessage(kMessageTypePopUpQu, {"Busy"}, kMessageButtonOk);
     ASSERT_TRUE(PopupGUI::self->IsBoxOpen());
-    std::vector<std::string> seen;
+    std::vector<std::string> seen{Title()};
     for (int frame = 0; frame < 40 && page->mVisible; ++frame) {
         Frames(1);
-        if (page->mVisible && (seen.empty() || seen.back() != Title())) seen.push_back(Title());
+        if (page->mVisible && seen.back() != Title()) seen.push_back(Title());
     }
     EXPECT_EQ((std::vector<std::string>{"C", "B", "A"}), seen);
     EXPECT_FALSE(page->mVisible) << "the page closed after the last";

@@ -197,10 +197,10 @@ TEST_F(ReturningPageTest, GiftDaysOneThreeSevenAcrossTheReturnDays) {
     EXPECT_EQ(1, page->AnimatedGift());
 
     // The stamp starts on the 15th frame after the show event, once; the lobby's world ends its
-    // load two frames after its controller showed the page (its other entity, then the textures
-    // its pages drew behind the cover).
+    // load three frames after its controller showed the page (its other entity, then the textures
+    // its pages drew behind the cover, two frames of the loader's pixel budget).
     const BackFlowImpl::Gift& gift = page->GiftControls(1);
-    Frames(11);
+    Frames(10);
     EXPECT_FALSE(gift.stamp->mVisible);
     Frames(2);
     EXPECT_TRUE(gift.stamp->mVisible);
