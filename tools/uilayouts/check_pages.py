@@ -21,10 +21,25 @@ resolved), every fault is printed as <file>:<line>: <what>, and the check fails 
 - fit: a caption (and, for a label the code fills, the longest sample text named for it in
   SAMPLES) must fit its rect's width in the game's font at its size, unless it wraps;
 - cover: a modal window must have a coloured control over the whole design area, so that what lies
-  under it (the news ticker too) does not show through unveiled.
+  under it (the news ticker too) does not show through unveiled; so must a window with a see-through
+  panel over a quarter of the screen or more that a page test's picture shows over another window;
+- size: a text's font (its description's, else the toolkit's 12) must be 16 or more;
+- faceless: a shown button must have a caption or a picture (its own or a child's), or be a see-through
+  hit area over something drawn.
+With --pictures, the page tests' pictures in that folder are read with the side files their snapshots
+write beside them (<name>.texts: every shown text, its rect in picture pixels, size, ink and text;
+<name>.pages: the pages shown):
+- every text is measured on the real pixels: the pixels of its box not of its ink's colour are its
+  ground, which must read at the ratios above (a text whose box shows nothing but its ink's colour,
+  hidden by its ground or by a window over it, reads at 1:1); the texts of the windows drawn under a
+  window that covers them (a veil, or a face over half the screen) are not read;
+- two pictures of the same pages that are identical fail: the states they show cannot be told apart.
+Faults listed in --known (one "<key> | <reason>" a line) are counted but do not fail; --list-known
+writes every keyed fault found in that form.
 Sibling overlaps are the writer's own check (`over`, `stack`).
 
-Usage: check_pages.py <pages folder> [--meta <file>]
+Usage: check_pages.py <pages folder> [--meta <file>] [--pictures <folder>] [--known <file>]
+                      [--list-known <file>]
 """
 
 import itertools
@@ -46,6 +61,17 @@ LARGE_RATIO = 3.0
 # The colour the toolkit draws a text in when its description gives none.
 DEFAULT_INK = [1.0, 1.0, 1.0, 1.0]
 TEXTS = {"ZoGUILabel", "ZoGUILabelCondition", "ZoGUIRichText"} | wp.BUTTONS
+# The smallest font a text is described with (design pixels); the toolkit draws a text with no font
+# at its default, 12.
+MIN_FONT = 16
+TOOLKIT_FONT = 12
+# Pictures: a sampled pixel of a text box is the text's own ink when no channel differs from it by
+# more than this; the rest is the ground, read at its median (the pixels of the glyphs' soft edges,
+# between ink and ground, are fewer than the ground's own).
+INK_NEAR = 0.1
+GROUND_SHARE = 0.5
+# At most this many pixels are read in one text box (a grid over it).
+MOST_SAMPLES = 120
 # Labels the code fills: the longest text they show in the sample, by control name.
 SAMPLES = {
     "lab_PlayerName": "Sample Player",
@@ -453,28 +479,158 @@ def caption_of(writer, node):
     return SAMPLES.get(node.name)
 
 
-def check_tree(writer, path, root):
+class Fault(str):
+    """A fault's line as printed, with the key a known fault is listed by (None: never listed)."""
+
+    def __new__(cls, text, key=None):
+        made = super().__new__(cls, text)
+        made.key = key
+        return made
+
+
+def draws(node):
+    """Whether a control draws a caption, a picture or an animation of its own."""
+    return any(k in node.values for k in ("caption", "text", "texts", "rich", "image", "images", "actor"))
+
+
+def filled_label(node):
+    """A label the code fills: no caption, no face of its own (a coloured label with no text is a line
+    or a mark)."""
+    return node.cls in ("ZoGUILabel", "ZoGUIRichText") and not draws(node) and "colour" not in node.values
+
+
+def faceless(writer, placed):
+    """A shown button with neither caption nor picture: nothing of its own or of its children draws,
+    and it is a plain box, or a see-through one over nothing drawn (a hit area lies over the picture,
+    text or face it presses)."""
+    node = placed.node
+    if not placed.shown() or draws(node) or node.name in SAMPLES:
+        return False
+    if any(draws(c.node) or c.node.cls in TEXTS for c in placed.children):
+        return False
+    def paints(n):
+        # A picture the code fills (a head picture) paints too.
+        return draws(n) or n.cls.startswith("ZoGUIPicture") or (
+            "colour" in n.values and writer.colour(n.line, n.values["colour"])[3] > 0.05)
+
+    def paints_at(p, point):
+        return p.shown() and inside(p.box, point) and (paints(p.node) or any(paints_at(c, point) for c in p.children))
+
+    if paints(node):
+        return True  # a plain box
+    x, y, w, h = placed.box
+    centre = (x + w / 2, y + h / 2)
+    at = placed
+    while at.parent is not None:
+        if any(s is not at and paints_at(s, centre) for s in at.parent.children):
+            return False
+        at = at.parent
+        if paints(at.node):
+            return False
+    return True
+
+
+# The windows the page tests' pictures show over another window: name -> a picture that does.
+OVER_OTHERS = {}
+# The windows that cover most of what lies under them: a veil over the whole screen, or a shown panel
+# or picture with a face over half the screen or more.
+COVERING = set()
+
+
+def large_face(writer, window):
+    def walk(placed):
+        values = placed.node.values
+        if not placed.shown():
+            return False
+        if placed is not window and placed.box[2] * placed.box[3] >= wp.DESIGN_W * wp.DESIGN_H / 2 and (
+                "image" in values or "images" in values or
+                ("colour" in values and writer.colour(placed.node.line, values["colour"])[3] > 0.05)):
+            return True
+        return any(walk(c) for c in placed.children)
+    return walk(window)
+
+
+def read_over_others(folder):
+    """The windows shown together with another in a page test's picture (its <name>.pages), but for
+    the lobby and its backdrop, which lie under all."""
+    over = {}
+    for name in sorted(os.listdir(folder)) if folder and os.path.isdir(folder) else []:
+        if not name.endswith(".pages"):
+            continue
+        try:
+            with open(os.path.join(folder, name), encoding="utf-8") as f:
+                shown = [line.split(" ", 1)[1] for line in f.read().splitlines() if " " in line]
+        except (OSError, UnicodeDecodeError):
+            continue
+        for window in shown:
+            if window not in UNDER_ALL and any(w != window and w not in UNDER_ALL for w in shown):
+                over.setdefault(window, name[:-len(".pages")] + ".png")
+    return over
+
+
+# The windows drawn under every other: the lobby and its backdrop.
+UNDER_ALL = {"MainWindowBG", "MainWindow"}
+
+
+def translucent(writer, window):
+    """The first shown panel or picture of a window drawn in a see-through colour (more than faint,
+    less than opaque) over a quarter of the screen or more, else None."""
+    def walk(placed):
+        values = placed.node.values
+        if not placed.shown():
+            return None
+        if "colour" in values and placed is not window and "image" not in values and "images" not in values:
+            alpha = writer.colour(placed.node.line, values["colour"])[3]
+            if 0.05 < alpha < 0.95 and placed.box[2] * placed.box[3] >= wp.DESIGN_W * wp.DESIGN_H / 4:
+                # A coloured panel's colour is drawn by its backing picture: the panel is named.
+                parent = placed.parent
+                return parent if parent is not None and backing_of(parent) is placed else placed
+        for child in placed.children:
+            found = walk(child)
+            if found is not None:
+                return found
+        return None
+    return walk(window)
+
+
+def check_tree(writer, path, root, key_path):
     faults = []
     window = Placed(root, 0, 0, None, 0)
 
-    def fault(node, message):
+    def fault(node, message, key=None):
         text = "%s:%d: %s" % (path, node.line.number, message)
         if text not in faults:  # the copies of a repeated line say it once
-            faults.append(text)
+            faults.append(Fault(text, key))
 
-    if "modal" in root.flags:
-        covered = any(c.box[:4] == (0, 0, wp.DESIGN_W, wp.DESIGN_H) and (face(writer, c) or [0] * 4)[3] > 0
-                      for c in window.children + [g for c in window.children for g in c.children])
-        if face(writer, window) is None and not covered:
-            fault(root, "modal window %r covers nothing under it: give it a veil over the whole screen"
-                  % root.name)
+    covered = face(writer, window) is not None or any(
+        c.box[:4] == (0, 0, wp.DESIGN_W, wp.DESIGN_H) and (face(writer, c) or [0] * 4)[3] > 0
+        for c in window.children + [g for c in window.children for g in c.children])
+    if covered or large_face(writer, window):
+        COVERING.add(root.name)
+    if "modal" in root.flags and not covered:
+        fault(root, "modal window %r covers nothing under it: give it a veil over the whole screen" % root.name)
+    elif not covered and root.name in OVER_OTHERS:
+        # What lies under a see-through panel (another window, the news ticker) shows through it.
+        see_through = translucent(writer, window)
+        if see_through is not None:
+            fault(see_through.node, "%r of window %r is see-through over another window (%s): give the window a "
+                  "veil over the whole screen or the panel an opaque face" % (
+                      see_through.node.name, root.name, OVER_OTHERS[root.name]),
+                  "cover %s %s" % (key_path, root.name))
 
     def visit(placed):
         node = placed.node
+        if node.cls in wp.BUTTONS and faceless(writer, placed):
+            fault(node, "%r: a button with neither caption nor picture: give it one" % node.name,
+                  "faceless %s %s" % (key_path, node.name))
         # Labels hidden in the description are the ones the code shows: they are read too.
         if node.cls in TEXTS:
             text = caption_of(writer, node)
             size = float(node.values.get("font", 0)) if "font" in node.values else None
+            if (text or filled_label(node)) and (size or TOOLKIT_FONT) < MIN_FONT:
+                fault(node, "%r: font %g is under the smallest text size, %d" % (node.name, size or TOOLKIT_FONT,
+                                                                                 MIN_FONT),
+                      "size %s %s" % (key_path, node.name))
             if text and size and "wrap" not in node.flags:
                 width = text_width(text, size)
                 if width > node.rect[2] + 1:
@@ -522,6 +678,174 @@ def fmt(colour):
     return ",".join("%.2f" % v for v in colour[:3])
 
 
+def unescape(field):
+    out, at = [], 0
+    while at < len(field):
+        if field[at] == "\\" and at + 1 < len(field):
+            out.append({"n": "\n", "t": "\t"}.get(field[at + 1], field[at + 1]))
+            at += 2
+        else:
+            out.append(field[at])
+            at += 1
+    return "".join(out)
+
+
+def read_shown_texts(path):
+    """The texts a page test's picture shows, from the side file beside it: (name, (x, y, w, h), size,
+    drawn size, r,g,b,a ink, text, window) each, back to front; lines that do not read (a file being
+    written) are left out."""
+    shown = []
+    try:
+        with open(path, encoding="utf-8") as f:
+            lines = f.read().split("\n")
+    except (OSError, UnicodeDecodeError):
+        return shown
+    for line in lines:
+        fields = line.split("\t")
+        if line.startswith("#") or len(fields) != 10:
+            continue
+        try:
+            box = tuple(float(v) for v in fields[1:5])
+            ink = [float(v) for v in fields[7].split(",")]
+            shown.append((fields[0], box, float(fields[5]), float(fields[6]), ink, unescape(fields[8]), fields[9]))
+        except ValueError:
+            continue
+    return shown
+
+
+def samples(surface, box, step=None):
+    """The straight r,g,b (0 to 255) of a grid of at most MOST_SAMPLES pixels (or of every step-th pixel)
+    over the part of box (picture pixels) inside the picture."""
+    width, height = surface.get_width(), surface.get_height()
+    x, y, w, h = box
+    left, top = max(0, int(x)), max(0, int(y))
+    right, bottom = min(width, int(x + w)), min(height, int(y + h))
+    if right - left < 2 or bottom - top < 2:
+        return []
+    step = step or max(1, int(((right - left) * (bottom - top) / MOST_SAMPLES) ** 0.5 + 0.999))
+    data, stride = surface.get_data(), surface.get_stride()
+    picked = []
+    for py in range(top, bottom, step):
+        row = py * stride
+        for px in range(left, right, step):
+            at = row + px * 4
+            a = data[at + 3]
+            if a == 255:
+                picked.append((data[at + 2], data[at + 1], data[at]))
+            elif a == 0:
+                picked.append((0, 0, 0))
+            else:
+                picked.append((data[at + 2] * 255 // a, data[at + 1] * 255 // a, data[at] * 255 // a))
+    return picked
+
+
+_LUMINANCES = {}
+
+
+def pixel_luminance(pixel):
+    """The relative luminance of an r,g,b of 0 to 255."""
+    if pixel not in _LUMINANCES:
+        _LUMINANCES[pixel] = luminance([c / 255.0 for c in pixel])
+    return _LUMINANCES[pixel]
+
+
+def picture_contrast(surface, box, ink):
+    """The contrast of the ink against the ground the picture shows in box: the sampled pixels not of the
+    ink's own colour are the ground, read at GROUND_SHARE from its worst end. 1 when nothing but the
+    ink's colour lies there; None when the box is off the picture or not one pixel of the ink is drawn
+    in it (the text is clipped away, or covered)."""
+    picked = samples(surface, box)
+    if not picked:
+        return None
+    ir, ig, ib = (int(round(c * 255)) for c in ink[:3])
+    near = INK_NEAR * 255
+
+    def inky(p):
+        return abs(p[0] - ir) <= near and abs(p[1] - ig) <= near and abs(p[2] - ib) <= near
+
+    ground = [p for p in picked if not inky(p)]
+    if len(ground) == len(picked) and not any(inky(p) for p in samples(surface, box, 3)):
+        return None  # not one pixel of its ink: the text is clipped away or covered there
+    if len(ground) < len(picked) * 0.25:
+        return 1.0  # the text's colour is all the box shows: it cannot be told from its ground
+    lit = luminance(ink)
+    ratios = sorted((max(lit, g) + 0.05) / (min(lit, g) + 0.05) for g in (pixel_luminance(p) for p in ground))
+    return ratios[int(len(ratios) * GROUND_SHARE)]
+
+
+def check_pictures(folder):
+    """The readability of the page tests' pictures in folder, each read with the texts its side file
+    lists: (faults, texts measured, pictures read)."""
+    rated = rate_pictures(folder)
+    return ([f for _, found in rated.values() for f in found], sum(m for m, _ in rated.values()), len(rated))
+
+
+def rate_pictures(folder):
+    """Each picture's rating by its stem: (texts measured, faults), in name order."""
+    rated = {}
+    seen = {}
+    for name in sorted(os.listdir(folder)):
+        if not name.endswith(".texts"):
+            continue
+        stem = name[:-len(".texts")]
+        png = os.path.join(folder, stem + ".png")
+        try:
+            surface = cairo.ImageSurface.create_from_png(png)
+        except (cairo.Error, OSError, MemoryError):
+            continue  # no picture, or one being written
+        faults, measured = [], 0
+        rated[stem] = (0, faults)
+        surface.flush()
+        pixels = bytes(surface.get_data())
+        # Two states of a page the tests tell apart must not draw the same picture.
+        try:
+            with open(os.path.join(folder, stem + ".pages"), encoding="utf-8") as f:
+                pages = f.read()
+        except OSError:
+            pages = ""
+        same = seen.setdefault((pages, hash(pixels)), [])
+        for other in same:
+            faults.append(Fault("%s: draws the same picture as %s.png: the state it shows cannot be seen" % (
+                png, other), "identical %s %s" % (other, stem)))
+        same.append(stem)
+        shown = read_shown_texts(os.path.join(folder, name))
+        # A window that covers what lies under it (a page over the lobby, a modal page's veil) leaves the
+        # texts of the windows drawn before it unread: they are not meant to be read while it shows
+        # (what shows through it is the cover rule's).
+        order = list(dict.fromkeys(t[6] for t in shown))
+        covering = [i for i, window in enumerate(order) if window in COVERING]
+        front = max(covering) if covering else 0
+        for control, box, size, _drawn, ink, text, window in shown:
+            if not text.strip() or len(ink) < 4 or ink[3] < 0.05 or order.index(window) < front:
+                continue
+            ratio = picture_contrast(surface, box, ink)
+            if ratio is None:
+                continue
+            measured += 1
+            need = LARGE_RATIO if size >= LARGE_TEXT else NORMAL_RATIO
+            if ratio < need:
+                faults.append(Fault("%s: %r %r at %d,%d %dx%d: text %s reads at %.2f:1 on the picture, under %g:1" % (
+                    png, control, text[:40], box[0], box[1], box[2], box[3], fmt(ink), ratio, need),
+                    "contrast %s %s" % (stem, control)))
+        rated[stem] = (measured, faults)
+    return rated
+
+
+def read_known(path):
+    """The known faults: key -> reason, one "<key> | <reason>" a line."""
+    known = {}
+    try:
+        with open(path, encoding="utf-8") as f:
+            for line in f:
+                line = line.strip()
+                if line and not line.startswith("#"):
+                    key, _, reason = line.partition(" | ")
+                    known[key.strip()] = reason.strip()
+    except OSError:
+        pass
+    return known
+
+
 def check_folder(pages, meta, resources):
     global PICTURES
     texts = wp.read_texts(os.path.join(HERE, "..", "gen_tables", "sample", "TextConfig.csv"))
@@ -534,36 +858,58 @@ def check_folder(pages, meta, resources):
         for root in wp.nest(wp.read_lines(path)):
             if root.tokens[0] == "window":
                 root.children = writer.expand(root.children)
-                faults += check_tree(writer, wp.shown_path(path), writer.window(root))
+                faults += check_tree(writer, wp.shown_path(path), writer.window(root), relative)
             elif root.tokens[0] == "template":
                 root.children = writer.expand(root.children)
-                faults += check_tree(writer, wp.shown_path(path), writer.template(root))
+                faults += check_tree(writer, wp.shown_path(path), writer.template(root), relative)
     return faults
+
+
+KNOWN = os.path.join(HERE, "known_faults.txt")
 
 
 def main(argv):
     args = argv[1:]
-    meta = None
-    if "--meta" in args:
-        at = args.index("--meta")
-        meta = args[at + 1]
-        del args[at:at + 2]
+    options = {"--meta": None, "--pictures": None, "--known": None, "--list-known": None}
+    for option in options:
+        if option in args:
+            at = args.index(option)
+            if at + 1 >= len(args):
+                sys.stderr.write("%s wants a value\n" % option)
+                return 2
+            options[option] = args[at + 1]
+            del args[at:at + 2]
     if len(args) != 1:
-        sys.stderr.write("usage: check_pages.py <pages folder> [--meta <file>]\n")
+        sys.stderr.write("usage: check_pages.py <pages folder> [--meta <file>] [--pictures <folder>] "
+                         "[--known <file>] [--list-known <file>]\n")
         return 2
     pages = args[0]
     resources = os.path.join(HERE, "..", "..", "resources")
-    meta = meta or os.path.join(resources, "2DSResource.meta")
+    meta = options["--meta"] or os.path.join(resources, "2DSResource.meta")
+    OVER_OTHERS.update(read_over_others(options["--pictures"]))
     try:
         faults = check_folder(pages, meta, resources)
     except wp.Fault as fault:
         sys.stderr.write("%s\n" % fault)
         return 1
-    for f in faults:
+    measured = read = 0
+    if options["--pictures"] and os.path.isdir(options["--pictures"]):
+        found, measured, read = check_pictures(options["--pictures"])
+        faults += found
+    known = read_known(options["--known"]) if options["--known"] else {}
+    if options["--list-known"]:
+        # Writes every keyed fault found as a known one, its reason the fault's own words.
+        with open(options["--list-known"], "w", encoding="utf-8") as f:
+            for key, text in sorted({f.key: f for f in faults if f.key}.items()):
+                f.write("%s | %s\n" % (key, known.get(key) or text.split(": ", 1)[-1]))
+    new = [f for f in faults if f.key not in known]
+    for f in new:
         sys.stderr.write(f + "\n")
-    if faults:
-        sys.stderr.write("%d readability faults\n" % len(faults))
-    return 1 if faults else 0
+    sys.stderr.write("%d texts measured on %d pictures; %d faults, %d of them known\n" % (
+        measured, read, len(faults), len(faults) - len(new)))
+    if new:
+        sys.stderr.write("%d readability faults\n" % len(new))
+    return 1 if new else 0
 
 
 if __name__ == "__main__":

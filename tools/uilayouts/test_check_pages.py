@@ -101,6 +101,85 @@ CASES = [
      "      ZoGUIPanel pan_Sun 500 500 60 60 nohits colour=1,0.9,0.3\n", 3, "contrast"),
     ("a style's text colour is checked", WINDOW + LIGHT + '      ZoGUILabel lab_A 10 10 300 40 caption="Hi"'
      " style=caption.on-dark\n", 4, "contrast"),
+    ("a text of the smallest size", WINDOW + LIGHT + '      ZoGUILabel lab_A 10 10 300 40 caption="Hi" font=16'
+     " textcolour=0.3,0.2,0.1\n", None, ""),
+    ("a text under the smallest size", WINDOW + LIGHT + '      ZoGUILabel lab_A 10 10 300 40 caption="Hi" font=12'
+     " textcolour=0.3,0.2,0.1\n", 4, "smallest text size"),
+    ("a text with no font is the toolkit's 12", WINDOW + LIGHT + '      ZoGUILabel lab_A 10 10 300 40 caption="Hi"'
+     " textcolour=0.3,0.2,0.1\n", 4, "font 12"),
+    ("a plain box of a button", WINDOW + LIGHT + "      ZoGUIButton btn_Go 10 10 200 60 font=20 colour=0.6,0.8,0.6\n",
+     4, "neither caption nor picture"),
+    ("a see-through button over nothing drawn", WINDOW + "    ZoGUIButton btn_Go 10 10 200 60 colour=1,1,1,0.01\n",
+     3, "neither caption nor picture"),
+    ("a see-through hit area over the picture it presses", WINDOW + "    ZoGUIPanel p 0 0 640 200 stack\n"
+     "      ZoGUIButton btn_Gem 0 0 120 60 colour=1,1,1,0.01\n"
+     "      ZoGUIPanel pan_Row 0 0 120 60 nohits stack\n"
+     "        ZoGUIPicture pic_Gem 0 0 120 60 nohits image=Sprite/Frame/Gems.xml:1\n", None, ""),
+    ("a button with a picture", WINDOW + "    ZoGUIButton btn_Gem 0 0 120 60 image=Sprite/Frame/Gems.xml:1\n",
+     None, ""),
+]
+
+READABLE = WINDOW + LIGHT + '      ZoGUILabel lab_A 10 10 300 40 caption="Hi" font=22 textcolour=0.3,0.2,0.1\n'
+
+
+def picture(path, ground, ink, text, size=24):
+    """A page test's picture of 200 x 80: a ground colour and a text drawn on it at 10, 50."""
+    import cairo
+    surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, 200, 80)
+    context = cairo.Context(surface)
+    context.set_source_rgb(*ground)
+    context.paint()
+    context.set_source_rgb(*ink)
+    context.select_font_face("DejaVu Sans", cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
+    context.set_font_size(size)
+    context.move_to(10, 50)
+    context.show_text(text)
+    surface.write_to_png(path)
+
+
+def side_file(path, rows):
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("# name\tx\ty\tw\th\tsize\tdrawn size\tr,g,b,a\ttext\n")
+        for row in rows:
+            name, box, size, ink, text = row[:5]
+            window = row[5] if len(row) > 5 else "W"
+            f.write("%s\t%s\t%g\t%g\t%s\t%s\t%s\n" % (name, "\t".join(str(v) for v in box), size, size * 0.68,
+                                                    ",".join(str(v) for v in ink), text, window))
+
+
+BOX = (0, 20, 200, 44)
+# (case, pictures as (stem, ground, ink drawn, [(name, box, size, ink reported, text)], pages), words or None)
+PICTURE_CASES = [
+    ("dark text on a light ground", [("a", (1, 0.97, 0.9), (0.2, 0.1, 0.05), [("lab_A", BOX, 22, (0.2, 0.1, 0.05, 1),
+                                                                               "Hello")], "1 P\n")], None),
+    ("white text on a white ground", [("a", (1, 1, 1), (1, 1, 1), [("lab_A", BOX, 22, (1, 1, 1, 1), "Hello")],
+                                       "1 P\n")], "'lab_A' 'Hello' at 0,20 200x44: text 1.00,1.00,1.00 reads at 1.00:1"),
+    ("pale text on a light ground", [("a", (1, 0.95, 0.8), (0.85, 0.75, 0.6),
+                                      [("lab_A", BOX, 22, (0.85, 0.75, 0.6, 1), "Hello")], "1 P\n")], "under 4.5:1"),
+    ("large text needs 3:1 on the picture too", [("a", (0.35, 0.55, 0.9), (1, 1, 1),
+                                                  [("lab_A", BOX, 30, (1, 1, 1, 1), "Big")], "1 P\n")], None),
+    ("a text off the picture is not measured", [("a", (1, 1, 1), (1, 1, 1),
+                                                 [("lab_A", (300, 20, 100, 40), 22, (1, 1, 1, 1), "Hi")], "1 P\n")],
+     None),
+    ("a faded-out text is not measured", [("a", (1, 1, 1), (1, 1, 1), [("lab_A", BOX, 22, (1, 1, 1, 0), "Hi")],
+                                           "1 P\n")], None),
+    # Pop (see write_readable) veils what lies under it; W does not.
+    ("a text under a veiling window is not read", [("a", (1, 1, 1), (1, 1, 1), [
+        ("lab_A", BOX, 22, (1, 1, 1, 1), "Hi", "Under"), ("lab_B", (300, 0, 10, 10), 22, (0, 0, 0, 1), "Off", "Pop")],
+        "1 P\n")], None),
+    ("a text under a window that does not veil is read", [("a", (1, 1, 1), (1, 1, 1), [
+        ("lab_A", BOX, 22, (1, 1, 1, 1), "Hi", "Under"), ("lab_B", (300, 0, 10, 10), 22, (0, 0, 0, 1), "Off", "W")],
+        "1 P\n")], "'lab_A' 'Hi'"),
+    ("two states of a page drawn differently", [
+        ("a", (1, 0.97, 0.9), (0.2, 0.1, 0.05), [("lab_A", BOX, 22, (0.2, 0.1, 0.05, 1), "One")], "1 P\n"),
+        ("b", (1, 0.97, 0.9), (0.2, 0.1, 0.05), [("lab_A", BOX, 22, (0.2, 0.1, 0.05, 1), "Two")], "1 P\n")], None),
+    ("two states of a page drawn the same", [
+        ("a", (1, 0.97, 0.9), (0.2, 0.1, 0.05), [("lab_A", BOX, 22, (0.2, 0.1, 0.05, 1), "One")], "1 P\n"),
+        ("b", (1, 0.97, 0.9), (0.2, 0.1, 0.05), [("lab_A", BOX, 22, (0.2, 0.1, 0.05, 1), "One")], "1 P\n")],
+     "b.png: draws the same picture as a.png"),
+    ("the same picture of other pages", [
+        ("a", (1, 0.97, 0.9), (0.2, 0.1, 0.05), [("lab_A", BOX, 22, (0.2, 0.1, 0.05, 1), "One")], "1 P\n"),
+        ("b", (1, 0.97, 0.9), (0.2, 0.1, 0.05), [("lab_A", BOX, 22, (0.2, 0.1, 0.05, 1), "One")], "2 Q\n")], None),
 ]
 
 
@@ -124,9 +203,96 @@ class Check(unittest.TestCase):
                         self.assertIn("%s:%d:" % (page, line), result.stderr)
                         self.assertIn(words, result.stderr)
 
+    def test_each_picture_case(self):
+        for case, shots, words in PICTURE_CASES:
+            with self.subTest(case=case):
+                with tempfile.TemporaryDirectory() as root:
+                    self.write_readable(root)
+                    folder = os.path.join(root, "shots")
+                    os.makedirs(folder)
+                    for stem, ground, ink, rows, pages in shots:
+                        picture(os.path.join(folder, stem + ".png"), ground, ink, rows[0][4])
+                        side_file(os.path.join(folder, stem + ".texts"), rows)
+                        with open(os.path.join(folder, stem + ".pages"), "w", encoding="utf-8") as f:
+                            f.write(pages)
+                    result = subprocess.run([sys.executable, CHECK, os.path.join(root, "pages"), "--meta", META,
+                                             "--pictures", folder], capture_output=True, text=True)
+                    if words is None:
+                        self.assertEqual(0, result.returncode, result.stderr)
+                        self.assertIn("%d texts measured" % sum(
+                            1 for s in shots for r in s[3] if r[1][0] < 200 and r[3][3] > 0 and r[5:] != ("Under",)),
+                            result.stderr)
+                    else:
+                        self.assertEqual(1, result.returncode, result.stderr)
+                        self.assertIn(words, result.stderr)
+
+    def test_a_known_fault_passes_and_is_counted(self):
+        with tempfile.TemporaryDirectory() as root:
+            self.write_readable(root)
+            folder = os.path.join(root, "shots")
+            os.makedirs(folder)
+            picture(os.path.join(folder, "a.png"), (1, 1, 1), (1, 1, 1), "Hello")
+            side_file(os.path.join(folder, "a.texts"), [("lab_A", BOX, 22, (1, 1, 1, 1), "Hello")])
+            known = os.path.join(root, "known.txt")
+            run = [sys.executable, CHECK, os.path.join(root, "pages"), "--meta", META, "--pictures", folder]
+            listed = subprocess.run(run + ["--list-known", known], capture_output=True, text=True)
+            self.assertEqual(1, listed.returncode, listed.stderr)
+            with open(known, encoding="utf-8") as f:
+                self.assertEqual("contrast a lab_A | ", f.read()[:len("contrast a lab_A | ")])
+            result = subprocess.run(run + ["--known", known], capture_output=True, text=True)
+            self.assertEqual(0, result.returncode, result.stderr)
+            self.assertIn("1 faults, 1 of them known", result.stderr)
+
+    def test_each_cover_case(self):
+        translucent = ("window W WImpl\n  ZoGUIPanel pan_Sheet 0 100 640 700 colour=0.1,0.1,0.2,0.6\n"
+                       '    ZoGUILabel lab_A 10 10 300 40 caption="Hi" font=22 textcolour=1,1,1\n')
+        veiled = ("window W WImpl\n  ZoGUIPanel veil 0 0 640 960 colour=0,0,0,0.5\n" +
+                  translucent.split("\n", 1)[1].replace("700 colour", "700 over colour"))
+        opaque = translucent.replace("0.1,0.1,0.2,0.6", "0.1,0.1,0.2")
+        # (case, description, the pages a picture shows, words or None)
+        for case, text, pages, words in [
+                ("a see-through panel over another window", translucent, "1 W\n2 Other\n", "see-through"),
+                ("a see-through panel over the lobby's backdrop only", translucent, "1 W\n2 MainWindowBG\n", None),
+                ("a see-through panel shown alone", translucent, "1 W\n", None),
+                ("a see-through panel over a veil", veiled, "1 W\n2 Other\n", None),
+                ("an opaque panel over another window", opaque, "1 W\n2 Other\n", None)]:
+            with self.subTest(case=case):
+                with tempfile.TemporaryDirectory() as root:
+                    self.write_readable(root, text)
+                    folder = os.path.join(root, "shots")
+                    os.makedirs(folder)
+                    with open(os.path.join(folder, "a.pages"), "w", encoding="utf-8") as f:
+                        f.write(pages)
+                    result = subprocess.run([sys.executable, CHECK, os.path.join(root, "pages"), "--meta", META,
+                                             "--pictures", folder], capture_output=True, text=True)
+                    if words is None:
+                        self.assertEqual(0, result.returncode, result.stderr)
+                    else:
+                        self.assertEqual(1, result.returncode, result.stderr)
+                        self.assertIn("Page.page:2: 'pan_Sheet' of window 'W' is see-through over another window "
+                                      "(a.png)", result.stderr)
+
+    @staticmethod
+    def write_readable(root, text=READABLE):
+        page = os.path.join(root, "pages", "X", "Page.page")
+        os.makedirs(os.path.dirname(page))
+        with open(page, "w", encoding="utf-8") as f:
+            f.write(text)
+        os.makedirs(os.path.join(root, "pages", "Y"))
+        with open(os.path.join(root, "pages", "Y", "Pop.page"), "w", encoding="utf-8") as f:
+            f.write("window Pop PopImpl\n  ZoGUIPanel veil 0 0 640 960 colour=0,0,0,0.6\n")
+        with open(os.path.join(root, "pages", "Theme.styles"), "w", encoding="utf-8") as f:
+            f.write("caption.on-dark font=22 textcolour=1,1,1\n")
+
     def test_the_project_s_pages_are_readable(self):
-        result = subprocess.run([sys.executable, CHECK, os.path.join(HERE, "pages")], capture_output=True, text=True)
+        # The pictures the page tests left (none yet in a fresh build), their known faults listed.
+        run = [sys.executable, CHECK, os.path.join(HERE, "pages"), "--known", os.path.join(HERE, "known_faults.txt")]
+        pictures = os.environ.get("VEYGAME_PAGE_PICTURES")
+        if pictures:
+            run += ["--pictures", pictures]
+        result = subprocess.run(run, capture_output=True, text=True)
         self.assertEqual(0, result.returncode, result.stderr)
+        sys.stderr.write(result.stderr.splitlines()[-1] + "\n")
 
 
 if __name__ == "__main__":

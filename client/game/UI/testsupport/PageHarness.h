@@ -155,7 +155,10 @@ protected:
     const std::vector<std::int32_t>& Music() const { return mMusic; }
     // The translation of id; a failure when the table lacks it.
     static std::string Text(std::int32_t id);
-    // Writes the last drawn frame to build/pages/<name>.png.
+    // Writes the last drawn frame to build/pages/<name>.png, and beside it <name>.pages (the pages
+    // shown: type and window name, one a line) and <name>.texts (every shown control with a text,
+    // back to front: name, rect in picture pixels, font size as described and as drawn, ink r,g,b,a,
+    // the text (its tabs, line breaks and backslashes escaped) and the window it lies on, tab-separated).
     ::testing::AssertionResult Snapshot(const std::string& name);
     // Unless the fixture fills pixels (GameRun::FillsPixels), Snapshot draws its frame again,
     // into pixels.
@@ -167,6 +170,7 @@ protected:
 
 private:
     void StoreLoginRecord();
+    void WriteShownTexts(const std::string& path) const;
     void LeavePlatformPeer();
     void ServeSample();
     void ListenForEvents();
