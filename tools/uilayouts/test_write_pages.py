@@ -16,6 +16,17 @@ WRITER = os.path.join(HERE, "write_pages.py")
 META = os.path.join(REPO, "resources", "2DSResource.meta")
 
 WINDOW = "window W WImpl\n  ZoGUIPanel AdaptorPanel 0 0 640 960 nohits\n"
+# The theme of the fixtures that have none of their own: a page names its colours by these.
+TINTS = ("ink.red textcolour=1,0,0\n"
+         "ink.white textcolour=1,1,1\n"
+         "ink.blue textcolour=0.2,0.4,0.6\n"
+         "tint.violet colour=0.5,0.25,1\n"
+         "tint.blue colour=0.2,0.4,0.6\n"
+         "tint.veil colour=0,0,0,0.5\n"
+         "tint.glass colour=1,1,1,0.25\n"
+         "tint.white colour=1,1,1\n"
+         "tint.sand.veil colour=0.9,0.8,0.7,0.6\n"
+         "tint.yellow colour=1,1,0\n")
 
 # (case, description, line of the fault, words of the message)
 BAD = [
@@ -42,8 +53,13 @@ BAD = [
     ("overlap in a repeat", WINDOW + "    ZoGUIPanel a{i} 0 0 100 100 repeat=1..2 step=50,0\n", 3, "overlaps"),
     ("text id missing", WINDOW + "    ZoGUILabel a 0 0 10 10 text=999999999\n", 3, "text id"),
     ("bad align", WINDOW + "    ZoGUILabel a 0 0 10 10 align=middle\n", 3, "align"),
-    ("colour out of range", WINDOW + "    ZoGUIPanel a 0 0 10 10 colour=1,2,0\n", 3, "colour"),
-    ("colour of two values", WINDOW + "    ZoGUIPanel a 0 0 10 10 colour=1,1\n", 3, "colour"),
+    ("raw colour", WINDOW + "    ZoGUIPanel a 0 0 10 10 colour=1,0.5,0\n", 3, "raw colour colour=1,0.5,0"),
+    ("raw text colour", WINDOW + "    ZoGUILabel a 0 0 10 10 style=ink.red textcolour=0,0,1\n", 3,
+     "raw colour textcolour=0,0,1"),
+    ("raw colour on the window line", "window W WImpl colour=0,0,0,0.5\n", 1, "raw colour"),
+    ("colour naming no style", WINDOW + "    ZoGUIPanel a 0 0 10 10 colour=tint.nowhere\n", 3, "names no style"),
+    ("colour naming a style without one", WINDOW + "    ZoGUIPanel a 0 0 10 10 colour=ink.red\n", 3,
+     "gives no colour"),
     ("unknown motion", WINDOW + "    ZoGUIPanel a 0 0 10 10 show=spin\n", 3, "fade, pop or slide"),
     ("unknown key frames", WINDOW + "    ZoGUIPanel a 0 0 10 10 keyframes=wobble\n", 3, "key frames"),
     ("unknown sprite file", WINDOW + "    ZoGUIPicture a 0 0 10 10 image=Nowhere.xml:0\n", 3, "sprite file"),
@@ -73,11 +89,11 @@ BAD = [
     ("template name repeated", "template T 10 10\ntemplate T 10 10 panel\n", 2, "repeats"),
     ("child outside a template", "template T 100 40\n  ZoGUILabel a 0 0 120 40\n", 2, "outside"),
     ("bad repeat", WINDOW + "    ZoGUIPanel a{i} 0 0 10 10 repeat=3..1\n", 3, "repeat"),
-    ("a list's backdrop name taken", WINDOW + "    ZoGUIListBoxCol l 0 0 100 100 colour=1,1,1,0.5\n"
+    ("a list's backdrop name taken", WINDOW + "    ZoGUIListBoxCol l 0 0 100 100 colour=tint.glass\n"
      "    ZoGUIPanel l_Backdrop 200 0 10 10\n", 3, "is taken"),
     ("unknown style", WINDOW + "    ZoGUILabel a 0 0 10 10 style=nowhere\n", 3, "unknown style"),
     ("style on the window line", "window W WImpl style=title\n", 1, "unknown word"),
-    ("a panel's backing name taken", WINDOW + "    ZoGUIPanel p 0 0 100 100 colour=1,0,0\n"
+    ("a panel's backing name taken", WINDOW + "    ZoGUIPanel p 0 0 100 100 colour=tint.yellow\n"
      "      ZoGUIPicture pic_pBack 0 0 10 10\n", 3, "is taken"),
     ("binder name not a class name", "window W WImpl binder=3D\n", 1, "C++ class name"),
     ("group on a button", WINDOW + "    ZoGUIButton a 0 0 10 10 group=AGroup\n", 3, "only a ZoGUIPanel"),
@@ -103,6 +119,8 @@ class Folder:
         self.root = tempfile.mkdtemp()
         self.pages = os.path.join(self.root, "pages")
         self.resources = os.path.join(self.root, "resources")
+        files = dict(files)
+        files.setdefault("Theme.styles", TINTS)
         for name, text in files.items():
             path = os.path.join(self.pages, name)
             os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -161,10 +179,13 @@ class GoodDescriptions(unittest.TestCase):
     def test_styles_of_the_theme_resolve_and_a_line_s_own_words_win(self):
         theme = ("# the theme\n"
                  "heading font=40 textcolour=0,0,1\n"
-                 "button.go colour=0.5,0.25,1 textcolour=1,1,1 image=Sprite/Frame/Gems.xml:6\n")
+                 "button.go colour=0.5,0.25,1 textcolour=1,1,1 image=Sprite/Frame/Gems.xml:6\n"
+                 "ink.red textcolour=1,0,0\n"
+                 "tint.sand colour=0.9,0.8,0.7\n")
         text = WINDOW + ('    ZoGUILabel lab_A 0 0 300 60 caption="A" style=heading\n'
-                         '    ZoGUILabel lab_B 0 100 300 60 caption="B" style=heading textcolour=1,0,0\n'
-                         '    ZoGUIButton btn_Go 0 200 100 60 caption="Go" style=button.go\n')
+                         '    ZoGUILabel lab_B 0 100 300 60 caption="B" style=heading textcolour=ink.red\n'
+                         '    ZoGUIButton btn_Go 0 200 100 60 caption="Go" style=button.go\n'
+                         '    ZoGUIButton btn_Sand 200 200 100 60 caption="Sand" style=button.go colour=tint.sand\n')
         layout = self.write({"X/S.page": text, "Theme.styles": theme}).read("UI/Layout/X/S.zoLayout")
         a, b = written_element(layout, "lab_A", "ZoGUILabel"), written_element(layout, "lab_B", "ZoGUILabel")
         self.assertIn('<TextFontUnit k="0.0416667" b="0" />', a)
@@ -173,9 +194,14 @@ class GoodDescriptions(unittest.TestCase):
         self.assertIn('<NormalColor A="1" R="1" G="0" B="0" />', b, "the explicit colour wins")
         self.assertIn('<BackFrame><Frame Resfile="2001" Frameid="6" /><Color A="1" R="0.5" G="0.25" B="1" />',
                       written_element(layout, "btn_Go", "ZoGUIButton"))
+        # A colour named by a style takes that style's colour, and wins over its own style's.
+        self.assertIn('<BackFrame><Frame Resfile="2001" Frameid="6" /><Color A="1" R="0.9" G="0.8" B="0.7" />',
+                      written_element(layout, "btn_Sand", "ZoGUIButton"))
 
     def test_a_fault_in_the_theme_names_the_theme_s_line(self):
         for theme, words in (("heading font=40\nheading font=30\n", "defined twice"),
+                             ("heading font=40\ntint.odd colour=1,2,0\n", "from 0 to 1"),
+                             ("heading font=40\ntint.odd colour=1,1\n", "r,g,b[,a]"),
                              ("heading font=40\nbad wrap\n", "unknown word"),
                              ("heading font=40\nlonely\n", "wants")):
             with self.subTest(words=words):
@@ -189,10 +215,10 @@ class GoodDescriptions(unittest.TestCase):
 
     def test_the_written_xml(self):
         text = WINDOW + (
-            '    ZoGUILabel lab_T 0 0 640 60 text=100054 font=48 align=right textcolour=1,0,0\n'
+            '    ZoGUILabel lab_T 0 0 640 60 text=100054 font=48 align=right textcolour=ink.red\n'
             '    ZoGUIButton btn_Go{i} 10 100 100 60 repeat=1..3 step=120,10 image=Sprite/Frame/Gems.xml:6'
-            ' colour=0.5,0.25,1\n'
-            '    ZoGUIPanel pan_P 0 300 640 100 hidden inactive colour=0,0,0,0.5 show=fade:4 hide=slide\n'
+            ' colour=tint.violet\n'
+            '    ZoGUIPanel pan_P 0 300 640 100 hidden inactive colour=tint.veil show=fade:4 hide=slide\n'
             '    ZoGUIPicture pic_A\\x1fB 0 500 10 10 nohits actor=Sprite/Actor/Gems.xml:1,Sprite/Actor/Gems.xml:0:hide'
             ' id=32\n'
             '    ZoGUIPictureCondition picc_I 100 500 10 10 images=Sprite/Frame/Gems.xml:3,4\n'
@@ -240,8 +266,8 @@ class GoodDescriptions(unittest.TestCase):
         # Each text has its own drawing; without the label's colour it would draw in the toolkit's white.
         colour = '<NormalColor A="1" R="0.2" G="0.4" B="0.6" />'
         for line, piece in (
-            ('ZoGUILabelCondition labc_L 0 0 100 30 textcolour=0.2,0.4,0.6 texts="Mine;Last"', "<RenderText>"),
-            ('ZoGUIRichText rich_L 0 0 100 30 textcolour=0.2,0.4,0.6 rich="Mine;Last"', "<RichElem>"),
+            ('ZoGUILabelCondition labc_L 0 0 100 30 textcolour=ink.blue texts="Mine;Last"', "<RenderText>"),
+            ('ZoGUIRichText rich_L 0 0 100 30 textcolour=ink.blue rich="Mine;Last"', "<RichElem>"),
         ):
             with self.subTest(line=line):
                 layout = self.write({"X/Y.page": WINDOW + "    " + line + "\n"}).read("UI/Layout/X/Y.zoLayout")
@@ -270,9 +296,9 @@ class GoodDescriptions(unittest.TestCase):
     def test_a_see_through_list_colour_is_drawn_beneath_the_list(self):
         # Rows added at run time would take a list's alpha: the list draws opaque, no colour of its own,
         # and a picture after it (drawn first) shows the see-through colour.
-        text = WINDOW + ("    ZoGUIPanel pan_Page 0 0 600 800 nohits colour=0.2,0.4,0.6\n"
-                         "      ZoGUIListBoxCol ListCol_A 0 0 600 400 hidden row=RowOne colour=1,1,1,0.25\n"
-                         "      ZoGUIListBoxCol ListCol_B 0 400 600 400 colour=1,1,1\n"
+        text = WINDOW + ("    ZoGUIPanel pan_Page 0 0 600 800 nohits colour=tint.blue\n"
+                         "      ZoGUIListBoxCol ListCol_A 0 0 600 400 hidden row=RowOne colour=tint.glass\n"
+                         "      ZoGUIListBoxCol ListCol_B 0 400 600 400 colour=tint.white\n"
                          "template RowOne 600 80\n  ZoGUILabel lab_Row 0 0 600 80\n")
         layout = self.write({"X/Y.page": text}).read("UI/Layout/X/Y.zoLayout")
         listed = written_element(layout, "ListCol_A", "ZoGUIListBoxCol")
@@ -293,13 +319,13 @@ class GoodDescriptions(unittest.TestCase):
     def test_a_coloured_panel_draws_its_colour_on_a_backing_picture(self):
         # A control's colour and alpha tint all its children: a coloured panel (or window) keeps no colour
         # of its own, and its last child (drawn first) is a picture of its size in that colour.
-        text = ("window W WImpl modal colour=0,0,0,0.5\n"
+        text = ("window W WImpl modal colour=tint.veil\n"
                 "  ZoGUIPanel AdaptorPanel 0 0 640 960 nohits\n"
-                "    ZoGUIPanel pan_Card 20 100 600 700 hidden show=pop:6 colour=0.2,0.4,0.6\n"
-                "      ZoGUILabel lab_Title 0 0 600 60 caption=\"Title\" textcolour=1,1,1\n"
-                "      ZoGUIPanel pan_Inner 0 100 300 200 colour=0.9,0.8,0.7,0.6 stack\n"
+                "    ZoGUIPanel pan_Card 20 100 600 700 hidden show=pop:6 colour=tint.blue\n"
+                "      ZoGUILabel lab_Title 0 0 600 60 caption=\"Title\" textcolour=ink.white\n"
+                "      ZoGUIPanel pan_Inner 0 100 300 200 colour=tint.sand.veil stack\n"
                 "        ZoGUILabel lab_In 0 0 300 200 caption=\"In\"\n"
-                "    ZoGUIPanel pan_Bare 0 900 100 50 colour=1,1,0\n")
+                "    ZoGUIPanel pan_Bare 0 900 100 50 colour=tint.yellow\n")
         layout = self.write({"X/Y.page": text}).read("UI/Layout/X/Y.zoLayout")
 
         def own(name, cls):

@@ -57,6 +57,8 @@ VALUES = {"text", "caption", "font", "align", "colour", "textcolour", "image", "
           "binder", "group"}
 # What a named style of the theme may set: a control's words on its own line win over its style's.
 STYLE_WORDS = {"font", "colour", "textcolour", "image", "align"}
+# The words that take a colour: a page names it by a style of the theme, the theme alone writes numbers.
+COLOUR_WORDS = {"colour", "textcolour"}
 THEME = "Theme.styles"
 WINDOW_WORDS = {"nohits", "modal", "colour", "show", "hide", "keyframes", "stack", "binder"}
 # The words that name generated code (the page's binder class, a panel's group type) and lay out nothing.
@@ -206,9 +208,10 @@ def whole(line, text, what):
         raise line.fault("%s %r is not a whole number" % (what, text))
 
 
-def parse_words(line, words, allowed, styles=None):
+def parse_words(line, words, allowed, styles=None, named_colours=False):
     """The flags and values of a line's words; a style=<name> word brings the theme's words for that
-    name first, and the line's own words override them."""
+    name first, and the line's own words override them. A colour word names a style of the theme, whose
+    colour it takes; with named_colours a colour written as numbers is a fault."""
     flags, values = set(), {}
     for word in words:
         key, eq, value = word.partition("=")
@@ -220,6 +223,9 @@ def parse_words(line, words, allowed, styles=None):
             if key not in VALUES or key not in allowed:
                 raise line.fault("unknown word %r" % key)
             values[key] = value
+    if styles is not None:
+        for key in COLOUR_WORDS & set(values):
+            values[key] = theme_colour(line, key, values[key], styles, named_colours)
     if "style" in values:
         name = values.pop("style")
         if styles is None or name not in styles:
@@ -227,6 +233,20 @@ def parse_words(line, words, allowed, styles=None):
         for key, value in styles[name].items():
             values.setdefault(key, value)
     return flags, values
+
+
+def theme_colour(line, key, value, styles, named_colours):
+    """A page names its colours by the theme's styles: colour=<style> takes that style's colour, and
+    textcolour=<style> its text colour. A colour written out as numbers belongs in the theme."""
+    if re.fullmatch(r"[0-9.,\s-]*", value):
+        if not named_colours:
+            return value
+        raise line.fault("a raw colour %s=%s: name a style of the theme (%s) instead" % (key, value, THEME))
+    if value not in styles:
+        raise line.fault("%s=%s names no style of the theme (%s)" % (key, value, THEME))
+    if key not in styles[value]:
+        raise line.fault("%s=%s: that style of the theme gives no %s" % (key, value, key))
+    return styles[value][key]
 
 
 def read_theme(path):
@@ -241,8 +261,21 @@ def read_theme(path):
         if name in styles:
             raise line.fault("style %r is defined twice" % name)
         _, values = parse_words(line, line.tokens[1:], STYLE_WORDS)
+        for key in COLOUR_WORDS & set(values):
+            parse_colour(line, values[key])
         styles[name] = values
     return styles
+
+
+def parse_colour(line, text):
+    """r,g,b[,a] as four numbers from 0 to 1."""
+    parts = text.split(",")
+    if len(parts) not in (3, 4):
+        raise line.fault("colour wants r,g,b[,a]")
+    values = [number(line, p, "colour value") for p in parts]
+    if any(v < 0 or v > 1 for v in values):
+        raise line.fault("colour values run from 0 to 1")
+    return values + [1.0] * (4 - len(values))
 
 
 def control_name(text):
@@ -250,8 +283,10 @@ def control_name(text):
 
 
 class Writer:
-    def __init__(self, texts, meta, styles=None, events=None):
+    def __init__(self, texts, meta, styles=None, events=None, named_colours=False):
+        """named_colours: a colour written as numbers in a page is a fault (the build's writer)."""
         self.texts = texts
+        self.named_colours = named_colours
         self.meta = meta
         self.styles = styles or {}
         self.events = events or read_gui_events(GUI_EVENT_HEADER)
@@ -296,7 +331,8 @@ class Writer:
         rect = tuple(number(line, t, "rect value") for t in line.tokens[2:6])
         if rect[2] < 0 or rect[3] < 0:
             raise line.fault("a size is negative")
-        flags, values = parse_words(line, line.tokens[6:], (FLAGS | VALUES) - {"modal", "binder"}, self.styles)
+        flags, values = parse_words(line, line.tokens[6:], (FLAGS | VALUES) - {"modal", "binder"}, self.styles,
+                                    self.named_colours)
         if "group" in values and line.tokens[0] != "ZoGUIPanel":
             raise line.fault("group= names the type of a panel's controls: only a ZoGUIPanel takes it")
         node = Node(line, cls, control_name(line.tokens[1]), rect, flags, values)
@@ -310,7 +346,7 @@ class Writer:
     def window(self, line):
         if len(line.tokens) < 3:
             raise line.fault("the window line wants window <Name> <PageClass>")
-        flags, values = parse_words(line, line.tokens[3:], WINDOW_WORDS)
+        flags, values = parse_words(line, line.tokens[3:], WINDOW_WORDS, self.styles, self.named_colours)
         node = Node(line, "Window", control_name(line.tokens[1]), (0, 0, DESIGN_W, DESIGN_H), flags, values)
         node.page_class = line.tokens[2]
         self.check_values(node)
@@ -433,13 +469,7 @@ class Writer:
                  '<StrokeColor A="1" R="0" G="0" B="0" />'])
 
     def colour(self, line, text):
-        parts = text.split(",")
-        if len(parts) not in (3, 4):
-            raise line.fault("colour wants r,g,b[,a]")
-        values = [number(line, p, "colour value") for p in parts]
-        if any(v < 0 or v > 1 for v in values):
-            raise line.fault("colour values run from 0 to 1")
-        return values + [1.0] * (4 - len(values))
+        return parse_colour(line, text)
 
     def motion(self, line, text):
         kind, _, frames = text.partition(":")
@@ -1014,7 +1044,7 @@ def main(argv):
     try:
         styles = read_theme(os.path.join(pages, THEME))
         writer = Writer(texts, read_meta(meta or os.path.join(resources, "2DSResource.meta")), styles,
-                        read_gui_events(events))
+                        read_gui_events(events), named_colours=True)
         for relative in descriptions(pages):
             outputs += read_page(writer, pages, relative, binders)
         if binder_folder:

@@ -63,6 +63,9 @@ void ShoppingMallUIImpl::FillBuyScoreUI() {
             SetLabelText(mUi.Lab_Score[i], std::to_string(package.value2));
         }
     }
+    // Each name icon is shown round the player's own name, as the lobby's rows will show it.
+    SetLabelText(mUi.lab_IconName1, player->GetMyRankInfo().name);
+    SetLabelText(mUi.lab_IconName2, player->GetMyRankInfo().name);
     for (int i = 0; i < kIconCount; ++i) {
         mUi.lab_Actiontips[i]->SetHideAnimPlay();
         mUi.pic_SelectScore[i]->Hide(true);

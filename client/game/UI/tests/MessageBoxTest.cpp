@@ -647,13 +647,20 @@ TEST_F(MessageBoxTest, AShownBoxIsDrawn) {
     const ZoTestPixel inside = mGL.ReadPixel2D(int32_t(at.x) + 6, int32_t(at.y) + 80);
     EXPECT_TRUE(inside.Near(ZoTestPixel{41, 66, 133, 255}, 12))
         << int(inside.r) << "," << int(inside.g) << "," << int(inside.b);
-    // The orange face of the confirm button (its theme style), left of its caption.
+    // The box's frame at its very edge, and its title's band, darker than its face.
+    const ZoTestPixel frame = mGL.ReadPixel2D(int32_t(at.x) + 1, int32_t(at.y) + 200);
+    EXPECT_GT(frame.r, 150) << int(frame.r) << "," << int(frame.g) << "," << int(frame.b);
+    EXPECT_GT(frame.r, frame.b + 60);
+    const ZoTestPixel band = mGL.ReadPixel2D(int32_t(at.x) + 10, int32_t(at.y) + 10);
+    EXPECT_LT(int(band.r) + band.g + band.b, int(inside.r) + inside.g + inside.b - 60)
+        << int(band.r) << "," << int(band.g) << "," << int(band.b);
+    // The green face of the confirm button (the theme's confirm role), left of its caption.
     const ZoGUIControl* confirm = Child("btn_ConfirmQu", 0);
     const ZoVector2 button = confirm->GetRenderRealPTAbs();
     const ZoTestPixel face = mGL.ReadPixel2D(int32_t(button.x) + 24, int32_t(button.y) + 32);
-    EXPECT_GT(face.r, 130);
-    EXPECT_GT(face.r, 2 * face.b + 60);
-    EXPECT_LT(face.b, 80);
+    EXPECT_GT(face.g, 90) << int(face.r) << "," << int(face.g) << "," << int(face.b);
+    EXPECT_GT(face.g, face.r + 40);
+    EXPECT_GT(face.g, face.b + 40);
     // Outside the box the screen stays dark.
     const ZoTestPixel outside = mGL.ReadPixel2D(20, 20);
     EXPECT_LT(outside.r + outside.g + outside.b, 30);

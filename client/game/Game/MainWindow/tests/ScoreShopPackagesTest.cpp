@@ -57,6 +57,11 @@ TEST_F(ScoreShopPackagesTest, ThePanelShowsBothPackagesAndTheIconsDaysOverAHidde
     EXPECT_EQ("10", Label("Lab_Score1"));
     EXPECT_EQ("400", Label("Lab_songjifen2"));
     EXPECT_EQ("30", Label("Lab_Score2"));
+    // The name icons frame the player's own name, not a placeholder.
+    const std::string name = SignedInPlayer()->GetMyRankInfo().name;
+    EXPECT_FALSE(name.empty());
+    EXPECT_EQ(name, Label("lab_IconName1"));
+    EXPECT_EQ(name, Label("lab_IconName2"));
     EXPECT_EQ(1, mall->mSelectedIcon);
     EXPECT_TRUE(Marked(1));
     EXPECT_FALSE(Marked(2));
