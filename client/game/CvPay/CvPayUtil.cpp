@@ -133,8 +133,16 @@ void CvPayObserver::DeliverStored() {
         case CvPlatformObserver::kPayIapFailure:
         case CvPlatformObserver::kPayNetworkError:
         case CvPlatformObserver::kPayParameterWrong:
-            ubxDebug("pay: purchase of %s failed (%d)", item, result.code);
             HideLoading();
+            // A failure that names no product is the payment session's own (its key exchange at
+            // log-in): nothing was bought, so the box must not say a purchase failed.
+            if (result.request.productId.empty() && result.request.varItem.empty() &&
+                result.event != CvPlatformObserver::kPayParameterWrong) {
+                ubxDebug("pay: the payment key could not be had (%d)", result.code);
+                store->PayKeyFailedMessage();
+                break;
+            }
+            ubxDebug("pay: purchase of %s failed (%d)", item, result.code);
             store->FailedMessage();
             break;
         case CvPlatformObserver::kPayDeliveryFailure:

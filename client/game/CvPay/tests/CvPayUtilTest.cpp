@@ -5,6 +5,8 @@
 
 #include "PaymentTestScene.h"
 #include "Player.h"
+#include "TextId.h"
+#include "UIText.h"
 #include "VqGlobalInfoManager.h"
 #include "VqTallyDelegateObserver.h"
 
@@ -228,4 +230,23 @@ TEST_F(CvPayTest, PolledResultOfTheBridgeItself) {
     observer->SetLastRetType(VeyGame::CvPayObserver::kRetPromotion);
     Poll();
     EXPECT_EQ(mEvents, (std::vector<PayEventHeard>{{375, 7}, {378, -1}, {380, -1}}));
+}
+
+// The payment key exchange at log-in fails: nothing was bought, and the box says what failed.
+TEST_F(CvPayTest, AFailedKeyExchangeAtLogInIsNoFailedPurchase) {
+    CvPlatformUtil* bridge = CvPlatformUtil::GetIns();
+    bridge->mAuthData.platform = 2;
+    bridge->mAuthData.openId = "open-2";
+    bridge->SetToken(VeyGame::kTokenAccess, "access-secret", 1700000000, false);
+    bridge->SetToken(VeyGame::kTokenPay, "pay-secret", 1700000000, false);
+    LoginRet login;
+    login.flag = eFlag_Succ;
+    login.platform = 2;
+    login.open_id = "open-2";
+    JqAuthRecord::SaveLoginRecord(login);
+    mPeer->Script("mobile_get_key", Replies(Answer(1001)));
+    bridge->RegisterPay();
+    PumpUntilIdle();
+    Poll(6);
+    EXPECT_EQ(Messages(), std::vector<std::string>{VeyGame::UIText(VeyGame::kTextStorePayKeyFailed)});
 }

@@ -94,6 +94,8 @@ void CIapControl::Message(std::string text) {
 
 void CIapControl::FailedMessage() { Message(VeyGame::UIText(VeyGame::kTextStorePurchaseFailed)); }
 
+void CIapControl::PayKeyFailedMessage() { Message(VeyGame::UIText(VeyGame::kTextStorePayKeyFailed)); }
+
 void CIapControl::ComplietMessage() { Message(VeyGame::UIText(VeyGame::kTextStorePurchaseComplete)); }
 
 void CIapControl::ExceptionMessage() { Message(VeyGame::UIText(VeyGame::kTextStoreNotDelivered)); }

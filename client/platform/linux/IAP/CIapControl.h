@@ -22,6 +22,8 @@ public:
     void DynamicSetPrice() override;
     void SetProductNameList() override;
     void FailedMessage() override;
+    // The payment service's key could not be had (at log-in or before an order): nothing was bought.
+    void PayKeyFailedMessage();
     void ComplietMessage() override;
     void ExceptionMessage() override;
     void GetListErrorMessage() override;
