@@ -346,13 +346,14 @@ def tool_sign(ctx, cx, cy, r, sign):
     words are written)."""
     w = max(1.2, r * 0.16)
     if sign == "hammer":
-        ctx.move_to(cx - r * 0.45, cy + r * 0.5)
-        ctx.line_to(cx + r * 0.15, cy - r * 0.1)
+        # A handle up to the right, and across its top end the head, a block with a flat striking face.
+        ctx.move_to(cx - r * 0.5, cy + r * 0.5)
+        ctx.line_to(cx + r * 0.12, cy - r * 0.12)
         stroke_path(ctx, (255, 255, 255), w * 1.2)
         ctx.save()
-        ctx.translate(cx + r * 0.2, cy - r * 0.2)
-        ctx.rotate(-math.pi / 4)
-        rounded_rect(ctx, -r * 0.45, -r * 0.2, r * 0.9, r * 0.4, r * 0.08)
+        ctx.translate(cx + r * 0.18, cy - r * 0.18)
+        ctx.rotate(math.pi / 4)
+        rounded_rect(ctx, -r * 0.55, -r * 0.22, r * 1.1, r * 0.44, r * 0.06)
         ctx.restore()
         rgb(ctx, (255, 255, 255))
         ctx.fill()

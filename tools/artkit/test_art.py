@@ -78,14 +78,14 @@ class Sheets(unittest.TestCase):
         # (file, size, cell size, the cells that must be painted)
         cases = [
             (("Game", "Image", "puzzle_sample.pzd"), (592, 888), 74, list(range(0, 31)) + list(range(32, 92))),
-            (("UI", "Image", "Menu", "number_tiles.pzd"), (256, 128), 32, list(range(32))),
+            (("UI", "Image", "Menu", "number_tiles.pzd"), (512, 256), 64, list(range(32))),
             (("Sprite", "Image", "gems_day.pzd"), (64, 64), 32, [0, 1, 2, 3]),
             (("Sprite", "Image", "controls.pzd"), (64, 64), 32, [0, 1, 2]),
             (("Effect", "flipbook.pzd"), (128, 64), 32, list(range(8))),
             (("UI", "Image", "Menu", "level_mode.pzd"), (512, 320), 64, list(range(40))),
             (("UI", "Image", "Menu", "pet_menu.pzd"), (256, 444), 32, [c for c in range(16) if c != 9]),
             (("UI", "Image", "Menu", "pet_skill.pzd"), (256, 96), 32, list(range(21)) + [22]),
-            (("UI", "Image", "Menu", "adventure_map.pzd"), (192, 32), 32, list(range(6))),
+            (("UI", "Image", "Menu", "adventure_map.pzd"), (384, 64), 64, list(range(6))),
             (("UI", "Image", "Menu", "level_start.pzd"), (256, 64), 64, list(range(4))),
             (("UI", "Image", "Menu", "adventure_special.pzd"), (576, 192), 64, list(range(27))),
             (("UI", "Image", "Menu", "medal_show.pzd"), (512, 128), 64, list(range(13))),
@@ -287,8 +287,7 @@ class Sheets(unittest.TestCase):
             "map_bg.zoSprite", "vg_board_bg.zoSprite", "game_out_bg.zoSprite", "activity_bg.zoSprite",
             # Sheets still drawn in small cells and enlarged by their frames.
             "vey_sample.zoSprite", "battle_sample.zoSprite", "UI_icon_Ingame.zoSprite", "PET06.zoSprite",
-            "PetSkillArt.zoSprite", "PET01.zoSprite", "fruit.zoSprite", "pet07.zoSprite", "adventure_map.zoSprite",
-            "adventure_huodong.zoSprite", "NumberTiles.zoSprite", "ProfileMedal.zoSprite", "shield.zoSprite",
+            "PetSkillArt.zoSprite", "PET01.zoSprite", "fruit.zoSprite", "pet07.zoSprite", "ProfileMedal.zoSprite", "shield.zoSprite",
         }
         checked = 0
         for folder, _, files in os.walk(self.root):

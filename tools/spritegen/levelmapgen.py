@@ -2,7 +2,7 @@
 """Makes the level maps' pressed frames: round pushed-in faces drawn with cairo on one sheet.
 
 Writes under the resources folder:
-- UI/Image/Menu/adventure_map.pzd: a 192 x 32 sheet of 32 x 32 cells: 0 and 1 a stage button's
+- UI/Image/Menu/adventure_map.pzd: a 384 x 64 sheet of 64 x 64 cells (shown 1:1): 0 and 1 a stage button's
   pressed face (ordinary, current), 2 and 3 the lock's (ordinary, current), 4 and 5 an activity
   stage's (red, purple).
 - UI/Image/Menu/AdventureMap.xml: the image file of that sheet, one image per cell.
@@ -105,13 +105,16 @@ def main():
     sprite = os.path.join(root, "UI", "Sprite", "Menu")
     os.makedirs(image, exist_ok=True)
     os.makedirs(sprite, exist_ok=True)
-    write_pzd(image, "adventure_map", CELL * COLUMNS, CELL * ROWS, cell_sheet(pressed_cell, COLUMNS, ROWS))
-    write_text(os.path.join(image, "AdventureMap.xml"), image_file("UI/Image/Menu/", "adventure_map", COLUMNS, ROWS))
+    # The stage buttons are shown twice as large as the cells they are painted in: drawn at that size.
+    drawn = CELL * 2
+    write_pzd(image, "adventure_map", drawn * COLUMNS, drawn * ROWS, cell_sheet(pressed_cell, COLUMNS, ROWS, drawn=drawn))
+    write_text(os.path.join(image, "AdventureMap.xml"),
+               image_file("UI/Image/Menu/", "adventure_map", COLUMNS, ROWS, cell=drawn))
     write_text(os.path.join(sprite, "adventure_map.zoSprite"),
                frame_file([("Frame_5", 0), ("Frame_114", 1), ("Frame_4", 2), ("Frame_120", 3)], centred=False,
-                          image_guid=IMAGE_GUID, scale=2))
+                          image_guid=IMAGE_GUID, cell=drawn))
     write_text(os.path.join(sprite, "adventure_huodong.zoSprite"),
-               frame_file([("RedPress", 4), ("PurplePress", 5)], centred=False, image_guid=IMAGE_GUID, scale=2))
+               frame_file([("RedPress", 4), ("PurplePress", 5)], centred=False, image_guid=IMAGE_GUID, cell=drawn))
     write_pzd(image, "adventure_road", *ROAD_SHEET, road_sheet())
     write_text(os.path.join(image, "AdventureRoad.xml"), road_image_file())
     write_text(os.path.join(sprite, "adventure_road.zoSprite"),

@@ -2,7 +2,7 @@
 """Makes the level mode's bar and box art on one sheet, its icons drawn with cairo as every page's are.
 
 Writes under the resources folder:
-- UI/Image/Menu/level_mode.pzd: a 256 x 160 sheet of 32 x 32 cells (8 columns, 5 rows): 0 a full
+- UI/Image/Menu/level_mode.pzd: a 512 x 320 sheet of 64 x 64 cells (8 columns, 5 rows): 0 a full
   heart, 1 a golden heart, 2 a snow flake, 3 a coin, 4 a diamond, 5 a star, 6 a closed box, 7 an open
   box, 8 to 12 the gift kinds 1, 2, 4, 5 and 6 (gold, diamond, heart, item, experience), 13 a pet
   paw, 14 to 31 the star ring filled one eighteenth further each (5 of 90 stars a step), 32 a glow,

@@ -3,7 +3,7 @@
 boss-stage pet hints, drawn with cairo on one sheet.
 
 Writes under the resources folder:
-- UI/Image/Menu/adventure_special.pzd: a 288 x 96 sheet of 32 x 32 cells (9 columns, 3 rows):
+- UI/Image/Menu/adventure_special.pzd: a 576 x 192 sheet of 64 x 64 cells (9 columns, 3 rows):
   0 to 17 the first-pass icons by the result page's icon index (0 coins, 1 diamonds, 2 a heart,
   13 score, the others items as the reward sheet draws them), 18 to 20 the daily-quest bonus icons, 21 to 24 the pet hints (feed,
   evolve, change, the general one), 25 the hint's glow and 26 a sparkle.

@@ -3,7 +3,7 @@
 its burst, drawn with cairo on one sheet.
 
 Writes under the resources folder:
-- UI/Image/Menu/level_start.pzd: a 128 x 32 sheet of 32 x 32 cells (4 columns, 1 row): 0 a flower,
+- UI/Image/Menu/level_start.pzd: a 256 x 64 sheet of 64 x 64 cells (4 columns, 1 row): 0 a flower,
   1 its burst ring, 2 a petal sparkle, 3 a ticket (a flower on a card).
 - UI/Image/Menu/LevelStart.xml: the image file of that sheet, one image per cell.
 - UI/Sprite/Menu/LevelStart.zoSprite: one frame per cell, in cell order.

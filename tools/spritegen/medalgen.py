@@ -4,7 +4,7 @@ unreached medal, the pop-ups' title ribbons, the level-up star and the share hin
 one sheet.
 
 Writes under the resources folder:
-- UI/Image/Menu/medal_show.pzd: a 256 x 64 sheet of 32 x 32 cells (8 columns, 2 rows): 0 to 4 the
+- UI/Image/Menu/medal_show.pzd: a 512 x 128 sheet of 64 x 64 cells (8 columns, 2 rows): 0 to 4 the
   achievement medal of grades 1 to 5 (bronze, silver, gold, jade, ruby; a pip per grade under the
   disc), 5 the single-grade medal (a star on a blue disc), 6 the unreached medal (grey), 7 the top-three
   ribbon (red), 8 the congratulation ribbon (gold), 9 the level-up star, 10 a sparkle, 11 the share

@@ -2,8 +2,8 @@
 """Makes the level board's sample art: plain coloured shapes, one sprite file per role.
 
 Writes under the resources folder:
-- Game/Image/puzzle_sample.pzd: a 256 x 288 sheet of 32 x 32 cells (8 columns, 9 rows): cells 0 to 7
-  piece kind 0 to 7, each shaded and of its own shape as well as colour (artkit.PIECE_KINDS; kind 0 is
+- Game/Image/puzzle_sample.pzd: a 592 x 888 sheet of 74 x 74 cells (8 columns, 12 rows), the size a
+  board cell is shown at: cells 0 to 7 piece kind 0 to 7, each shaded and of its own shape as well as colour (artkit.PIECE_KINDS; kind 0 is
   the grey of the other pieces and obstacles),
   8 and 9 effect rings, 10 a water square, 11 a bubble ring, 12 and 13 the two shades of a board
   tile, 14 a tile border, 15 a black veil square, 16 a small corner, 17 a hole filler, 18 a cloud;

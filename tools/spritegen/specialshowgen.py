@@ -5,7 +5,7 @@ Each special has a number n from 0 to 17 (its client type, plus one above 12; 12
 female variants of client type 12) and a colour of its own.
 
 Writes under the resources folder:
-- UI/Image/Menu/special_show.pzd: an 18 x 6 sheet of 32 x 32 cells; row 0 the badges (the special's shape
+- UI/Image/Menu/special_show.pzd: an 18 x 6 sheet of 64 x 64 cells; row 0 the badges (the special's shape
   with a star), row 1 the title pictures (a ribbon with the badge), row 2 the logos (a ring), row 3 the
   small icons (the badge), row 4 the photo frames (a border in the special's colour), row 5 the camera
   button's shine (its first cell) and the lock over a special not yet earned (its second).

@@ -4,7 +4,7 @@ rank rows' backgrounds, the membership icons, the avatar frame and placeholders,
 pictures, the opening and reveal of an opened box, and the invitation's share picture.
 
 Writes under the resources folder:
-- UI/Image/Menu/weekly_rank.pzd: a 320 x 128 sheet of 32 x 32 cells (10 columns, 4 rows):
+- UI/Image/Menu/weekly_rank.pzd: a 640 x 256 sheet of 64 x 64 cells (10 columns, 4 rows):
   0 to 21 the gift frames (0 diamonds, 1 coins, 2 hearts, 3 to 18 items, 19 golden hearts, 20 stars,
   21 a plain gift box), 22 to 24 the gold, silver and bronze medals, 25 and 26 the filler rivals'
   faces, 27 and 28 the rank row's background (another player's, the player's own), 29 and 30 the two
@@ -27,7 +27,7 @@ from spritegen import artkit, painter
 
 COLUMNS = 10
 ROWS = 4
-# Each cell is drawn twice as large in its frame.
+# Each cell is shown twice as large as its painter's box, and drawn at that size.
 FRAME_SCALE = 2
 
 # Guids of the files, as listed in the resource meta.

@@ -196,13 +196,16 @@ TEST_F(ReturningPageTest, GiftDaysOneThreeSevenAcrossTheReturnDays) {
     EXPECT_EQ("7", shown.lab_titleday[2]->GetTextA());
     EXPECT_EQ(1, page->AnimatedGift());
 
-    // The stamp starts on the 15th frame after the show event, once; the lobby's world ends its
-    // load three frames after its controller showed the page (its other entity, then the textures
-    // its pages drew behind the cover, two frames of the loader's pixel budget).
+    // The stamp starts on the 15th frame after the show event, once. The lobby's world ends its load
+    // some frames after its controller showed the page (as many as its textures take), so the page
+    // is shown again here to count from a known frame.
     const BackFlowImpl::Gift& gift = page->GiftControls(1);
-    Frames(10);
     EXPECT_FALSE(gift.stamp->mVisible);
-    Frames(2);
+    ZoGUIEventArgs show(page, 0, 0);
+    page->OnEventShow(show);
+    Frames(BackFlowImpl::kStampDelay - 1);
+    EXPECT_FALSE(gift.stamp->mVisible);
+    Frames(1);
     EXPECT_TRUE(gift.stamp->mVisible);
     EXPECT_TRUE(Snapshot("returning-player"));
     ZoGUIEventArgs stop(gift.stamp, 0, 0);
