@@ -803,11 +803,7 @@ def rate_pictures(folder):
                 pages = f.read()
         except OSError:
             pages = ""
-        same = seen.setdefault((pages, hash(pixels)), [])
-        for other in same:
-            faults.append(Fault("%s: draws the same picture as %s.png: the state it shows cannot be seen" % (
-                png, other), "identical %s %s" % (other, stem)))
-        same.append(stem)
+        seen.setdefault((pages, hash(pixels)), []).append((stem, png, faults))
         shown = read_shown_texts(os.path.join(folder, name))
         # A window that covers what lies under it (a page over the lobby, a modal page's veil) leaves the
         # texts of the windows drawn before it unread: they are not meant to be read while it shows
@@ -828,6 +824,13 @@ def rate_pictures(folder):
                     png, control, text[:40], box[0], box[1], box[2], box[3], fmt(ink), ratio, need),
                     "contrast %s %s" % (stem, control)))
         rated[stem] = (measured, faults)
+    # Each picture of a group that draws the same is at fault (keyed by itself alone, so that a picture
+    # being written while the check runs changes no other's key).
+    for same in seen.values():
+        for stem, png, faults in same if len(same) > 1 else []:
+            others = ", ".join(o + ".png" for o, _, _ in same if o != stem)
+            faults.append(Fault("%s: draws the same picture as %s: the state it shows cannot be seen" % (png, others),
+                                "identical %s" % stem))
     return rated
 
 
