@@ -69,15 +69,8 @@ constexpr int kJpegQuality = 60;
 // The notices asked for at log-in.
 constexpr int kLoginNoticeKind = 1;
 
-// Button kinds of the boxes.
-constexpr std::int32_t kButtonOk = 0;
-constexpr std::int32_t kButtonRetryForced = 1;
-constexpr std::int32_t kButtonCancel = 3;
-constexpr std::int32_t kButtonRetryPackage = 7;
-constexpr std::int32_t kButtonLater = 8;
-constexpr std::int32_t kButtonUpdate = 9;
+// The retry button of the download boxes.
 constexpr std::int32_t kButtonRetry = 10;
-constexpr std::int32_t kButtonWebsite = 13;
 
 // The message of an account log-in refusal code 0 and below; 0 for the server's own text (-13).
 std::int32_t RefusalText(int code) {
@@ -168,7 +161,7 @@ void SetSessionHost(const std::string& host, int port) {
 }
 
 void ShowPlain(std::int32_t text) {
-    if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(kMessageTypePopUpQu, {UIText(text)}, kButtonOk);
+    if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(kMessageTypePopUpQu, {UIText(text)}, kMessageButtonOk);
 }
 
 }  // namespace
@@ -359,8 +352,8 @@ void LoginUIComp::DealUpdateInfo() {
 
 void LoginUIComp::PerpareForUpdateAPP() {
     mUpdateAppUrl = mUpdateInfo.fileName;
-    ShowBox(7, {UIText(kTextAppUpdate), UIText(kTextAppUpdateTitle)}, kButtonUpdate,
-            mUpdateInfo.updateFlag != 0 ? kButtonLater : -1, &LoginUIComp::OnUpdateApp);
+    ShowBox(7, {UIText(kTextAppUpdate), UIText(kTextAppUpdateTitle)}, kMessageButtonUpdate,
+            mUpdateInfo.updateFlag != 0 ? kMessageButtonUpdateLater : -1, &LoginUIComp::OnUpdateApp);
 }
 
 void LoginUIComp::OnUpdateApp(int button, void*) {
@@ -374,7 +367,7 @@ void LoginUIComp::OnUpdateApp(int button, void*) {
 void LoginUIComp::PerpareForDowning() {
     mUpdateOptional = mUpdateInfo.updateFlag;
     if (mUpdateOptional != 0) {
-        ShowBox(7, {UIText(kTextDownload), UIText(kTextUpdateTitle)}, kButtonUpdate, kButtonLater,
+        ShowBox(7, {UIText(kTextDownload), UIText(kTextUpdateTitle)}, kMessageButtonUpdate, kMessageButtonUpdateLater,
                 &LoginUIComp::OnConfrimDowning);
     } else {
         StartDowning();
@@ -430,18 +423,18 @@ void LoginUIComp::UpdateFailureDeal(std::int32_t error) {
     const bool optional = mUpdateOptional != 0;
     if (error == kUpdateErrDownload) {
         if (optional) {
-            ShowBox(7, {UIText(kTextDownloadRetry), UIText(kTextUpdateTitle)}, kButtonRetry, kButtonCancel,
+            ShowBox(7, {UIText(kTextDownloadRetry), UIText(kTextUpdateTitle)}, kButtonRetry, kMessageButtonLater,
                     &LoginUIComp::OnConfrimDowning);
         } else {
-            ShowBox(7, {UIText(kTextDownloadForced), UIText(kTextUpdateTitle)}, kButtonRetryForced, -1,
+            ShowBox(7, {UIText(kTextDownloadForced), UIText(kTextUpdateTitle)}, kMessageButtonResend, -1,
                     &LoginUIComp::OnConfrimDowning);
         }
     } else if (error == kUpdateErrMd5 || error == kUpdateErrUnzip || error == kUpdateErrFileList) {
         if (optional) {
-            ShowBox(7, {UIText(kTextPackageRetry), UIText(kTextUpdateTitle)}, kButtonRetry, kButtonCancel,
+            ShowBox(7, {UIText(kTextPackageRetry), UIText(kTextUpdateTitle)}, kButtonRetry, kMessageButtonLater,
                     &LoginUIComp::OnConfrimDowning);
         } else {
-            ShowBox(7, {UIText(kTextPackageForced), UIText(kTextUpdateTitle)}, kButtonRetryPackage, -1,
+            ShowBox(7, {UIText(kTextPackageForced), UIText(kTextUpdateTitle)}, kMessageButtonRetry, -1,
                     &LoginUIComp::OnConfrimDowning);
         }
     } else {
@@ -512,7 +505,7 @@ void LoginUIComp::OnLoginPlatform(std::int32_t kind) {
         ubxLog("LoginUIComp: no game server for platform %d\n", int(kind));
         if (PopupGUI::self != nullptr) {
             if (IsDeveloperMarkerOn("EnableGMCmd")) {
-                PopupGUI::self->ShowMessage(kMessageTypePopUpQu, {kNoServerText}, kButtonOk);
+                PopupGUI::self->ShowMessage(kMessageTypePopUpQu, {kNoServerText}, kMessageButtonOk);
             } else {
                 ShowPlain(kTextLoginIncomplete);
             }
@@ -607,7 +600,8 @@ void LoginUIComp::OnAuthFailed(int code) {
         if (mNetFailCount <= 3) {
             ShowPlain(kTextServerUnreachable);
         } else {
-            ShowBox(0, {UIText(kTextNetErrorWebsite)}, kButtonWebsite, kButtonCancel, &LoginUIComp::OnGotoWebsite);
+            ShowBox(0, {UIText(kTextNetErrorWebsite)}, kMessageButtonYes, kMessageButtonLater,
+                    &LoginUIComp::OnGotoWebsite);
         }
     } else {
         std::string message;
@@ -621,7 +615,7 @@ void LoginUIComp::OnAuthFailed(int code) {
             message = UIText(text);
         }
         ubxLog("LoginUIComp: the log-in was refused (%d): %s\n", code, message.c_str());
-        ShowBox(0, {message}, kButtonOk, -1, &LoginUIComp::OnLoginError);
+        ShowBox(0, {message}, kMessageButtonOk, -1, &LoginUIComp::OnLoginError);
     }
     if (code == -7 || code == -8 || code == -9) {
         World()->mUpdateCheckPending = true;

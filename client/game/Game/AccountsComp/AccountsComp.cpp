@@ -380,7 +380,7 @@ bool AccountsComp::QueueBox(const std::string& text, void (AccountsComp::*onButt
     MessageInfo info;
     info.type = kMessageTypePopUpQu;
     info.texts = {text};
-    info.kind1 = kMessageButtonCancel;
+    info.kind1 = kMessageButtonResend;
     info.buttonCallback = new ZoMemberSlot2<AccountsComp, int, void*>(this, onButton);
     PopupGUI::self->ShowMessage(info);
     return true;

@@ -49,7 +49,7 @@ enum MessageType : std::uint32_t {
 enum MessageButton : std::int32_t {
     kMessageButtonNone = -1,
     kMessageButtonOk = 0,             // "OK"
-    kMessageButtonCancel = 1,         // "Cancel"
+    kMessageButtonResend = 1,         // "Retry": send again what failed
     kMessageButtonTurnOff = 2,        // "Turn off"
     kMessageButtonLater = 3,          // "Later"
     kMessageButtonBack = 4,           // "Back"

@@ -154,7 +154,7 @@ void PuzzleAccountsComp::OpenRetryBox() {
     MessageInfo info;
     info.type = kMessageTypePopUpQu;
     info.texts = {UIText(kTextWeeklyResultUnsent)};
-    info.kind1 = kButtonResend;
+    info.kind1 = kMessageButtonResend;
     info.kind2 = kButtonLeave;
     info.buttonCallback =
         new ZoMemberSlot2<PuzzleAccountsComp, int, void*>(this, &PuzzleAccountsComp::OnNetworkReConnect);

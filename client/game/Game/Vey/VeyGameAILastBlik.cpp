@@ -214,7 +214,7 @@ void VeyGameAI::OnPurchaseFailed(int code, bool boughtTime) {
     MessageInfo info;
     info.type = kMessageTypePopUpQu;
     info.texts = {texts != nullptr ? texts->GetTranslation(textId) : std::string()};
-    info.kind1 = kMessageButtonCancel;
+    info.kind1 = kMessageButtonResend;
     info.kind2 = kMessageButtonLater;
     info.userData = reinterpret_cast<void*>(static_cast<std::uintptr_t>(mEntity != nullptr ? mEntity->GetID() : 0));
     info.buttonCallback = new RebuySlot();

@@ -22,7 +22,7 @@ namespace {
 
 // The caption texts of the button kinds 0 to 29 (MessageButton names them after these).
 constexpr TextId kButtonTexts[] = {
-    kTextOk,     kTextCancel,   kTextTurnOff,     kTextLater,      kTextBack,       kTextBuy,
+    kTextOk,     kTextResend,   kTextTurnOff,     kTextLater,      kTextBack,       kTextBuy,
     kTextShare,  kTextRetry,    kTextUpdateLater, kTextUpdate,     kTextConfirm,    kTextClose,
     kTextAccept, kTextYes,      kTextGo,          kTextTryAgain,   kTextSend,       kTextInvite,
     kTextPlay,   kTextContinue, kTextDone,        kTextStart,      kTextClaim,      kTextNotNow,

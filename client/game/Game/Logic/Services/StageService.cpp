@@ -422,7 +422,7 @@ void StageService::StartPuzzleGameFailure(int error, unsigned requestId) {
         MessageInfo info;
         info.type = kMessageTypePopUpQu;
         info.texts = {GameNetHandlerUtil::NetworkErrorText()};
-        info.kind1 = kMessageButtonCancel;
+        info.kind1 = kMessageButtonResend;
         info.kind2 = kMessageButtonLater;
         info.buttonCallback = new ZoMemberSlot2<StageService, int, void*>(this, &StageService::ReReqStartPuzzleGame);
         prompts->ShowMessage(info);

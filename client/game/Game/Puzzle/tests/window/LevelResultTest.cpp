@@ -146,7 +146,7 @@ TEST_F(LevelResult, AnUnansweredWonReportOffersAResendUntilTheMapIsChosen) {
     ToEntities(661, nullptr, 1, -2);
     ASSERT_EQ(1u, Boxes().size());
     EXPECT_EQ(Text(VeyGame::kTextWeeklyResultUnsent), Boxes()[0].texts.at(0));
-    EXPECT_EQ(PuzzleAccountsComp::kButtonResend, Boxes()[0].kind1);
+    EXPECT_EQ(VeyGame::kMessageButtonResend, Boxes()[0].kind1);
     EXPECT_EQ(PuzzleAccountsComp::kButtonLeave, Boxes()[0].kind2);
     ASSERT_TRUE(AnswerBox(0));
     Frames(2);
