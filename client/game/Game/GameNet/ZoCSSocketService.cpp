@@ -15,7 +15,6 @@
 #include "SettingConfig.h"
 #include "UserImageMgr.h"
 #include "VeyGameConfig.h"
-#include "ZoNetWorkUtils.h"
 #include "ZoSystemInfo.h"
 #include "ubxDebug.h"
 #include "ubxFile.h"
@@ -136,9 +135,6 @@ unsigned ZoCSSocketService::ReplyCmdOf(unsigned cmd, const unsigned char* body, 
 
 int ZoCSSocketService::PackCrsMsg(unsigned cmd, unsigned char* body, int bodyLen, unsigned seq, unsigned char* out,
                                   int& outLen) {
-    // A request may rightly be answered by the same notification again (a rank page asked for
-    // twice); only the heartbeat never asks for one.
-    if (cmd != PkgCS::kCmdHeartBeat) mRecentPushes.clear();
     // A compressed request without a block (its package did not compress) never goes out empty.
     if (cmd == PkgCS::kCmdCompressedNtf) {
         std::int32_t blockLen = 0;
@@ -237,24 +233,9 @@ void ZoCSSocketService::HandlePacket(unsigned char* data, unsigned len) {
     flow.totalRec += len;
     if (IsValidSequenceID(seq)) {
         HandleRequestResponse(seq, cmd, mBodyBuf, static_cast<unsigned>(bodyLen));
-    } else if (IsRepeatedPush(data, len)) {
-        ubxDebug("game session: notification %u arrived again within %.0f s; dropped", cmd, kRepeatedPushWindow);
     } else {
         PostNotification(cmd, mBodyBuf, static_cast<unsigned>(bodyLen));
     }
-}
-
-bool ZoCSSocketService::IsRepeatedPush(const unsigned char* data, unsigned len) {
-    const double now = ZoNetWorkUtils::GetCurTime();
-    while (!mRecentPushes.empty() && now - mRecentPushes.front().time >= kRepeatedPushWindow) {
-        mRecentPushes.pop_front();
-    }
-    for (const RecentPush& recent : mRecentPushes) {
-        if (recent.bytes.size() == len && std::equal(recent.bytes.begin(), recent.bytes.end(), data)) return true;
-    }
-    if (mRecentPushes.size() >= kRepeatedPushMemory) mRecentPushes.pop_front();
-    mRecentPushes.push_back(RecentPush{now, std::vector<std::uint8_t>(data, data + len)});
-    return false;
 }
 
 void ZoCSSocketService::FillClientInfo(PkgCS::LoginClientInfo& info) {

@@ -1,10 +1,7 @@
 #pragma once
 
-#include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "ZoCSLoginAccount.h"
 #include "ZoMemberSlot.h"
@@ -97,28 +94,11 @@ public:
     // Refusals since the last accepted log-in or platform log-out.
     int mLoginFailCount = 0;
 
-    // Notifications carry no sequence of their own; the server sends some again a moment later. A
-    // package byte for byte equal to one posted less than this many seconds ago is dropped, so a
-    // repeat neither opens a page again nor moves a balance back to a value already replaced. A request
-    // other than the heartbeat forgets them, since its answer may be the same notification again.
-    static constexpr double kRepeatedPushWindow = 5.0;
-    // The notifications remembered for the comparison, newest last.
-    static constexpr std::size_t kRepeatedPushMemory = 32;
-
 private:
     // The device description of the log-in.
     static void FillClientInfo(PkgCS::LoginClientInfo& info);
     // Whether seq is the account log-in that is waiting for its answer.
     bool IsPendingLogin(unsigned seq) const;
-    // Whether the notification package data is a repeat of one posted within kRepeatedPushWindow;
-    // a new one is remembered.
-    bool IsRepeatedPush(const unsigned char* data, unsigned len);
-
-    struct RecentPush {
-        double time = 0.0;  // ZoNetWorkUtils::GetCurTime() when posted
-        std::vector<std::uint8_t> bytes;
-    };
-    std::deque<RecentPush> mRecentPushes;
 
     // Sequence id of the newest log-in request; 0 before the first.
     unsigned mLoginSeq = 0;
