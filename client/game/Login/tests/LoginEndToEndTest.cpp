@@ -173,8 +173,9 @@ TEST_F(LoginEndToEnd, TheStoredRecordLogsInThroughTheWholeSequenceToTheLobby) {
     EXPECT_NE(std::string::npos, run.log.find("LoginUIComp: entering the lobby")) << run.log;
     EXPECT_EQ(std::string::npos, run.log.find("LoginUIComp: the log-in was refused"));
     // Without a payment server the payment SDK's start-up key update fails on the network, which the
-    // game reports as a failed purchase.
-    EXPECT_NE(std::string::npos, run.log.find("pay: purchase of  failed (1)")) << run.log;
+    // game reports as the payment service out of reach, not as a failed purchase.
+    EXPECT_NE(std::string::npos, run.log.find("pay: the payment key could not be had (1)")) << run.log;
+    EXPECT_EQ(std::string::npos, run.log.find("pay: purchase of  failed")) << run.log;
 
     // The last frame shows the lobby's background: a sky over hills, neither black nor one colour.
     png_uint_32 width = 0;
