@@ -14,6 +14,7 @@
 
 #include "AnalyticsInterface.h"
 #include "AppConfiguration.h"
+#include "AppScriptHost.h"
 #include "ConfigCenter.h"
 #include "CrashReporter.h"
 #include "DeviceServices.h"
@@ -108,27 +109,6 @@ void SleepMicros(int64_t micros) { std::this_thread::sleep_for(std::chrono::micr
 
 // The exit code of a run whose script step was not met within its bound.
 constexpr int kExitScriptStepMissed = 3;
-
-// The shell as the run script reaches it: touches go the way injected touches go, pictures are
-// the view's last frame.
-class ScriptHost : public ShellScriptHost {
-public:
-    explicit ScriptHost(AppDelegate* delegate) : mDelegate(delegate) {}
-    bool TakesTouches() const override { return mDelegate->isInteractive(); }
-    void Touch(const ShellTouch& touch) override { mDelegate->viewController()->touchedProcess(&touch, 1); }
-    bool WriteFrame(const std::string& path) override { return mDelegate->writeLastFrame(path); }
-    void ToViewPoint(float x, float y, float* viewX, float* viewY) const override {
-        // The touch path's way back: view points times the scale, less the render origin.
-        float rect[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-        GetRenderRectInPixels(rect);
-        const float scale = GetScreen().scale > 0.0f ? GetScreen().scale : 1.0f;
-        *viewX = (x + rect[0]) / scale;
-        *viewY = (y + rect[1]) / scale;
-    }
-
-private:
-    AppDelegate* mDelegate;
-};
 
 }  // namespace
 
@@ -600,7 +580,7 @@ int AppDelegate::Run() {
     if (!mSettings.scriptFile.empty()) {
         script.reset(new ShellScriptRunner(mSettings.scriptFile, mSettings.scriptSteps, mSettings.shotsFolder, stdout));
     }
-    ScriptHost scriptHost(this);
+    AppScriptHost scriptHost(this);
     const char* firstFrameLine = std::getenv(kShellFirstFrameVariable);
     bool tellFirstFrame = firstFrameLine != nullptr && *firstFrameLine != '\0';
     bool running = true;

@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 
 #include "AnalysisAnimationBatch.h"
+#include "AppScriptHost.h"
 #include "ConfigCenter.h"
 #include "DeveloperSwitch.h"
 #include "Entity/Entity.h"
@@ -318,25 +319,6 @@ TEST_F(ShellLevelLost, AStageLostWhenThePurchaseIsDeclined) {
     ExpectLevelWorldLeft();
 }
 
-// The shell's touch path as a run script reaches it (the program's own host, without pictures).
-class LevelScriptHost : public ShellScriptHost {
-public:
-    explicit LevelScriptHost(AppDelegate* delegate) : mDelegate(delegate) {}
-    bool TakesTouches() const override { return mDelegate->isInteractive(); }
-    void Touch(const ShellTouch& touch) override { mDelegate->viewController()->touchedProcess(&touch, 1); }
-    bool WriteFrame(const std::string&) override { return false; }
-    void ToViewPoint(float x, float y, float* viewX, float* viewY) const override {
-        float rect[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-        GetRenderRectInPixels(rect);
-        const float scale = GetScreen().scale > 0.0f ? GetScreen().scale : 1.0f;
-        *viewX = (x + rect[0]) / scale;
-        *viewY = (y + rect[1]) / scale;
-    }
-
-private:
-    AppDelegate* mDelegate;
-};
-
 // Moves bought on the play-on offer resume the stage, and a run script's hints are played on it as
 // on a board in play from the start.
 TEST_F(ShellLevelLost, AScriptsHintsArePlayedOnceBoughtMovesResumeTheStage) {
@@ -359,7 +341,7 @@ TEST_F(ShellLevelLost, AScriptsHintsArePlayedOnceBoughtMovesResumeTheStage) {
     std::FILE* told = std::tmpfile();
     ASSERT_NE(nullptr, told);
     ShellScriptRunner runner("bought.script", steps, mDataRoot, told);
-    LevelScriptHost host(mDelegate.get());
+    AppScriptHost host(mDelegate.get());
     const std::size_t before = VeyGame::RecordOperate::GetInstance()->mOperates.size();
     for (std::uint32_t frame = 0; frame < 1200 && runner.state() == ShellScriptRunner::State::kRunning; ++frame) {
         Frame();

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "ShellScript.h"
+
+class AppDelegate;
+
+// The shell as a run script reaches it: touches go the way injected touches go, pictures are the
+// view's last frame. The delegate is the caller's and must outlive the host.
+class AppScriptHost : public ShellScriptHost {
+public:
+    explicit AppScriptHost(AppDelegate* delegate) : mDelegate(delegate) {}
+    bool TakesTouches() const override;
+    void Touch(const ShellTouch& touch) override;
+    bool WriteFrame(const std::string& path) override;
+    void ToViewPoint(float x, float y, float* viewX, float* viewY) const override;
+
+private:
+    AppDelegate* mDelegate;
+};
