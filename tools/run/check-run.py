@@ -303,6 +303,17 @@ def known_entries(path, rule):
     return known
 
 
+def judged(problem, page, known, told):
+    """The problem when its page is not a known failure of the rule, else None (and the known failure is
+    told, when `told` is given)."""
+    why = (known or {}).get(page.split()[0])
+    if why is None:
+        return problem
+    if told is not None:
+        told.append("tour: known failure: %s (known: %s)" % (problem, why))
+    return None
+
+
 def check_ledger(part, output, known=None, told=None):
     """Every player model told must be a ledger state, in the ledger's order; the last the last. A
     known failure on a page (its type) goes to told, and the part's ledger is not followed further."""
@@ -322,12 +333,7 @@ def check_ledger(part, output, known=None, told=None):
         if at == len(ledger):
             problem = ("part %s: %s:%s: page %s: rule ledger: the player holds %s, which the server's ledger (%s) "
                        "does not hold at that point" % (part, script, line, page, model, "; ".join(ledger)))
-            why = (known or {}).get(page.split()[0])
-            if why is None:
-                return problem
-            if told is not None:
-                told.append("tour: known failure: %s (known: %s)" % (problem, why))
-            return None
+            return judged(problem, page, known, told)
         last = (script, line, page, model)
     if last is not None and last[3] != ledger[-1]:
         return ("part %s: %s:%s: page %s: rule ledger: the player holds %s at the end, the server's ledger %s"
@@ -423,11 +429,8 @@ def check_price(part, output, marks, known=None, told=None):
         did = ", ".join("%s %+d" % (c, moved[c]) for c in sorted(moved)) if any(moved.values()) else "nothing"
         problem = ("part %s: %s:%d: press %s: page %s: rule price: the control shows %s; %s moved %s"
                    % (part, script, line, control, page, shown, source, did))
-        why = (known or {}).get(page.split()[0])
-        if why is None:
+        if judged(problem, page, known, told):
             failures.append(problem)
-        elif told is not None:
-            told.append("tour: known failure: %s (known: %s)" % (problem, why))
     return failures
 
 
@@ -458,11 +461,8 @@ def check_answers(part, output, known=None, told=None):
             page = next((p for line, p in reversed(models) if line <= near[0]), "none")
         problem = ("part %s: near line %d (%s): page %s: rule answers: command %d has no reply on the fake server"
                    % (part, near[0], near[1], page, command))
-        why = (known or {}).get(page.split()[0])
-        if why is None:
+        if judged(problem, page, known, told):
             failures.append(problem)
-        elif told is not None:
-            told.append("tour: known failure: %s (known: %s)" % (problem, why))
     return failures
 
 
