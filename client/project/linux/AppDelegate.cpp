@@ -98,11 +98,23 @@ void WaitPlatformTransfers() {
 
 // The game server's answers are read by the next frame's pump: while a request waits for one, an
 // unpaced frame gives the server a moment, so that a loaded machine does not run a script's frames out
-// before the answer comes.
+// before the answer comes. The moments after the last request sent last at most kMostMomentsWall of the
+// wall clock: a request the server leaves unanswered (a test's server answers only what it serves) does
+// not slow every later frame of the run.
+constexpr std::chrono::milliseconds kMostMomentsWall{2000};
+
 void GiveTheServerAMoment() {
-    if (ZoCSSocketService::Exists() && ZoCSSocketService::GetInstance()->HasWaitingRequest()) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    static unsigned lastSent = 0;
+    static std::chrono::steady_clock::time_point sentAt;
+    if (!ZoCSSocketService::Exists()) return;
+    ZoCSSocketService* session = ZoCSSocketService::GetInstance();
+    if (!session->HasWaitingRequest()) return;
+    const auto now = std::chrono::steady_clock::now();
+    if (session->GetRequestID() != lastSent) {
+        lastSent = session->GetRequestID();
+        sentAt = now;
     }
+    if (now - sentAt < kMostMomentsWall) std::this_thread::sleep_for(std::chrono::milliseconds(2));
 }
 
 void SleepMicros(int64_t micros) { std::this_thread::sleep_for(std::chrono::microseconds(micros)); }

@@ -410,11 +410,17 @@ TEST_F(HudComponent, FailedPurchasesAndDeliveredDiamondsAreAnswered) {
         EXPECT_EQ(0, Boxes()[0].kind1);
         VeyGame::PopupGUI::self->ClearSpecialMsg();
     }
+    mServer->SetReply(PkgCS::kCmdGetAttrByKeywordReq, [](const PkgCS::CSPKG& request) {
+        return Steps{{FakePackages::Package(
+            PkgCS::kCmdGetAttrByKeywordRes, request.head.sequence, "", [&](PkgCS::CSPKGBody& body) {
+                body.CSGetAttrByKeywordRes.attr.keyword = request.body.CSGetAttrByKeywordReq;
+            })}};
+    });
     Post(374);
     // The question goes again once the first is answered.
-    ASSERT_TRUE(HubTest::PumpUntil([] { return !HubTest::Outstanding(703); }));
+    ASSERT_TRUE(HubTest::PumpUntil([] { return !HubTest::Outstanding(PkgCS::kCmdGetAttrByKeywordReq); }));
     Post(375);
-    EXPECT_TRUE(Arrived(703, 2)) << "the diamonds are asked for again";
+    EXPECT_TRUE(Arrived(PkgCS::kCmdGetAttrByKeywordReq, 2)) << "the diamonds are asked for again";
 }
 
 TEST_F(HudComponent, TheReadyGoOfADiggerBoardScrollsTheBoardInFirst) {
