@@ -4,7 +4,9 @@
 // Without --offer it answers with no update (no packages). With --offer FILE it offers one
 // resource package of version 1.0.1.0, the player's to take or not: FILE, by its name, size and
 // MD5, downloaded over HTTP from a second port of 127.0.0.1; --corrupt sends it with one byte
-// changed, --cut sends half of it and hangs up, its length announced whole.
+// changed, --cut sends half of it and hangs up, its length announced whole. With --application
+// ADDRESS it announces a new application of version 1.0.1.0 in its place, whose file name is
+// ADDRESS, the store's page the player is sent to for it.
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -137,17 +139,19 @@ private:
 
 void Usage() {
     std::fprintf(stderr,
-                 "usage: veygame-fakeupdate [--offer FILE [--corrupt | --cut]]\n"
+                 "usage: veygame-fakeupdate [--offer FILE [--corrupt | --cut] | --application ADDRESS]\n"
                  "  Listens on 127.0.0.1 (an ephemeral port, printed as \"port N\") and answers every\n"
                  "  version query, until standard input closes: with no update, or with --offer the\n"
                  "  resource package FILE (version 1.0.1.0), downloaded from a second port; --corrupt\n"
-                 "  sends it with one byte changed, --cut half of it.\n");
+                 "  sends it with one byte changed, --cut half of it; or with --application a new\n"
+                 "  application (version 1.0.1.0) to be had at ADDRESS.\n");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string offer;
+    std::string application;
     PackagePeer::Fault fault = PackagePeer::Fault::kNone;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -155,12 +159,14 @@ int main(int argc, char** argv) {
             offer = argv[++i];
         } else if (arg == "--corrupt" || arg == "--cut") {
             fault = arg == "--cut" ? PackagePeer::Fault::kCut : PackagePeer::Fault::kCorrupt;
+        } else if (arg == "--application" && i + 1 < argc && argv[i + 1][0] != '\0') {
+            application = argv[++i];
         } else {
             Usage();
             return 2;
         }
     }
-    if (offer.empty() && fault != PackagePeer::Fault::kNone) {
+    if ((offer.empty() && fault != PackagePeer::Fault::kNone) || (!offer.empty() && !application.empty())) {
         Usage();
         return 2;
     }
@@ -171,6 +177,7 @@ int main(int argc, char** argv) {
     }
     PackagePeer packages;
     FakeUpdateServer::Reply reply;
+    if (!application.empty()) reply = FakeUpdateServer::NewApplication(kOfferedVersion, application);
     if (!offer.empty()) {
         std::ifstream in(offer, std::ios::binary);
         std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -198,8 +205,14 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "update peer: query from version %s answered: no update\n", from.c_str());
         } else {
             const FakeUpdateServer::Package& p = reply.packages.front();
-            std::fprintf(stderr, "update peer: query from version %s answered: package %s of version %s, %u bytes\n",
-                         from.c_str(), p.fileName.c_str(), VersionText(p.version).c_str(), p.size);
+            if (p.packageKind == 1) {
+                std::fprintf(stderr, "update peer: query from version %s answered: application of version %s at %s\n",
+                             from.c_str(), VersionText(p.version).c_str(), p.fileName.c_str());
+            } else {
+                std::fprintf(stderr,
+                             "update peer: query from version %s answered: package %s of version %s, %u bytes\n",
+                             from.c_str(), p.fileName.c_str(), VersionText(p.version).c_str(), p.size);
+            }
         }
         return FakeUpdateServer::Encode(FakeUpdateServer::Sequence(query.bytes), reply);
     });

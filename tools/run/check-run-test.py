@@ -283,6 +283,8 @@ class UpdateLeftovers(unittest.TestCase):
             ("corrupt", [], None),
             ("cut", ["update.pkg"], "left update.pkg behind"),
             ("corrupt", ["Upgrade/UpdateNote.txt"], "left Upgrade/UpdateNote.txt behind"),
+            ("application", [], None),
+            ("application", ["update.pkg"], "the application offered left update.pkg behind"),
             (None, ["update.pkg"], None),
         ]
         for offer, files, failure in rows:

@@ -230,8 +230,9 @@ CHAT_APP = re.compile(r"^# chat-app: (\S+)\s*$")
 # A part whose game server holds one command's replies names it and the milliseconds (run-game.sh).
 HOLD_REPLY = re.compile(r"^# hold: (\d+:\d+)\s*$")
 # A part whose update server offers a package (local-peers.py) names how it is sent; the update it
-# takes or refuses leaves the package's file in the data root's update folder, or nothing there.
-UPDATE = re.compile(r"^# update: (package|corrupt|cut)\s*$")
+# takes or refuses leaves the package's file in the data root's update folder, or nothing there. A
+# new application offered in its place is had from the store: nothing of it comes to the data root.
+UPDATE = re.compile(r"^# update: (package|corrupt|cut|application)\s*$")
 UPDATE_FOLDER = os.path.join("Library", "Application Support")
 UPDATE_FILE = os.path.join("Upgrade", "UpdateNote.txt")
 UPDATE_PACKAGE = "update.pkg"
@@ -512,8 +513,9 @@ def check_lines(part, output):
 
 
 def check_update(part, offer, data):
-    """An update taken leaves its file in the update folder; one refused leaves neither it nor the
-    downloaded package. None when it holds (or the part had no update offered)."""
+    """An update taken leaves its file in the update folder; one refused, or an application offered,
+    leaves neither it nor the downloaded package. None when it holds (or the part had no update
+    offered)."""
     if offer is None:
         return None
     folder = os.path.join(data, UPDATE_FOLDER)
@@ -522,8 +524,8 @@ def check_update(part, offer, data):
     if offer == "package" and not installed:
         return "part %s: rule update: the package taken left no %s in the update folder" % (part, UPDATE_FILE)
     if offer != "package" and (installed or left):
-        return ("part %s: rule update: the %s package refused left %s behind" %
-                (part, offer, UPDATE_FILE if installed else UPDATE_PACKAGE))
+        what = "the application offered" if offer == "application" else "the %s package refused" % offer
+        return "part %s: rule update: %s left %s behind" % (part, what, UPDATE_FILE if installed else UPDATE_PACKAGE)
     if offer == "package" and left:
         return "part %s: rule update: the package taken stayed as %s" % (part, UPDATE_PACKAGE)
     return None

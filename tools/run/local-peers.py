@@ -25,7 +25,8 @@ sent (result 0), "refuse" the share cancelled in the chat app (result -2), "sile
 coming back to the game by himself.
 
 With UPDATE_OFFER=package (or corrupt, or cut) the update server offers a resource package of its own
-(one file, "UpdateNote.txt"), sent whole (or with one byte changed, or cut at its half).
+(one file, "UpdateNote.txt"), sent whole (or with one byte changed, or cut at its half); with
+UPDATE_OFFER=application it announces a new application, to be had at the store's page STORE_PAGE.
 """
 import json
 import os
@@ -49,8 +50,11 @@ START_SECONDS = 20
 # What the platform server grants a chat log-in, as the log-in server grants the game: its shares
 # to the chat app (a link and a picture).
 CHAT_GRANTS = ["JqSendToChirpix", "JqSendToChirpixWithPhoto"]
-# What UPDATE_OFFER names: the update server's options.
-UPDATE_OFFERS = {"package": [], "corrupt": ["--corrupt"], "cut": ["--cut"]}
+# The store's page of the new application that UPDATE_OFFER=application announces.
+STORE_PAGE = "https://store.local/app/veygame"
+# What UPDATE_OFFER names: the update server's options (after the package's, but for the application).
+UPDATE_OFFERS = {"package": [], "corrupt": ["--corrupt"], "cut": ["--cut"],
+                 "application": ["--application", STORE_PAGE]}
 
 
 class Peer:
@@ -107,6 +111,9 @@ def main():
         if offer not in UPDATE_OFFERS:
             sys.stderr.write("local-peers: UPDATE_OFFER %s is none of %s\n" % (offer, ", ".join(sorted(UPDATE_OFFERS))))
             return 2
+    if offer == "application":
+        update += UPDATE_OFFERS[offer]
+    elif offer:
         folder = tempfile.mkdtemp(prefix="veygame-update-")
         package = os.path.join(folder, "resources-1.0.1.0.zip")
         with zipfile.ZipFile(package, "w", zipfile.ZIP_DEFLATED) as z:

@@ -1,5 +1,6 @@
 // The update server program of the whole-game runs: its first line is its port, a version query
-// gets the answer "no update", or the package it offers, and it ends once its standard input closes.
+// gets the answer "no update", or the package or the application it offers, and it ends once its
+// standard input closes.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -248,6 +250,45 @@ TEST(FakeUpdateProgram, AnOfferedPackageIsDownloadedWholeCorruptOrCut) {
     }
     std::remove(package.c_str());
     rmdir(folder);
+}
+
+TEST(FakeUpdateProgram, AnOfferedApplicationIsAnnouncedWithTheStoresAddress) {
+    Program program;
+    ASSERT_TRUE(program.Start({"--application", "https://store.local/app/veygame"}));
+    const int fd = Connect(program.port);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(ssize_t(kQuery.size()), send(fd, kQuery.data(), kQuery.size(), MSG_NOSIGNAL));
+    const Bytes reply = ReadReply(fd);
+    close(fd);
+    ASSERT_EQ(reply.size(), Word(reply, 0));
+    std::size_t at = 44;
+    TextAt(reply, &at);
+    ASSERT_EQ(1, Half(reply, at + 2)) << "package count";
+    at += 4;
+    EXPECT_EQ(0x0001000000010000ull, std::uint64_t(Word(reply, at)) << 32 | Word(reply, at + 4)) << "1.0.1.0";
+    at += 8;
+    EXPECT_EQ("https://store.local/app/veygame", TextAt(reply, &at)) << "the file name is the address";
+    TextAt(reply, &at);
+    at += 4;
+    TextAt(reply, &at);
+    EXPECT_EQ(1, Half(reply, at + 2)) << "kind: the application";
+}
+
+TEST(FakeUpdateProgram, AnApplicationAndAPackageTogetherAreRefused) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, 1);
+        dup2(null, 2);
+        execl(VEYGAME_FAKEUPDATE, VEYGAME_FAKEUPDATE, "--application", "https://store.local/app/veygame", "--offer",
+              "/dev/null", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(2, WEXITSTATUS(status));
 }
 
 }  // namespace
