@@ -22,6 +22,16 @@ that type (ui.pan_LBSQuery.btn_ConfirmQu), so code can take any of them as one t
 group=<Type> names that type, or makes a panel alone a member of a struct type of that name; such a
 group may hold groups of its own (declared before it), panels of one shape hold none.
 
+A model gathers controls spread over the window: every line with model=<Type> (of any class, not
+repeated, not inside a group's panel or another model's line) is, with all its lines below, a member
+of the struct <Type>, named as it would be in the window's own struct; the window's struct holds it
+as the member <type> (the type's name with its first letter lowered).
+
+A record builder: builder=<Name> on a group='s panel (of a panel alone, or the first of panels of one
+shape) or on a line of a model names the struct's member function that finds the controls of that
+group (all its panels) or model. Bind calls it where the group's or model's first control comes, and
+a builder calls the builders of the groups inside its own in the same way.
+
 A window line's binder=<Class> names the page's binder class: write_design gives it on the page
 framework's BoundPage, with the controls' struct and the page class of the window line; the page
 derives from it.
@@ -101,12 +111,19 @@ class Entry:
         self.grouped = False  # a control below such a panel
         self.owner_group = None  # the innermost Group whose panel it is below
         self.group_name = group_word(line) if cls is not None else None  # its group=, or None
+        self.model_name = word(line, "model") if cls is not None else None  # its own model=, or None
+        self.model = None  # the Model it is a member of (its own line's or a line's above it)
+        self.builder_name = word(line, "builder") if cls is not None else None  # its builder=, or None
 
 
 def group_word(line):
+    return word(line, "group")
+
+
+def word(line, key):
     for token in line.tokens[6:]:
-        if token.startswith("group="):
-            return token[len("group="):]
+        if token.startswith(key + "="):
+            return token[len(key) + 1:]
     return None
 
 
@@ -169,7 +186,75 @@ def read_entries(root, control_name, classes):
     settle(top, [])
     name_members(entries, classes)
     group_shapes(top, entries, classes)
+    gather_models(entries, classes)
     return entries
+
+
+class Model:
+    """Controls spread over the window (model=): their struct type, the member holding it and its
+    record builder."""
+
+    def __init__(self, struct, first):
+        self.struct = struct
+        self.member = struct[0].lower() + struct[1:]
+        self.builder = None  # the name of its record builder (builder=), or None
+        self.lines = [first]  # the entries whose lines name it, in order
+        self.entries = []  # every member, in order
+
+
+def gather_models(entries, classes):
+    models = {}
+    for entry in entries:
+        above = entry.parent
+        while above is not None and above.model_name is None:
+            above = above.parent
+        if entry.model_name is None:
+            entry.model = above.model if above is not None else None
+            continue
+        if above is not None:
+            raise BinderFault(entry.line, "model= inside the model %s of line %d"
+                              % (above.model_name, above.line.number))
+        if entry.dims:
+            raise BinderFault(entry.line, "model= wants a line that is not repeated nor inside a repeat")
+        if entry.grouped:
+            raise BinderFault(entry.line, "model= inside the group %s" % entry.owner_group.struct)
+        model = models.get(entry.model_name)
+        if model is None:
+            model = models[entry.model_name] = Model(entry.model_name, entry)
+        else:
+            model.lines.append(entry)
+        entry.model = model
+        if entry.builder_name is not None and entry.group_name is None:
+            if model.builder not in (None, entry.builder_name):
+                raise BinderFault(entry.line, "the model %s has the builder %s already"
+                                  % (model.struct, model.builder))
+            model.builder = entry.builder_name
+    taken = {e.member.split(".")[0] for e in entries} | {e.group.struct for e in entries if e.group is not None}
+    for model in models.values():
+        for name in (model.struct, model.member):
+            if name in taken or name in classes or name in KEYWORDS:
+                raise BinderFault(model.lines[0].line, "its model's name %r is a member's or another type's" % name)
+        taken.update((model.struct, model.member))
+    builders = {}  # name: (the group or model, the line that names it)
+    for entry in entries:
+        if entry.builder_name is None:
+            continue
+        if entry.group_name is not None and entry.model_name is not None:
+            raise BinderFault(entry.line, "builder= on a line of both a group and a model: say which on two lines")
+        if entry.group_name is None and entry.model_name is None:
+            raise BinderFault(entry.line, "builder= wants a group='s panel or a model='s line")
+        name, owner = entry.builder_name, entry.group or entry.model
+        if name in builders and builders[name][0] is not owner:
+            raise BinderFault(entry.line, "the builder %s is line %d's too" % (name, builders[name][1]))
+        if name in taken or name in classes or name in KEYWORDS:
+            raise BinderFault(entry.line, "its builder's name %r is a member's or another type's" % name)
+        builders.setdefault(name, (owner, entry.line.number))
+        if entry.group is not None:
+            entry.group.builder = name
+    for entry in entries:
+        if entry.model is not None:
+            entry.model.entries.append(entry)
+            entry.member = entry.model.member + "." + entry.member
 
 
 class Group:
@@ -180,6 +265,7 @@ class Group:
         self.panels = panels  # the panel entries, in the description's order
         self.inner = inner  # [(member name, entry of the first panel)] below the panels, in order
         self.named = named  # its type's name is the description's (group=), not made from the first panel's
+        self.builder = None  # the name of its record builder (builder=), or None
 
 
 def shape(entry):
@@ -201,7 +287,8 @@ def group_shapes(top, entries, classes):
         by_shape = {}
         for child in entry.children:
             if child.children and not child.dims:
-                by_shape.setdefault((child.cls, tuple(shape(c) for c in child.children)), []).append(child)
+                by_shape.setdefault((child.cls, child.model_name, tuple(shape(c) for c in child.children)),
+                                    []).append(child)
         return by_shape
 
     def walk(entry):
@@ -386,11 +473,19 @@ class Binder:
         self.page = page  # the page class of the window line
 
     def named_groups(self):
-        """The group types the description names (group=), in order."""
+        """The group and model types the description names (group=, model=), in order."""
         out = []
         for entry in self.entries:
             if entry.group is not None and entry.group.named and entry.group.struct not in out:
                 out.append(entry.group.struct)
+        return out + [m.struct for m in self.models()]
+
+    def models(self):
+        """The models (model=), in the order of their first controls."""
+        out = []
+        for entry in self.entries:
+            if entry.model is not None and entry.model not in out:
+                out.append(entry.model)
         return out
 
 
@@ -402,6 +497,8 @@ def write_header(binders, source):
     if arrays:
         out += ["#include <array>", ""]
     out += ["class ZoGUIControl;"] + ["class %s;" % c for c in classes if c != "ZoGUIControl"]
+    if any(builder_bodies(b)[1] for b in binders):
+        out.append("class ZoGUIBinding;")
     out += ["", "namespace VeyGame {", ""]
     for binder in binders:
         out.append("// %s" % binder.comment)
@@ -415,6 +512,10 @@ def write_header(binders, source):
                    % ("window" if binder.kind == "window" else "row"))
         out.append("    // first control missing or of another class, when one is not there.")
         out.append("    bool Bind(ZoGUIControl* root);")
+        for owner, caller, _ in builder_bodies(binder)[1]:
+            said = "The record builder of %s: finds its controls below root (%s calls it)." % (owner.struct, caller)
+            out += ["    // " + line for line in textwrap.wrap(said, 100)]
+            out.append("    void %s(ZoGUIBinding& binding, ZoGUIControl* root);" % owner.builder)
         out.append("")
         groups = []
         for entry in binder.entries:
@@ -437,18 +538,75 @@ def write_header(binders, source):
                 out.append("        %s %s{};  // %s%s" % (kind, name, written_path(entry, group.panels[0]), holes(entry)))
             out.append("    };")
             out.append("")
+        for model in binder.models():
+            said = "The controls of %s and what they hold." % ", ".join(e.name for e in model.lines)
+            out += ["    // " + line for line in textwrap.wrap(said, 100)]
+            out.append("    struct %s {" % model.struct)
+            for entry in model.entries:
+                if not entry.grouped:
+                    out.append("    " + member_line(entry, entry.member[len(model.member) + 1:]))
+            out.append("    };")
+            out.append("")
         for entry in binder.entries:
-            if entry.grouped:
+            if entry.model is not None:
+                if entry is entry.model.lines[0]:
+                    model = entry.model
+                    out.append("    %s %s{};  // %s" % (model.struct, model.member,
+                                                      ", ".join(written_path(e) for e in model.lines)))
                 continue
-            if entry.group is not None:
-                out.append("    %s %s{};  // %s" % (entry.group.struct, entry.member[:-len(".self")],
-                                                  written_path(entry)))
-                continue
-            out.append("    %s %s{};  // %s%s" % (member_type(entry), entry.member, written_path(entry), holes(entry)))
+            if not entry.grouped:
+                out.append(member_line(entry, entry.member))
         out.append("};")
         out.append("")
     out.append("}  // namespace VeyGame")
     return "\n".join(out) + "\n"
+
+
+def member_line(entry, member):
+    """An entry's member in its struct under the name member (a group's panel: the group)."""
+    if entry.group is not None:
+        return "    %s %s{};  // %s" % (entry.group.struct, member[:-len(".self")], written_path(entry))
+    return "    %s %s{};  // %s%s" % (member_type(entry), member, written_path(entry), holes(entry))
+
+
+def builder_chain(entry):
+    """The record builders an entry's binding goes through, outermost first: its model's, then
+    those of the groups around it (its own group's, when it is a group's panel, last)."""
+    groups = []
+    group = entry.group if entry.group is not None else entry.owner_group
+    while group is not None:
+        groups.append(group)
+        group = group.panels[0].owner_group
+    chain = [entry.model] if entry.model is not None else []
+    chain += list(reversed(groups))
+    return [owner for owner in chain if owner.builder is not None]
+
+
+def builder_bodies(binder):
+    """Bind's lines and each record builder's, in the order the builders first come:
+    (Bind's lines, [(builder, its caller's name, its lines)])."""
+    top = []
+    bodies = {}
+    order = []
+    for entry in binder.entries:
+        lines, caller = top, "Bind"
+        for owner in builder_chain(entry):
+            if owner.builder not in bodies:
+                bodies[owner.builder] = []
+                order.append((owner, caller))
+                lines.append("    %s(binding, root);" % owner.builder)
+            lines, caller = bodies[owner.builder], owner.builder
+        lines += bind_lines(entry)
+    return top, [(owner, caller, bodies[owner.builder]) for owner, caller in order]
+
+
+def bind_lines(entry):
+    out = []
+    for index in sorted(entry.present):
+        parent = "root" if entry.parent is None else expression(entry.parent, index[:len(entry.parent.dims)])
+        out.append("    binding.Bind(%s, %s, %s);" % (expression(entry, index), parent,
+                                                   c_string(concrete_name(entry, index))))
+    return out
 
 
 def write_source(binders, header, source, page):
@@ -462,14 +620,19 @@ def write_source(binders, header, source, page):
         out.append("bool %s::Bind(ZoGUIControl* root) {" % binder.struct)
         out.append("    ZoGUIBinding binding(%s, root);" % c_string(page if binder.kind == "window"
                                                              else binder.target))
-        for entry in binder.entries:
-            for index in sorted(entry.present):
-                parent = "root" if entry.parent is None else expression(entry.parent, index[:len(entry.parent.dims)])
-                out.append("    binding.Bind(%s, %s, %s);" % (expression(entry, index), parent,
-                                                           c_string(concrete_name(entry, index))))
+        top, builders = builder_bodies(binder)
+        out += top
         out.append("    return binding.Ok();")
         out.append("}")
         out.append("")
+        for owner, _, lines in builders:
+            # root is looked in only by controls at the top of the window and by the builders inside.
+            rooted = any(re.search(r"\broot\b", line) for line in lines)
+            out.append("void %s::%s(ZoGUIBinding& binding, ZoGUIControl*%s) {"
+                       % (binder.struct, owner.builder, " root" if rooted else ""))
+            out += lines
+            out.append("}")
+            out.append("")
     out.append("}  // namespace VeyGame")
     return "\n".join(out) + "\n"
 

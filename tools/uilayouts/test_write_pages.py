@@ -470,26 +470,53 @@ BAD_BINDERS = [
     ("a group named as a control class", WINDOW + "    ZoGUIPanel p 0 0 100 10 group=ZoGUILabel\n"
      "      ZoGUILabel x 0 0 5 5\n", 3, "another type's"),
     ("the binder named as the page class", "window W WImpl binder=WImpl\n", 1, "page class"),
+    ("a model inside a model", WINDOW + "    ZoGUIPanel p 0 0 100 10 model=AModel\n"
+     "      ZoGUILabel x 0 0 5 5 model=BModel\n", 4, "inside the model AModel of line 3"),
+    ("a repeated model line", WINDOW + "    ZoGUIPanel p 0 0 100 10\n"
+     "      ZoGUILabel x{i} 0 0 5 5 repeat=1..2 step=10,0 model=AModel\n", 4, "not repeated"),
+    ("a model inside a group", WINDOW + "    ZoGUIPanel p 0 0 100 10 group=PGroup\n"
+     "      ZoGUILabel x 0 0 5 5 model=AModel\n", 4, "inside the group PGroup"),
+    ("a model's member named as a control", WINDOW + "    ZoGUILabel aModel 0 0 5 5\n"
+     "    ZoGUILabel x 0 10 5 5 model=AModel\n", 4, "'aModel'"),
+    ("a builder of no group nor model", WINDOW + "    ZoGUIPanel p 0 0 100 10 builder=InitP\n"
+     "      ZoGUILabel x 0 0 5 5\n", 3, "wants a group="),
+    ("one builder for two groups", WINDOW + "    ZoGUIPanel p 0 0 100 10 group=One builder=InitIt\n"
+     "      ZoGUILabel x 0 0 5 5\n    ZoGUIPanel q 0 20 100 10 group=Two builder=InitIt\n"
+     "      ZoGUIButton y 0 0 5 5\n", 5, "line 3's too"),
+    ("two builders for one model", WINDOW + "    ZoGUILabel x 0 0 5 5 model=AModel builder=InitA\n"
+     "    ZoGUILabel y 0 10 5 5 model=AModel builder=InitB\n", 4, "has the builder InitA"),
 ]
 
 # A page whose description names its binder class and groups of controls: the panel pan_More alone,
-# holding the named group pan_btn and two panels of one shape; and the two panels of one shape pan_x
-# and pan_y (group= on the first names their type).
+# holding the named group pan_btn and two panels of one shape, each of the two groups with its record
+# builder; the two panels of one shape pan_x and pan_y (group= on the first names their type, and
+# builder= their record builder); and
+# the model TipsUIModel spread over two panels and a label at the window's top, one of its panels
+# holding two panels of one shape, with its record builder.
 NAMED = """window Named NamedImpl binder=NamedDesign
   ZoGUIPanel AdaptorPanel 0 0 640 960 nohits
-    ZoGUIPanel pan_More 0 0 300 100 stack group=MoreCtrlContainer
+    ZoGUIPanel pan_More 0 0 300 100 stack group=MoreCtrlContainer builder=InitMoreCtrlContainer
       ZoGUIButton btn_cancel 0 0 50 50
-      ZoGUIPanel pan_btn 100 0 200 100 group=ButtonsModel
+      ZoGUIPanel pan_btn 100 0 200 100 group=ButtonsModel builder=InitButtonsModel
         ZoGUIButton btn_use 0 0 50 50
       ZoGUIPanel pan_dot1 60 0 20 20
         ZoGUILabel lab_n 0 0 10 10
       ZoGUIPanel pan_dot2 60 30 20 20
         ZoGUILabel lab_n 0 0 10 10
     ZoGUIButton btn_use 400 0 50 50
-    ZoGUIPanel pan_x 0 200 100 100 group=RowUIModel
+    ZoGUIPanel pan_x 0 200 100 100 group=RowUIModel builder=InitRowUIModel
       ZoGUILabel lab_n 0 0 50 50
     ZoGUIPanel pan_y 200 200 100 100
       ZoGUILabel lab_n 0 0 50 50
+    ZoGUIPanel pan_Cloud 0 400 100 100 model=TipsUIModel builder=InitTipsUIModel
+      ZoGUILabel lab_cloud 0 0 50 50
+    ZoGUILabel lab_between 0 520 50 50
+    ZoGUIPanel pan_Tip 200 400 100 200 model=TipsUIModel
+      ZoGUIPanel pan_card1 0 0 50 50
+        ZoGUILabel lab_n 0 0 10 10
+      ZoGUIPanel pan_card2 0 50 50 50
+        ZoGUILabel lab_n 0 0 10 10
+  ZoGUILabel lab_Warn 0 700 50 50 over model=TipsUIModel
 """
 
 # The page framework's base as a binder class leans on it (PageDesign.h): enough of it for a probe
@@ -589,6 +616,65 @@ class Binders(unittest.TestCase):
                      'binding.Bind(pan_More.pan_dot2.lab_n, pan_More.pan_dot2.self, "lab_n");'):
             self.assertIn(bind, source)
 
+    def test_record_builders_find_their_groups_controls(self):
+        self.write({"A/Named.page": NAMED})
+        header, source = self.read("NamedBinder.h"), self.read("NamedBinder.cpp")
+        for builder in ("InitMoreCtrlContainer", "InitButtonsModel"):
+            self.assertIn("void %s(ZoGUIBinding& binding, ZoGUIControl* root);" % builder, header)
+        self.assertIn("(InitMoreCtrlContainer calls it)", header)
+
+        def body(name):
+            start = source.index("::%s(" % name)
+            return source[start:source.index("\n}\n", start)]
+
+        # Bind calls the outer group's builder where its panel comes, and that one the inner's; each
+        # finds its own controls, the group's panel too, and no one else's.
+        bind, outer, inner = body("Bind"), body("InitMoreCtrlContainer"), body("InitButtonsModel")
+        self.assertLess(bind.index('"AdaptorPanel"'), bind.index("InitMoreCtrlContainer(binding, root);"))
+        self.assertLess(bind.index("InitMoreCtrlContainer(binding, root);"), bind.index('"btn_use"'))
+        self.assertNotIn("pan_More", bind)
+        self.assertIn('binding.Bind(pan_More.self, AdaptorPanel, "pan_More");', outer)
+        self.assertLess(outer.index('"btn_cancel"'), outer.index("InitButtonsModel(binding, root);"))
+        self.assertLess(outer.index("InitButtonsModel(binding, root);"), outer.index('"pan_dot1"'))
+        self.assertNotIn("pan_btn.btn_use", outer)
+        self.assertIn('binding.Bind(pan_More.pan_btn.self, pan_More.self, "pan_btn");', inner)
+        self.assertIn('binding.Bind(pan_More.pan_btn.btn_use, pan_More.pan_btn.self, "btn_use");', inner)
+        # The builder of panels of one shape finds them all.
+        rows = body("InitRowUIModel")
+        for line in ('binding.Bind(pan_x.self, AdaptorPanel, "pan_x");', 'binding.Bind(pan_y.lab_n, pan_y.self, "lab_n");'):
+            self.assertIn(line, rows)
+        self.assertNotIn("pan_y", bind)
+        # A builder that looks nothing up at the window's top and calls none leaves root unnamed.
+        self.assertIn("void NamedBinder::InitButtonsModel(ZoGUIBinding& binding, ZoGUIControl*) {", source)
+
+    def test_a_model_gathers_lines_spread_over_the_window(self):
+        self.write({"A/Named.page": NAMED})
+        design, header, source = self.read("designs/NamedDesign.h"), self.read("NamedBinder.h"), self.read("NamedBinder.cpp")
+        self.assertIn("using TipsUIModel = NamedBinder::TipsUIModel;", design)
+        for member in ("class ZoGUIBinding;", "void InitTipsUIModel(ZoGUIBinding& binding, ZoGUIControl* root);",
+                       "struct TipsUIModel {", "ZoGUIPanel* pan_Cloud{};", "ZoGUILabel* lab_cloud{};",
+                       "ZoGUIPanel* pan_Tip{};", "pan_card1Shape pan_card2{};", "ZoGUILabel* lab_Warn{};",
+                       "TipsUIModel tipsUIModel{};  // AdaptorPanel/pan_Cloud, AdaptorPanel/pan_Tip, lab_Warn",
+                       "ZoGUILabel* lab_between{};"):
+            self.assertIn(member, header)
+        # The model's members are its own, the panels of one shape inside it declared before it; the
+        # controls between its lines stay the window's.
+        model = header[header.index("struct TipsUIModel {"):header.index("TipsUIModel tipsUIModel")]
+        self.assertNotIn("lab_between", model)
+        self.assertLess(header.index("struct pan_card1Shape {"), header.index("struct TipsUIModel {"))
+        # Bind builds the model where its first line comes; the builder finds every control of it,
+        # its lines' in the window, the others below them.
+        bind = source[source.index("::Bind("):source.index("::InitTipsUIModel(")]
+        self.assertLess(bind.index("InitTipsUIModel(binding, root);"), bind.index('"lab_between"'))
+        self.assertLess(bind.index("InitRowUIModel(binding, root);"), bind.index("InitTipsUIModel(binding, root);"))
+        builder = source[source.index("void NamedBinder::InitTipsUIModel(ZoGUIBinding& binding, ZoGUIControl* root) {"):]
+        for line in ('binding.Bind(tipsUIModel.pan_Cloud, AdaptorPanel, "pan_Cloud");',
+                     'binding.Bind(tipsUIModel.lab_cloud, tipsUIModel.pan_Cloud, "lab_cloud");',
+                     'binding.Bind(tipsUIModel.pan_card2.lab_n, tipsUIModel.pan_card2.self, "lab_n");',
+                     'binding.Bind(tipsUIModel.lab_Warn, root, "lab_Warn");'):
+            self.assertIn(line, builder)
+        self.assertNotIn("lab_between", builder)
+
     def test_list_names_the_binder_files(self):
         folder = self.write({"A/Bound.page": BOUND, "B/Named.page": NAMED})
         listed = run(folder.pages, folder.resources, "--binders", self.binders, "--list")
@@ -663,6 +749,18 @@ class Binders(unittest.TestCase):
         flat = compile_with("ZoGUIButton* C(VeyGame::NamedBinder& ui) { return ui.btn_cancel; }")
         self.assertNotEqual(0, flat.returncode)
         self.assertIn("btn_cancel", flat.stderr)
+        # A model's controls from several panels and the window's top, taken as its type; its record
+        # builder is the binder's; its controls are no longer the binder's own.
+        model = compile_with(page + "ZoGUILabel* Warn(const VeyGame::NamedDesign::TipsUIModel& m) { return m.lab_Warn; }\n"
+                             "ZoGUILabel* Card(VeyGame::NamedBinder& ui) { return Warn(ui.tipsUIModel) ? "
+                             "ui.tipsUIModel.pan_card1.lab_n : ui.tipsUIModel.lab_cloud; }\n"
+                             "using Builder = void (VeyGame::NamedBinder::*)(ZoGUIBinding&, ZoGUIControl*);\n"
+                             "Builder kBuilders[] = {&VeyGame::NamedBinder::InitTipsUIModel, "
+                             "&VeyGame::NamedBinder::InitMoreCtrlContainer, &VeyGame::NamedBinder::InitButtonsModel};\n")
+        self.assertEqual(0, model.returncode, model.stderr)
+        moved = compile_with("ZoGUILabel* W(VeyGame::NamedBinder& ui) { return ui.lab_Warn; }")
+        self.assertNotEqual(0, moved.returncode)
+        self.assertIn("lab_Warn", moved.stderr)
 
 
 class GuiEvents(unittest.TestCase):

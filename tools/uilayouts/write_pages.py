@@ -54,15 +54,16 @@ FLAGS = {"hidden", "nohits", "inactive", "over", "stack", "modal", "wrap"}
 VALUES = {"text", "caption", "font", "align", "colour", "textcolour", "image", "images", "show", "hide",
           "keyframes", "actor", "row", "head", "tail", "repeat", "step", "id", "user", "progress", "rich",
           "unit", "hint", "maxlength", "pad", "check", "texts", "condition", "knob", "range", "fill", "style",
-          "binder", "group"}
+          "binder", "group", "model", "builder"}
 # What a named style of the theme may set: a control's words on its own line win over its style's.
 STYLE_WORDS = {"font", "colour", "textcolour", "image", "align"}
 # The words that take a colour: a page names it by a style of the theme, the theme alone writes numbers.
 COLOUR_WORDS = {"colour", "textcolour"}
 THEME = "Theme.styles"
 WINDOW_WORDS = {"nohits", "modal", "colour", "show", "hide", "keyframes", "stack", "binder"}
-# The words that name generated code (the page's binder class, a panel's group type) and lay out nothing.
-NAMING_WORDS = {"binder", "group"}
+# The words that name generated code (the page's binder class, a panel's group type, a model spread over
+# several lines, a record builder) and lay out nothing.
+NAMING_WORDS = {"binder", "group", "model", "builder"}
 ALIGN = {"left": 3, "centre": 4, "right": 5}
 # The engine's header of GUI events and the names of the two an actor binding fires on, read from
 # it so that a written layout and the engine never disagree.

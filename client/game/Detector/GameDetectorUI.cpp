@@ -16,9 +16,6 @@ namespace VeyGame {
 namespace {
 // The chat service's platform kind.
 constexpr std::int32_t kChirpyPlatform = 1;
-// Button kinds of the question: switch, and keep.
-constexpr std::int32_t kButtonSwitch = 15;
-constexpr std::int32_t kButtonKeep = 3;
 }  // namespace
 
 const Talum::RTTI GameDetectorUI::sRTTI("GameDetectorUI", &Talum::GUIComponent::sRTTI);
@@ -61,7 +58,7 @@ void GameDetectorUI::OnAppWakeUp(void* wakeup) {
     platform->mWokenPlatform = pending;
     if (PopupGUI::self != nullptr) {
         PopupGUI::self->ShowMessage(
-            kMessageTypePopUpQu, {UIText(question)}, kButtonSwitch, kButtonKeep,
+            kMessageTypePopUpQu, {UIText(question)}, kMessageButtonYes, kMessageButtonLater,
             new ZoMemberSlot2<GameDetectorUI, int, void*>(this, &GameDetectorUI::CbChangeAccount));
     }
 }

@@ -12,9 +12,6 @@
 namespace VeyGame {
 
 namespace {
-// Button kinds of the save-update question.
-constexpr std::int32_t kButtonKindFirst = 9;
-constexpr std::int32_t kButtonKindSecond = 8;
 
 void ShowPanel(ZoGUIPanel* panel, bool show) {
     if (panel == nullptr) {
@@ -71,7 +68,7 @@ void AndroidAppDownImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     } else if (sender == mUi.pan_button1_btn_saveUpdate || sender == mUi.pan_button2_btn_saveUpdate) {
         if (PopupGUI::self != nullptr) {
             PopupGUI::self->ShowMessage(
-                kMessageTypePopUpQu, {UIText(kTextSaveUpdate)}, kButtonKindFirst, kButtonKindSecond,
+                kMessageTypePopUpQu, {UIText(kTextSaveUpdate)}, kMessageButtonUpdate, kMessageButtonUpdateLater,
                 new ZoMemberSlot2<AndroidAppDownImpl, int, void*>(this, &AndroidAppDownImpl::StartSaveUpdate));
         }
     }

@@ -69,9 +69,6 @@ constexpr int kJpegQuality = 60;
 // The notices asked for at log-in.
 constexpr int kLoginNoticeKind = 1;
 
-// The retry button of the download boxes.
-constexpr std::int32_t kButtonRetry = 10;
-
 // The message of an account log-in refusal code 0 and below; 0 for the server's own text (-13).
 std::int32_t RefusalText(int code) {
     switch (code) {
@@ -352,7 +349,7 @@ void LoginUIComp::DealUpdateInfo() {
 
 void LoginUIComp::PerpareForUpdateAPP() {
     mUpdateAppUrl = mUpdateInfo.fileName;
-    ShowBox(7, {UIText(kTextAppUpdate), UIText(kTextAppUpdateTitle)}, kMessageButtonUpdate,
+    ShowBox(kMessageTypeUpdate, {UIText(kTextAppUpdate), UIText(kTextAppUpdateTitle)}, kMessageButtonUpdate,
             mUpdateInfo.updateFlag != 0 ? kMessageButtonUpdateLater : -1, &LoginUIComp::OnUpdateApp);
 }
 
@@ -367,8 +364,8 @@ void LoginUIComp::OnUpdateApp(int button, void*) {
 void LoginUIComp::PerpareForDowning() {
     mUpdateOptional = mUpdateInfo.updateFlag;
     if (mUpdateOptional != 0) {
-        ShowBox(7, {UIText(kTextDownload), UIText(kTextUpdateTitle)}, kMessageButtonUpdate, kMessageButtonUpdateLater,
-                &LoginUIComp::OnConfrimDowning);
+        ShowBox(kMessageTypeUpdate, {UIText(kTextDownload), UIText(kTextUpdateTitle)}, kMessageButtonUpdate,
+                kMessageButtonUpdateLater, &LoginUIComp::OnConfrimDowning);
     } else {
         StartDowning();
     }
@@ -423,18 +420,18 @@ void LoginUIComp::UpdateFailureDeal(std::int32_t error) {
     const bool optional = mUpdateOptional != 0;
     if (error == kUpdateErrDownload) {
         if (optional) {
-            ShowBox(7, {UIText(kTextDownloadRetry), UIText(kTextUpdateTitle)}, kButtonRetry, kMessageButtonLater,
-                    &LoginUIComp::OnConfrimDowning);
+            ShowBox(kMessageTypeUpdate, {UIText(kTextDownloadRetry), UIText(kTextUpdateTitle)}, kMessageButtonConfirm,
+                    kMessageButtonLater, &LoginUIComp::OnConfrimDowning);
         } else {
-            ShowBox(7, {UIText(kTextDownloadForced), UIText(kTextUpdateTitle)}, kMessageButtonResend, -1,
-                    &LoginUIComp::OnConfrimDowning);
+            ShowBox(kMessageTypeUpdate, {UIText(kTextDownloadForced), UIText(kTextUpdateTitle)}, kMessageButtonResend,
+                    -1, &LoginUIComp::OnConfrimDowning);
         }
     } else if (error == kUpdateErrMd5 || error == kUpdateErrUnzip || error == kUpdateErrFileList) {
         if (optional) {
-            ShowBox(7, {UIText(kTextPackageRetry), UIText(kTextUpdateTitle)}, kButtonRetry, kMessageButtonLater,
-                    &LoginUIComp::OnConfrimDowning);
+            ShowBox(kMessageTypeUpdate, {UIText(kTextPackageRetry), UIText(kTextUpdateTitle)}, kMessageButtonConfirm,
+                    kMessageButtonLater, &LoginUIComp::OnConfrimDowning);
         } else {
-            ShowBox(7, {UIText(kTextPackageForced), UIText(kTextUpdateTitle)}, kMessageButtonRetry, -1,
+            ShowBox(kMessageTypeUpdate, {UIText(kTextPackageForced), UIText(kTextUpdateTitle)}, kMessageButtonRetry, -1,
                     &LoginUIComp::OnConfrimDowning);
         }
     } else {
@@ -600,7 +597,7 @@ void LoginUIComp::OnAuthFailed(int code) {
         if (mNetFailCount <= 3) {
             ShowPlain(kTextServerUnreachable);
         } else {
-            ShowBox(0, {UIText(kTextNetErrorWebsite)}, kMessageButtonYes, kMessageButtonLater,
+            ShowBox(kMessageTypePopUpQu, {UIText(kTextNetErrorWebsite)}, kMessageButtonYes, kMessageButtonLater,
                     &LoginUIComp::OnGotoWebsite);
         }
     } else {
@@ -615,7 +612,7 @@ void LoginUIComp::OnAuthFailed(int code) {
             message = UIText(text);
         }
         ubxLog("LoginUIComp: the log-in was refused (%d): %s\n", code, message.c_str());
-        ShowBox(0, {message}, kMessageButtonOk, -1, &LoginUIComp::OnLoginError);
+        ShowBox(kMessageTypePopUpQu, {message}, kMessageButtonOk, -1, &LoginUIComp::OnLoginError);
     }
     if (code == -7 || code == -8 || code == -9) {
         World()->mUpdateCheckPending = true;

@@ -291,8 +291,6 @@ public:
     int mMyScore = 0;
 
     // Live match: games and the rival's status
-    // The draw box's single button.
-    static constexpr std::int32_t kDrawButtonKind = 14;
     // Fills the panel of the current match stage (8 to 14): both cards, their gains in the match's
     // currency and the landlord icons; info's flag set fills it also while the match is idle.
     void RefreshMatchScoreInfo(const PvpScoreShowInfo& info);
@@ -369,11 +367,6 @@ private:
 
     // Tips, chat, poke, report and sharing
 public:
-    // Message boxes of the poke question: the chat service's and the others'; its two buttons.
-    static constexpr std::uint32_t kBoxPokeChat = 13;
-    static constexpr std::uint32_t kBoxPokeOther = 12;
-    static constexpr std::int32_t kButtonPoke = 11;
-    static constexpr std::int32_t kButtonPokeLater = 12;
     // Share messages of a won and of a lost result.
     static constexpr int kShareWin = 20;
     static constexpr int kShareLose = 21;

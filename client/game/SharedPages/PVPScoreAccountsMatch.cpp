@@ -201,7 +201,7 @@ void PVPScoreAccountsImpl::ShowDraw() {
     MessageInfo info;
     info.type = kMessageTypePopUpQu;
     info.texts = {UIText(kTextMatchDraw)};
-    info.kind1 = kDrawButtonKind;
+    info.kind1 = kMessageButtonGo;
     info.buttonCallback = new PvpDrawBoxSlot();
     PopupGUI::self->ShowMessage(info);
 }

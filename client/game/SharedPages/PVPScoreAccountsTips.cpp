@@ -173,11 +173,12 @@ void PVPScoreAccountsImpl::OnEventEditBoxTextChanged(ZoGUIEventArgs& args) {
 void PVPScoreAccountsImpl::ShowPVPPokeMsgBox() {
     if (PopupGUI::self == nullptr) return;
     MessageInfo info;
-    info.type =
-        CvPlatformUtil::GetIns()->GetLoginPlatform() == ResultShareSteps::kChatPlatform ? kBoxPokeChat : kBoxPokeOther;
+    info.type = CvPlatformUtil::GetIns()->GetLoginPlatform() == ResultShareSteps::kChatPlatform ? kMessageTypeCpPVPQu
+                                                                                                : kMessageTypeKoPVPQu;
     info.texts = {UIText(kTextPokeQuestion)};
-    info.kind1 = kButtonPoke;
-    info.kind2 = kButtonPokeLater;
+    // The first button pokes, the second leaves without.
+    info.kind1 = kMessageButtonYes;
+    info.kind2 = kMessageButtonClose;
     info.buttonCallback =
         new ZoMemberSlot2<PVPScoreAccountsImpl, int, void*>(this, &PVPScoreAccountsImpl::PVPPokeMsgBoxProcess);
     PopupGUI::self->ShowMessage(info);

@@ -50,12 +50,6 @@ constexpr std::uint32_t kMallNoDiscount = 100;
 // The activity stage set whose map the not-enough-score message leads to.
 constexpr int kMallScoreActivity = 6;
 
-constexpr int kMallButtonOk = 0;
-constexpr int kMallButtonToActivity = 27;
-constexpr int kMallButtonBuyScore = 29;
-constexpr int kMallButtonGetScore = 28;
-constexpr int kMallButtonClose = 3;
-
 constexpr int kMallCodeNoScore = -100;
 constexpr int kMallCodeNoDiamond = -101;
 constexpr int kMallCodeInvalid = -105;
@@ -475,7 +469,7 @@ void ShoppingMallUIImpl::HandleBuyGoodsWithScoreSuccess(Talum::Event* event) {
         const bool pet = goods != nullptr && goods->value2 == kMallKindPet;
         texts.push_back(UIText(pet ? kTextBoughtPet : kTextBoughtInBag));
     }
-    if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(kMessageTypePopUpQu, texts, kMallButtonOk);
+    if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(kMessageTypePopUpQu, texts, kMessageButtonOk);
 }
 
 void ShoppingMallUIImpl::HandleBuyGoodsWithScoreFail(Talum::Event* event) {
@@ -493,7 +487,7 @@ void ShoppingMallUIImpl::HandleBuyGoodsWithScoreFail(Talum::Event* event) {
             OnInvalidItem();
             break;
         default:
-            MallMessage(kTextBuyFailed, kMallButtonOk);
+            MallMessage(kTextBuyFailed, kMessageButtonOk);
             break;
     }
 }
@@ -503,10 +497,11 @@ void ShoppingMallUIImpl::ShowNoEnoughScoreTips() {
     auto* callback = new ZoMemberSlot2<ShoppingMallUIImpl, int, void*>(this, &ShoppingMallUIImpl::CallBackToActivity);
     if (player != nullptr && player->GetPuzzleSystem().CheckHasStageAct(kMallScoreActivity)) {
         mTipContext = 0;
-        MallMessage(kTextNoShopScoreActivity, kMallButtonToActivity, kMallButtonBuyScore, callback, &mTipContext);
+        MallMessage(kTextNoShopScoreActivity, kMessageButtonPlayStages, kMessageButtonScorePackage, callback,
+                    &mTipContext);
     } else {
         mTipContext = 1;
-        MallMessage(kTextNoShopScore, kMallButtonGetScore, kMallButtonClose, callback, &mTipContext);
+        MallMessage(kTextNoShopScore, kMessageButtonScorePacks, kMessageButtonLater, callback, &mTipContext);
     }
 }
 
@@ -549,7 +544,7 @@ void ShoppingMallUIImpl::OnNoEnoughDiamond() {
     SetControlActive(mUi.pan_BuyScore_btn_Confirm, false);
 }
 
-void ShoppingMallUIImpl::OnInvalidItem() { MallMessage(kTextGoodsNotSold, kMallButtonOk); }
+void ShoppingMallUIImpl::OnInvalidItem() { MallMessage(kTextGoodsNotSold, kMessageButtonOk); }
 
 // ---- The item detail and the gift-pack panel ----
 

@@ -280,10 +280,10 @@ void VeyGameSettingUIImpl::OnEventSwitchChanged(ZoGUIEventArgs& args) {
     }
     if (PopupGUI::self == nullptr) return;
     MessageInfo info;
-    info.type = kHeartBoxPanel;
+    info.type = kMessageTypePopUpHeart;
     info.texts = {UIText(kTextTurnOffQuestion), std::string(), UIText(kTextTurnOnAgainTip)};
-    info.kind1 = kHeartBoxFirstButton;
-    info.kind2 = kHeartBoxSecondButton;
+    info.kind1 = kMessageButtonTurnOff;
+    info.kind2 = kMessageButtonLater;
     if (const Player* player = SignedInPlayer()) info.imageName = player->GetOpenId();
     info.buttonCallback =
         new ZoMemberSlot2<VeyGameSettingUIImpl, int, void*>(this, &VeyGameSettingUIImpl::UnAcceptHeartConform);

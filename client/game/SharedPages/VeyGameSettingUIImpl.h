@@ -24,10 +24,6 @@ class VeyGameSettingUIImpl : public VeyGameSettingUIDesign, public PageHostLinks
 public:
     inline static const ZoRTTI sRTTI{"VeyGameSettingUIImpl", &VeyWindow::sRTTI};
 
-    // The heart refusal's confirmation: message panel 1 with these texts and button kinds.
-    static constexpr std::uint32_t kHeartBoxPanel = 1;
-    static constexpr std::int32_t kHeartBoxFirstButton = 2;
-    static constexpr std::int32_t kHeartBoxSecondButton = 3;
     // The volumes' range.
     static constexpr std::uint32_t kVolumeRange = 100;
     // The build number is shown only above this.

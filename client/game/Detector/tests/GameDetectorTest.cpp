@@ -122,8 +122,11 @@ TEST_F(GameDetectorTest, TheQuestionFitsTheWakingAccount) {
         EXPECT_EQ(0u, box.type);
         EXPECT_EQ(std::vector<std::string>{Text(row.question)}, box.texts);
         EXPECT_FALSE(Text(row.question).empty());
-        EXPECT_EQ(15, box.kind1);
-        EXPECT_EQ(3, box.kind2);
+        // The first button signs out (for the waking account), the second keeps the game as it is.
+        EXPECT_EQ(kMessageButtonYes, box.kind1);
+        EXPECT_EQ(kMessageButtonLater, box.kind2);
+        EXPECT_EQ("Yes", PopupGUI::GetButtonTypeStr(box.kind1));
+        EXPECT_EQ("Later", PopupGUI::GetButtonTypeStr(box.kind2));
         EXPECT_EQ(row.waking, CvPlatformUtil::GetIns()->mWokenPlatform) << "put back while asking";
         PopupGUI::self->Exit();
     }

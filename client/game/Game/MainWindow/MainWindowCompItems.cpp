@@ -45,8 +45,6 @@ namespace {
 constexpr int kMaxChosenItems = 3;
 // Below this many diamonds the not-enough-gold prompt offers diamonds first.
 constexpr std::int32_t kFewDiamonds = 10;
-// The message box's buy button pair.
-constexpr int kButtonBuy = 14;
 // Start refusals: gold, hearts, a bonus stage that is gone.
 constexpr int kRefusedGold = -1;
 constexpr int kRefusedHearts = -3;
@@ -340,7 +338,7 @@ void MainWindowComp::OpenRandomItemGetPanel() {
     Player* player = SignedInPlayer();
     if (player == nullptr) return;
     if (!CoversCost(player->GetDiamond(), player->GetRandomItemCost())) {
-        ShowBox({UIText(kTextNoDiamondForRoll)}, kButtonBuy,
+        ShowBox({UIText(kTextNoDiamondForRoll)}, kMessageButtonGo,
                 new ZoMemberSlot2<MainWindowComp, int, void*>(this, &MainWindowComp::OnBuyDiamond));
         return;
     }
@@ -352,7 +350,7 @@ void MainWindowComp::StartRollRandomItem() {
     if (player == nullptr) return;
     if (!CoversCost(player->GetDiamond(), player->GetRandomItemCost())) {
         if (mMainWindow != nullptr) mMainWindow->ClearRandomProp();
-        ShowBox({UIText(kTextNoDiamondForRoll)}, kButtonBuy,
+        ShowBox({UIText(kTextNoDiamondForRoll)}, kMessageButtonGo,
                 new ZoMemberSlot2<MainWindowComp, int, void*>(this, &MainWindowComp::OnBuyDiamond));
         return;
     }
@@ -371,7 +369,7 @@ void MainWindowComp::ShowNotEnoughMoney() {
     } else {
         text = UIText(kTextNotPossibleNow);
     }
-    ShowBox({text}, kButtonBuy, new ZoMemberSlot2<MainWindowComp, int, void*>(this, &MainWindowComp::OnBuyCoin));
+    ShowBox({text}, kMessageButtonGo, new ZoMemberSlot2<MainWindowComp, int, void*>(this, &MainWindowComp::OnBuyCoin));
 }
 
 void MainWindowComp::OnBuyCoin(int, void*) {

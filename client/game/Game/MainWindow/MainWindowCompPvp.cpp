@@ -51,11 +51,6 @@ constexpr int kCodeMatchClosed = -111;
 constexpr int kCodeMatchBusy = -115;
 // A finished challenge won or lost by this many points or more is a clear result.
 constexpr int kClearMargin = 100001;
-// Message box kinds: the finished challenge's, and the buttons of the match failure.
-constexpr std::uint32_t kBoxFinishedChallenge = 10;
-constexpr int kButtonTryAgain = 17;
-constexpr int kButtonGiveUp = 16;
-constexpr int kButtonCollect = 3;
 // Events to the entity manager: back to the PvP result page, a match given up.
 constexpr std::int32_t kLoadLobby = 6;
 
@@ -305,15 +300,15 @@ void MainWindowComp::ShowRewardChallMsgBox(const std::string& rival) {
     mRewardRival = rival;
     std::string name = player->GetChallengeSystem()->GetChallResultInfoByUin(player->GetOpenId(), rival).name;
     MessageBoxGUIImpl* box = PopupGUI::self->GetMessageBox();
-    if (ZoGUILabel* text = box != nullptr ? box->GetMessageTextControl(kBoxFinishedChallenge, 0) : nullptr) {
+    if (ZoGUILabel* text = box != nullptr ? box->GetMessageTextControl(kMessageTypePVPTips, 0) : nullptr) {
         const unsigned width = static_cast<unsigned>(text->GetOwnRealRTAbs().Width());
         name = ZoStringUtil::UnicodeToUTF8(AddDotStringSet(text, name, width, 3));
     }
     MessageInfo info;
-    info.type = kBoxFinishedChallenge;
+    info.type = kMessageTypePVPTips;
     info.texts = {name};
     info.kind1 = kMessageButtonOk;
-    info.kind2 = kButtonCollect;
+    info.kind2 = kMessageButtonLater;
     info.imageName = rival;
     info.userData = &mRewardRival;
     info.buttonCallback = new ZoMemberSlot2<MainWindowComp, int, void*>(this, &MainWindowComp::OnCheckRewardResult);
@@ -504,7 +499,8 @@ void MainWindowComp::ShowStartMatchFailedMsgBox(int code) {
 
 void MainWindowComp::ShowMatchFailedMsgBox() {
     if (PopupGUI::self == nullptr) return;
-    PopupGUI::self->ShowMessage(kMessageTypePopUpQu, {UIText(kTextNoRivalFound)}, kButtonTryAgain, kButtonGiveUp,
+    PopupGUI::self->ShowMessage(kMessageTypePopUpQu, {UIText(kTextNoRivalFound)}, kMessageButtonTryAgain,
+                                kMessageButtonBack,
                                 new ZoMemberSlot2<MainWindowComp, int, void*>(this, &MainWindowComp::OnMatchFailed));
 }
 

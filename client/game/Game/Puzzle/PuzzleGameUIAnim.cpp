@@ -179,11 +179,14 @@ void PuzzleGameUIImpl::ShootOneRay(GridPosition& cell) {
     }
     PuzzlePost::AI(kLevelRayShot, &cell);
     PuzzlePost::Entities(kLevelRayShotSound);
-    FlyingUpBallon* flight = AddFlight(mRayFlights, CloneInto(mUi.lab_Ray_anim, mUi.pan_Ray), kTagRay, cell, this);
+    FlyingUpBallon* flight = AddFlight(mRayFlights,
+                                       CloneInto(mUi.fullScreenAnimationContainerUIModel.lab_Ray_anim,
+                                                 mUi.fullScreenAnimationContainerUIModel.pan_Ray),
+                                       kTagRay, cell, this);
     if (!flight) {
         return;
     }
-    const ZoVector2 start = mUi.lab_Shine_anim->GetRenderRealPTAbs();
+    const ZoVector2 start = mUi.fullScreenAnimationContainerUIModel.lab_Shine_anim->GetRenderRealPTAbs();
     const ZoVector2 target = CellPoint(cell.mRow, cell.mCol);
     const float dx = target.x - start.x;
     const float dy = target.y - start.y;
@@ -200,9 +203,11 @@ void PuzzleGameUIImpl::OnCollectReach(GridPosition* cell, int kind) {
     if (mGameMode == 2 || !cell) {
         return;
     }
-    FlyingUpBallon* flight =
-        AddFlight(mFlights, CloneInto(kind == 0 ? mUi.lab_Ballon_anim_5 : mUi.lab_Sugar_anim_5, mUi.pan_Ballon),
-                  kind == 0 ? kTagBalloonFirstLeg : kTagSugarFirstLeg, *cell, this);
+    FlyingUpBallon* flight = AddFlight(mFlights,
+                                       CloneInto(kind == 0 ? mUi.fullScreenAnimationContainerUIModel.lab_Ballon_anim_5
+                                                           : mUi.fullScreenAnimationContainerUIModel.lab_Sugar_anim_5,
+                                                 mUi.fullScreenAnimationContainerUIModel.pan_Ballon),
+                                       kind == 0 ? kTagBalloonFirstLeg : kTagSugarFirstLeg, *cell, this);
     if (!flight) {
         return;
     }
@@ -214,8 +219,10 @@ void PuzzleGameUIImpl::OnSodaBottleChessCrush(GridPosition* cell) {
     if (mGameMode == 2 || !cell || !mSodaTargetPic) {
         return;
     }
-    FlyingUpBallon* flight =
-        AddFlight(mFlights, CloneInto(mUi.lab_Bubble_anim_5, mUi.pan_Bubble), kTagSodaFirstAnim, *cell, this, false);
+    FlyingUpBallon* flight = AddFlight(mFlights,
+                                       CloneInto(mUi.fullScreenAnimationContainerUIModel.lab_Bubble_anim_5,
+                                                 mUi.fullScreenAnimationContainerUIModel.pan_Bubble),
+                                       kTagSodaFirstAnim, *cell, this, false);
     if (!flight) {
         return;
     }
@@ -230,8 +237,10 @@ void PuzzleGameUIImpl::OnTimeBonusChessCrush(GridPosition* cell) {
     if (mGameMode == 2 || !cell) {
         return;
     }
-    FlyingUpBallon* flight =
-        AddFlight(mFlights, CloneInto(mUi.lab_TimeBonus_anim_5, mUi.pan_TimeBonus), kTagTimeBonus, *cell, this);
+    FlyingUpBallon* flight = AddFlight(mFlights,
+                                       CloneInto(mUi.fullScreenAnimationContainerUIModel.lab_TimeBonus_anim_5,
+                                                 mUi.fullScreenAnimationContainerUIModel.pan_TimeBonus),
+                                       kTagTimeBonus, *cell, this);
     if (!flight) {
         return;
     }
@@ -244,8 +253,10 @@ void PuzzleGameUIImpl::OnStepBonusChessCrush(GridPosition* cell) {
     if (!cell) {
         return;
     }
-    FlyingUpBallon* flight =
-        AddFlight(mFlights, CloneInto(mUi.lab_StepBonus_anim_5, mUi.pan_StepBonus), kTagStepBonus, *cell, this);
+    FlyingUpBallon* flight = AddFlight(mFlights,
+                                       CloneInto(mUi.fullScreenAnimationContainerUIModel.lab_StepBonus_anim_5,
+                                                 mUi.fullScreenAnimationContainerUIModel.pan_StepBonus),
+                                       kTagStepBonus, *cell, this);
     if (!flight) {
         return;
     }
@@ -261,8 +272,10 @@ void PuzzleGameUIImpl::PlayGiftShexianAnim(int row, int column, int toolKind) {
         return;
     }
     // The shine starts on the board, but its record keeps no cell.
-    FlyingUpBallon* flight =
-        AddFlight(mFlights, CloneInto(mUi.lab_HelpBoxShine, mUi.pan_HelpBoxShine), kTagGiftShine, GridPosition(), this);
+    FlyingUpBallon* flight = AddFlight(mFlights,
+                                       CloneInto(mUi.fullScreenAnimationContainerUIModel.lab_HelpBoxShine,
+                                                 mUi.fullScreenAnimationContainerUIModel.pan_HelpBoxShine),
+                                       kTagGiftShine, GridPosition(), this);
     if (!flight) {
         return;
     }
@@ -277,7 +290,7 @@ void PuzzleGameUIImpl::PlayAddThreeStepAnim(bool show, int batchId) {
     }
     OnDisableTool(9);
     PuzzlePost::Entities(kLevelAddThreeStepsSound);
-    ZoGUIControl* label = mUi.lab_add3_anim_5;
+    ZoGUIControl* label = mUi.fullScreenAnimationContainerUIModel.lab_add3_anim_5;
     // Without a +3 slot the label flies from where it stands, so the batch still ends.
     const ZoVector2 start = kAddThreeSlot < m_Tools.size() && m_Tools[kAddThreeSlot].toolIcon
                                 ? CentreOf(m_Tools[kAddThreeSlot].toolIcon)
@@ -377,7 +390,7 @@ bool PuzzleGameUIImpl::OnFlightAnimStop(ZoGUIControl* label) {
         case kTagSugarArrived: {
             const bool sugar = label->mUserValue == kTagSugarArrived;
             const bool addThree = label->mName == kAddThreeLabel;
-            RetireLabel(label, mUi.pan_Ballon);
+            RetireLabel(label, mUi.fullScreenAnimationContainerUIModel.pan_Ballon);
             mFlights.erase(it);
             delete flight;
             if (!addThree) {
@@ -387,7 +400,7 @@ bool PuzzleGameUIImpl::OnFlightAnimStop(ZoGUIControl* label) {
             return true;
         }
         case kTagTimeBonus:
-            RetireLabel(label, mUi.pan_TimeBonus);
+            RetireLabel(label, mUi.fullScreenAnimationContainerUIModel.pan_TimeBonus);
             mFlights.erase(it);
             delete flight;
             PuzzlePost::Entities(kLevelTimeBonusDone);
@@ -398,12 +411,12 @@ bool PuzzleGameUIImpl::OnFlightAnimStop(ZoGUIControl* label) {
             flight->mFlyController->SetTarget(flight->mFlyController->mTargetPoint, kFlightSeconds, 0.0f);
             return true;
         case kTagSodaArrived:
-            RetireLabel(label, mUi.pan_Bubble);
+            RetireLabel(label, mUi.fullScreenAnimationContainerUIModel.pan_Bubble);
             mFlights.erase(it);
             delete flight;
             return true;
         case kTagStepBonus:
-            RetireLabel(label, mUi.pan_StepBonus);
+            RetireLabel(label, mUi.fullScreenAnimationContainerUIModel.pan_StepBonus);
             mFlights.erase(it);
             delete flight;
             PuzzlePost::Entities(kLevelStepBonusDone);
@@ -428,10 +441,12 @@ void PuzzleGameUIImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
     // The banners hide themselves when they end; the end of that hide must not report them again.
     const bool hideEnd = kind == ZoGUIEvent_Hide;
 
-    if (sender == mUi.lab_Win_anim || sender == mUi.lab_Lost_anim) {
+    if (sender == mUi.fullScreenAnimationContainerUIModel.lab_Win_anim ||
+        sender == mUi.fullScreenAnimationContainerUIModel.lab_Lost_anim) {
         if (hideEnd) return;
         HideAnimated(sender);
-        PostCommonToAI(sender == mUi.lab_Win_anim ? kLevelWinBannerDone : kLevelLoseBannerDone);
+        PostCommonToAI(sender == mUi.fullScreenAnimationContainerUIModel.lab_Win_anim ? kLevelWinBannerDone
+                                                                                      : kLevelLoseBannerDone);
         PostBatchDone(mPassBatchId);
         HideAnimated(mUi.pan_PauseBG);
         HideAnimated(mUi.pic_PauseBG);
@@ -449,13 +464,13 @@ void PuzzleGameUIImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
         }
         return;
     }
-    if (sender == mUi.lab_Return_anim) {
+    if (sender == mUi.fullScreenAnimationContainerUIModel.lab_Return_anim) {
         if (kind != ZoGUIEvent_Show) return;
         PostBatchDone(mRollbackBatchId);
         PlayRollBackAnim(false, -1);
         return;
     }
-    if (sender == mUi.lab_Change_anim) {
+    if (sender == mUi.fullScreenAnimationContainerUIModel.lab_Change_anim) {
         if (hideEnd) return;
         if (mGameUIComp) mGameUIComp->SetBackupOperateUnableFlag(false);
         OnDisableTool(8);
@@ -463,45 +478,46 @@ void PuzzleGameUIImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
         PlayChangeAnim(false, -1);
         return;
     }
-    if (sender == mUi.panel_ReadyAni) {
+    if (sender == mUi.fullScreenAnimationContainerUIModel.panel_ReadyAni) {
         if (hideEnd) return;
-        HideAnimated(mUi.pan_Readygo);
-        HideAnimated(mUi.panel_ReadyAni);
+        HideAnimated(mUi.fullScreenAnimationContainerUIModel.pan_Readygo);
+        HideAnimated(mUi.fullScreenAnimationContainerUIModel.panel_ReadyAni);
         PuzzlePost::Entities(kLevelReadyGoDone);
         PuzzlePost::AI(kLevelPlayStart);
         return;
     }
-    if (sender == mUi.panel_WeeklyReadyAni) {
+    if (sender == mUi.fullScreenAnimationContainerUIModel.panel_WeeklyReadyAni) {
         if (hideEnd) return;
-        HideAnimated(mUi.pan_WeeklyReadygo);
-        HideAnimated(mUi.panel_WeeklyReadyAni);
+        HideAnimated(mUi.fullScreenAnimationContainerUIModel.pan_WeeklyReadygo);
+        HideAnimated(mUi.fullScreenAnimationContainerUIModel.panel_WeeklyReadyAni);
         PuzzlePost::Entities(kLevelReadyGoDone);
         PuzzlePost::AI(kLevelPlayStart);
         PuzzlePost::AI(kWeeklyBossEnter);
         return;
     }
-    if (sender == mUi.pan_TimeStageBegin) {
+    if (sender == mUi.fullScreenAnimationContainerUIModel.pan_TimeStageBegin) {
         if (hideEnd) return;
-        SetVisibleAtOnce(mUi.pan_TimeStageBegin, false);
+        SetVisibleAtOnce(mUi.fullScreenAnimationContainerUIModel.pan_TimeStageBegin, false);
         mTimeLabelSwap = true;
-        HideAnimated(mUi.lab_TimeNumAct);
+        HideAnimated(mUi.fullScreenAnimationContainerUIModel.lab_TimeNumAct);
         PuzzlePost::Entities(kLevelReadyGoDone);
         PuzzlePost::AI(kLevelPlayStart);
         SetTimeNum(mTimeLimit);
         return;
     }
-    if (sender == mUi.panel_Tenstep || sender == mUi.panel_Fivestep) {
+    if (sender == mUi.fullScreenAnimationContainerUIModel.panel_Tenstep ||
+        sender == mUi.fullScreenAnimationContainerUIModel.panel_Fivestep) {
         HideAnimated(sender);
         return;
     }
     if (OnFlightAnimStop(sender)) {
         return;
     }
-    if (sender == mUi.lab_Stepreward_anim) {
+    if (sender == mUi.fullScreenAnimationContainerUIModel.lab_Stepreward_anim) {
         if (hideEnd) return;
         PostCommonToAI(kLevelStepPrizeDone);
         PostBatchDone(mStepPrizeBatchId);
-        SetVisibleAtOnce(mUi.lab_Stepreward_anim, false);
+        SetVisibleAtOnce(mUi.fullScreenAnimationContainerUIModel.lab_Stepreward_anim, false);
         return;
     }
     if (OnTargetTipAnimStop(args)) {
@@ -522,8 +538,8 @@ void PuzzleGameUIImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
 // ---- Banners ----
 
 void PuzzleGameUIImpl::PlayReadyGo() {
-    SetVisibleAtOnce(mUi.pan_Stepreward, false);
-    ShowAnimated(mUi.pan_Readygo);
+    SetVisibleAtOnce(mUi.fullScreenAnimationContainerUIModel.pan_Stepreward, false);
+    ShowAnimated(mUi.fullScreenAnimationContainerUIModel.pan_Readygo);
     if (mGameMode == 1) {
         const int seconds = mTimeLimit;
         const int minutes = seconds / 60;
@@ -531,38 +547,43 @@ void PuzzleGameUIImpl::PlayReadyGo() {
         if (rest < 0) rest = 0;
         char text[32];
         std::snprintf(text, sizeof(text), "%d:%02d", minutes, rest);
-        ZoGUIControl* parts[] = {mUi.pan_TimeStageBegin, mUi.lab_TimeNumAct, mUi.pic_TimeLOGO, mUi.lab_TimeWordAct};
+        ZoGUIControl* parts[] = {mUi.fullScreenAnimationContainerUIModel.pan_TimeStageBegin,
+                                 mUi.fullScreenAnimationContainerUIModel.lab_TimeNumAct,
+                                 mUi.fullScreenAnimationContainerUIModel.pic_TimeLOGO,
+                                 mUi.fullScreenAnimationContainerUIModel.lab_TimeWordAct};
         for (ZoGUIControl* part : parts) {
             if (!part) continue;
             SetVisibleAtOnce(part, true);
-            if (part == mUi.lab_TimeNumAct) mUi.lab_TimeNumAct->SetTextA(text);
+            if (part == mUi.fullScreenAnimationContainerUIModel.lab_TimeNumAct)
+                mUi.fullScreenAnimationContainerUIModel.lab_TimeNumAct->SetTextA(text);
             part->SetShowAnimPlay();
         }
-        HideAnimated(mUi.panel_ReadyAni);
-        HideAnimated(mUi.panel_WeeklyReadyAni);
+        HideAnimated(mUi.fullScreenAnimationContainerUIModel.panel_ReadyAni);
+        HideAnimated(mUi.fullScreenAnimationContainerUIModel.panel_WeeklyReadyAni);
         SetVisibleAtOnce(mUi.pan_Up.lab_TimeNum, false);
         SetVisibleAtOnce(mUi.pan_Up.lab_TimeNum_1, false);
         SetVisibleAtOnce(mUi.pan_Up.lab_TimeNum_2, false);
         PuzzlePost::Entities(kLevelTimeStageBeginSound);
     } else if (mGameMode == 2) {
-        HideAnimated(mUi.pan_TimeStageBegin);
-        HideAnimated(mUi.panel_ReadyAni);
-        ShowAnimated(mUi.pan_WeeklyReadygo);
-        ShowAnimated(mUi.panel_WeeklyReadyAni);
-        PlayFireAnim(mUi.panel_WeeklyReadyAni, 0);
+        HideAnimated(mUi.fullScreenAnimationContainerUIModel.pan_TimeStageBegin);
+        HideAnimated(mUi.fullScreenAnimationContainerUIModel.panel_ReadyAni);
+        ShowAnimated(mUi.fullScreenAnimationContainerUIModel.pan_WeeklyReadygo);
+        ShowAnimated(mUi.fullScreenAnimationContainerUIModel.panel_WeeklyReadyAni);
+        PlayFireAnim(mUi.fullScreenAnimationContainerUIModel.panel_WeeklyReadyAni, 0);
         PuzzlePost::Entities(kWeeklyReadyGoSound);
     } else {
-        HideAnimated(mUi.pan_TimeStageBegin);
-        HideAnimated(mUi.panel_WeeklyReadyAni);
-        ShowAnimated(mUi.panel_ReadyAni);
-        PlayFireAnim(mUi.panel_ReadyAni, 0);
+        HideAnimated(mUi.fullScreenAnimationContainerUIModel.pan_TimeStageBegin);
+        HideAnimated(mUi.fullScreenAnimationContainerUIModel.panel_WeeklyReadyAni);
+        ShowAnimated(mUi.fullScreenAnimationContainerUIModel.panel_ReadyAni);
+        PlayFireAnim(mUi.fullScreenAnimationContainerUIModel.panel_ReadyAni, 0);
         PuzzlePost::Entities(kLevelReadyGoSound);
     }
 }
 
 void PuzzleGameUIImpl::PlayRollBackAnim(bool show, int batchId) {
     mRollbackBatchId = batchId;
-    ZoGUIControl* parts[] = {mUi.pic_PauseBG, mUi.lab_Return_anim, mUi.pan_Return};
+    ZoGUIControl* parts[] = {mUi.pic_PauseBG, mUi.fullScreenAnimationContainerUIModel.lab_Return_anim,
+                             mUi.fullScreenAnimationContainerUIModel.pan_Return};
     for (ZoGUIControl* part : parts) {
         if (show) {
             ShowAnimated(part);
@@ -570,12 +591,13 @@ void PuzzleGameUIImpl::PlayRollBackAnim(bool show, int batchId) {
             HideAnimated(part);
         }
     }
-    if (show) PlayFireAnim(mUi.lab_Return_anim, 0);
+    if (show) PlayFireAnim(mUi.fullScreenAnimationContainerUIModel.lab_Return_anim, 0);
 }
 
 void PuzzleGameUIImpl::PlayChangeAnim(bool show, int batchId) {
     mChangeBatchId = batchId;
-    ZoGUIControl* parts[] = {mUi.pic_PauseBG, mUi.lab_Change_anim, mUi.pan_Change};
+    ZoGUIControl* parts[] = {mUi.pic_PauseBG, mUi.fullScreenAnimationContainerUIModel.lab_Change_anim,
+                             mUi.fullScreenAnimationContainerUIModel.pan_Change};
     for (ZoGUIControl* part : parts) {
         if (show) {
             ShowAnimated(part);
@@ -583,29 +605,29 @@ void PuzzleGameUIImpl::PlayChangeAnim(bool show, int batchId) {
             HideAnimated(part);
         }
     }
-    if (show) PlayFireAnim(mUi.lab_Change_anim, 0);
+    if (show) PlayFireAnim(mUi.fullScreenAnimationContainerUIModel.lab_Change_anim, 0);
 }
 
 void PuzzleGameUIImpl::PlayRemain10StepsAnim() {
-    mUi.panel_Tenstep->Hide(false);
-    mUi.panel_Tenstep->Show(true);
+    mUi.fullScreenAnimationContainerUIModel.panel_Tenstep->Hide(false);
+    mUi.fullScreenAnimationContainerUIModel.panel_Tenstep->Show(true);
 }
 
 void PuzzleGameUIImpl::PlayRemain5StepsAnim() {
-    mUi.panel_Fivestep->Hide(false);
-    mUi.panel_Fivestep->Show(true);
+    mUi.fullScreenAnimationContainerUIModel.panel_Fivestep->Hide(false);
+    mUi.fullScreenAnimationContainerUIModel.panel_Fivestep->Show(true);
 }
 
 void PuzzleGameUIImpl::ShowStepPrize(int batchId) {
     mStepPrizeBatchId = batchId;
-    ShowAnimated(mUi.pan_Stepreward);
-    ShowAnimated(mUi.lab_Stepreward_anim);
+    ShowAnimated(mUi.fullScreenAnimationContainerUIModel.pan_Stepreward);
+    ShowAnimated(mUi.fullScreenAnimationContainerUIModel.lab_Stepreward_anim);
 }
 
 void PuzzleGameUIImpl::ShowBombWarning() {
-    mUi.lab_TimeWarn->mAcceptHits = false;
-    SetVisibleAtOnce(mUi.lab_TimeWarn, true);
-    RestartFireAnim(mUi.lab_TimeWarn, 0);
+    mUi.fullScreenAnimationContainerUIModel.lab_TimeWarn->mAcceptHits = false;
+    SetVisibleAtOnce(mUi.fullScreenAnimationContainerUIModel.lab_TimeWarn, true);
+    RestartFireAnim(mUi.fullScreenAnimationContainerUIModel.lab_TimeWarn, 0);
 }
 
 void PuzzleGameUIImpl::ShowAddThreeStepShine() {

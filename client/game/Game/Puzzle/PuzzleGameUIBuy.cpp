@@ -267,7 +267,7 @@ void PuzzleGameUIImpl::CloseBuyPage() {
     mUi.pan_Buytool.self->mUserText.clear();
     ShowControlIf(mUi.pic_PauseBG, false, true);
     for (SingleCommonToolUIModel& slot : m_Tools) ShowControlIf(slot.selectAnim, false, true);
-    ShowControlIf(mUi.pic_BlackBG, false, true);
+    ShowControlIf(mUi.fullScreenAnimationContainerUIModel.pic_BlackBG, false, true);
 }
 
 int PuzzleGameUIImpl::OnBuyItem(ZoGUIEventArgs& args) {

@@ -75,11 +75,6 @@ enum : std::int32_t {
     WeeklyLevelReport = 145,
 };
 
-// Message-box button kinds: "OK", and the retry / give-up pair.
-constexpr std::int32_t kButtonOk = 0;
-constexpr std::int32_t kButtonFirst = 1;
-constexpr std::int32_t kButtonSecond = 3;
-
 // The page's control keys of the position queries.
 constexpr std::intptr_t kKeyBalloon = 48;
 constexpr std::intptr_t kKeyCandy = 53;
@@ -257,14 +252,15 @@ void PuzzleGameUIComp::OnEvent(Talum::Event* event) {
             GameNetHandler::GetInstance()->ReqWhetherDiamondChanged();
             return;
         case LevelStepBuyFailed:
-            ShowBox(kTextSomethingWentWrong, kButtonOk, -1, nullptr);
+            ShowBox(kTextSomethingWentWrong, kMessageButtonOk, -1, nullptr);
             return;
         case WeeklyTimeOut:
-            ShowBox(kTextWeeklyResultUnsent, kButtonFirst, kButtonSecond,
+            ShowBox(kTextWeeklyResultUnsent, kMessageButtonResend, kMessageButtonLater,
                     new BoxSlot(this, &PuzzleGameUIComp::DealWithWeekGameTimeOut));
             return;
         case LevelItemUseFailed:
-            ShowBox(kTextUseRetry, kButtonFirst, kButtonSecond, new BoxSlot(this, &PuzzleGameUIComp::ReUseItem));
+            ShowBox(kTextUseRetry, kMessageButtonResend, kMessageButtonLater,
+                    new BoxSlot(this, &PuzzleGameUIComp::ReUseItem));
             return;
         case LevelReadyGoRequest:
             ReadyGoStart();
@@ -360,7 +356,8 @@ void PuzzleGameUIComp::OnEvent(Talum::Event* event) {
                 current->RefreshItem();
                 current->CloseBuyPage();
             }
-            if (code == 10001 || code == 10002 || code == 10003) ShowBox(kTextBuyNetError, kButtonOk, -1, nullptr);
+            if (code == 10001 || code == 10002 || code == 10003)
+                ShowBox(kTextBuyNetError, kMessageButtonOk, -1, nullptr);
             break;
         }
         case EVENT_PUZZLE_BUY_STEP_SUCCESS:

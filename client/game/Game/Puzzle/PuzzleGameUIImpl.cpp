@@ -134,6 +134,8 @@ Zo2DSActorRef* PuzzleGameUIImpl::CreateActor(std::string folder, std::string fil
 
 void PuzzleGameUIImpl::OnBound() {
     VeyUI_PuzzleBinder& ui = mUi;
+    CloudTipsPanUIModel& cloud = ui.cloudTipsPanUIModel;
+    FullScreenAnimationContainerUIModel& shows = ui.fullScreenAnimationContainerUIModel;
     m_pic_Star = {ui.pan_Up.pic_Star1, ui.pan_Up.pic_Star2, ui.pan_Up.pic_Star3};
     m_PassConditions = {
         {ui.pan_Up.pan_PassCondition1,
@@ -175,39 +177,44 @@ void PuzzleGameUIImpl::OnBound() {
     m_lab_ToolTime = {ui.pan_Buytool.lab_ToolTime1, ui.pan_Buytool.lab_ToolTime2, ui.pan_Buytool.lab_ToolTime3};
     m_rt_ToolTime = {ui.pan_Buytool.rt_ToolTime1, ui.pan_Buytool.rt_ToolTime2, ui.pan_Buytool.rt_ToolTime3};
     m_CloudConditions = {
-        {ui.pan_Passcondition1,
-         {ui.pan_Passcondition1_picc_Target_1},
-         {ui.pan_Passcondition1_lab_Targetnumber_1},
-         ui.pan_Passcondition1_pic_Boss_1,
-         ui.pan_Passcondition1_lab_Scorenumber_1},
-        {ui.pan_Passcondition2, {}, {}, ui.pan_Passcondition2_pic_Boss_1, ui.pan_Passcondition2_lab_Scorenumber_1},
-        {ui.pan_Passcondition3, {}, {}, nullptr, ui.pan_Passcondition3_lab_Scorenumber_1},
-        {ui.pan_Passcondition4,
-         {ui.pan_Passcondition4_picc_Target_1, ui.pan_Passcondition4_picc_Target_2},
-         {ui.pan_Passcondition4_lab_Targetnumber_1, ui.pan_Passcondition4_lab_Targetnumber_2},
-         ui.pan_Passcondition4_pic_Boss_1,
-         ui.pan_Passcondition4_lab_Scorenumber_1},
-        {ui.pan_Passcondition5,
-         {ui.pan_Passcondition5_picc_Target_1, ui.pan_Passcondition5_picc_Target_2, ui.picc_Target_3},
-         {ui.pan_Passcondition5_lab_Targetnumber_1, ui.pan_Passcondition5_lab_Targetnumber_2, ui.lab_Targetnumber_3},
-         ui.pan_Passcondition5_pic_Boss_1,
-         ui.pan_Passcondition5_lab_Scorenumber_1},
+        {cloud.pan_Passcondition1,
+         {cloud.pan_Passcondition1_picc_Target_1},
+         {cloud.pan_Passcondition1_lab_Targetnumber_1},
+         cloud.pan_Passcondition1_pic_Boss_1,
+         cloud.pan_Passcondition1_lab_Scorenumber_1},
+        {cloud.pan_Passcondition2,
+         {},
+         {},
+         cloud.pan_Passcondition2_pic_Boss_1,
+         cloud.pan_Passcondition2_lab_Scorenumber_1},
+        {cloud.pan_Passcondition3, {}, {}, nullptr, cloud.pan_Passcondition3_lab_Scorenumber_1},
+        {cloud.pan_Passcondition4,
+         {cloud.pan_Passcondition4_picc_Target_1, cloud.pan_Passcondition4_picc_Target_2},
+         {cloud.pan_Passcondition4_lab_Targetnumber_1, cloud.pan_Passcondition4_lab_Targetnumber_2},
+         cloud.pan_Passcondition4_pic_Boss_1,
+         cloud.pan_Passcondition4_lab_Scorenumber_1},
+        {cloud.pan_Passcondition5,
+         {cloud.pan_Passcondition5_picc_Target_1, cloud.pan_Passcondition5_picc_Target_2, cloud.picc_Target_3},
+         {cloud.pan_Passcondition5_lab_Targetnumber_1, cloud.pan_Passcondition5_lab_Targetnumber_2,
+          cloud.lab_Targetnumber_3},
+         cloud.pan_Passcondition5_pic_Boss_1,
+         cloud.pan_Passcondition5_lab_Scorenumber_1},
     };
     m_WeeklyCloudConditions = {
-        {ui.pan_WeeklyPasscondition1, {ui.pan_WeeklyPasscondition1_picc_WeeklyTarget1}},
-        {ui.pan_WeeklyPasscondition2,
-         {ui.pan_WeeklyPasscondition2_picc_WeeklyTarget1, ui.pan_WeeklyPasscondition2_picc_WeeklyTarget2}},
-        {ui.pan_WeeklyPasscondition3,
-         {ui.pan_WeeklyPasscondition3_picc_WeeklyTarget1, ui.pan_WeeklyPasscondition3_picc_WeeklyTarget2,
-          ui.picc_WeeklyTarget3}},
+        {cloud.pan_WeeklyPasscondition1, {cloud.pan_WeeklyPasscondition1_picc_WeeklyTarget1}},
+        {cloud.pan_WeeklyPasscondition2,
+         {cloud.pan_WeeklyPasscondition2_picc_WeeklyTarget1, cloud.pan_WeeklyPasscondition2_picc_WeeklyTarget2}},
+        {cloud.pan_WeeklyPasscondition3,
+         {cloud.pan_WeeklyPasscondition3_picc_WeeklyTarget1, cloud.pan_WeeklyPasscondition3_picc_WeeklyTarget2,
+          cloud.picc_WeeklyTarget3}},
     };
     m_lab_AniGuide = {ui.pan_NewGuide.lab_AniGuide0, ui.pan_NewGuide.lab_AniGuide1, ui.pan_NewGuide.lab_AniGuide2,
                       ui.pan_NewGuide.lab_AniGuide3, ui.pan_NewGuide.lab_AniGuide4};
 
     // The target tip and its cards wait for the stage's targets.
     for (ZoGUIControl* control :
-         {static_cast<ZoGUIControl*>(ui.pan_Cloud), static_cast<ZoGUIControl*>(ui.lab_Cloud_anim),
-          static_cast<ZoGUIControl*>(ui.pan_TargetTip)}) {
+         {static_cast<ZoGUIControl*>(cloud.pan_Cloud), static_cast<ZoGUIControl*>(cloud.lab_Cloud_anim),
+          static_cast<ZoGUIControl*>(cloud.pan_TargetTip)}) {
         control->Hide(false);
     }
     for (const NormalGameCloudConditionSingleUIModel& card : m_CloudConditions) {
@@ -220,15 +227,15 @@ void PuzzleGameUIImpl::OnBound() {
     for (const WeekGameCloudConditionSingleUIModel& card : m_WeeklyCloudConditions) card.panel->Hide(false);
     // The banners' parts that their panels show when they play.
     for (ZoGUIControl* part :
-         {static_cast<ZoGUIControl*>(ui.pic_TimeLOGO), static_cast<ZoGUIControl*>(ui.lab_TimeWordAct),
-          static_cast<ZoGUIControl*>(ui.lab_Win_anim), static_cast<ZoGUIControl*>(ui.lab_Lost_anim),
-          static_cast<ZoGUIControl*>(ui.panel_ReadyAni), static_cast<ZoGUIControl*>(ui.panel_WeeklyReadyAni),
+         {static_cast<ZoGUIControl*>(shows.pic_TimeLOGO), static_cast<ZoGUIControl*>(shows.lab_TimeWordAct),
+          static_cast<ZoGUIControl*>(shows.lab_Win_anim), static_cast<ZoGUIControl*>(shows.lab_Lost_anim),
+          static_cast<ZoGUIControl*>(shows.panel_ReadyAni), static_cast<ZoGUIControl*>(shows.panel_WeeklyReadyAni),
           static_cast<ZoGUIControl*>(ui.pan_Morestep.lab_Baofa),
           static_cast<ZoGUIControl*>(ui.pan_Morestep.pan_PopTime), static_cast<ZoGUIControl*>(ui.pan_Up.pan_Time)}) {
         part->Hide(true);
     }
     // The time warning must not start by itself.
-    if (!ui.lab_TimeWarn->mFireAnimList.empty()) ui.lab_TimeWarn->mFireAnimList.front()->mPlay = false;
+    if (!shows.lab_TimeWarn->mFireAnimList.empty()) shows.lab_TimeWarn->mFireAnimList.front()->mPlay = false;
     // The tutorial's shadow, dialog and touch marks wait for the tutorial.
     ui.pan_NewGuide.pic_BlackBG->Hide(false);
     ui.pan_NewGuide.pan_NewGuideText->Hide(false);
@@ -280,14 +287,14 @@ void PuzzleGameUIImpl::Update(float seconds) {
                    static_cast<std::size_t>(mTargetCard) <= m_CloudConditions.size()) {
             SetFullScale(m_CloudConditions[static_cast<std::size_t>(mTargetCard - 1)].panel);
         }
-        SetFullScale(mUi.lab_TimeTarget);
-        SetFullScale(mUi.lab_Target);
-        SetFullScale(mUi.lab_WeeklyTarget);
+        SetFullScale(mUi.cloudTipsPanUIModel.lab_TimeTarget);
+        SetFullScale(mUi.cloudTipsPanUIModel.lab_Target);
+        SetFullScale(mUi.cloudTipsPanUIModel.lab_WeeklyTarget);
     }
     if (mTargetTipRunning) {
         mTargetTipTimer -= seconds;
         if (mTargetTipTimer <= 0.0f) {
-            mUi.pan_TargetTip->SetHideAnimPlay();
+            mUi.cloudTipsPanUIModel.pan_TargetTip->SetHideAnimPlay();
             mTargetTipRunning = false;
         }
     }
@@ -377,7 +384,7 @@ void PuzzleGameUIImpl::ResetForNewStage() {
     mSugarTargetPic = nullptr;
     mSodaTargetPic = nullptr;
     mIceBearTargetPic = nullptr;
-    DropFlights(mFlights, mUi.lab_add3_anim_5);
+    DropFlights(mFlights, mUi.fullScreenAnimationContainerUIModel.lab_add3_anim_5);
     DropFlights(mRayFlights, nullptr);
     std::fill(mToolEnabled.begin(), mToolEnabled.end(), true);
     mCoverPressed = false;
@@ -421,13 +428,18 @@ void PuzzleGameUIImpl::ResetForNewStage() {
     SetBar(mUi.pan_Up.proBar_Score, 0.0f);
     SetBar(mUi.pan_WeeklyRankUp.proBar_WeeklyScore, 0.0f);
     for (ZoGUIControl* open :
-         {static_cast<ZoGUIControl*>(mUi.pan_Cloud), static_cast<ZoGUIControl*>(mUi.lab_Cloud_anim),
-          static_cast<ZoGUIControl*>(mUi.pan_TargetTip), static_cast<ZoGUIControl*>(mUi.pic_PauseBG),
-          static_cast<ZoGUIControl*>(mUi.pan_PassOrNot), static_cast<ZoGUIControl*>(mUi.pan_Buytool.self),
-          static_cast<ZoGUIControl*>(mUi.pan_Morestep.self), static_cast<ZoGUIControl*>(mUi.panel_Pause.self),
-          static_cast<ZoGUIControl*>(mUi.panel_WeeklyPause.self), static_cast<ZoGUIControl*>(mUi.pan_TimeStageBegin),
-          static_cast<ZoGUIControl*>(mUi.pan_Stepreward), static_cast<ZoGUIControl*>(mUi.panel_Tenstep),
-          static_cast<ZoGUIControl*>(mUi.panel_Fivestep), static_cast<ZoGUIControl*>(mUi.lab_TimeWarn)}) {
+         {static_cast<ZoGUIControl*>(mUi.cloudTipsPanUIModel.pan_Cloud),
+          static_cast<ZoGUIControl*>(mUi.cloudTipsPanUIModel.lab_Cloud_anim),
+          static_cast<ZoGUIControl*>(mUi.cloudTipsPanUIModel.pan_TargetTip),
+          static_cast<ZoGUIControl*>(mUi.pic_PauseBG),
+          static_cast<ZoGUIControl*>(mUi.fullScreenAnimationContainerUIModel.pan_PassOrNot),
+          static_cast<ZoGUIControl*>(mUi.pan_Buytool.self), static_cast<ZoGUIControl*>(mUi.pan_Morestep.self),
+          static_cast<ZoGUIControl*>(mUi.panel_Pause.self), static_cast<ZoGUIControl*>(mUi.panel_WeeklyPause.self),
+          static_cast<ZoGUIControl*>(mUi.fullScreenAnimationContainerUIModel.pan_TimeStageBegin),
+          static_cast<ZoGUIControl*>(mUi.fullScreenAnimationContainerUIModel.pan_Stepreward),
+          static_cast<ZoGUIControl*>(mUi.fullScreenAnimationContainerUIModel.panel_Tenstep),
+          static_cast<ZoGUIControl*>(mUi.fullScreenAnimationContainerUIModel.panel_Fivestep),
+          static_cast<ZoGUIControl*>(mUi.fullScreenAnimationContainerUIModel.lab_TimeWarn)}) {
         ShowControlIf(open, false, false);
     }
     for (std::size_t k = 0; k < m_Tools.size(); ++k) {
@@ -557,10 +569,11 @@ void PuzzleGameUIImpl::SetStageNo(int stage) {
 
 void PuzzleGameUIImpl::ShowPassMessage(bool win, int batchId) {
     mPassBatchId = batchId;
-    ShowControlIf(mUi.pan_PassOrNot, true, true);
-    ShowControlIf(mUi.lab_Lost_anim, false, true);
-    ShowControlIf(mUi.lab_Win_anim, false, true);
-    ZoGUILabel* banner = win ? mUi.lab_Win_anim : mUi.lab_Lost_anim;
+    ShowControlIf(mUi.fullScreenAnimationContainerUIModel.pan_PassOrNot, true, true);
+    ShowControlIf(mUi.fullScreenAnimationContainerUIModel.lab_Lost_anim, false, true);
+    ShowControlIf(mUi.fullScreenAnimationContainerUIModel.lab_Win_anim, false, true);
+    ZoGUILabel* banner = win ? mUi.fullScreenAnimationContainerUIModel.lab_Win_anim
+                             : mUi.fullScreenAnimationContainerUIModel.lab_Lost_anim;
     ShowControlIf(banner, true, true);
     PlayFireAnim(banner, 0);
     ShowControlIf(mUi.pan_PauseBG, true, true);
@@ -581,10 +594,10 @@ void PuzzleGameUIImpl::ChangeUIToTimeLimit(int seconds) {
 }
 
 void PuzzleGameUIImpl::SetDebugInfo(int a, int b, int c) {
-    ShowControlIf(mUi.pan_Debug, true, true);
-    SetLabelText(mUi.lab_Debug1, std::to_string(a));
-    SetLabelText(mUi.lab_Debug2, std::to_string(b));
-    SetLabelText(mUi.lab_Debugssss, std::to_string(c + 1));
+    ShowControlIf(mUi.fullScreenAnimationContainerUIModel.pan_Debug, true, true);
+    SetLabelText(mUi.fullScreenAnimationContainerUIModel.lab_Debug1, std::to_string(a));
+    SetLabelText(mUi.fullScreenAnimationContainerUIModel.lab_Debug2, std::to_string(b));
+    SetLabelText(mUi.fullScreenAnimationContainerUIModel.lab_Debugssss, std::to_string(c + 1));
 }
 
 }  // namespace VeyGame

@@ -157,7 +157,7 @@ public:
     void SetDebugInfo(int a, int b, int c);
 
     // The label the rays fly from, for the level's effects.
-    ZoGUILabel* RayShine() const { return mUi.lab_Shine_anim; }
+    ZoGUILabel* RayShine() const { return mUi.fullScreenAnimationContainerUIModel.lab_Shine_anim; }
 
     // ---- Pass conditions and target tips ----
     void SetPassCondition(const std::vector<PuzzlePass>& conditions);

@@ -308,17 +308,17 @@ void PuzzleGameUIImpl::InitTargetTips(const std::vector<PuzzlePass>& conditions)
         for (NormalGameCloudConditionSingleUIModel& each : m_CloudConditions) SetVisibleAtOnce(each.panel, false);
     }
 
-    ShowAnimated(mUi.pan_Cloud);
-    ShowAnimated(mUi.lab_Cloud_anim);
-    for (int n = 0; n < kCloudAnimCount; ++n) StopFireAnim(mUi.lab_Cloud_anim, n);
+    ShowAnimated(mUi.cloudTipsPanUIModel.pan_Cloud);
+    ShowAnimated(mUi.cloudTipsPanUIModel.lab_Cloud_anim);
+    for (int n = 0; n < kCloudAnimCount; ++n) StopFireAnim(mUi.cloudTipsPanUIModel.lab_Cloud_anim, n);
     if (mGameMode != 2) {
-        if (ZoGUIActorRef* wait = FireAnim(mUi.lab_Cloud_anim, kCloudWait)) {
+        if (ZoGUIActorRef* wait = FireAnim(mUi.cloudTipsPanUIModel.lab_Cloud_anim, kCloudWait)) {
             wait->mPlay = true;
             if (Zo2DSActor* actor = wait->GetActor()) actor->mLoop = true;
         }
     }
     SetVisibleAtOnce(mUi.pic_PauseBG, true);
-    SetVisibleAtOnce(mUi.pan_TargetTip, false);
+    SetVisibleAtOnce(mUi.cloudTipsPanUIModel.pan_TargetTip, false);
 }
 
 void PuzzleGameUIImpl::PlayTargetTipsAni() {
@@ -326,7 +326,7 @@ void PuzzleGameUIImpl::PlayTargetTipsAni() {
     if (mTargetCard < 1 || mTargetCard > cards) {
         // Nothing to show (a weekly stage without pieces): put the cloud away and let the stage
         // start on the next frame all the same.
-        PutAwayCloud(mUi.pan_TargetTip, mUi.pan_Cloud, mUi.pic_PauseBG);
+        PutAwayCloud(mUi.cloudTipsPanUIModel.pan_TargetTip, mUi.cloudTipsPanUIModel.pan_Cloud, mUi.pic_PauseBG);
         mReadyGoPending = true;
         return;
     }
@@ -339,19 +339,19 @@ void PuzzleGameUIImpl::PlayTargetTipsAni() {
     }
     SetVisibleAtOnce(card, true);
     SetScale(card, kCardStartScale);
-    SetVisibleAtOnce(mUi.lab_TimeTarget, mGameMode == 1);
-    SetVisibleAtOnce(mUi.lab_Target, mGameMode == 0);
-    SetVisibleAtOnce(mUi.lab_WeeklyTarget, mGameMode == 2);
-    for (ZoGUIControl* label :
-         {static_cast<ZoGUIControl*>(mUi.lab_TimeTarget), static_cast<ZoGUIControl*>(mUi.lab_Target),
-          static_cast<ZoGUIControl*>(mUi.lab_WeeklyTarget)}) {
+    SetVisibleAtOnce(mUi.cloudTipsPanUIModel.lab_TimeTarget, mGameMode == 1);
+    SetVisibleAtOnce(mUi.cloudTipsPanUIModel.lab_Target, mGameMode == 0);
+    SetVisibleAtOnce(mUi.cloudTipsPanUIModel.lab_WeeklyTarget, mGameMode == 2);
+    for (ZoGUIControl* label : {static_cast<ZoGUIControl*>(mUi.cloudTipsPanUIModel.lab_TimeTarget),
+                                static_cast<ZoGUIControl*>(mUi.cloudTipsPanUIModel.lab_Target),
+                                static_cast<ZoGUIControl*>(mUi.cloudTipsPanUIModel.lab_WeeklyTarget)}) {
         SetScale(label, kCardStartScale);
     }
     mTargetScaleFrames = kCardScaleFrames;
     if (mGameMode != 2) {
-        mUi.pan_TargetTip->SetShowAnimPlay();
+        mUi.cloudTipsPanUIModel.pan_TargetTip->SetShowAnimPlay();
     } else {
-        RestartFireAnim(mUi.lab_Cloud_anim, kCloudWeeklyIn);
+        RestartFireAnim(mUi.cloudTipsPanUIModel.lab_Cloud_anim, kCloudWeeklyIn);
     }
 }
 
@@ -360,22 +360,22 @@ bool PuzzleGameUIImpl::OnTargetTipAnimStop(ZoGUIEventArgs& args) {
     if (sender == nullptr) return false;
     // The toolkit raises every animation stop with animation arguments.
     ZoGUIAnimEventArgs& anim = static_cast<ZoGUIAnimEventArgs&>(args);
-    if (sender == mUi.pan_TargetTip) {
+    if (sender == mUi.cloudTipsPanUIModel.pan_TargetTip) {
         if (anim.mEventID == ZoGUIEvent_Show) {
             mTargetTipTimer = mTargetTipSeconds;
             mTargetTipRunning = true;
         } else if (anim.mEventID == ZoGUIEvent_Hide) {
             if (CurrentActivityId() > 0) {
-                RestartFireAnim(mUi.lab_Cloud_anim, kCloudLeaveActivity);
+                RestartFireAnim(mUi.cloudTipsPanUIModel.lab_Cloud_anim, kCloudLeaveActivity);
             } else if (mGameMode != 2) {
-                RestartFireAnim(mUi.lab_Cloud_anim, kCloudLeave);
+                RestartFireAnim(mUi.cloudTipsPanUIModel.lab_Cloud_anim, kCloudLeave);
             }
-            StopFireAnim(mUi.lab_Cloud_anim, kCloudWait);
+            StopFireAnim(mUi.cloudTipsPanUIModel.lab_Cloud_anim, kCloudWait);
             PuzzlePost::Entities(kLevelTargetTipLeaveSound);
         }
         return true;
     }
-    if (sender != mUi.lab_Cloud_anim) return false;
+    if (sender != mUi.cloudTipsPanUIModel.lab_Cloud_anim) return false;
     switch (FireAnimIndex(sender, anim.mAnim)) {
         case kCloudLeave:
         case kCloudLeaveActivity:
@@ -383,11 +383,11 @@ bool PuzzleGameUIImpl::OnTargetTipAnimStop(ZoGUIEventArgs& args) {
             FinishTargetTips();
             break;
         case kCloudWeeklyIn:
-            mUi.pan_TargetTip->SetShowAnimPlay();
-            RestartFireAnim(mUi.lab_Cloud_anim, kCloudWeeklyHold);
+            mUi.cloudTipsPanUIModel.pan_TargetTip->SetShowAnimPlay();
+            RestartFireAnim(mUi.cloudTipsPanUIModel.lab_Cloud_anim, kCloudWeeklyHold);
             break;
         case kCloudWeeklyHold:
-            RestartFireAnim(mUi.lab_Cloud_anim, kCloudWeeklyOut);
+            RestartFireAnim(mUi.cloudTipsPanUIModel.lab_Cloud_anim, kCloudWeeklyOut);
             break;
         default:
             break;
@@ -396,7 +396,7 @@ bool PuzzleGameUIImpl::OnTargetTipAnimStop(ZoGUIEventArgs& args) {
 }
 
 void PuzzleGameUIImpl::FinishTargetTips() {
-    PutAwayCloud(mUi.pan_TargetTip, mUi.pan_Cloud, mUi.pic_PauseBG);
+    PutAwayCloud(mUi.cloudTipsPanUIModel.pan_TargetTip, mUi.cloudTipsPanUIModel.pan_Cloud, mUi.pic_PauseBG);
     PuzzlePost::AI(kLevelReadyGoRequest);
 }
 

@@ -257,7 +257,7 @@ int PuzzleGameUIImpl::OnUseItem(ZoGUIEventArgs& args) {
         if (cover == nullptr || !cover->mVisible) {
             selected = true;
             ShowControlIf(slot.selectAnim, true, true);
-            if (k == kSwapSlot) ShowControlIf(mUi.pic_BlackBG, false, true);
+            if (k == kSwapSlot) ShowControlIf(mUi.fullScreenAnimationContainerUIModel.pic_BlackBG, false, true);
         }
     }
     std::int32_t state = -1;
@@ -293,12 +293,12 @@ void PuzzleGameUIImpl::UseToolSuccess(int kind) {
         // The next frame reports the gift item as used.
         mPendingGiftTool = kind;
     }
-    ShowControlIf(mUi.pic_BlackBG, false, true);
+    ShowControlIf(mUi.fullScreenAnimationContainerUIModel.pic_BlackBG, false, true);
 }
 
 void PuzzleGameUIImpl::UseToolFaile() {
     for (SingleCommonToolUIModel& slot : m_Tools) ShowControlIf(slot.selectAnim, false, true);
-    ShowControlIf(mUi.pic_BlackBG, false, true);
+    ShowControlIf(mUi.fullScreenAnimationContainerUIModel.pic_BlackBG, false, true);
 }
 
 void PuzzleGameUIImpl::ShowItemUseLimitedMsgBox(int kind) {

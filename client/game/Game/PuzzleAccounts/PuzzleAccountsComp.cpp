@@ -155,7 +155,7 @@ void PuzzleAccountsComp::OpenRetryBox() {
     info.type = kMessageTypePopUpQu;
     info.texts = {UIText(kTextWeeklyResultUnsent)};
     info.kind1 = kMessageButtonResend;
-    info.kind2 = kButtonLeave;
+    info.kind2 = kMessageButtonBack;
     info.buttonCallback =
         new ZoMemberSlot2<PuzzleAccountsComp, int, void*>(this, &PuzzleAccountsComp::OnNetworkReConnect);
     PopupGUI::self->ShowMessage(info);

@@ -32,8 +32,6 @@ public:
     // Lost tries without items after which the tool offer comes, and showings of it at most.
     static constexpr std::int32_t kFailuresBeforeOffer = 5;
     static constexpr std::int32_t kMostOffers = 3;
-    // The retry box's second button kind (its first is kMessageButtonResend).
-    static constexpr std::int32_t kButtonLeave = 26;
     // The weekly commit's time-out.
     static constexpr std::int32_t kWeekCommitTimeOut = 10001;
 

@@ -11,6 +11,7 @@
 #include "KestrelWindow.h"
 #include "KoApiObject.h"
 #include "MainWindowComp.h"
+#include "MessageInfo.h"
 #include "PVPChatManager.h"
 #include "PanelCenter.h"
 #include "PhotoCreator.h"
@@ -212,8 +213,7 @@ TEST_F(PvpTips, ThePokeQuestionFollowsTheLogInAndItsAnswerPokesTheRival) {
     struct Case {
         std::int32_t platform;
         std::uint32_t box;
-    } cases[] = {{kTipsChatLogin, PVPScoreAccountsImpl::kBoxPokeChat},
-                 {kTipsImLogin, PVPScoreAccountsImpl::kBoxPokeOther}};
+    } cases[] = {{kTipsChatLogin, VeyGame::kMessageTypeCpPVPQu}, {kTipsImLogin, VeyGame::kMessageTypeKoPVPQu}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.platform);
         Platform(c.platform);
@@ -222,12 +222,16 @@ TEST_F(PvpTips, ThePokeQuestionFollowsTheLogInAndItsAnswerPokesTheRival) {
         ASSERT_EQ(1u, Boxes().size());
         EXPECT_EQ(c.box, Boxes()[0].type);
         EXPECT_EQ(std::vector<std::string>{Text(100165)}, Boxes()[0].texts);
-        EXPECT_EQ(PVPScoreAccountsImpl::kButtonPoke, Boxes()[0].kind1);
-        EXPECT_EQ(PVPScoreAccountsImpl::kButtonPokeLater, Boxes()[0].kind2);
+        EXPECT_EQ(VeyGame::kMessageButtonYes, Boxes()[0].kind1);
+        EXPECT_EQ(VeyGame::kMessageButtonClose, Boxes()[0].kind2);
+        // What the player reads: the question, the poke and the way out without it.
+        EXPECT_EQ(Text(100165), Label("lab_PopQu"));
+        EXPECT_EQ("Yes", Label("btn_ConfirmQu"));
+        EXPECT_EQ("Close", Label("btn_CancelQu"));
         ASSERT_TRUE(AnswerBox(1));
         Frames(2);
     }
-    EXPECT_TRUE(Sent(kTipsCmdPoke).empty()) << "later pokes nobody";
+    EXPECT_TRUE(Sent(kTipsCmdPoke).empty()) << "closing pokes nobody";
     Page()->ShowPVPPokeMsgBox();
     Frames(2);
     ASSERT_TRUE(AnswerBox(0));

@@ -276,7 +276,7 @@ void CallBackWindowImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
         mSelectedOpenId = row->mUserText;
         const bool chat = CvPlatformUtil::GetIns()->GetLoginPlatform() == kChatLogin;
         PopupGUI::self->ShowMessage(
-            chat ? kPanelConfirmChat : kPanelConfirm, {}, kButtonRecall, kButtonSkip,
+            chat ? kMessageTypeCpReturn : kMessageTypeKoReturn, {}, kMessageButtonInvite, kMessageButtonSkip,
             new ZoMemberSlot2<CallBackWindowImpl, int, void*>(this, &CallBackWindowImpl::DoCallBackLostPlayer));
     } else if (sender == mUi.btn_Confirm) {
         HideControl(mUi.pan_Bonus);
@@ -332,7 +332,7 @@ void CallBackWindowImpl::OnCallBackFriendBonus(CallBackRewardInfo* step) {
     const std::vector<std::string> texts = {step->text, std::to_string(RewardIcon(step->rewardKind, step->rewardId)),
                                             step->rewardKind == 2 ? "1" : "0"};
     PopupGUI::self->ShowMessage(
-        kPanelBonus, texts, 0,
+        kMessageTypeBonusReceiveTip, texts, kMessageButtonOk,
         new ZoMemberSlot2<CallBackWindowImpl, int, void*>(this, &CallBackWindowImpl::OnBonusConfirm));
 }
 

@@ -22,12 +22,6 @@ public:
     static constexpr int kStepPanels = 8;
     // The icon of the next step once every step is reached.
     static constexpr int kAllReachedIcon = 7;
-    // Message panels of the recall confirmation (chat-service log-in, else) and of a reached step.
-    static constexpr std::uint32_t kPanelConfirmChat = 21;
-    static constexpr std::uint32_t kPanelConfirm = 22;
-    static constexpr std::uint32_t kPanelBonus = 19;
-    static constexpr std::int32_t kButtonRecall = 24;
-    static constexpr std::int32_t kButtonSkip = 25;
     // Seconds the diamond flies.
     static constexpr float kFlightSeconds = 1.0f;
 

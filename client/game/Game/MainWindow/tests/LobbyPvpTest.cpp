@@ -247,6 +247,10 @@ TEST_F(LobbyPvpTest, AFailedMatchIsGivenUpOrTriedAgainWithTheItems) {
     PlayerData::self->userGameVO.boughtProps = {{2, PropBuy::kPaidWithGold}};
     PostPlain(204);
     ASSERT_EQ(Text(100171), LastBoxText());
+    // The first button tries again, the second goes back to the match lobby.
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ("Try again", Label("btn_ConfirmQu"));
+    EXPECT_EQ("Back", Label("btn_CancelQu"));
     const std::size_t before = Sent(kCmdMatchRequest).size();
     ASSERT_TRUE(AnswerBox(0));
     Frames(2);

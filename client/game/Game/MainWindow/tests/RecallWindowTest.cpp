@@ -12,6 +12,7 @@
 #include "ControlLookup.h"
 #include "FakePackages.h"
 #include "LobbyTestSupport.h"
+#include "MessageInfo.h"
 #include "PageTouch.h"
 #include "PanelCenter.h"
 #include "PuzzleCommonHeadImpl.h"
@@ -180,9 +181,12 @@ TEST_F(RecallWindowTest, AConfirmedRecallMarksTheRowQueuesTheBonusAndFliesTheDia
     PageTest::Tap(FindControl<ZoGUIButton>(row, "btn_ReturnBtn"));
     Frames(1);
     ASSERT_FALSE(Boxes().empty());
-    EXPECT_EQ(CallBackWindowImpl::kPanelConfirmChat, Boxes().front().type) << "the sample signs in with the chat app";
-    EXPECT_EQ(CallBackWindowImpl::kButtonRecall, Boxes().front().kind1);
-    EXPECT_EQ(CallBackWindowImpl::kButtonSkip, Boxes().front().kind2);
+    EXPECT_EQ(VeyGame::kMessageTypeCpReturn, Boxes().front().type) << "the sample signs in with the chat app";
+    EXPECT_EQ(VeyGame::kMessageButtonInvite, Boxes().front().kind1);
+    EXPECT_EQ(VeyGame::kMessageButtonSkip, Boxes().front().kind2);
+    // The first button invites the friend back, the second skips.
+    EXPECT_EQ("Invite", Label("btn_ConfirmQu"));
+    EXPECT_EQ("Skip", Label("btn_CancelQu"));
     EXPECT_EQ(first, page.SelectedOpenId());
     ASSERT_TRUE(AnswerBox(1));
     EXPECT_TRUE(page.SelectedOpenId().empty());
@@ -210,7 +214,7 @@ TEST_F(RecallWindowTest, AConfirmedRecallMarksTheRowQueuesTheBonusAndFliesTheDia
     EXPECT_TRUE(PageTest::ControlOrFail<ZoGUIButton>(row, "btn_Returned")->mVisible);
     EXPECT_FALSE(PageTest::ControlOrFail<ZoGUIButton>(row, "btn_ReturnBtn")->mVisible);
     ASSERT_FALSE(Boxes().empty());
-    EXPECT_EQ(CallBackWindowImpl::kPanelBonus, Boxes().front().type);
+    EXPECT_EQ(VeyGame::kMessageTypeBonusReceiveTip, Boxes().front().type);
     ASSERT_EQ(3u, Boxes().front().texts.size());
     EXPECT_EQ("20 diamonds", Boxes().front().texts[0]);
     EXPECT_EQ("1", Boxes().front().texts[1]);

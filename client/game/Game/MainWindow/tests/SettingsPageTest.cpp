@@ -19,6 +19,7 @@
 #include "LobbyTestSupport.h"
 #include "LoginGUIImpl.h"
 #include "LoginUIComp.h"
+#include "MessageInfo.h"
 #include "PageTouch.h"
 #include "PanelCenter.h"
 #include "Player.h"
@@ -184,12 +185,12 @@ TEST_F(SettingsPageTest, TheHeartOptionIsSentOnCloseOnlyWhenItChanged) {
         EXPECT_EQ(1u, HeardOf({GameEvent_OwnHeartSound}).size());
         const auto boxes = Boxes();
         ASSERT_EQ(1u, boxes.size());
-        EXPECT_EQ(SettingsUI::kHeartBoxPanel, boxes[0].type);
+        EXPECT_EQ(VeyGame::kMessageTypePopUpHeart, boxes[0].type);
         EXPECT_EQ(
             (std::vector<std::string>{Text(VeyGame::kTextTurnOffQuestion), "", Text(VeyGame::kTextTurnOnAgainTip)}),
             boxes[0].texts);
-        EXPECT_EQ(SettingsUI::kHeartBoxFirstButton, boxes[0].kind1);
-        EXPECT_EQ(SettingsUI::kHeartBoxSecondButton, boxes[0].kind2);
+        EXPECT_EQ(VeyGame::kMessageButtonTurnOff, boxes[0].kind1);
+        EXPECT_EQ(VeyGame::kMessageButtonLater, boxes[0].kind2);
         EXPECT_TRUE(page->mHeartOn) << "unchanged until answered";
         if (&c == &kCases[0]) {
             ASSERT_TRUE(Settle());

@@ -290,7 +290,7 @@ bool StarRewardController::CheckButtonClick(ZoGUIControl* control) {
         if (PopupGUI::self != nullptr && known) {
             if (boxes.earned < boxes.boxes) {
                 MessageInfo tip;
-                tip.type = kMessageStarTip;
+                tip.type = kMessageTypeCollectstarDetail;
                 tip.userData = &mActivityId;
                 PopupGUI::self->ShowMessage(tip);
             } else {

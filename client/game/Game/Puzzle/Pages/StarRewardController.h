@@ -23,8 +23,6 @@ public:
     // Stars the circle stands for, and stars a fill step of the box button.
     static constexpr std::int32_t kFullStars = 90;
     static constexpr std::int32_t kStarsPerStep = 5;
-    // The message box of the star-collect tip, and the all-boxes-taken text.
-    static constexpr std::uint32_t kMessageStarTip = 23;
 
     // The box counters and details of a map, as the level-world model holds them.
     struct BoxDetail {

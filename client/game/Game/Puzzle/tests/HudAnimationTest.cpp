@@ -223,9 +223,9 @@ TEST_F(HudAnimation, ReadyGoStartsPlayOnceItsAnimationStops) {
         EXPECT_EQ(c.entity, Ids(mEntityLog->seen));
         EXPECT_EQ(c.ai, Ids(mAILog->seen));
         if (c.mode == 1) {
-            EXPECT_EQ("1:05", mShown.lab_TimeNumAct->GetTextA());
+            EXPECT_EQ("1:05", mShown.fullScreenAnimationContainerUIModel.lab_TimeNumAct->GetTextA());
             EXPECT_TRUE(mPage->mTimeLabelSwap);
-            EXPECT_FALSE(mShown.pan_TimeStageBegin->mVisible);
+            EXPECT_FALSE(mShown.fullScreenAnimationContainerUIModel.pan_TimeStageBegin->mVisible);
         }
     }
 
@@ -281,15 +281,15 @@ TEST_F(HudAnimation, BannersHandBackTheirBatchOnce) {
         EXPECT_EQ(c.ai, mAILog->seen);
     }
     // The rollback and change banners are gone with their backdrop.
-    EXPECT_FALSE(mShown.pan_Return->mVisible);
-    EXPECT_FALSE(mShown.pan_Change->mVisible);
+    EXPECT_FALSE(mShown.fullScreenAnimationContainerUIModel.pan_Return->mVisible);
+    EXPECT_FALSE(mShown.fullScreenAnimationContainerUIModel.pan_Change->mVisible);
     EXPECT_FALSE(mShown.pic_PauseBG->mVisible);
 }
 
 // A balloon rises 50 units in 0.5 s, flies from its cell to the balloon picture in 1.0 s, hides,
 // and once hidden counts towards the pass condition and frees the rollback tool.
 TEST_F(HudAnimation, BalloonFliesTwoLegsAndCountsOnceHidden) {
-    ZoGUIPanel* panel = mShown.pan_Ballon;
+    ZoGUIPanel* panel = mShown.fullScreenAnimationContainerUIModel.pan_Ballon;
     ASSERT_NE(nullptr, panel);
     auto* target = Find<ZoGUIPictureCondition>("picc_PassCondition1");
     ASSERT_NE(nullptr, target);
@@ -351,7 +351,7 @@ TEST_F(HudAnimation, BalloonFliesTwoLegsAndCountsOnceHidden) {
 
 // A ray turns to its cell whatever the direction and flies there at 1000 units a second.
 TEST_F(HudAnimation, RaysTurnToTheirCellAndFlyAtConstantSpeed) {
-    ZoGUILabel* shine = mShown.lab_Shine_anim;
+    ZoGUILabel* shine = mShown.fullScreenAnimationContainerUIModel.lab_Shine_anim;
     ASSERT_NE(nullptr, shine);
     struct Case {
         const char* name;
@@ -386,7 +386,7 @@ TEST_F(HudAnimation, RaysTurnToTheirCellAndFlyAtConstantSpeed) {
         ASSERT_EQ(1u, mPage->mRayFlights.size());
         VeyGame::FlyingUpBallon* ray = mPage->mRayFlights.front();
         EXPECT_EQ(51, ray->mLabel->mUserValue);
-        EXPECT_EQ(ray->mLabel, Newest(mShown.pan_Ray));
+        EXPECT_EQ(ray->mLabel, Newest(mShown.fullScreenAnimationContainerUIModel.pan_Ray));
         if (c.dx != 0.0f || c.dy != 0.0f) {
             // Whole turns apart are the same direction (left is 180 or -180).
             const float turn = std::remainder(Fire(ray->mLabel, 0)->LocalAngle - c.degrees, 360.0f);
@@ -420,7 +420,7 @@ TEST_F(HudAnimation, RaysTurnToTheirCellAndFlyAtConstantSpeed) {
 // A soda bottle pops in place (animation 1), flies only once that has ended, pops again on arrival
 // (animation 2) and goes when that has ended.
 TEST_F(HudAnimation, SodaBottlePopsFliesAndPopsAgain) {
-    ZoGUIPanel* panel = mShown.pan_Bubble;
+    ZoGUIPanel* panel = mShown.fullScreenAnimationContainerUIModel.pan_Bubble;
     ASSERT_NE(nullptr, panel);
     GridPosition cell(5, 2);
     const std::size_t children = panel->mChildren.size();
@@ -465,7 +465,7 @@ TEST_F(HudAnimation, SodaBottlePopsFliesAndPopsAgain) {
 // The +3 steps label flies from its tool slot to the step label of the mode in play, and the gift
 // shine flies only to a tool slot that exists.
 TEST_F(HudAnimation, AddThreeAndGiftFlyToWhatTheHudShows) {
-    ZoGUILabel* add3 = mShown.lab_add3_anim_5;
+    ZoGUILabel* add3 = mShown.fullScreenAnimationContainerUIModel.lab_add3_anim_5;
     ASSERT_NE(nullptr, add3);
     ZoGUIControl* add3Panel = add3->mParent;
     auto* icon = Find<ZoGUIPictureCondition>("picc_Toolicon");
@@ -504,7 +504,7 @@ TEST_F(HudAnimation, AddThreeAndGiftFlyToWhatTheHudShows) {
     Step(8);
 
     // Gifts: kinds 4 to 8 have slots here; others are dropped.
-    ZoGUIPanel* shines = mShown.pan_HelpBoxShine;
+    ZoGUIPanel* shines = mShown.fullScreenAnimationContainerUIModel.pan_HelpBoxShine;
     ASSERT_NE(nullptr, shines);
     const std::size_t before = mPage->mFlights.size();
     for (int kind : {3, 9, -1, 100}) mPage->PlayGiftShexianAnim(2, 2, kind);

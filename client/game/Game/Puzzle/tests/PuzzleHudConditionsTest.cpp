@@ -92,8 +92,8 @@ protected:
     }
     // The toolkit's report that the tip panel's show or hide animation ended.
     bool EndTipAnimation(std::uint32_t which) {
-        if (which == ZoGUIEvent_Hide) mShown.pan_TargetTip->mVisible = false;
-        ZoGUIAnimEventArgs args(mShown.pan_TargetTip, nullptr, which);
+        if (which == ZoGUIEvent_Hide) mShown.cloudTipsPanUIModel.pan_TargetTip->mVisible = false;
+        ZoGUIAnimEventArgs args(mShown.cloudTipsPanUIModel.pan_TargetTip, nullptr, which);
         return mPage->OnTargetTipAnimStop(args);
     }
 
@@ -208,9 +208,9 @@ TEST_F(HudConditions, TheTargetCardFitsTheStage) {
         if (c.score != nullptr) {
             EXPECT_EQ(c.score, Text(card.scoreNumber));
         }
-        EXPECT_TRUE(Visible(mShown.pan_Cloud));
+        EXPECT_TRUE(Visible(mShown.cloudTipsPanUIModel.pan_Cloud));
         EXPECT_TRUE(Visible(mShown.pic_PauseBG));
-        EXPECT_TRUE(Playing(mShown.lab_Cloud_anim, 0));
+        EXPECT_TRUE(Playing(mShown.cloudTipsPanUIModel.lab_Cloud_anim, 0));
     }
     // The pieces of the two-piece card: a wall count and a candy picture.
     const NormalGameCloudConditionSingleUIModel& four = mPage->m_CloudConditions[3];
@@ -228,9 +228,9 @@ TEST_F(HudConditions, TheNormalTipRunsFromCardToReadyGo) {
     ZoGUIControl* card = mPage->m_CloudConditions[0].panel;
     EXPECT_TRUE(Visible(card));
     EXPECT_FLOAT_EQ(0.1f, card->mScale.x);
-    EXPECT_TRUE(Visible(mShown.lab_Target));
-    EXPECT_FALSE(Visible(mShown.lab_TimeTarget));
-    EXPECT_FALSE(Visible(mShown.lab_WeeklyTarget));
+    EXPECT_TRUE(Visible(mShown.cloudTipsPanUIModel.lab_Target));
+    EXPECT_FALSE(Visible(mShown.cloudTipsPanUIModel.lab_TimeTarget));
+    EXPECT_FALSE(Visible(mShown.cloudTipsPanUIModel.lab_WeeklyTarget));
     EXPECT_EQ(5, mPage->mTargetScaleFrames);
 
     EXPECT_TRUE(EndTipAnimation(ZoGUIEvent_Show));
@@ -238,15 +238,15 @@ TEST_F(HudConditions, TheNormalTipRunsFromCardToReadyGo) {
     EXPECT_FLOAT_EQ(1.0f, mPage->mTargetTipTimer);
     EXPECT_TRUE(EndTipAnimation(ZoGUIEvent_Hide));
     EXPECT_EQ(1, Count(mEvents, 615));
-    EXPECT_TRUE(Playing(mShown.lab_Cloud_anim, 1));
-    EXPECT_FALSE(Playing(mShown.lab_Cloud_anim, 0));
+    EXPECT_TRUE(Playing(mShown.cloudTipsPanUIModel.lab_Cloud_anim, 1));
+    EXPECT_FALSE(Playing(mShown.cloudTipsPanUIModel.lab_Cloud_anim, 0));
     EXPECT_EQ(0, Count(mEvents, 725));
 
-    EXPECT_TRUE(StopFireAnim(mShown.lab_Cloud_anim, 1));
+    EXPECT_TRUE(StopFireAnim(mShown.cloudTipsPanUIModel.lab_Cloud_anim, 1));
     EXPECT_EQ(1, Count(mEvents, 725));
-    EXPECT_FALSE(Visible(mShown.pan_Cloud));
+    EXPECT_FALSE(Visible(mShown.cloudTipsPanUIModel.pan_Cloud));
     EXPECT_FALSE(Visible(mShown.pic_PauseBG));
-    EXPECT_FALSE(Visible(mShown.pan_TargetTip));
+    EXPECT_FALSE(Visible(mShown.cloudTipsPanUIModel.pan_TargetTip));
     Frame();
     EXPECT_EQ(1, Count(mEvents, 725)) << "and only once";
 }
@@ -257,9 +257,9 @@ TEST_F(HudConditions, AnActivityStageLeavesWithItsOwnCloud) {
     mPage->PlayTargetTipsAni();
     EndTipAnimation(ZoGUIEvent_Show);
     EndTipAnimation(ZoGUIEvent_Hide);
-    EXPECT_TRUE(Playing(mShown.lab_Cloud_anim, 2));
-    EXPECT_FALSE(Playing(mShown.lab_Cloud_anim, 1));
-    StopFireAnim(mShown.lab_Cloud_anim, 2);
+    EXPECT_TRUE(Playing(mShown.cloudTipsPanUIModel.lab_Cloud_anim, 2));
+    EXPECT_FALSE(Playing(mShown.cloudTipsPanUIModel.lab_Cloud_anim, 1));
+    StopFireAnim(mShown.cloudTipsPanUIModel.lab_Cloud_anim, 2);
     EXPECT_EQ(1, Count(mEvents, 725));
 }
 
@@ -272,23 +272,24 @@ TEST_F(HudConditions, TheWeeklyTipPlaysItsThreeClouds) {
     ASSERT_GE(card.targets.size(), 2u);
     EXPECT_EQ(16u, card.targets[0]->mIndex);
     EXPECT_EQ(2u, card.targets[1]->mIndex);
-    EXPECT_FALSE(Playing(mShown.lab_Cloud_anim, 0)) << "the weekly cloud does not wait";
+    EXPECT_FALSE(Playing(mShown.cloudTipsPanUIModel.lab_Cloud_anim, 0)) << "the weekly cloud does not wait";
 
     mPage->PlayTargetTipsAni();
     EXPECT_TRUE(Visible(card.panel));
-    EXPECT_TRUE(Visible(mShown.lab_WeeklyTarget));
-    EXPECT_FALSE(Visible(mShown.lab_Target));
-    EXPECT_TRUE(Playing(mShown.lab_Cloud_anim, 3));
-    StopFireAnim(mShown.lab_Cloud_anim, 3);
-    EXPECT_TRUE(Playing(mShown.lab_Cloud_anim, 4));
+    EXPECT_TRUE(Visible(mShown.cloudTipsPanUIModel.lab_WeeklyTarget));
+    EXPECT_FALSE(Visible(mShown.cloudTipsPanUIModel.lab_Target));
+    EXPECT_TRUE(Playing(mShown.cloudTipsPanUIModel.lab_Cloud_anim, 3));
+    StopFireAnim(mShown.cloudTipsPanUIModel.lab_Cloud_anim, 3);
+    EXPECT_TRUE(Playing(mShown.cloudTipsPanUIModel.lab_Cloud_anim, 4));
     EndTipAnimation(ZoGUIEvent_Show);
     EndTipAnimation(ZoGUIEvent_Hide);
     EXPECT_EQ(1, Count(mEvents, 615));
-    EXPECT_FALSE(Playing(mShown.lab_Cloud_anim, 1)) << "the normal leaving cloud is not the weekly one";
-    StopFireAnim(mShown.lab_Cloud_anim, 4);
-    EXPECT_TRUE(Playing(mShown.lab_Cloud_anim, 5));
+    EXPECT_FALSE(Playing(mShown.cloudTipsPanUIModel.lab_Cloud_anim, 1))
+        << "the normal leaving cloud is not the weekly one";
+    StopFireAnim(mShown.cloudTipsPanUIModel.lab_Cloud_anim, 4);
+    EXPECT_TRUE(Playing(mShown.cloudTipsPanUIModel.lab_Cloud_anim, 5));
     EXPECT_EQ(0, Count(mEvents, 725));
-    StopFireAnim(mShown.lab_Cloud_anim, 5);
+    StopFireAnim(mShown.cloudTipsPanUIModel.lab_Cloud_anim, 5);
     EXPECT_EQ(1, Count(mEvents, 725));
 }
 
@@ -298,7 +299,7 @@ TEST_F(HudConditions, AWeeklyStageWithoutPiecesStillStartsOnTheNextFrame) {
     EXPECT_EQ(0, mPage->mTargetCard);
     mPage->PlayTargetTipsAni();
     EXPECT_EQ(0, Count(mEvents, 725)) << "not from inside the level's own event";
-    EXPECT_FALSE(Visible(mShown.pan_Cloud));
+    EXPECT_FALSE(Visible(mShown.cloudTipsPanUIModel.pan_Cloud));
     EXPECT_FALSE(Visible(mShown.pic_PauseBG));
     Frame();
     EXPECT_EQ(1, Count(mEvents, 725));

@@ -149,60 +149,60 @@ TEST_F(PuzzleHudPage, TheSampleLayoutBindsEveryControlAndTheWindowStartsHidden) 
                                          mShown.pan_Morestep.pic_Time,
                                          mShown.pan_Morestep.pic_HelpmeTime,
                                          mShown.pan_Morestep.lab_TimeNumber,
-                                         mShown.pan_TimeStageBegin,
-                                         mShown.pic_TimeLOGO,
-                                         mShown.lab_TimeWordAct,
-                                         mShown.lab_TimeNumAct,
-                                         mShown.pan_PassOrNot,
-                                         mShown.lab_Win_anim,
-                                         mShown.lab_Lost_anim,
-                                         mShown.lab_Ballon_anim_5,
-                                         mShown.pan_Ballon,
-                                         mShown.lab_add3_anim_5,
-                                         mShown.pan_AddThreeShine,
-                                         mShown.lab_HelpBoxShine,
-                                         mShown.pan_HelpBoxShine,
-                                         mShown.lab_TimeBonus_anim_5,
-                                         mShown.pan_TimeBonus,
-                                         mShown.lab_StepBonus_anim_5,
-                                         mShown.pan_StepBonus,
-                                         mShown.lab_Bubble_anim_5,
-                                         mShown.pan_Bubble,
-                                         mShown.lab_Sugar_anim_5,
-                                         mShown.pan_Sugar,
-                                         mShown.lab_Ray_anim,
-                                         mShown.lab_Shine_anim,
-                                         mShown.pan_Ray,
-                                         mShown.pan_Change,
-                                         mShown.lab_Change_anim,
-                                         mShown.pan_Readygo,
-                                         mShown.panel_ReadyAni,
-                                         mShown.pan_WeeklyReadygo,
-                                         mShown.panel_WeeklyReadyAni,
-                                         mShown.panel_Tenstep,
-                                         mShown.panel_Fivestep,
-                                         mShown.pic_BlackBG,
-                                         mShown.pan_Return,
-                                         mShown.lab_Return_anim,
-                                         mShown.pan_Stepreward,
-                                         mShown.lab_Stepreward_anim,
-                                         mShown.lab_TimeWarn,
-                                         mShown.pan_Cloud,
-                                         mShown.lab_Cloud_anim,
-                                         mShown.pan_TargetTip,
-                                         mShown.lab_Target,
-                                         mShown.lab_TimeTarget,
-                                         mShown.lab_WeeklyTarget,
+                                         mShown.fullScreenAnimationContainerUIModel.pan_TimeStageBegin,
+                                         mShown.fullScreenAnimationContainerUIModel.pic_TimeLOGO,
+                                         mShown.fullScreenAnimationContainerUIModel.lab_TimeWordAct,
+                                         mShown.fullScreenAnimationContainerUIModel.lab_TimeNumAct,
+                                         mShown.fullScreenAnimationContainerUIModel.pan_PassOrNot,
+                                         mShown.fullScreenAnimationContainerUIModel.lab_Win_anim,
+                                         mShown.fullScreenAnimationContainerUIModel.lab_Lost_anim,
+                                         mShown.fullScreenAnimationContainerUIModel.lab_Ballon_anim_5,
+                                         mShown.fullScreenAnimationContainerUIModel.pan_Ballon,
+                                         mShown.fullScreenAnimationContainerUIModel.lab_add3_anim_5,
+                                         mShown.fullScreenAnimationContainerUIModel.pan_AddThreeShine,
+                                         mShown.fullScreenAnimationContainerUIModel.lab_HelpBoxShine,
+                                         mShown.fullScreenAnimationContainerUIModel.pan_HelpBoxShine,
+                                         mShown.fullScreenAnimationContainerUIModel.lab_TimeBonus_anim_5,
+                                         mShown.fullScreenAnimationContainerUIModel.pan_TimeBonus,
+                                         mShown.fullScreenAnimationContainerUIModel.lab_StepBonus_anim_5,
+                                         mShown.fullScreenAnimationContainerUIModel.pan_StepBonus,
+                                         mShown.fullScreenAnimationContainerUIModel.lab_Bubble_anim_5,
+                                         mShown.fullScreenAnimationContainerUIModel.pan_Bubble,
+                                         mShown.fullScreenAnimationContainerUIModel.lab_Sugar_anim_5,
+                                         mShown.fullScreenAnimationContainerUIModel.pan_Sugar,
+                                         mShown.fullScreenAnimationContainerUIModel.lab_Ray_anim,
+                                         mShown.fullScreenAnimationContainerUIModel.lab_Shine_anim,
+                                         mShown.fullScreenAnimationContainerUIModel.pan_Ray,
+                                         mShown.fullScreenAnimationContainerUIModel.pan_Change,
+                                         mShown.fullScreenAnimationContainerUIModel.lab_Change_anim,
+                                         mShown.fullScreenAnimationContainerUIModel.pan_Readygo,
+                                         mShown.fullScreenAnimationContainerUIModel.panel_ReadyAni,
+                                         mShown.fullScreenAnimationContainerUIModel.pan_WeeklyReadygo,
+                                         mShown.fullScreenAnimationContainerUIModel.panel_WeeklyReadyAni,
+                                         mShown.fullScreenAnimationContainerUIModel.panel_Tenstep,
+                                         mShown.fullScreenAnimationContainerUIModel.panel_Fivestep,
+                                         mShown.fullScreenAnimationContainerUIModel.pic_BlackBG,
+                                         mShown.fullScreenAnimationContainerUIModel.pan_Return,
+                                         mShown.fullScreenAnimationContainerUIModel.lab_Return_anim,
+                                         mShown.fullScreenAnimationContainerUIModel.pan_Stepreward,
+                                         mShown.fullScreenAnimationContainerUIModel.lab_Stepreward_anim,
+                                         mShown.fullScreenAnimationContainerUIModel.lab_TimeWarn,
+                                         mShown.cloudTipsPanUIModel.pan_Cloud,
+                                         mShown.cloudTipsPanUIModel.lab_Cloud_anim,
+                                         mShown.cloudTipsPanUIModel.pan_TargetTip,
+                                         mShown.cloudTipsPanUIModel.lab_Target,
+                                         mShown.cloudTipsPanUIModel.lab_TimeTarget,
+                                         mShown.cloudTipsPanUIModel.lab_WeeklyTarget,
                                          mShown.pan_NewGuide.self,
                                          mShown.pan_NewGuide.pic_Passuntouch,
                                          mShown.pan_NewGuide.pic_BlackBG,
                                          mShown.pan_NewGuide.pan_NewGuideText,
                                          mShown.pan_NewGuide.picc_NewGuideicon,
                                          mShown.pan_NewGuide.lab_NewGuide,
-                                         mShown.pan_Debug,
-                                         mShown.lab_Debug1,
-                                         mShown.lab_Debug2,
-                                         mShown.lab_Debugssss};
+                                         mShown.fullScreenAnimationContainerUIModel.pan_Debug,
+                                         mShown.fullScreenAnimationContainerUIModel.lab_Debug1,
+                                         mShown.fullScreenAnimationContainerUIModel.lab_Debug2,
+                                         mShown.fullScreenAnimationContainerUIModel.lab_Debugssss};
     for (std::size_t i = 0; i < sizeof(bound) / sizeof(bound[0]); ++i) {
         EXPECT_NE(nullptr, bound[i]) << "field " << i;
     }
@@ -212,7 +212,7 @@ TEST_F(PuzzleHudPage, TheSampleLayoutBindsEveryControlAndTheWindowStartsHidden) 
     EXPECT_EQ(mShown.pan_Up.pan_Step, mShown.pan_Up.lab_StepNum->mParent);
     EXPECT_NE(mShown.pan_Top.btn_Pause, mShown.pan_WeeklyRankTop.btn_Pause);
     EXPECT_NE(mShown.pan_Morestep.lab_Diamondnumber, mShown.pan_Buytool.lab_Diamondnumber);
-    EXPECT_NE(mShown.pic_BlackBG, mShown.pan_NewGuide.pic_BlackBG);
+    EXPECT_NE(mShown.fullScreenAnimationContainerUIModel.pic_BlackBG, mShown.pan_NewGuide.pic_BlackBG);
     EXPECT_EQ(mShown.pan_NewGuide.self, mShown.pan_NewGuide.pic_BlackBG->mParent);
     ASSERT_NE(nullptr, mShown.pan_Top.self);
     EXPECT_EQ(32u, mShown.pan_Top.self->mID);
@@ -239,13 +239,13 @@ TEST_F(PuzzleHudPage, TheSampleLayoutBindsEveryControlAndTheWindowStartsHidden) 
     EXPECT_TRUE(mShown.pan_Up.self->mVisible);
     EXPECT_FALSE(mShown.pan_Up.pan_Time->mVisible);
     EXPECT_FALSE(mShown.pan_WeeklyRankUp.self->mVisible);
-    EXPECT_FALSE(mShown.pan_Cloud->mVisible);
-    EXPECT_FALSE(mShown.lab_Ballon_anim_5->mVisible);
+    EXPECT_FALSE(mShown.cloudTipsPanUIModel.pan_Cloud->mVisible);
+    EXPECT_FALSE(mShown.fullScreenAnimationContainerUIModel.lab_Ballon_anim_5->mVisible);
     EXPECT_TRUE(mShown.pan_NewGuide.self->mVisible);
     EXPECT_FALSE(mShown.pan_NewGuide.pic_Passuntouch->mVisible);
     EXPECT_EQ("0:00", mShown.pan_Up.lab_TimeNum_2->GetTextA());
-    EXPECT_FALSE(Playing(mShown.lab_TimeWarn)) << "the warning waits for its call";
-    EXPECT_EQ(6u, mShown.lab_Cloud_anim->mFireAnimList.size());
+    EXPECT_FALSE(Playing(mShown.fullScreenAnimationContainerUIModel.lab_TimeWarn)) << "the warning waits for its call";
+    EXPECT_EQ(6u, mShown.cloudTipsPanUIModel.lab_Cloud_anim->mFireAnimList.size());
 
     // The four hands wait hidden at the screen's centre, even while the action file lacks them.
     for (const Zo2DSActorRef* hand : p.mHandActors) {
@@ -439,15 +439,15 @@ TEST_F(PuzzleHudPage, AKeptPageStartsTheNextStageAsANewOne) {
     p.mToolEnabled.assign(3, false);
     mShown.pic_PauseBG->Show(false);
     auto* clone = new ZoGUILabel();
-    mShown.pan_Ballon->AddChild(clone, false);
+    mShown.fullScreenAnimationContainerUIModel.pan_Ballon->AddChild(clone, false);
     auto* flight = new VeyGame::FlyingUpBallon();
     flight->mLabel = clone;
     flight->mFlyController = new VeyGame::GUIFlyController(clone, &p);
     p.mFlights.push_back(flight);
     auto* add3 = new VeyGame::FlyingUpBallon();
-    add3->mLabel = mShown.lab_add3_anim_5;
+    add3->mLabel = mShown.fullScreenAnimationContainerUIModel.lab_add3_anim_5;
     p.mFlights.push_back(add3);
-    const std::size_t children = mShown.pan_Ballon->mChildren.size();
+    const std::size_t children = mShown.fullScreenAnimationContainerUIModel.pan_Ballon->mChildren.size();
 
     p.ResetForNewStage();
 
@@ -458,8 +458,11 @@ TEST_F(PuzzleHudPage, AKeptPageStartsTheNextStageAsANewOne) {
     EXPECT_EQ(0, p.mStepCount);
     EXPECT_TRUE(p.mFlights.empty());
     EXPECT_TRUE(p.mRayFlights.empty());
-    EXPECT_EQ(children - 1, mShown.pan_Ballon->mChildren.size()) << "the clone left its panel";
-    EXPECT_EQ(mShown.pan_AddThreeShine, mShown.lab_add3_anim_5->mParent) << "the layout's own label stays";
+    EXPECT_EQ(children - 1, mShown.fullScreenAnimationContainerUIModel.pan_Ballon->mChildren.size())
+        << "the clone left its panel";
+    EXPECT_EQ(mShown.fullScreenAnimationContainerUIModel.pan_AddThreeShine,
+              mShown.fullScreenAnimationContainerUIModel.lab_add3_anim_5->mParent)
+        << "the layout's own label stays";
     EXPECT_EQ(-1, p.mTargetCard);
     EXPECT_FALSE(p.mTargetTipRunning);
     EXPECT_FLOAT_EQ(1.0f, p.mTargetTipTimer);

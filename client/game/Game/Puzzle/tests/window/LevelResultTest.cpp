@@ -17,6 +17,7 @@
 #include "ConfigCenter.h"
 #include "Entity/EntityManager.h"
 #include "LevelResultTestSupport.h"
+#include "MessageInfo.h"
 #include "NewGUIActorRef.h"
 #include "PanelCenter.h"
 #include "PetGrids.h"
@@ -147,7 +148,10 @@ TEST_F(LevelResult, AnUnansweredWonReportOffersAResendUntilTheMapIsChosen) {
     ASSERT_EQ(1u, Boxes().size());
     EXPECT_EQ(Text(VeyGame::kTextWeeklyResultUnsent), Boxes()[0].texts.at(0));
     EXPECT_EQ(VeyGame::kMessageButtonResend, Boxes()[0].kind1);
-    EXPECT_EQ(PuzzleAccountsComp::kButtonLeave, Boxes()[0].kind2);
+    EXPECT_EQ(VeyGame::kMessageButtonBack, Boxes()[0].kind2);
+    // The first button sends the result again, the second goes back to the map without it.
+    EXPECT_EQ("Retry", Label("btn_ConfirmQu"));
+    EXPECT_EQ("Back", Label("btn_CancelQu"));
     ASSERT_TRUE(AnswerBox(0));
     Frames(2);
     EXPECT_EQ(2u, Sent(PkgCS::kCmdStageReportReq).size()) << "the chosen resend";
