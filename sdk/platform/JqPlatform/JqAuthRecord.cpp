@@ -1,5 +1,6 @@
 #include "JqAuthRecord.h"
 
+#include <algorithm>
 #include <ctime>
 #include <vector>
 
@@ -25,13 +26,6 @@ constexpr const char kGuestIdName[] = "NexoGuestID";
 constexpr const char kGuestKeyName[] = "NexoGuestKey";
 constexpr const char kGuestTokenName[] = "NexoGuestToken";
 constexpr int64_t kGuestTokenSeconds = 86400;
-
-Json::Value NewestFirst() {
-    Json::Value order(Json::objectValue);
-    order["by"] = "updateTime";
-    order["type"] = "desc";
-    return order;
-}
 
 // The current items are named after the app ids, so that games on one device keep apart.
 std::string ItemName(const char* name) { return JqCommonMethods::getPushReqAppID(std::string()) + name; }
@@ -74,10 +68,16 @@ std::string RowText(const Json::Value& row, const char* key) {
 
 int32_t RowInt(const Json::Value& row, const char* key) { return RbExtension::intValueForKey(row, key, 0); }
 
-// A read logs nothing: the record is read whenever a caller asks for it, and its fields (tokens
-// masked or not) have no place in the app log, which is uploaded.
+// A read logs none of the record: it is read whenever a caller asks for it, and its fields (tokens
+// masked or not) have no place in the app log, which is uploaded. The rows are read one by one, so
+// a spoiled row or a cut file costs only the rows it holds: the newest row that reads is the record
+// (of rows stamped in the same second, the one stored first).
 int32_t LoadFrom(NexoDBHelper* table, LoginRet& record) {
-    const std::vector<Json::Value> rows = table->query(Json::Value(Json::objectValue), NewestFirst());
+    std::vector<Json::Value> rows = table->dbHelper->readableRows(table->schema);
+    std::stable_sort(rows.begin(), rows.end(), [](const Json::Value& a, const Json::Value& b) {
+        return RbExtension::longLongValueForKey(a, "updateTime", 0) >
+               RbExtension::longLongValueForKey(b, "updateTime", 0);
+    });
     if (!rows.empty()) JqAuthRecord::dictToLoginInfo(rows[0], record);
     return record.platform;
 }

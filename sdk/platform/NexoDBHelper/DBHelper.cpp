@@ -195,6 +195,31 @@ sqlite3* Open(const std::string& path) {
 
 }  // namespace
 
+bool DBHelper::mayWrite() {
+    if (mSoundness != Soundness::Unknown) return mSoundness == Soundness::Sound;
+    struct stat info {};
+    if (stat(mPath.c_str(), &info) != 0 || info.st_size == 0) {
+        mSoundness = Soundness::Sound;  // a new database
+        return true;
+    }
+    sqlite3* db = Open(mPath);
+    std::vector<Json::Value> rows;
+    const bool ran = db != nullptr && Run(db, "PRAGMA quick_check", {}, &rows);
+    const bool sound =
+        ran && rows.size() == 1 && rows[0]["quick_check"].isString() && rows[0]["quick_check"].asString() == "ok";
+    if (!sound) {
+        NexoLogger::sharedInstance()->nexoLog(
+            "%s*** the database %s does not read back whole (%s); nothing is written to it", __PRETTY_FUNCTION__,
+            mPath.c_str(),
+            !ran ? (db != nullptr ? sqlite3_errmsg(db) : "cannot open the database")
+                 : (rows.empty() || !rows[0]["quick_check"].isString() ? "no answer"
+                                                                       : rows[0]["quick_check"].asString().c_str()));
+    }
+    if (db != nullptr) sqlite3_close(db);
+    mSoundness = sound ? Soundness::Sound : Soundness::Spoiled;
+    return sound;
+}
+
 std::vector<Json::Value> DBHelper::sqlQueryOperation(const std::string& sql,
                                                      const std::vector<Json::Value>& arguments) {
     std::vector<Json::Value> rows;
@@ -208,6 +233,7 @@ std::vector<Json::Value> DBHelper::sqlQueryOperation(const std::string& sql,
 
 bool DBHelper::sqlUpdateOperation(const std::string& sql, const std::vector<Json::Value>& arguments) {
     std::lock_guard<std::mutex> guard(mQueue);
+    if (!mayWrite()) return false;
     sqlite3* db = Open(mPath);
     if (db == nullptr) {
         LogFailure(__PRETTY_FUNCTION__, sql, nullptr);
@@ -220,6 +246,41 @@ bool DBHelper::sqlUpdateOperation(const std::string& sql, const std::vector<Json
 }
 
 std::vector<Json::Value> DBHelper::query(const std::string& sql) { return sqlQueryOperation(sql, {}); }
+
+std::vector<Json::Value> DBHelper::readableRows(const NexoSchema& schema) {
+    std::vector<Json::Value> rows;
+    if (schema.tableName.empty()) return rows;
+    std::lock_guard<std::mutex> guard(mQueue);
+    sqlite3* db = Open(mPath);
+    if (db == nullptr) return rows;
+    // Reads only. With the schema writable the database takes the file's own length for its
+    // length, so the pages before a cut still read; and the row ids come from the table itself,
+    // not from an index, whose pages may be the spoiled ones.
+    Run(db, "PRAGMA writable_schema=ON", {}, nullptr);
+    std::vector<int64_t> ids;
+    sqlite3_stmt* scan = nullptr;
+    const std::string scanSql = "SELECT rowid FROM " + schema.tableName + " NOT INDEXED ORDER BY rowid";
+    if (sqlite3_prepare_v2(db, scanSql.c_str(), int(scanSql.size()), &scan, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(scan) == SQLITE_ROW) ids.push_back(sqlite3_column_int64(scan, 0));
+    }
+    sqlite3_finalize(scan);
+    size_t lost = 0;
+    const std::string rowSql = "SELECT * FROM " + schema.tableName + " WHERE rowid = ?";
+    for (int64_t id : ids) {
+        std::vector<Json::Value> one;
+        if (Run(db, rowSql, {Json::Value(Json::Int64(id))}, &one) && one.size() == 1) {
+            rows.push_back(one[0]);
+        } else {
+            ++lost;
+        }
+    }
+    if (lost > 0) {
+        NexoLogger::sharedInstance()->nexoLog("%s*** %zu of the %zu rows of %s cannot be read; the others are used",
+                                              __PRETTY_FUNCTION__, lost, ids.size(), schema.tableName.c_str());
+    }
+    sqlite3_close(db);
+    return rows;
+}
 
 std::string DBHelper::tableSql(const std::string& tableName) {
     if (tableName.empty()) return std::string();
@@ -345,6 +406,7 @@ bool DBHelper::migrateTable(const NexoSchema& schema) {
     steps.push_back("COMMIT");
 
     std::lock_guard<std::mutex> guard(mQueue);
+    if (!mayWrite()) return false;
     sqlite3* db = Open(mPath);
     if (db == nullptr) {
         LogFailure(__PRETTY_FUNCTION__, steps[1], nullptr);

@@ -62,10 +62,25 @@ public:
     // table share by name; at the first failing step nothing changes.
     bool migrateTable(const NexoSchema& schema);
 
+    // Every row of the table that can still be read, in the order they were stored: each row is
+    // read by a statement of its own, so a spoiled row, or pages cut off the file's end, cost only
+    // the rows they hold (one line says how many).
+    std::vector<Json::Value> readableRows(const NexoSchema& schema);
+
     std::vector<Json::Value> sqlQueryOperation(const std::string& sql, const std::vector<Json::Value>& arguments);
+    // Refused (false, nothing written) on a file that does not read back whole; see mayWrite.
     bool sqlUpdateOperation(const std::string& sql, const std::vector<Json::Value>& arguments);
 
 private:
+    // Whether statements may write to the file: a missing or empty one, or one that passes the
+    // database's quick check, which reads every page and writes nothing. Decided before the first
+    // write and kept: a spoiled file is left as it is, byte for byte (one line), since a write to it
+    // may cut it short or overwrite rows that can still be read. Called with mQueue held.
+    bool mayWrite();
+
+    enum class Soundness { Unknown, Sound, Spoiled };
+
     std::mutex mQueue;  // the serial queue: one statement at a time
     std::string mPath;
+    Soundness mSoundness = Soundness::Unknown;
 };

@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <ctime>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <regex>
 #include <set>
@@ -11,6 +12,7 @@
 #include <sys/stat.h>
 
 #include "AppConfiguration.h"
+#include "DBHelper.h"
 #include "JqAuthRecord.h"
 #include "JqInterfaceImpl.h"
 #include "JqPlatform.h"
@@ -188,6 +190,134 @@ TEST_F(JqAuthRecordTest, AGuestLoadAlwaysLeavesAGuestRow) {
     rows = GuestDBHelper::shareInstance()->query(Json::Value(), Json::Value());
     ASSERT_EQ(1u, rows.size());
     EXPECT_EQ("tok", rows[0]["accessTokenValue"].asString());
+}
+
+std::string FileBytes(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+void WriteFileBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// bytes with everything from keep on replaced by random bytes (of a fixed seed).
+std::string Scrambled(const std::string& bytes, size_t keep) {
+    std::string spoiled = bytes.substr(0, keep);
+    uint32_t state = 2463534242u;
+    while (spoiled.size() < bytes.size()) {
+        state ^= state << 13, state ^= state >> 17, state ^= state << 5;
+        spoiled += char(state);
+    }
+    return spoiled;
+}
+
+// The IM app's row of openId, stamped at updateTime.
+Json::Value KoRow(const std::string& openId, int64_t updateTime) {
+    Json::Value row =
+        JqAuthRecord::loginRetToDict(Record(ePlatform_KoApp, openId, {Token(eToken_KoAccess, "tok-" + openId, kNow)}));
+    row["updateTime"] = Json::Int64(updateTime);
+    return row;
+}
+
+// Spoiled record files, each met by a new run: the newest row that still reads is the record, and
+// a file that does not read back whole is left as it was, byte for byte, through the set-up of the
+// tables, the load and a save.
+TEST_F(JqAuthRecordTest, ASpoiledFileKeepsTheRowsThatReadAndItsBytes) {
+    const std::string path = DBHelper::DefaultPath();
+    // The file of an earlier run: the IM table's three rows first, then the other tables' pages.
+    const auto stored = [&] {
+        std::remove(path.c_str());
+        DBHelper::ResetShared();
+        for (const Json::Value& row : {KoRow("OLDER0001", 100), KoRow("NEWEST001", 300), KoRow("MIDDLE001", 200)}) {
+            EXPECT_TRUE(KoDBHelper::shareInstance()->insert(row));
+        }
+        CpDBHelper::shareInstance();
+        GuestDBHelper::shareInstance();
+        MessageDBHelper::shareInstance();
+        PicDBHelper::shareInstance();
+        DBHelper::ResetShared();
+        return FileBytes(path);
+    };
+    // The page size (header bytes 16 and 17) and the start of a row's record: its header (one byte
+    // of length, 14, and one of type per column, the open id's first) just before the open id.
+    const auto pageSize = [](const std::string& bytes) {
+        return (size_t(uint8_t(bytes[16])) << 8) | uint8_t(bytes[17]);
+    };
+    const auto recordOf = [](const std::string& bytes, const std::string& openId) {
+        for (size_t at = bytes.find(openId); at != std::string::npos; at = bytes.find(openId, at + 1)) {
+            if (at >= 14 && bytes[at - 14] == 14 && uint8_t(bytes[at - 13]) == 13 + 2 * openId.size()) return at - 14;
+        }
+        return std::string::npos;
+    };
+    struct Case {
+        const char* what;
+        std::function<std::string(const std::string&)> spoil;
+        const char* used;   // the record's open id; empty: none
+        const char* token;  // its access token
+        bool unreadable;    // the file's bytes must stay as they are
+    };
+    const Case cases[] = {
+        {"cut after the IM table's page",
+         [&](const std::string& bytes) {
+             const size_t page = pageSize(bytes);
+             return bytes.substr(0, (recordOf(bytes, "NEWEST001") / page + 1) * page);
+         },
+         "NEWEST001", "tok-NEWEST001", true},
+        {"cut inside the first page", [](const std::string& bytes) { return bytes.substr(0, 1000); }, "", "", true},
+        {"random bytes after the header", [&](const std::string& bytes) { return Scrambled(bytes, 100); }, "", "",
+         true},
+        {"random bytes after the first page",
+         [&](const std::string& bytes) { return Scrambled(bytes, pageSize(bytes)); }, "", "", true},
+        {"the newest row spoiled among good ones",
+         [&](const std::string& bytes) {
+             std::string spoiled = bytes;
+             // The platform column's type becomes a text longer than the record.
+             spoiled[recordOf(bytes, "NEWEST001") + 2] = char(127);
+             return spoiled;
+         },
+         "MIDDLE001", "tok-MIDDLE001", true},
+        {"another schema: an older IM table and a table of another program",
+         [&](const std::string&) {
+             std::remove(path.c_str());
+             DBHelper other(path);
+             NexoSchema older;
+             older.tableName = "KoLOGININFO";
+             older.structure = {
+                 {"openId", "text"}, {"accessTokenValue", "text"}, {"updateTime", "integer"}, {"nickname", "text"}};
+             NexoSchema foreign;
+             foreign.tableName = "NOTES";
+             foreign.structure = {{"body", "text"}};
+             EXPECT_TRUE(other.createTable(foreign));
+             EXPECT_TRUE(other.createTable(older));
+             Json::Value row(Json::objectValue);
+             row["openId"] = "OLDLAYOUT1";
+             row["accessTokenValue"] = "tok-old";
+             row["updateTime"] = 50;
+             row["nickname"] = "kept";
+             EXPECT_TRUE(other.insert(older, row));
+             return FileBytes(path);
+         },
+         "OLDLAYOUT1", "tok-old", false},
+    };
+    JqPlatform::GetInstance()->SetCurrentPlatform(ePlatform_KoApp);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string good = stored();
+        ASSERT_NE(std::string::npos, recordOf(good, "NEWEST001"));
+        ASSERT_GT(good.size(), 4 * pageSize(good)) << "pages follow the IM table's";
+        const std::string spoiled = c.spoil(good);
+        WriteFileBytes(path, spoiled);
+        DBHelper::ResetShared();
+        LoginRet loaded;
+        JqAuthRecord::LoadLoginRecord(loaded);
+        EXPECT_EQ(c.used, loaded.open_id);
+        EXPECT_EQ(c.token, loaded.token.empty() ? std::string() : loaded.token[0].value);
+        EXPECT_EQ(!c.unreadable, JqAuthRecord::SaveLoginRecord(Record(ePlatform_KoApp, "LATER0001", {})));
+        if (c.unreadable) {
+            EXPECT_TRUE(FileBytes(path) == spoiled) << "the file was written to";
+        }
+    }
 }
 
 TEST_F(JqAuthRecordTest, TokenValidityAndItsFlags) {

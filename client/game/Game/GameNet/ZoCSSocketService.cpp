@@ -12,9 +12,11 @@
 #include "CSPKGStream.h"
 #include "ConfigCenter.h"
 #include "Core/FileStream.h"
+#include "Md5HashBuffer.h"
 #include "SettingConfig.h"
 #include "UserImageMgr.h"
 #include "VeyGameConfig.h"
+#include "ZoNetWorkUtils.h"
 #include "ZoSystemInfo.h"
 #include "ubxDebug.h"
 #include "ubxFile.h"
@@ -135,6 +137,9 @@ unsigned ZoCSSocketService::ReplyCmdOf(unsigned cmd, const unsigned char* body, 
 
 int ZoCSSocketService::PackCrsMsg(unsigned cmd, unsigned char* body, int bodyLen, unsigned seq, unsigned char* out,
                                   int& outLen) {
+    // A request may rightly be answered by the same notification again (a rank page asked for
+    // twice); only the heartbeat never asks for one.
+    if (cmd != PkgCS::kCmdHeartBeat) mRecentPushes.clear();
     // A compressed request without a block (its package did not compress) never goes out empty.
     if (cmd == PkgCS::kCmdCompressedNtf) {
         std::int32_t blockLen = 0;
@@ -233,9 +238,31 @@ void ZoCSSocketService::HandlePacket(unsigned char* data, unsigned len) {
     flow.totalRec += len;
     if (IsValidSequenceID(seq)) {
         HandleRequestResponse(seq, cmd, mBodyBuf, static_cast<unsigned>(bodyLen));
-    } else {
+    } else if (!IsRepeatedPush(cmd, data, len)) {
         PostNotification(cmd, mBodyBuf, static_cast<unsigned>(bodyLen));
     }
+}
+
+bool ZoCSSocketService::IsRepeatedPush(unsigned cmd, const unsigned char* data, unsigned len) {
+    const double now = ZoNetWorkUtils::GetCurTime();
+    while (!mRecentPushes.empty() && now - mRecentPushes.front().time >= kRepeatedPushWindow) {
+        mRecentPushes.pop_front();
+    }
+    RecentPush push;
+    push.time = now;
+    push.length = len;
+    // Without a digest nothing can be compared: the package is posted and not remembered.
+    if (!Md5HashBuffer(push.digest.data(), data, len)) return false;
+    for (RecentPush& recent : mRecentPushes) {
+        if (recent.length != len || recent.digest != push.digest) continue;
+        if (recent.dropped++ == 0) {
+            ubxDebug("game session: notification %u arrived again within %.0f s; dropped", cmd, kRepeatedPushWindow);
+        }
+        return true;
+    }
+    if (mRecentPushes.size() >= kRepeatedPushMemory) mRecentPushes.pop_front();
+    mRecentPushes.push_back(push);
+    return false;
 }
 
 void ZoCSSocketService::FillClientInfo(PkgCS::LoginClientInfo& info) {

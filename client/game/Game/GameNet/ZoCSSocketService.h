@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 
@@ -94,11 +97,31 @@ public:
     // Refusals since the last accepted log-in or platform log-out.
     int mLoginFailCount = 0;
 
+    // Notifications carry no sequence of their own (0 in the head); the server sends some again a
+    // moment later. A package equal to one posted less than this many seconds ago (the same length
+    // and digest) is dropped, so a repeat neither opens a page again nor moves a balance back to a
+    // value already replaced. A request other than the heartbeat forgets them, since its answer may
+    // be the same notification again.
+    static constexpr double kRepeatedPushWindow = 5.0;
+    // The notifications remembered for the comparison, newest last.
+    static constexpr std::size_t kRepeatedPushMemory = 32;
+
 private:
     // The device description of the log-in.
     static void FillClientInfo(PkgCS::LoginClientInfo& info);
     // Whether seq is the account log-in that is waiting for its answer.
     bool IsPendingLogin(unsigned seq) const;
+    // Whether the notification package data is a repeat of one posted within kRepeatedPushWindow;
+    // a new one is remembered. The first repeat of a package is logged, later ones only counted.
+    bool IsRepeatedPush(unsigned cmd, const unsigned char* data, unsigned len);
+
+    struct RecentPush {
+        double time = 0.0;  // ZoNetWorkUtils::GetCurTime() when posted
+        unsigned length = 0;
+        std::array<std::uint8_t, 16> digest{};  // MD5 of the package
+        unsigned dropped = 0;                   // repeats dropped since
+    };
+    std::deque<RecentPush> mRecentPushes;
 
     // Sequence id of the newest log-in request; 0 before the first.
     unsigned mLoginSeq = 0;

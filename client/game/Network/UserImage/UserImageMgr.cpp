@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <memory>
+
+#include <sys/stat.h>
 
 #include "HttpClientMgr.h"
 #include "SafeFileName.h"
@@ -428,17 +432,99 @@ void UserImageMgr::SaveDownload(UserImageTask* task, const std::string& body) {
     task->ext = ExtensionOf(body);
     if (mCachePath.empty()) return;
     SaveImageInfo(task->key, task->url, task->ext, task->contentLength, task->hdFlag);
-    const std::string path = CacheFilePath(task->key, task->hdFlag == 0 ? 0 : -1, task->ext);
+    const int variant = task->hdFlag == 0 ? 0 : -1;
+    const std::string path = CacheFilePath(task->key, variant, task->ext);
+    const std::string stem = CacheFilePath(task->key, variant, "").substr(mCachePath.size());
     const long existing = FileLength(path);
-    if (existing >= 0 && existing >= long(task->contentLength)) return;
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) {
-        ubxLog("UserImageMgr: a picture cannot be stored");
-        return;
+    // A body already stored whole is not written again.
+    if (existing < 0 || existing < long(task->contentLength)) {
+        if (std::FILE* file = std::fopen(path.c_str(), "wb")) {
+            const bool written = body.empty() || std::fwrite(body.data(), 1, body.size(), file) == body.size();
+            std::fclose(file);
+            if (!written) ubxLog("UserImageMgr: a picture was stored incompletely");
+        } else {
+            ubxLog("UserImageMgr: a picture cannot be stored");
+        }
     }
-    const bool written = body.empty() || std::fwrite(body.data(), 1, body.size(), file) == body.size();
-    std::fclose(file);
-    if (!written) ubxLog("UserImageMgr: a picture was stored incompletely");
+    KeepCached(stem, {stem + ".cfg", stem + task->ext});
+}
+
+void UserImageMgr::ReadCacheFolder() {
+    mCacheRead = true;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(mCachePath, error), end; !error && it != end; it.increment(error)) {
+        std::error_code ignored;
+        if (!it->is_regular_file(ignored)) continue;
+        const std::string name = it->path().filename().string();
+        const std::size_t dot = name.rfind('.');
+        if (dot == std::string::npos || dot == 0) continue;  // no file of the cache
+        struct stat info {};
+        if (stat(it->path().c_str(), &info) != 0) continue;
+        CachedPicture& picture = mCached[name.substr(0, dot)];
+        picture.files.push_back(name);
+        picture.bytes += std::uint64_t(info.st_size);
+        mCachedBytes += std::uint64_t(info.st_size);
+        const std::int64_t stamp = std::int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+        picture.stamp = std::max(picture.stamp, stamp);
+        mLastStamp = std::max(mLastStamp, stamp);
+    }
+}
+
+void UserImageMgr::KeepCached(const std::string& stem, const std::vector<std::string>& files) {
+    if (!mCacheRead) ReadCacheFolder();
+    CachedPicture& picture = mCached[stem];
+    for (const std::string& name : files) {
+        if (std::find(picture.files.begin(), picture.files.end(), name) == picture.files.end()) {
+            picture.files.push_back(name);
+        }
+    }
+    // The files as they are now (an older body of another type among them).
+    mCachedBytes -= picture.bytes;
+    picture.bytes = 0;
+    for (auto it = picture.files.begin(); it != picture.files.end();) {
+        const long length = FileLength(mCachePath + *it);
+        if (length < 0) {
+            it = picture.files.erase(it);
+            continue;
+        }
+        picture.bytes += std::uint64_t(length);
+        ++it;
+    }
+    mCachedBytes += picture.bytes;
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    mLastStamp =
+        std::max(mLastStamp + 1, std::int64_t(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+    picture.stamp = mLastStamp;
+
+    const std::size_t pictures = mCached.size();
+    const std::uint64_t bytes = mCachedBytes;
+    std::size_t removed = 0;
+    while (mCached.size() > 1 && (mCached.size() > kMaxCachedPictures || mCachedBytes > kMaxCachedBytes)) {
+        auto oldest = mCached.end();
+        for (auto it = mCached.begin(); it != mCached.end(); ++it) {
+            if (it->first != stem && (oldest == mCached.end() || it->second.stamp < oldest->second.stamp)) oldest = it;
+        }
+        for (const std::string& name : oldest->second.files) std::remove((mCachePath + name).c_str());
+        // A record of its index read before must not outlive it.
+        const auto forget = [&](std::vector<UserImageInfo>& infos, const char* suffix) {
+            infos.erase(std::remove_if(infos.begin(), infos.end(),
+                                       [&](const UserImageInfo& info) {
+                                           return SafeFileName(info.key) + suffix == oldest->first;
+                                       }),
+                        infos.end());
+        };
+        forget(mImageInfos, "");
+        forget(mHDImageInfos, "_0");
+        mCachedBytes -= oldest->second.bytes;
+        mCached.erase(oldest);
+        ++removed;
+    }
+    if (removed > 0) {
+        ubxLog(
+            "UserImageMgr: the picture cache held %zu pictures of %llu bytes, past its bound; the %zu stored "
+            "longest ago were removed",
+            pictures, static_cast<unsigned long long>(bytes), removed);
+    }
 }
 
 void UserImageMgr::FinishDownload(UserImageTask* task) {

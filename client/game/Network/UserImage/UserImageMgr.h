@@ -41,6 +41,11 @@ public:
     static constexpr std::size_t kMaxPagePictureBodyBytes = 4 * 1024 * 1024;
     // The largest side of a high-resolution picture: the design page's larger side.
     static std::uint32_t PagePictureSide();
+    // The cache folder's bound, in pictures (a picture's files: its index and its body) and in
+    // bytes; past either, the pictures stored longest ago are removed (one line), never the one
+    // stored last.
+    static constexpr std::size_t kMaxCachedPictures = 512;
+    static constexpr std::uint64_t kMaxCachedBytes = 32u * 1024 * 1024;
 
     UserImageMgr() = default;
     // Frees the textures and the tasks; a download still running ends into its own handover record.
@@ -112,6 +117,11 @@ private:
     bool TakeDownload(UserImageTask* task);
     // Stores the downloaded body of task in the cache folder.
     void SaveDownload(UserImageTask* task, const std::string& body);
+    // Counts the files of the picture stem (its file name without the extension) as stored now,
+    // then removes the pictures stored longest ago while the folder is past its bound. The folder
+    // is read once, at the first store.
+    void KeepCached(const std::string& stem, const std::vector<std::string>& files);
+    void ReadCacheFolder();
     void FinishDownload(UserImageTask* task);
     void FillPicture(ZoGUIRemotePicture* picture, const UserImageTexture* texture);
     // Keeps texture as the avatar of key, letting the longest kept ones go past the bounds.
@@ -130,6 +140,18 @@ private:
     std::uint32_t mExpireTime = kDefaultExpireTime;
     std::string mCachePath;
     int mNetType = -1;
+
+    // The cache folder's pictures by stem: when stored (nanoseconds, unique), their files' names
+    // and bytes.
+    struct CachedPicture {
+        std::int64_t stamp = 0;
+        std::vector<std::string> files;
+        std::uint64_t bytes = 0;
+    };
+    std::map<std::string, CachedPicture> mCached;
+    std::uint64_t mCachedBytes = 0;
+    std::int64_t mLastStamp = 0;
+    bool mCacheRead = false;
 };
 
 }  // namespace VeyGame

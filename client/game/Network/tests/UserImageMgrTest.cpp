@@ -1,5 +1,6 @@
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <set>
@@ -323,6 +324,64 @@ TEST_F(UserImageMgrTest, DecodedAvatarsAreBoundedInCountAndBytes) {
             EXPECT_EQ(i >= row.requested - row.kept, held) << key;
         }
         EXPECT_EQ(row.kept, kept);
+    }
+}
+
+// The cache folder past its bound in pictures or in bytes: a download removes the pictures stored
+// longest ago (their index and body, and files of no picture stay), with one line.
+TEST_F(UserImageMgrTest, TheCacheFolderIsBoundedInPicturesAndBytes) {
+    const size_t bigBytes = 4 * 1024 * 1024;
+    const struct {
+        const char* what;
+        size_t stored;     // pictures in the folder before the download
+        size_t bodyBytes;  // each one's body
+        size_t removed;    // the oldest ones removed by the download
+    } rows[] = {
+        {"at the count bound", UserImageMgr::kMaxCachedPictures, 8, 1},
+        {"at the byte bound", size_t(UserImageMgr::kMaxCachedBytes / bigBytes), bigBytes, 1},
+        {"below both", 3, 8, 0},
+    };
+    const std::string png = Png(2, 2);
+    mServer->Route("/new", Ok(png));
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        // A new run on a folder of older pictures, the oldest first, a second apart.
+        delete UserImageMgr::self;
+        UserImageMgr::self = nullptr;
+        std::filesystem::remove_all(mRoot + "/Library/Caches/UserImage");
+        UserImageMgr::Create();
+        Mgr()->Init("ignored");
+        gAnswers.clear();
+        const std::string folder = Mgr()->GetCachePath();
+        const auto stored = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+        for (size_t i = 0; i < row.stored; ++i) {
+            const std::string key = "old" + std::to_string(i);
+            const std::string body = Mgr()->CacheFilePath(key, -1, ".png");
+            const std::string index = Mgr()->CacheFilePath(key, -1, ".cfg");
+            std::ofstream(body, std::ios::binary) << std::string(row.bodyBytes, 'x');
+            std::ofstream(index, std::ios::binary) << "1000\n.png\n" << row.bodyBytes << "\n";
+            for (const std::string& file : {body, index}) {
+                std::filesystem::last_write_time(file, stored + std::chrono::seconds(i));
+            }
+        }
+        std::ofstream(folder + "notes", std::ios::binary) << "not a picture of the cache";
+        ::testing::internal::CaptureStderr();
+        Mgr()->SetContent(&Record, "fresh", mServer->Url("/new"));
+        UpdateUntilAnswers(1);
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(0, gAnswers[0].result);
+        EXPECT_EQ(png, ReadFile(folder + "fresh.png"));
+        const std::set<std::string> names = FolderEntries(folder);
+        for (size_t i = 0; i < row.stored; ++i) {
+            const std::string key = "old" + std::to_string(i);
+            EXPECT_EQ(i >= row.removed, names.count(key + ".png") == 1) << key;
+            EXPECT_EQ(i >= row.removed, names.count(key + ".cfg") == 1) << key;
+        }
+        EXPECT_EQ(1u, names.count("notes"));
+        size_t lines = 0;
+        for (size_t at = log.find("picture cache"); at != std::string::npos; at = log.find("picture cache", at + 1))
+            ++lines;
+        EXPECT_EQ(row.removed > 0 ? 1u : 0u, lines) << log;
     }
 }
 

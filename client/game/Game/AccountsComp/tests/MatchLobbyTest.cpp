@@ -12,6 +12,7 @@
 #include "ChallengeRankImpl.h"
 #include "ChallengeSystem.h"
 #include "GameEvent.h"
+#include "MainQueue.h"
 #include "MainWindowComp.h"
 #include "MatchSystem.h"
 #include "PageRowsSupport.h"
@@ -23,6 +24,7 @@
 #include "SignedInPlayer.h"
 #include "TextId.h"
 #include "TimedResultTestSupport.h"
+#include "ZoCSSocketService.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
 #include "ZoGUIPicture.h"
@@ -103,6 +105,8 @@ protected:
         times.minLevel = level;
         times.minGold = gold;
         times.minDiamonds = diamonds;
+        // Each push stands for a later change on the server, not a repeat of the one before.
+        MainQueue::Get()->advance(static_cast<std::int64_t>(ZoCSSocketService::kRepeatedPushWindow * 1e6));
         Server().Send(FakeReplies::MatchTimePush(times));
         Frames(3);
     }

@@ -65,7 +65,11 @@ struct Heard : public ZoVormdSocketServiceCallBack {
     void OnConnect(int value) { connects.push_back(value); }
     void OnNotice(unsigned cmd, unsigned char* body, unsigned) {
         const auto* record = reinterpret_cast<const PkgCS::CSPKGBody*>(body);
-        notices.emplace_back(cmd, cmd == 2 ? record->CSKickOffNtf : 0u);
+        unsigned word = 0;
+        if (cmd == 2) word = record->CSKickOffNtf;
+        if (cmd == PkgCS::kCmdAttributeNtf) word = record->CSAttributeNtf.value1;
+        if (cmd == PkgCS::kCmdDailySignInDataNtf) word = record->CSDailySignInDataNtf.value1;
+        notices.emplace_back(cmd, word);
         if (cmd == 161) {
             compressedInner.assign(PkgCS::kCompressedPackageLimit, 0);
             std::size_t used = 0;
@@ -101,7 +105,7 @@ protected:
         mSession->SetHostInfoVec({ZoHostInfo("127.0.0.1", mServer.Port(), 20)});
         mSession->mOpenId = "player-1";
         mSession->AddErrorNotification(new ZoMemberSlot2<Heard, int, const char*>(&mHeard, &Heard::OnError));
-        for (unsigned cmd : {2u, 161u, 253u}) {
+        for (unsigned cmd : {2u, 161u, PkgCS::kCmdAttributeNtf, PkgCS::kCmdDailySignInDataNtf}) {
             mSession->AddNotification(
                 cmd, new ZoMemberSlot3<Heard, unsigned, unsigned char*, unsigned>(&mHeard, &Heard::OnNotice));
         }
@@ -303,6 +307,85 @@ TEST_F(GameSessionTest, CompressedPackageAndKickOffGoToListeners) {
     EXPECT_EQ(2, mSession->GetAuthState());
     EXPECT_EQ(1u, mSession->mDataFlowMap[161].recTimes);
     EXPECT_EQ(1u, mSession->mDataFlowMap[2].recTimes);
+}
+
+// A push sent twice: the repeat of a package seen within the window is dropped, with one line for
+// however many repeats, so the sign-in push opens nothing again and an attribute push cannot take
+// a balance back; other pushes, a push after the window and one after a request still apply.
+TEST_F(GameSessionTest, APushSentTwiceIsAppliedOnce) {
+    using Notice = std::pair<unsigned, unsigned>;
+    const auto signIn = [](unsigned day) {
+        return FakePackages::Package(PkgCS::kCmdDailySignInDataNtf, 0, "",
+                                     [day](PkgCS::CSPKGBody& body) { body.CSDailySignInDataNtf.value1 = day; });
+    };
+    const auto diamonds = [](unsigned value) {
+        return FakePackages::Package(PkgCS::kCmdAttributeNtf, 0, "",
+                                     [value](PkgCS::CSPKGBody& body) { body.CSAttributeNtf.value1 = value; });
+    };
+    struct Sent {
+        FakePackages::Bytes bytes;
+        std::int64_t afterMicros;    // clock advance before it is sent
+        unsigned requestBefore = 0;  // a request the client sends first (0: none)
+    };
+    struct Row {
+        const char* name;
+        std::vector<Sent> sent;
+        std::vector<Notice> applied;
+        std::size_t droppedLines;  // "arrived again" lines
+    };
+    const unsigned attr = PkgCS::kCmdAttributeNtf;
+    const unsigned sign = PkgCS::kCmdDailySignInDataNtf;
+    const std::vector<Row> rows = {
+        {"sign-in push again 1.5 s late", {{signIn(3), 0}, {signIn(3), 1500000}}, {{sign, 3}}, 1},
+        {"diamonds 100, 160, then 100 again",
+         {{diamonds(100), 0}, {diamonds(160), 200000}, {diamonds(100), 1300000}},
+         {{attr, 100}, {attr, 160}},
+         1},
+        {"the same push four times",
+         {{signIn(7), 0}, {signIn(7), 0}, {signIn(7), 100000}, {signIn(7), 0}},
+         {{sign, 7}},
+         1},
+        {"a different push between the two",
+         {{signIn(4), 0}, {diamonds(170), 0}, {signIn(4), 1500000}},
+         {{sign, 4}, {attr, 170}},
+         1},
+        {"the same push after the window", {{signIn(5), 0}, {signIn(5), 6000000}}, {{sign, 5}, {sign, 5}}, 0},
+        {"a heartbeat between the two", {{signIn(6), 0}, {signIn(6), 500000, PkgCS::kCmdHeartBeat}}, {{sign, 6}}, 1},
+        {"asked for again by a request",
+         {{diamonds(180), 0}, {diamonds(180), 500000, PkgCS::kCmdBattleStartReq}},
+         {{attr, 180}, {attr, 180}},
+         0},
+    };
+    // Packages of either command the session has handled, applied or not.
+    const auto handled = [&] {
+        return mSession->mDataFlowMap[static_cast<int>(attr)].recTimes +
+               mSession->mDataFlowMap[static_cast<int>(sign)].recTimes;
+    };
+    ASSERT_TRUE(LogIn());
+    MainQueue::Get()->setManualClock(true);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        mHeard.notices.clear();
+        ::testing::internal::CaptureStderr();
+        for (const Sent& sent : row.sent) {
+            MainQueue::Get()->advance(sent.afterMicros);
+            if (sent.requestBefore == PkgCS::kCmdHeartBeat) Heartbeat();
+            if (sent.requestBefore != 0 && sent.requestBefore != PkgCS::kCmdHeartBeat) Silent(sent.requestBefore);
+            const unsigned before = handled();
+            mServer.Send(sent.bytes);
+            // Each package is handled before the next goes out.
+            ASSERT_TRUE(PumpUntil([&] { return handled() > before; }));
+        }
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(row.applied, mHeard.notices);
+        std::size_t lines = 0;
+        for (std::size_t at = log.find("arrived again"); at != std::string::npos;
+             at = log.find("arrived again", at + 1))
+            ++lines;
+        EXPECT_EQ(row.droppedLines, lines) << log;
+        MainQueue::Get()->advance(10000000);  // the next row starts with nothing remembered
+    }
+    MainQueue::Get()->setManualClock(false);
 }
 
 // The server hangs up: what was sent fails with 10002 and the next request logs in again.

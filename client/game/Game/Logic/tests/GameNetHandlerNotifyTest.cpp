@@ -123,9 +123,16 @@ TEST_F(HubNotify, AFloodOfAnnouncementsIsSpreadOverFramesAndLoggedOnce) {
     FakeGameServer server;
     ASSERT_TRUE(server.Started());
     server.UseLoginSequence(FakeGameServer::LoginSequence());
+    // Each copy is a later announcement, told apart by its last word (the record's longValue, a
+    // u64 that ends the package): the same package again at once would be a repeat, dropped.
     PackageProxy proxy(server.Port(), [](const std::string& package) {
         std::vector<std::string> out{package};
-        if (PackageProxy::CommandOf(package) == 762) out.insert(out.end(), kCopies, package);
+        if (PackageProxy::CommandOf(package) != 762 || package.size() < 8) return out;
+        for (std::size_t copy = 1; copy <= kCopies; ++copy) {
+            std::string later = package;
+            for (std::size_t i = 0; i < 8; ++i) later[later.size() - 1 - i] = static_cast<char>(copy >> (8 * i));
+            out.push_back(std::move(later));
+        }
         return out;
     });
     ASSERT_TRUE(proxy.Started());

@@ -338,8 +338,10 @@ TEST_F(ActivityCentreTest, OnlyWebAddressesAreOpened) {
     EXPECT_EQ(shown.pan_bottom1, page->mShownPanel);
     EXPECT_FALSE(shown.pic_Loading->mVisible);
     EXPECT_EQ(nullptr, page->mWaitingWebArea);
-    // The same with an http address loads: the mark shows until the page has finished.
-    web.web = "http://127.0.0.1/activity/104.html";
+    // The same with an http address loads: the mark shows until the page has finished. (Not the
+    // sample's own address: the server's body of the tab, pushed a moment ago, again at once would
+    // be a repeat, dropped.)
+    web.web = "http://127.0.0.1/activity/104-a.html";
     Server().Send(FakeReplies::ActivityBodyPush(web, static_cast<std::uint32_t>(Sample().serverTime)));
     Frames(2);
     EXPECT_TRUE(shown.pic_Loading->mVisible);
@@ -347,7 +349,9 @@ TEST_F(ActivityCentreTest, OnlyWebAddressesAreOpened) {
     page->OnWebFinishLoaded();
     EXPECT_EQ(nullptr, page->mWaitingWebArea);
     EXPECT_FALSE(shown.pic_Loading->mVisible);
-    // A page that finishes after the player moved to another tab changes nothing there.
+    // A page that finishes after the player moved to another tab changes nothing there (the body
+    // comes anew, with another address).
+    web.web = "http://127.0.0.1/activity/104-b.html";
     Server().Send(FakeReplies::ActivityBodyPush(web, static_cast<std::uint32_t>(Sample().serverTime)));
     Frames(2);
     PressTab(0);
