@@ -93,7 +93,6 @@ class Sheets(unittest.TestCase):
             (("UI", "Texture", "Special", "special_big_3.pzd"), (64, 64), 64, [0]),
             (("UI", "Image", "Menu", "special_medal.pzd"), (768, 384), 128, list(range(18))),
             (("UI", "Image", "Menu", "profile_medal.pzd"), (384, 480), 32, list(range(135))),
-            (("Game", "Image", "battle_sample.pzd"), (256, 128), 32, list(range(32))),
             (("Game", "Image", "puzzle_backdrop.pzd"), (96, 48), 16, list(range(18))),
         ]
         for parts, size, cell, cells in cases:
@@ -108,7 +107,7 @@ class Sheets(unittest.TestCase):
 
     def test_every_image_of_the_drawn_sheets_holds_paint(self):
         # (image file, texture, the images that may be empty, the sheet's size where it is fixed)
-        cases = [(("Game", "Image", "VeySample.xml"), ("Game", "Image", "vey_sample.pzd"), set(range(25, 32)), None),
+        cases = [(("Game", "Image", "VeySample.xml"), ("Game", "Image", "vey_sample.pzd"), set(range(25, 36)), (480, 480)),
                  (("UI", "Image", "Menu", "ThemeArt.xml"), ("UI", "Image", "Menu", "theme_art.pzd"), set(), (1024, 512)),
                  (("UI", "Image", "Menu", "ThemeArt2.xml"), ("UI", "Image", "Menu", "theme_art2.pzd"), set(), (1024, 256)),
                  (("UI", "Image", "Menu", "LevelMode.xml"), ("UI", "Image", "Menu", "level_mode.pzd"), set(), None),
@@ -123,7 +122,8 @@ class Sheets(unittest.TestCase):
                  (("UI", "Image", "Menu", "PvpMarks.xml"), ("UI", "Image", "Menu", "pvp_marks.pzd"), set(), (800, 568)),
                  (("UI", "Image", "Menu", "ProgressFill.xml"), ("UI", "Image", "Menu", "progress_fill.pzd"), set(),
                   (32, 16)),
-                 (("UI", "Image", "Menu", "LoginCast.xml"), ("UI", "Image", "Menu", "login_cast.pzd"), set(), (448, 64))]
+                 (("UI", "Image", "Menu", "LoginCast.xml"), ("UI", "Image", "Menu", "login_cast.pzd"), set(), (448, 64)),
+                 (("Game", "Image", "BattleSample.xml"), ("Game", "Image", "battle_sample.pzd"), set(), (512, 368))]
         for xml, texture, empty, size in cases:
             with self.subTest(file=xml[-1]):
                 sheet = pzd(self.path(*texture))
@@ -286,8 +286,8 @@ class Sheets(unittest.TestCase):
             # Smooth gradients without an edge, stretched to cover the screen or the board.
             "map_bg.zoSprite", "vg_board_bg.zoSprite", "game_out_bg.zoSprite", "activity_bg.zoSprite",
             # Sheets still drawn in small cells and enlarged by their frames.
-            "vey_sample.zoSprite", "battle_sample.zoSprite", "UI_icon_Ingame.zoSprite", "PET06.zoSprite",
-            "PetSkillArt.zoSprite", "PET01.zoSprite", "fruit.zoSprite", "pet07.zoSprite", "ProfileMedal.zoSprite", "shield.zoSprite",
+            "PET06.zoSprite", "PetSkillArt.zoSprite", "PET01.zoSprite", "fruit.zoSprite", "pet07.zoSprite",
+            "ProfileMedal.zoSprite", "shield.zoSprite",
         }
         checked = 0
         for folder, _, files in os.walk(self.root):
