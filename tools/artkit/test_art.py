@@ -83,8 +83,7 @@ class Sheets(unittest.TestCase):
             (("Sprite", "Image", "controls.pzd"), (64, 64), 32, [0, 1, 2]),
             (("Effect", "flipbook.pzd"), (128, 64), 32, list(range(8))),
             (("UI", "Image", "Menu", "level_mode.pzd"), (512, 320), 64, list(range(40))),
-            (("UI", "Image", "Menu", "pet_menu.pzd"), (256, 444), 32, [c for c in range(16) if c != 9]),
-            (("UI", "Image", "Menu", "pet_skill.pzd"), (256, 96), 32, list(range(21)) + [22]),
+                        (("UI", "Image", "Menu", "pet_skill.pzd"), (480, 480), 96, list(range(21)) + [22]),
             (("UI", "Image", "Menu", "adventure_map.pzd"), (384, 64), 64, list(range(6))),
             (("UI", "Image", "Menu", "level_start.pzd"), (256, 64), 64, list(range(4))),
             (("UI", "Image", "Menu", "adventure_special.pzd"), (576, 192), 64, list(range(27))),
@@ -92,7 +91,7 @@ class Sheets(unittest.TestCase):
             (("UI", "Image", "Menu", "special_show.pzd"), (1152, 384), 64, list(range(92))),
             (("UI", "Texture", "Special", "special_big_3.pzd"), (64, 64), 64, [0]),
             (("UI", "Image", "Menu", "special_medal.pzd"), (768, 384), 128, list(range(18))),
-            (("UI", "Image", "Menu", "profile_medal.pzd"), (384, 480), 32, list(range(135))),
+            (("UI", "Image", "Menu", "profile_medal.pzd"), (1020, 504), 60, list(range(135))),
             (("Game", "Image", "puzzle_backdrop.pzd"), (96, 48), 16, list(range(18))),
         ]
         for parts, size, cell, cells in cases:
@@ -117,8 +116,8 @@ class Sheets(unittest.TestCase):
                  (("UI", "Image", "Menu", "AdventureRoad.xml"), ("UI", "Image", "Menu", "adventure_road.pzd"), set(),
                   None),
                  (("UI", "Image", "Menu", "ProfileMedal.xml"), ("UI", "Image", "Menu", "profile_medal.pzd"),
-                  set(range(135, 144)), (384, 480)),
-                 (("UI", "Image", "Menu", "PetMenu.xml"), ("UI", "Image", "Menu", "pet_menu.pzd"), {9}, (256, 444)),
+                  {135}, (1020, 504)),
+                 (("UI", "Image", "Menu", "PetMenu.xml"), ("UI", "Image", "Menu", "pet_menu.pzd"), {9}, (512, 484)),
                  (("UI", "Image", "Menu", "PvpMarks.xml"), ("UI", "Image", "Menu", "pvp_marks.pzd"), set(), (800, 568)),
                  (("UI", "Image", "Menu", "ProgressFill.xml"), ("UI", "Image", "Menu", "progress_fill.pzd"), set(),
                   (32, 16)),
@@ -285,9 +284,9 @@ class Sheets(unittest.TestCase):
         stretched = {
             # Smooth gradients without an edge, stretched to cover the screen or the board.
             "map_bg.zoSprite", "vg_board_bg.zoSprite", "game_out_bg.zoSprite", "activity_bg.zoSprite",
-            # Sheets still drawn in small cells and enlarged by their frames.
-            "PET06.zoSprite", "PetSkillArt.zoSprite", "PET01.zoSprite", "fruit.zoSprite", "pet07.zoSprite",
-            "ProfileMedal.zoSprite", "shield.zoSprite",
+            # The pets and their heads, which the pages and the pet animations show from one to two and a
+            # half times their frames' size: drawn twice as large and reduced, filtered smoothly.
+            "PET01.zoSprite", "pet07.zoSprite",
         }
         checked = 0
         for folder, _, files in os.walk(self.root):

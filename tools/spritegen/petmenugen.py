@@ -2,18 +2,23 @@
 """Makes the pet menus' sample art, drawn with cairo, one sprite file per picture family.
 
 Writes under the resources folder:
-- UI/Image/Menu/pet_menu.pzd: a 256 x 444 sheet: at the top 32 x 32 cells (8 columns, 2 rows): cells 0
-  to 7 a round pet with ears and a face in eight colours, 8 a soft shadow ellipse, 9 spare (a pet's
-  head is its face), 10 a star, 11 a skill badge, 12 a text bar, 13 a fruit, 14 a shield, 15 a glow ring; below
-  them the summon page's egg (160 x 180: a cream egg with a zigzag band and spots) and under it the
-  egg's top and bottom halves, broken along a jagged crack (160 x 100 each).
-- UI/Image/Menu/PetMenu.xml: the image file of that sheet, one image per cell, then the egg (image 16)
-  and its top and bottom halves (17, 18), which the egg break throws apart.
+- UI/Image/Menu/pet_menu.pzd: a 512 x 484 sheet of pictures each drawn at its own size (PLACES): at the
+  top the eight pets (cells 0 to 7, a round pet with ears and a face in eight colours), 128 x 128, twice
+  the size of their frames, which the pages and the pet animations show up to two and a half times
+  as large; below them the summon page's egg (160 x 180: a cream egg with a zigzag band and spots), beside
+  it the egg's top and bottom halves, broken along a jagged crack (160 x 100 each), and under those the
+  shield (14), 100 x 100, the size the pet overview shows it, and the 64 x 64 cells shown 1:1 by their
+  frames: 8 a soft shadow ellipse, 10 a star, 11 a skill badge, 12 a text bar, 13 a fruit, 15 a glow
+  ring (9 is spare: a pet's head is its face).
+- UI/Image/Menu/PetMenu.xml: the image file of that sheet, image n cell n, then the egg (image 16) and
+  its top and bottom halves (17, 18), which the egg break throws apart.
 - UI/Sprite/Menu/PET01.zoSprite (pets "Pet_<n>_Normal_Frame" and their shadows "Pet_<n>_Shadow_Frame"),
-  with the egg "Pet_Egg_Frame" and its halves "Pet_EggTop_Frame" and "Pet_EggBottom_Frame" last, drawn at
-  one design unit a pixel, pet07.zoSprite (heads "Pet_<n>_Block_Frame", the pet's face), PET.zoSprite (ratings "xing<n>" of n stars, from the
-  theme art), PET06.zoSprite (skill icons "skillicon2_<n>" and draw texts "10chouText_<n>"),
-  fruit.zoSprite (bullets "Bullet_<n>_Normal_Frame") and shield.zoSprite (shields "Dun_<n>_0"), for a few numbers each.
+  with the egg "Pet_Egg_Frame" and its halves "Pet_EggTop_Frame" and "Pet_EggBottom_Frame" last,
+  pet07.zoSprite (heads "Pet_<n>_Block_Frame", the pet's face), PET.zoSprite (ratings "xing<n>" of n
+  stars, from the theme art), PET06.zoSprite (skill icons "skillicon2_<n>" and draw texts
+  "10chouText_<n>"), fruit.zoSprite (bullets "Bullet_<n>_Normal_Frame") and shield.zoSprite (shields
+  "Dun_<n>_0"), for a few numbers each; every frame centred on its origin, a pet's 64 design units
+  large (its picture reduced by half, filtered smoothly), every other one showing its picture 1:1.
 - UI/Action/Menu/UIMenu_effect3.zoAction: the synthesis page's absorb and level-up effects and the summon
   page's egg break, each a glow ring that grows and fades, played once (the egg break's halves part and
   fade over it); the pet birth (a ring with the
@@ -28,7 +33,7 @@ import argparse
 import math
 import os
 
-from puzzlegen import actor_file, cell_sheet, frame_file, image_file, write_text
+from puzzlegen import actor_file, cell_sheet, image_file, rect_image_file, write_text
 from spritegen import artkit, painter, write_pzd
 import themegen  # noqa: E402
 
@@ -44,13 +49,22 @@ STAR_GUID = 2046
 PET_COLOURS = [(230, 90, 80), (90, 190, 100), (80, 120, 230), (240, 200, 60), (190, 100, 220),
                (240, 150, 60), (70, 200, 200), (220, 220, 220)]
 SHADOW, SPARE, STAR, SKILL, TEXT, FRUIT, SHIELD, GLOW = range(8, 16)
-# The egg, below the cells, and its halves under it: (image id, x, y, w, h). The top half is the
-# egg's rows 0 to 100, the bottom half its rows 80 to 180, each cut at the crack.
-EGG = (16, 0, CELL * ROWS, 160, 180)
-EGG_HALVES = [(17, 0, CELL * ROWS + 180, 160, 100), (18, 0, CELL * ROWS + 280, 160, 100)]
+# The painters draw in a CELL x CELL box, scaled to each cell's place: (x, y, w, h) on the sheet.
+PET_DRAWN = 128
+PET_SHOWN = 64
+PLACES = {n: (PET_DRAWN * (n % 4), PET_DRAWN * (n // 4), PET_DRAWN, PET_DRAWN) for n in range(8)}
+PLACES[SHIELD] = (160, 356, 100, 100)
+PLACES.update({cell: (260 + 64 * (k % 3), 356 + 64 * (k // 3), 64, 64)
+               for k, cell in enumerate((SHADOW, STAR, SKILL, TEXT, FRUIT, GLOW))})
+PLACES[SPARE] = (480, 256, 32, 32)
+# The egg and its halves beside it, below the pets: (image id, x, y, w, h). The top half is the egg's
+# rows 0 to 100, the bottom half its rows 80 to 180, each cut at the crack.
+EGG = (16, 0, 2 * PET_DRAWN, 160, 180)
+EGG_HALVES = [(17, 160, 2 * PET_DRAWN, 160, 100), (18, 320, 2 * PET_DRAWN, 160, 100)]
 HALF_FROM = (0, 80)
 CRACK_Y = 90
-SHEET_H = CELL * ROWS + 380
+SHEET_W = 512
+SHEET_H = 484
 
 PETS = range(1, 25)
 STARS = range(1, 6)
@@ -172,10 +186,15 @@ def draw_egg(ctx, x, y, w, h):
 
 
 def sheet():
-    cells = cell_sheet(drawn_cell, COLUMNS, ROWS)
-    surface, ctx = artkit.canvas(CELL * COLUMNS, SHEET_H)
-    ctx.set_source_surface(cells, 0, 0)
-    ctx.paint()
+    surface, ctx = artkit.canvas(SHEET_W, SHEET_H)
+    for cell, (x, y, w, h) in PLACES.items():
+        ctx.save()
+        ctx.rectangle(x, y, w, h)
+        ctx.clip()
+        ctx.translate(x, y)
+        ctx.scale(w / CELL, h / CELL)
+        drawn_cell(ctx, cell)
+        ctx.restore()
     draw_egg(ctx, *EGG[1:])
     for (_, x, y, w, h), start, below in zip(EGG_HALVES, HALF_FROM, (False, True)):
         ctx.save()
@@ -197,12 +216,11 @@ def sheet():
 
 
 def pet_image_file():
-    """The sheet's image file: one image per cell, then the egg."""
-    text = image_file("UI/Image/Menu/", "pet_menu", COLUMNS, ROWS)
-    eggs = "".join(f'    <Image ID="{image}" Name="{name}" SrcX="{x}" SrcY="{y}" SrcW="{w}" SrcH="{h}"'
-                   ' Alphablend="True" />\n'
-                   for name, (image, x, y, w, h) in zip(("egg", "egg_top", "egg_bottom"), [EGG] + EGG_HALVES))
-    return text.replace("</ImageList>", eggs + "</ImageList>")
+    """The sheet's image file: one image per cell, then the egg and its halves."""
+    images = [(f"cell{n}", *PLACES[n]) for n in range(COLUMNS * ROWS)]
+    images += [(name, x, y, w, h) for name, (_, x, y, w, h) in zip(("egg", "egg_top", "egg_bottom"),
+                                                                   [EGG] + EGG_HALVES)]
+    return rect_image_file("UI/Image/Menu/", "pet_menu", images)
 
 
 def with_egg_frames(text, first):
@@ -236,8 +254,21 @@ def star_frame_file():
 
 
 def pet_frame_file(frames):
-    """frames: list of (name, image id); each frame centred on its origin, two design units a pixel."""
-    return frame_file(frames, image_guid=IMAGE_GUID, scale=2)
+    """frames: list of (name, image id); each frame centred on its origin. A pet's frame is PET_SHOWN
+    design units large: its picture reduced, filtered smoothly, so that the pages and animations that
+    show it larger still show it sharp; any other frame shows its picture 1:1."""
+    lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>', '<FrameList>']
+    for index, (name, image) in enumerate(frames):
+        _, _, w, h = PLACES[image]
+        scale = PET_SHOWN / w if image < 8 else 1
+        lines += [f'    <Frame ID="{index}" Name="{name}">', '        <ImageRefList>',
+                  f'            <ImageRef Resfile="{IMAGE_GUID}" Imageid="{image}">',
+                  f'                <LocalScale>{scale:.4f},{scale:.4f},1</LocalScale>',
+                  f'                <LocalTrans>{-w * scale / 2:.1f},{-h * scale / 2:.1f},0</LocalTrans>',
+                  *([] if scale == 1 else ['                <Filter>1</Filter>']),
+                  '            </ImageRef>', '        </ImageRefList>', '    </Frame>']
+    lines.append('</FrameList>')
+    return "\n".join(lines) + "\n"
 
 
 def effect_actors(names, frame):
@@ -321,7 +352,7 @@ def main():
     root = args.resources
     image = os.path.join(root, "UI", "Image", "Menu")
     os.makedirs(image, exist_ok=True)
-    write_pzd(image, "pet_menu", CELL * COLUMNS, SHEET_H, sheet())
+    write_pzd(image, "pet_menu", SHEET_W, SHEET_H, sheet())
     write_text(os.path.join(image, "PetMenu.xml"), pet_image_file())
     sprite = os.path.join(root, "UI", "Sprite", "Menu")
     frames = pet_frames()
@@ -351,11 +382,13 @@ SKILL_PAGE_IMAGE_GUID = 1840
 SKILL_PAGE_FRAMES_GUID = 2840
 SKILL_PAGE_ACTIONS_GUID = 3840
 PET06_GUID = 2047
-SKILL_PAGE_COLUMNS = 8
-SKILL_PAGE_ROWS = 3
+# The page's cells are drawn SKILL_PAGE_DRAWN pixels large, the size their frames show them.
+SKILL_PAGE_COLUMNS = 5
+SKILL_PAGE_ROWS = 5
+SKILL_PAGE_DRAWN = 3 * CELL
 SKILL_COLOURS = [(230, 90, 80), (90, 190, 100), (80, 120, 230), (240, 200, 60), (190, 100, 220),
                  (240, 150, 60), (70, 200, 200), (200, 120, 150)]
-# Row 2 of the sheet.
+# After the sixteen gems.
 SK_RING, SK_EMPTY, SK_BOOK, SK_LIGHT, SK_SHINE, SK_BLANK, SK_SPARK = range(16, 23)
 SKILL_ICONS = range(1, 9)
 BOOK_TEXT_ELEMENT = 36
@@ -434,15 +467,15 @@ def skill_page_frames():
     return frames
 
 
-def skill_page_frame_file(frames, scale=3):
-    """Each frame's images centred on its origin, scale design units a pixel."""
-    half = CELL * scale / 2
+def skill_page_frame_file(frames):
+    """Each frame's images centred on its origin, shown 1:1."""
+    half = SKILL_PAGE_DRAWN / 2
     lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>', '<FrameList>']
     for index, (name, images) in enumerate(frames):
         lines += [f'    <Frame ID="{index}" Name="{name}">', '        <ImageRefList>']
         for image in images:
             lines += [f'            <ImageRef Resfile="{SKILL_PAGE_IMAGE_GUID}" Imageid="{image}">',
-                      f'                <LocalScale>{scale:.4f},{scale:.4f},1</LocalScale>',
+                      '                <LocalScale>1.0000,1.0000,1</LocalScale>',
                       f'                <LocalTrans>{-half:.1f},{-half:.1f},0</LocalTrans>',
                       '            </ImageRef>']
         lines += ['        </ImageRefList>', '    </Frame>']
@@ -527,10 +560,11 @@ def write_skill_page_art(root, pet06):
     """The skill page's sheet, frame file and actor file; pet06 lists PET06.zoSprite's frames."""
     image = os.path.join(root, "UI", "Image", "Menu")
     os.makedirs(image, exist_ok=True)
-    write_pzd(image, "pet_skill", CELL * SKILL_PAGE_COLUMNS, CELL * SKILL_PAGE_ROWS,
-              cell_sheet(skill_page_cell, SKILL_PAGE_COLUMNS, SKILL_PAGE_ROWS))
+    drawn = SKILL_PAGE_DRAWN
+    write_pzd(image, "pet_skill", drawn * SKILL_PAGE_COLUMNS, drawn * SKILL_PAGE_ROWS,
+              cell_sheet(skill_page_cell, SKILL_PAGE_COLUMNS, SKILL_PAGE_ROWS, drawn=drawn))
     write_text(os.path.join(image, "PetSkillArt.xml"),
-               image_file("UI/Image/Menu/", "pet_skill", SKILL_PAGE_COLUMNS, SKILL_PAGE_ROWS))
+               image_file("UI/Image/Menu/", "pet_skill", SKILL_PAGE_COLUMNS, SKILL_PAGE_ROWS, cell=drawn))
     write_text(os.path.join(root, "UI", "Sprite", "Menu", "PetSkillArt.zoSprite"),
                skill_page_frame_file(skill_page_frames()))
     write_text(os.path.join(root, "UI", "Action", "Menu", "PetSkill.zoAction"),
