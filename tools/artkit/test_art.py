@@ -66,6 +66,7 @@ class Sheets(unittest.TestCase):
             run(script, os.path.join(cls.root, sub))
         run("webviewart/webviewart.py", os.path.join(cls.root, "web"), os.path.join(cls.root, "app"))
         run("artkit/headgen.py", os.path.join(TOOLS, "fakeserver", "sample"), os.path.join(cls.root, "heads"))
+        run("sharepics/sharepics.py", os.path.join(cls.root, "share"))
 
     @classmethod
     def tearDownClass(cls):
@@ -403,6 +404,19 @@ class Sheets(unittest.TestCase):
                 if clear is not None:
                     self.assertEqual(0, artkit.alpha_at(picture, *clear))
                 self.assertEqual(255, artkit.alpha_at(picture, *filled))
+
+    def test_the_share_pictures_are_drawn_opaque_and_smooth_each_its_own(self):
+        pictures = set()
+        for name in ("pass.png", "medal.png", "invite.png"):
+            with self.subTest(file=name):
+                picture = png(self.path("share", name))
+                self.assertEqual((200, 150), (picture.get_width(), picture.get_height()))
+                self.assertEqual(0, painted(picture, 0, 0, 200, 150) - 200 * 150, "opaque")
+                # Drawn with gradients and anti-aliased outlines, not a few flat colours.
+                colours = {artkit.rgba_at(picture, x, y) for y in range(0, 150, 2) for x in range(0, 200, 2)}
+                self.assertGreater(len(colours), 200)
+                pictures.add(bytes(picture.get_data()))
+        self.assertEqual(3, len(pictures))
 
     def test_every_head_of_the_sample_has_a_face_of_its_own(self):
         with open(self.path("heads", "index.txt"), encoding="utf-8") as f:
