@@ -3,17 +3,17 @@
 
 Writes under the resources folder:
 - Game/Image/vey_sample.pzd: a 480 x 480 sheet of 80 x 80 cells (6 columns, 6 rows), each drawn at the
-  size of the board's cell it is shown in: cells 0 to 6
-  piece kind 1 to 7 in its colour and its own shape (KIND_SHAPES), then marks: 7 smile star, 8 dizzy
-  swirl, 9 bomb, 10 glow ring, 11 clock, 12 coin, 13 windmill, 14 slipper, 15 dark mark, 16 lock mark,
-  17 lock, 18 broken lock, 19 power spark, 20 burst ring, 21 gold disc, 22 and 23 the two board
-  backgrounds' tile, 24 the round's backdrop.
+  size of the board's cell it is shown in: cells 0 to 6 piece kind 1 to 7 in its colour and its own
+  shape (KIND_SHAPES), then marks: 7 smile star, 8 dizzy swirl, 9 bomb, 10 glow ring, 11 clock, 12
+  coin, 13 windmill, 14 slipper, 15 dark mark, 16 lock mark, 17 lock, 18 broken lock, 19 power spark,
+  20 burst ring, 21 gold disc, 22 and 23 the two board backgrounds' tile, 24 the round's backdrop.
 - Game/Image/VeySample.xml: the image file of that sheet, one image per cell, then the trimmed images
   of the small marks (below) and the backdrop's inside.
 - Game/Sprite/vey_sample.zoSprite: one frame for each of the first 32 cells, centred, one 80-unit board
-  cell large and so shown 1:1. The small marks that fly over the page by the dozen (the clock, the coin, the windmill and the slipper)
-  draw only the box of their cell that holds paint, with a clear texel around it, placed where it
-  lies in the cell: they look the same and fill a fraction of the pixels.
+  cell large and so shown 1:1. The small marks that fly over the page by the dozen (the clock, the
+  coin, the windmill and the slipper) draw only the box of their cell that holds paint, with a clear
+  texel around it, placed where it lies in the cell: they look the same and fill a fraction of the
+  pixels.
 - Game/Sprite/vg_board_bg.zoSprite: the board backgrounds "board_bg0" (first), "board_bg" and
   "board_bg1", the backdrop (cell 24) over the whole design screen and a tile stretched over the 7 x 7
   board. The round scene stands at the screen's centre,
