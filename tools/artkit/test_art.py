@@ -119,7 +119,7 @@ class Sheets(unittest.TestCase):
                   None),
                  (("UI", "Image", "Menu", "ProfileMedal.xml"), ("UI", "Image", "Menu", "profile_medal.pzd"),
                   {135}, (1020, 504)),
-                 (("UI", "Image", "Menu", "PetMenu.xml"), ("UI", "Image", "Menu", "pet_menu.pzd"), {9}, (512, 484)),
+                 (("UI", "Image", "Menu", "PetMenu.xml"), ("UI", "Image", "Menu", "pet_menu.pzd"), set(), (512, 512)),
                  (("UI", "Image", "Menu", "PvpMarks.xml"), ("UI", "Image", "Menu", "pvp_marks.pzd"), set(), (800, 568)),
                  (("UI", "Image", "Menu", "ProgressFill.xml"), ("UI", "Image", "Menu", "progress_fill.pzd"), set(),
                   (32, 16)),
@@ -149,6 +149,29 @@ class Sheets(unittest.TestCase):
             with self.subTest(stars=n):
                 frame = re.search(r'Name="xing%d">.*?Imageid="(\d+)"' % n, text, re.S)
                 self.assertEqual(str(1 + n), frame.group(1), "the theme art's rating of %d stars" % n)
+
+    def test_a_pets_shadow_picture_is_a_silhouette_of_its_size(self):
+        # The handbook shows a species not yet owned, the monster map a boss not yet reached, by its
+        # shadow picture: a pet's dark shape as large as the pet, not a shadow on the ground.
+        with open(self.path("UI", "Sprite", "Menu", "PET01.zoSprite"), encoding="utf-8") as f:
+            text = f.read()
+        sheet, images = pzd(self.path("UI", "Image", "Menu", "pet_menu.pzd")), {}
+        with open(self.path("UI", "Image", "Menu", "PetMenu.xml"), encoding="utf-8") as f:
+            for n, x, y, w, h in re.findall(r'<Image ID="(\d+)"[^>]*SrcX="(\d+)" SrcY="(\d+)" SrcW="(\d+)" SrcH="(\d+)"',
+                                            f.read()):
+                images[n] = tuple(int(v) for v in (x, y, w, h))
+
+        def drawn(frame):
+            found = re.search(r'Name="%s">.*?Imageid="(\d+)">.*?<LocalScale>([\d.]+),' % frame, text, re.S)
+            return images[found.group(1)], float(found.group(2))
+        for n in (1, 9, 24):
+            with self.subTest(pet=n):
+                (x, y, w, h), scale = drawn(f"Pet_{n}_Shadow_Frame")
+                (_, _, pw, ph), pet_scale = drawn(f"Pet_{n}_Normal_Frame")
+                self.assertEqual((pw * pet_scale, ph * pet_scale), (w * scale, h * scale))
+                r, g, b, a = artkit.rgba_at(sheet, x + w // 2, y + h * 3 // 4)
+                self.assertEqual(255, a)
+                self.assertLess(max(r, g, b), 110, "dark")
 
     def theme_images(self, xml):
         """The texture and the images, by id, of one of the theme art's image files: {id: (name, x, y, w, h)}."""
@@ -246,7 +269,7 @@ class Sheets(unittest.TestCase):
                               (("UI", "Sprite", "Menu", "LoginCast.zoSprite"), 7),
                               (("Game", "Sprite", "vey_sample.zoSprite"), 32),
                               (("UI", "Sprite", "Menu", "game_out_bg.zoSprite"), 1),
-                              (("UI", "Sprite", "Menu", "PET01.zoSprite"), 52),
+                              (("UI", "Sprite", "Menu", "PET01.zoSprite"), 53),
                               (("UI", "Sprite", "Menu", "PetSkillArt.zoSprite"), 30),
                               (("UI", "Sprite", "Menu", "adventure_map.zoSprite"), 4),
                               (("UI", "Sprite", "Menu", "adventure_huodong.zoSprite"), 2),
@@ -269,6 +292,7 @@ class Sheets(unittest.TestCase):
                  ("PET01.zoSprite", "PetMenu.xml", 48, "cell15"),
                  ("PET01.zoSprite", "PetMenu.xml", 49, "egg"),
                  ("PET01.zoSprite", "PetMenu.xml", 51, "egg_bottom"),
+                 ("PET01.zoSprite", "PetMenu.xml", 52, "cell8"),
                  ("ProfileMedal.zoSprite", "ProfileMedal.xml", 134, "cell134"),
                  ("ProfileMedal.zoSprite", "ProfileMedal.xml", 135, "master_name7"),
                  ("ProfileMedal.zoSprite", "ProfileMedal.xml", 144, "master_name16")]

@@ -2,18 +2,19 @@
 """Makes the pet menus' sample art, drawn with cairo, one sprite file per picture family.
 
 Writes under the resources folder:
-- UI/Image/Menu/pet_menu.pzd: a 512 x 484 sheet of pictures each drawn at its own size (PLACES): at the
-  top the eight pets (cells 0 to 7, a round pet with ears and a face in eight colours), 128 x 128, twice
-  the size of their frames, which the pages and the pet animations show up to two and a half times
-  as large; below them the summon page's egg (160 x 180: a cream egg with a zigzag band and spots), beside
-  it the egg's top and bottom halves, broken along a jagged crack (160 x 100 each), and under those the
-  shield (14), 100 x 100, the size the pet overview shows it, and the 64 x 64 cells shown 1:1 by their
-  frames: 8 a soft shadow ellipse, 10 a star, 11 a skill badge, 12 a text bar, 13 a fruit, 15 a glow
-  ring (9 is spare: a pet's head is its face).
+- UI/Image/Menu/pet_menu.pzd: a 512 x 512 sheet of pictures each drawn at its own size (PLACES): the
+  eight pets (cells 0 to 7, a round pet with ears and a face in eight colours) and the pets' silhouette
+  (9, a pet's shape in dark slate with a question mark), 128 x 128, twice the size of their frames,
+  which the pages and the pet animations show up to two and a half times as large; the summon page's
+  egg (160 x 180: a cream egg with a zigzag band and spots) and the egg's top and bottom halves, broken
+  along a jagged crack (160 x 100 each); the shield (14), 100 x 100, the size the pet overview shows
+  it; and the 64 x 64 cells shown 1:1 by their frames: 8 a soft shadow ellipse on the ground, 10 a
+  star, 11 a skill badge, 12 a text bar, 13 a fruit, 15 a glow ring.
 - UI/Image/Menu/PetMenu.xml: the image file of that sheet, image n cell n, then the egg (image 16) and
   its top and bottom halves (17, 18), which the egg break throws apart.
-- UI/Sprite/Menu/PET01.zoSprite (pets "Pet_<n>_Normal_Frame" and their shadows "Pet_<n>_Shadow_Frame"),
-  with the egg "Pet_Egg_Frame" and its halves "Pet_EggTop_Frame" and "Pet_EggBottom_Frame" last,
+- UI/Sprite/Menu/PET01.zoSprite (pets "Pet_<n>_Normal_Frame" and their shadow pictures
+  "Pet_<n>_Shadow_Frame", the pet's silhouette), with the egg "Pet_Egg_Frame",
+  its halves "Pet_EggTop_Frame" and "Pet_EggBottom_Frame" and the ground shadow "Pet_Ground_Frame" last,
   pet07.zoSprite (heads "Pet_<n>_Block_Frame", the pet's face), PET.zoSprite (ratings "xing<n>" of n
   stars, from the theme art), PET06.zoSprite (skill icons "skillicon2_<n>" and draw texts
   "10chouText_<n>"), fruit.zoSprite (bullets "Bullet_<n>_Normal_Frame") and shield.zoSprite (shields
@@ -25,7 +26,7 @@ Writes under the resources folder:
   pet in layer 2 and its stars in layer 3, which the summon page sets); the pet avatars whose pet layer
   the pages set (layer 0 alone: the synthesis host and its flying copies; layer 1 over a ring: the
   detail pop-up and the new pet's card); the synthesis page's combine effect (played once), the
-  flying pets' trail, the result pages' pets standing over their shadows (layer 1) and the summon
+  flying pets' trail, the result pages' pets standing over their ground shadow (layer 1) and the summon
   page's resting egg, bobbing (looped).
 """
 
@@ -48,23 +49,24 @@ STAR_GUID = 2046
 
 PET_COLOURS = [(230, 90, 80), (90, 190, 100), (80, 120, 230), (240, 200, 60), (190, 100, 220),
                (240, 150, 60), (70, 200, 200), (220, 220, 220)]
-SHADOW, SPARE, STAR, SKILL, TEXT, FRUIT, SHIELD, GLOW = range(8, 16)
+SHADOW, SILHOUETTE, STAR, SKILL, TEXT, FRUIT, SHIELD, GLOW = range(8, 16)
+BIG = range(10)  # the pets and the silhouette, drawn twice their frames' size
 # The painters draw in a CELL x CELL box, scaled to each cell's place: (x, y, w, h) on the sheet.
 PET_DRAWN = 128
 PET_SHOWN = 64
 PLACES = {n: (PET_DRAWN * (n % 4), PET_DRAWN * (n // 4), PET_DRAWN, PET_DRAWN) for n in range(8)}
-PLACES[SHIELD] = (160, 356, 100, 100)
-PLACES.update({cell: (260 + 64 * (k % 3), 356 + 64 * (k // 3), 64, 64)
-               for k, cell in enumerate((SHADOW, STAR, SKILL, TEXT, FRUIT, GLOW))})
-PLACES[SPARE] = (480, 256, 32, 32)
-# The egg and its halves beside it, below the pets: (image id, x, y, w, h). The top half is the egg's
-# rows 0 to 100, the bottom half its rows 80 to 180, each cut at the crack.
-EGG = (16, 0, 2 * PET_DRAWN, 160, 180)
-EGG_HALVES = [(17, 160, 2 * PET_DRAWN, 160, 100), (18, 320, 2 * PET_DRAWN, 160, 100)]
+PLACES[SILHOUETTE] = (0, 256, PET_DRAWN, PET_DRAWN)
+PLACES[SHIELD] = (0, 384, 100, 100)
+PLACES.update({SHADOW: (448, 256, 64, 64), STAR: (448, 320, 64, 64), SKILL: (448, 384, 64, 64),
+               TEXT: (448, 448, 64, 64), FRUIT: (100, 436, 64, 64), GLOW: (164, 436, 64, 64)})
+# The egg and its halves beside it: (image id, x, y, w, h). The top half is the egg's rows 0 to 100,
+# the bottom half its rows 80 to 180, each cut at the crack.
+EGG = (16, 128, 256, 160, 180)
+EGG_HALVES = [(17, 288, 256, 160, 100), (18, 288, 356, 160, 100)]
 HALF_FROM = (0, 80)
 CRACK_Y = 90
 SHEET_W = 512
-SHEET_H = 484
+SHEET_H = 512
 
 PETS = range(1, 25)
 STARS = range(1, 6)
@@ -90,12 +92,31 @@ def pet(ctx, colour, cx, cy, r):
     artkit.stroke_path(ctx, artkit.darker(colour, 0.6), max(1.0, r * 0.1))
 
 
+def silhouette(ctx, cx, cy, r):
+    """A pet's shape, as pet draws it, in flat dark slate with a light question mark: a pet not yet met."""
+    def shape():
+        for side in (-1, 1):
+            artkit.polygon(ctx, cx + side * r * 0.55, cy - r * 0.7, r * 0.42, 3)
+        artkit.disc(ctx, cx, cy + r * 0.05, r * 0.9)
+    # The outline stroked twice as wide under the fill, so that only its outer half shows round the
+    # whole shape and none where the ears meet the head.
+    shape()
+    artkit.stroke_path(ctx, (44, 48, 64), max(2.0, r * 0.16))
+    shape()
+    ctx.set_fill_rule(artkit.cairo.FILL_RULE_WINDING)
+    artkit.rgb(ctx, (72, 78, 102))
+    ctx.fill()
+    artkit.text(ctx, "?", cx, cy + r * 0.08, r * 0.95, (170, 176, 200))
+
+
 @painter
 def drawn_cell(ctx, cell):
     """Cell cell of the pet menus' sheet, drawn in a CELL x CELL box at the origin."""
     c, r = CELL / 2, CELL / 2 - 1.5
     if cell < 8:
         pet(ctx, PET_COLOURS[cell], c, c + 1.5, r - 1.5)
+    elif cell == SILHOUETTE:
+        silhouette(ctx, c, c + 1.5, r - 1.5)
     elif cell == SHADOW:
         ctx.save()
         ctx.translate(c, c)
@@ -225,7 +246,7 @@ def pet_image_file():
 
 def with_egg_frames(text, first):
     """The pet frame file's text with the egg's frame and its halves' appended from frame first, each
-    centred on its origin at one design unit a pixel."""
+    centred on its origin at one design unit a pixel, then the pets' ground shadow (frame first + 3)."""
     lines = []
     for k, (name, (image, _, _, w, h)) in enumerate(zip(("Pet_Egg_Frame", "Pet_EggTop_Frame", "Pet_EggBottom_Frame"),
                                                          [EGG] + EGG_HALVES)):
@@ -234,6 +255,8 @@ def with_egg_frames(text, first):
                   '                <LocalScale>1.0000,1.0000,1</LocalScale>',
                   f'                <LocalTrans>{-w / 2:.1f},{-h / 2:.1f},0</LocalTrans>',
                   '            </ImageRef>', '        </ImageRefList>', '    </Frame>']
+    ground = pet_frame_file([("Pet_Ground_Frame", SHADOW)]).split("\n")
+    lines += [line.replace('<Frame ID="0"', f'<Frame ID="{first + 3}"') for line in ground[2:-2]]
     return text.replace("</FrameList>", "\n".join(lines) + "\n</FrameList>")
 
 
@@ -254,13 +277,13 @@ def star_frame_file():
 
 
 def pet_frame_file(frames):
-    """frames: list of (name, image id); each frame centred on its origin. A pet's frame is PET_SHOWN
-    design units large: its picture reduced, filtered smoothly, so that the pages and animations that
-    show it larger still show it sharp; any other frame shows its picture 1:1."""
+    """frames: list of (name, image id); each frame centred on its origin. A pet's frame (and the
+    silhouette's) is PET_SHOWN design units large: its picture reduced, filtered smoothly, so that the
+    pages and animations that show it larger still show it sharp; any other frame shows its picture 1:1."""
     lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>', '<FrameList>']
     for index, (name, image) in enumerate(frames):
         _, _, w, h = PLACES[image]
-        scale = PET_SHOWN / w if image < 8 else 1
+        scale = PET_SHOWN / w if image in BIG else 1
         lines += [f'    <Frame ID="{index}" Name="{name}">', '        <ImageRefList>',
                   f'            <ImageRef Resfile="{IMAGE_GUID}" Imageid="{image}">',
                   f'                <LocalScale>{scale:.4f},{scale:.4f},1</LocalScale>',
@@ -297,7 +320,8 @@ def layered_actor(index, name, loop, layers):
 
 
 def standing_pet(shadow, x, y, scale):
-    """The layers of a pet standing with its feet on (x, y) at scale, bobbing, over its shadow frame."""
+    """The layers of a pet standing with its feet on (x, y) at scale, bobbing, over its ground shadow
+    frame."""
     feet = [(0, 0.0), (8, 3.0), (16, 0.0)]
     return [(PET_GUID, shadow, [(0, scale, 0.7, (x, y - 6 * scale))]),
             (PET_GUID, 0, [(t, scale, 1.0, (x, y - (32 + up) * scale)) for t, up in feet])]
@@ -327,7 +351,7 @@ def menu_effects(glow, egg):
     lines += layered_actor(9, "pet_trail", True, [(PET_GUID, glow, [(0, 0.3, 0.9), (4, 0.6, 0.3), (8, 0.3, 0.9)])])
     # The result pages' pet (layer 1, which the pages set) standing over its shadow on the bottom of a
     # 160 x 240 (10) and a 160 x 160 (11) picture, placed by the leading shadow.
-    shadow = len(PETS)
+    shadow = egg + 3
     lines += layered_actor(10, "pet_stand_tall", True, standing_pet(shadow, 80, 220, 1.6))
     lines += layered_actor(11, "pet_stand_square", True, standing_pet(shadow, 80, 150, 1.58))
     # The egg bobbing in the middle of its 160 x 180 label.
@@ -339,7 +363,9 @@ def menu_effects(glow, egg):
 
 def pet_frames():
     frames = [(f"Pet_{n}_Normal_Frame", (n - 1) % 8) for n in PETS]
-    frames += [(f"Pet_{n}_Shadow_Frame", SHADOW) for n in PETS]
+    # A pet's shadow picture is its silhouette (the handbook's species not yet owned, the map's bosses
+    # not yet reached).
+    frames += [(f"Pet_{n}_Shadow_Frame", SILHOUETTE) for n in PETS]
     # The effects' ring, last so that the pet frames keep their order.
     frames.append(("Pet_Glow_Frame", GLOW))
     return frames
