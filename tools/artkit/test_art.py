@@ -66,6 +66,7 @@ class Sheets(unittest.TestCase):
             run(script, os.path.join(cls.root, sub))
         run("webviewart/webviewart.py", os.path.join(cls.root, "web"), os.path.join(cls.root, "app"))
         run("artkit/headgen.py", os.path.join(TOOLS, "fakeserver", "sample"), os.path.join(cls.root, "heads"))
+        run("sharepics/sharepics.py", os.path.join(cls.root, "share"))
 
     @classmethod
     def tearDownClass(cls):
@@ -83,8 +84,7 @@ class Sheets(unittest.TestCase):
             (("Sprite", "Image", "controls.pzd"), (64, 64), 32, [0, 1, 2]),
             (("Effect", "flipbook.pzd"), (128, 64), 32, list(range(8))),
             (("UI", "Image", "Menu", "level_mode.pzd"), (512, 320), 64, list(range(40))),
-            (("UI", "Image", "Menu", "pet_menu.pzd"), (256, 444), 32, [c for c in range(16) if c != 9]),
-            (("UI", "Image", "Menu", "pet_skill.pzd"), (256, 96), 32, list(range(21)) + [22]),
+                        (("UI", "Image", "Menu", "pet_skill.pzd"), (480, 480), 96, list(range(21)) + [22]),
             (("UI", "Image", "Menu", "adventure_map.pzd"), (384, 64), 64, list(range(6))),
             (("UI", "Image", "Menu", "level_start.pzd"), (256, 64), 64, list(range(4))),
             (("UI", "Image", "Menu", "adventure_special.pzd"), (576, 192), 64, list(range(27))),
@@ -92,8 +92,7 @@ class Sheets(unittest.TestCase):
             (("UI", "Image", "Menu", "special_show.pzd"), (1152, 384), 64, list(range(92))),
             (("UI", "Texture", "Special", "special_big_3.pzd"), (64, 64), 64, [0]),
             (("UI", "Image", "Menu", "special_medal.pzd"), (768, 384), 128, list(range(18))),
-            (("UI", "Image", "Menu", "profile_medal.pzd"), (384, 480), 32, list(range(135))),
-            (("Game", "Image", "battle_sample.pzd"), (256, 128), 32, list(range(32))),
+            (("UI", "Image", "Menu", "profile_medal.pzd"), (1020, 504), 60, list(range(135))),
             (("Game", "Image", "puzzle_backdrop.pzd"), (96, 48), 16, list(range(18))),
         ]
         for parts, size, cell, cells in cases:
@@ -108,7 +107,8 @@ class Sheets(unittest.TestCase):
 
     def test_every_image_of_the_drawn_sheets_holds_paint(self):
         # (image file, texture, the images that may be empty, the sheet's size where it is fixed)
-        cases = [(("Game", "Image", "VeySample.xml"), ("Game", "Image", "vey_sample.pzd"), set(range(25, 32)), None),
+        cases = [(("Game", "Image", "VeySample.xml"), ("Game", "Image", "vey_sample.pzd"), set(range(25, 36)),
+                  (480, 480)),
                  (("UI", "Image", "Menu", "ThemeArt.xml"), ("UI", "Image", "Menu", "theme_art.pzd"), set(), (1024, 512)),
                  (("UI", "Image", "Menu", "ThemeArt2.xml"), ("UI", "Image", "Menu", "theme_art2.pzd"), set(), (1024, 256)),
                  (("UI", "Image", "Menu", "LevelMode.xml"), ("UI", "Image", "Menu", "level_mode.pzd"), set(), None),
@@ -118,12 +118,14 @@ class Sheets(unittest.TestCase):
                  (("UI", "Image", "Menu", "AdventureRoad.xml"), ("UI", "Image", "Menu", "adventure_road.pzd"), set(),
                   None),
                  (("UI", "Image", "Menu", "ProfileMedal.xml"), ("UI", "Image", "Menu", "profile_medal.pzd"),
-                  set(range(135, 144)), (384, 480)),
-                 (("UI", "Image", "Menu", "PetMenu.xml"), ("UI", "Image", "Menu", "pet_menu.pzd"), {9}, (256, 444)),
+                  {135}, (1020, 504)),
+                 (("UI", "Image", "Menu", "PetMenu.xml"), ("UI", "Image", "Menu", "pet_menu.pzd"), set(), (512, 512)),
                  (("UI", "Image", "Menu", "PvpMarks.xml"), ("UI", "Image", "Menu", "pvp_marks.pzd"), set(), (800, 568)),
                  (("UI", "Image", "Menu", "ProgressFill.xml"), ("UI", "Image", "Menu", "progress_fill.pzd"), set(),
                   (32, 16)),
-                 (("UI", "Image", "Menu", "LoginCast.xml"), ("UI", "Image", "Menu", "login_cast.pzd"), set(), (448, 64))]
+                 (("UI", "Image", "Menu", "LoginCast.xml"), ("UI", "Image", "Menu", "login_cast.pzd"), set(),
+                  (448, 64)),
+                 (("Game", "Image", "BattleSample.xml"), ("Game", "Image", "battle_sample.pzd"), set(), (512, 368))]
         for xml, texture, empty, size in cases:
             with self.subTest(file=xml[-1]):
                 sheet = pzd(self.path(*texture))
@@ -147,6 +149,29 @@ class Sheets(unittest.TestCase):
             with self.subTest(stars=n):
                 frame = re.search(r'Name="xing%d">.*?Imageid="(\d+)"' % n, text, re.S)
                 self.assertEqual(str(1 + n), frame.group(1), "the theme art's rating of %d stars" % n)
+
+    def test_a_pets_shadow_picture_is_a_silhouette_of_its_size(self):
+        # The handbook shows a species not yet owned, the monster map a boss not yet reached, by its
+        # shadow picture: a pet's dark shape as large as the pet, not a shadow on the ground.
+        with open(self.path("UI", "Sprite", "Menu", "PET01.zoSprite"), encoding="utf-8") as f:
+            text = f.read()
+        sheet, images = pzd(self.path("UI", "Image", "Menu", "pet_menu.pzd")), {}
+        with open(self.path("UI", "Image", "Menu", "PetMenu.xml"), encoding="utf-8") as f:
+            for n, x, y, w, h in re.findall(r'<Image ID="(\d+)"[^>]*SrcX="(\d+)" SrcY="(\d+)" SrcW="(\d+)" SrcH="(\d+)"',
+                                            f.read()):
+                images[n] = tuple(int(v) for v in (x, y, w, h))
+
+        def drawn(frame):
+            found = re.search(r'Name="%s">.*?Imageid="(\d+)">.*?<LocalScale>([\d.]+),' % frame, text, re.S)
+            return images[found.group(1)], float(found.group(2))
+        for n in (1, 9, 24):
+            with self.subTest(pet=n):
+                (x, y, w, h), scale = drawn(f"Pet_{n}_Shadow_Frame")
+                (_, _, pw, ph), pet_scale = drawn(f"Pet_{n}_Normal_Frame")
+                self.assertEqual((pw * pet_scale, ph * pet_scale), (w * scale, h * scale))
+                r, g, b, a = artkit.rgba_at(sheet, x + w // 2, y + h * 3 // 4)
+                self.assertEqual(255, a)
+                self.assertLess(max(r, g, b), 110, "dark")
 
     def theme_images(self, xml):
         """The texture and the images, by id, of one of the theme art's image files: {id: (name, x, y, w, h)}."""
@@ -244,7 +269,7 @@ class Sheets(unittest.TestCase):
                               (("UI", "Sprite", "Menu", "LoginCast.zoSprite"), 7),
                               (("Game", "Sprite", "vey_sample.zoSprite"), 32),
                               (("UI", "Sprite", "Menu", "game_out_bg.zoSprite"), 1),
-                              (("UI", "Sprite", "Menu", "PET01.zoSprite"), 52),
+                              (("UI", "Sprite", "Menu", "PET01.zoSprite"), 53),
                               (("UI", "Sprite", "Menu", "PetSkillArt.zoSprite"), 30),
                               (("UI", "Sprite", "Menu", "adventure_map.zoSprite"), 4),
                               (("UI", "Sprite", "Menu", "adventure_huodong.zoSprite"), 2),
@@ -267,6 +292,7 @@ class Sheets(unittest.TestCase):
                  ("PET01.zoSprite", "PetMenu.xml", 48, "cell15"),
                  ("PET01.zoSprite", "PetMenu.xml", 49, "egg"),
                  ("PET01.zoSprite", "PetMenu.xml", 51, "egg_bottom"),
+                 ("PET01.zoSprite", "PetMenu.xml", 52, "cell8"),
                  ("ProfileMedal.zoSprite", "ProfileMedal.xml", 134, "cell134"),
                  ("ProfileMedal.zoSprite", "ProfileMedal.xml", 135, "master_name7"),
                  ("ProfileMedal.zoSprite", "ProfileMedal.xml", 144, "master_name16")]
@@ -285,9 +311,9 @@ class Sheets(unittest.TestCase):
         stretched = {
             # Smooth gradients without an edge, stretched to cover the screen or the board.
             "map_bg.zoSprite", "vg_board_bg.zoSprite", "game_out_bg.zoSprite", "activity_bg.zoSprite",
-            # Sheets still drawn in small cells and enlarged by their frames.
-            "vey_sample.zoSprite", "battle_sample.zoSprite", "UI_icon_Ingame.zoSprite", "PET06.zoSprite",
-            "PetSkillArt.zoSprite", "PET01.zoSprite", "fruit.zoSprite", "pet07.zoSprite", "ProfileMedal.zoSprite", "shield.zoSprite",
+            # The pets and their heads, which the pages and the pet animations show from one to two and a
+            # half times their frames' size: drawn twice as large and reduced, filtered smoothly.
+            "PET01.zoSprite", "pet07.zoSprite",
         }
         checked = 0
         for folder, _, files in os.walk(self.root):
@@ -404,6 +430,19 @@ class Sheets(unittest.TestCase):
                 if clear is not None:
                     self.assertEqual(0, artkit.alpha_at(picture, *clear))
                 self.assertEqual(255, artkit.alpha_at(picture, *filled))
+
+    def test_the_share_pictures_are_drawn_opaque_and_smooth_each_its_own(self):
+        pictures = set()
+        for name in ("pass.png", "medal.png", "invite.png"):
+            with self.subTest(file=name):
+                picture = png(self.path("share", name))
+                self.assertEqual((200, 150), (picture.get_width(), picture.get_height()))
+                self.assertEqual(0, painted(picture, 0, 0, 200, 150) - 200 * 150, "opaque")
+                # Drawn with gradients and anti-aliased outlines, not a few flat colours.
+                colours = {artkit.rgba_at(picture, x, y) for y in range(0, 150, 2) for x in range(0, 200, 2)}
+                self.assertGreater(len(colours), 200)
+                pictures.add(bytes(picture.get_data()))
+        self.assertEqual(3, len(pictures))
 
     def test_every_head_of_the_sample_has_a_face_of_its_own(self):
         with open(self.path("heads", "index.txt"), encoding="utf-8") as f:

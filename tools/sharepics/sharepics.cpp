@@ -1,27 +1,24 @@
-// Makes the share dialog's sample pictures: the share table's "Share/pass.jpg" (one disc passing
-// another), "Share/medal.jpg" (a medal on its ribbon) and "Share/invite.jpg" (three gems in a row, the
-// invitation), 200 x 150 JPEG files drawn from shapes.
+// Stores the share dialog's sample pictures as the share table's JPEG files: each PNG picture that
+// sharepics.py draws with the art kit is read whole by the PNG library and written row by row by the
+// JPEG library.
 //
-// Usage: sharepics <folder>   (writes <folder>/pass.jpg, <folder>/medal.jpg and <folder>/invite.jpg)
-#include <cmath>
+// Usage: sharepics <png folder> <jpeg folder> <name>...   (reads <png folder>/<name>.png, writes
+//                                                          <jpeg folder>/<name>.jpg)
 #include <csetjmp>
-#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include <jpeglib.h>
+#include <png.h>
 
 namespace {
 
-constexpr int kWidth = 200;
-constexpr int kHeight = 150;
-
-struct Rgb {
-    std::uint8_t r, g, b;
+struct Picture {
+    png_uint_32 width = 0;
+    png_uint_32 height = 0;
+    std::vector<png_byte> rgb;  // rows of width x 3 bytes, top row first
 };
-
-using Picture = std::vector<Rgb>;
 
 struct JpegFault {
     jpeg_error_mgr base;
@@ -30,30 +27,24 @@ struct JpegFault {
 
 void OnJpegFault(j_common_ptr info) { std::longjmp(reinterpret_cast<JpegFault*>(info->err)->back, 1); }
 
-// A sky from light blue at the top to pale yellow at the bottom.
-Picture Sky() {
-    Picture picture(static_cast<std::size_t>(kWidth * kHeight));
-    for (int y = 0; y < kHeight; ++y) {
-        const double t = static_cast<double>(y) / (kHeight - 1);
-        const Rgb colour{static_cast<std::uint8_t>(150 + 100 * t), static_cast<std::uint8_t>(200 + 40 * t),
-                         static_cast<std::uint8_t>(250 - 90 * t)};
-        for (int x = 0; x < kWidth; ++x) picture[static_cast<std::size_t>(y * kWidth + x)] = colour;
+// The picture of the PNG file at path as 8-bit RGB; false, with a line on stderr, when it cannot be read.
+bool ReadPng(const std::string& path, Picture& picture) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) {
+        std::fprintf(stderr, "sharepics: cannot read %s: %s\n", path.c_str(), image.message);
+        return false;
     }
-    return picture;
-}
-
-void Disc(Picture& picture, double cx, double cy, double radius, Rgb colour) {
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
-            if (std::hypot(x - cx, y - cy) <= radius) picture[static_cast<std::size_t>(y * kWidth + x)] = colour;
-        }
+    image.format = PNG_FORMAT_RGB;
+    picture.width = image.width;
+    picture.height = image.height;
+    picture.rgb.resize(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, picture.rgb.data(), 0, nullptr)) {
+        std::fprintf(stderr, "sharepics: cannot read %s: %s\n", path.c_str(), image.message);
+        png_image_free(&image);
+        return false;
     }
-}
-
-void Box(Picture& picture, int left, int top, int right, int bottom, Rgb colour) {
-    for (int y = top; y < bottom && y < kHeight; ++y) {
-        for (int x = left; x < right && x < kWidth; ++x) picture[static_cast<std::size_t>(y * kWidth + x)] = colour;
-    }
+    return true;
 }
 
 bool WriteJpeg(const std::string& path, const Picture& picture) {
@@ -74,24 +65,17 @@ bool WriteJpeg(const std::string& path, const Picture& picture) {
     }
     jpeg_create_compress(&info);
     jpeg_stdio_dest(&info, file);
-    info.image_width = kWidth;
-    info.image_height = kHeight;
+    info.image_width = picture.width;
+    info.image_height = picture.height;
     info.input_components = 3;
     info.in_color_space = JCS_RGB;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, 90, TRUE);
     jpeg_start_compress(&info, TRUE);
-    std::vector<JSAMPLE> row(static_cast<std::size_t>(kWidth * 3));
+    const std::size_t stride = static_cast<std::size_t>(picture.width) * 3;
     while (info.next_scanline < info.image_height) {
-        const int y = static_cast<int>(info.next_scanline);
-        for (int x = 0; x < kWidth; ++x) {
-            const Rgb& p = picture[static_cast<std::size_t>(y * kWidth + x)];
-            row[static_cast<std::size_t>(x * 3)] = p.r;
-            row[static_cast<std::size_t>(x * 3 + 1)] = p.g;
-            row[static_cast<std::size_t>(x * 3 + 2)] = p.b;
-        }
-        JSAMPROW rows[1] = {row.data()};
-        jpeg_write_scanlines(&info, rows, 1);
+        JSAMPROW row = const_cast<JSAMPROW>(picture.rgb.data() + info.next_scanline * stride);
+        jpeg_write_scanlines(&info, &row, 1);
     }
     jpeg_finish_compress(&info);
     jpeg_destroy_compress(&info);
@@ -101,36 +85,18 @@ bool WriteJpeg(const std::string& path, const Picture& picture) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: sharepics <folder>\n");
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: sharepics <png folder> <jpeg folder> <name>...\n");
         return 2;
     }
-    const std::string folder = argv[1];
-
-    // One disc passing another on a track.
-    Picture pass = Sky();
-    Box(pass, 0, 110, kWidth, kHeight, Rgb{110, 170, 90});
-    Disc(pass, 70, 85, 26, Rgb{200, 80, 70});
-    Disc(pass, 130, 70, 30, Rgb{70, 120, 210});
-    Box(pass, 90, 20, 150, 28, Rgb{240, 200, 60});
-    Box(pass, 150, 14, 158, 34, Rgb{240, 200, 60});
-
-    // A medal hanging from its ribbon.
-    Picture medal = Sky();
-    Box(medal, 80, 0, 95, 70, Rgb{200, 60, 60});
-    Box(medal, 105, 0, 120, 70, Rgb{60, 90, 200});
-    Disc(medal, 100, 95, 40, Rgb{200, 150, 30});
-    Disc(medal, 100, 95, 30, Rgb{245, 200, 60});
-
-    // The invitation: three gems in a row on a board.
-    Picture invite = Sky();
-    Box(invite, 30, 50, 170, 130, Rgb{250, 200, 90});
-    Disc(invite, 60, 90, 22, Rgb{230, 40, 40});
-    Disc(invite, 100, 90, 22, Rgb{40, 200, 60});
-    Disc(invite, 140, 90, 22, Rgb{50, 90, 230});
-
-    return WriteJpeg(folder + "/pass.jpg", pass) && WriteJpeg(folder + "/medal.jpg", medal) &&
-                   WriteJpeg(folder + "/invite.jpg", invite)
-               ? 0
-               : 1;
+    const std::string from = argv[1];
+    const std::string to = argv[2];
+    for (int k = 3; k < argc; ++k) {
+        Picture picture;
+        const std::string name = argv[k];
+        if (!ReadPng(from + "/" + name + ".png", picture) || !WriteJpeg(to + "/" + name + ".jpg", picture)) {
+            return 1;
+        }
+    }
+    return 0;
 }

@@ -3,11 +3,13 @@
 of the board effects, the pet skills, the bosses, the pets and the attack layer.
 
 Writes under the resources folder:
-- Game/Image/battle_sample.pzd (a 256 x 128 sheet of 32 x 32 cells, 8 columns, 4 rows) and its image
-  file Game/Image/BattleSample.xml, one image per cell;
-- Game/Sprite/battle_sample.zoSprite: one frame "cellN" per cell;
+- Game/Image/battle_sample.pzd (a 512 x 368 sheet of 32 cells, each drawn at the size its frame shows
+  it: most 64 x 64, the missile 80 x 80, the beam 32 x 32, the bar's frame and fill 256 x 64; then the
+  boss drops' coin, diamond and gift, 30 x 30) and its image file Game/Image/BattleSample.xml, image n
+  cell n (and 32 to 34 the drops);
+- Game/Sprite/battle_sample.zoSprite: one frame "cellN" per cell, each showing its cell 1:1;
 - UI/Sprite/Game/UI_icon_Ingame.zoSprite (the boss drops "BossDrop_Item_Coin", "_Diamond", "_Pet" and
-  "BossDrop_Item_Prop_N");
+  "BossDrop_Item_Prop_N", shown 1:1 at the size they stand beside a boss);
 - the action files Game/Action/effect_bomb, effect_supermode, Pet_effect, PetSkill_1, PetSkill_2,
   DirectInjury_1, peticon and tips, and UI/Action/Menu/pet, UI_icon_ingame and shou (the hint hand);
 - UI/Action/Menu/PvpMatching.zoAction: the PvP page's search for a rival ("matching", looping): three
@@ -27,7 +29,7 @@ import argparse
 import math
 import os
 
-from puzzlegen import cell_sheet, image_file, layered_actor_file, write_text as write
+from puzzlegen import layered_actor_file, packed_sheet, rect_image_file, write_text as write
 import puzzlegen  # noqa: E402
 from spritegen import artkit, painter, write_pzd
 import petmenugen  # noqa: E402
@@ -41,6 +43,11 @@ ROWS = 4
  BOMB, SHADOW, POWER, GIFT) = range(18)
 FRUIT_FIRST = 18  # eight fruit discs
 PET_FIRST = 26    # six pet colours
+# The boss drops' cells after the board's: the coin, the diamond and the gift drawn DROP x DROP pixels.
+DROP_FIRST = COLUMNS * ROWS
+DROP_CELLS = (COIN, DIAMOND, GIFT)
+DROP = 30
+SHEET_W = 512
 
 FRUIT_COLOURS = [(230, 60, 60), (250, 150, 40), (240, 220, 50), (90, 200, 70), (60, 200, 210), (70, 110, 240),
                  (170, 90, 230), (240, 110, 190)]
@@ -140,23 +147,48 @@ def battle_cell(ctx, cell):
         artkit.shaded(ctx, lambda k: artkit.disc(k, c, c, 9.5), colour, c, c, 9.5)
     elif PET_FIRST <= cell < PET_FIRST + 6:
         petmenugen.pet(ctx, PET_COLOURS[cell - PET_FIRST], c, c + 1.5, 12.5)
+    elif DROP_FIRST <= cell < DROP_FIRST + len(DROP_CELLS):
+        return battle_cell(ctx, DROP_CELLS[cell - DROP_FIRST])
     else:
         return False
     return True
 
 
+# The size (w, h) in pixels each cell is shown at by its frame: twice its cell unless listed.
+SHOWN = {MISSILE: (80, 80), BEAM: (32, 32), BAR_FRAME: (256, 64), BAR_FILL: (256, 64)}
+
+
+def drawn_size(cell):
+    if cell >= DROP_FIRST:
+        return DROP, DROP
+    return SHOWN.get(cell, (2 * CELL, 2 * CELL))
+
+
+_sheet = []
+
+
 def sheet():
-    return cell_sheet(battle_cell, COLUMNS, ROWS)
+    """(surface, {cell: (x, y, w, h)}) of the battle sheet, drawn once."""
+    if not _sheet:
+        cells = range(DROP_FIRST + len(DROP_CELLS))
+        _sheet.append(packed_sheet(battle_cell, [(n, *drawn_size(n)) for n in cells], SHEET_W))
+    return _sheet[0]
+
+
+def sheet_image_file():
+    places = sheet()[1]
+    return rect_image_file("Game/Image/", "battle_sample", [(f"cell{n}", *places[n]) for n in sorted(places)])
 
 
 def frame_file(frames):
-    """frames: list of (name, cell, scale x, scale y); each frame centred on its origin."""
+    """frames: list of (name, cell); each frame shows its cell 1:1, centred on its origin."""
     lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>', '<FrameList>']
-    for index, (name, cell, sx, sy) in enumerate(frames):
+    for index, (name, cell) in enumerate(frames):
+        w, h = drawn_size(cell)
         lines += [f'    <Frame ID="{index}" Name="{name}">', '        <ImageRefList>',
                   f'            <ImageRef Path="Game/Image/" File="BattleSample.xml" ID="{cell}">',
-                  f'                <LocalScale>{sx},{sy},1</LocalScale>',
-                  f'                <LocalTrans>{-CELL * sx / 2:.1f},{-CELL * sy / 2:.1f},0</LocalTrans>',
+                  '                <LocalScale>1,1,1</LocalScale>',
+                  f'                <LocalTrans>{-w / 2:.1f},{-h / 2:.1f},0</LocalTrans>',
                   '            </ImageRef>', '        </ImageRefList>', '    </Frame>']
     lines.append('</FrameList>')
     return "\n".join(lines) + "\n"
@@ -207,12 +239,7 @@ def actor_file(actors):
 
 
 def sheet_frames():
-    names = {DISC: 2.0, RING: 2.0, STAR: 2.0, BAR_FRAME: 8.0, BAR_FILL: 8.0, MISSILE: 2.5, BEAM: 1.0}
-    frames = []
-    for cell in range(COLUMNS * ROWS):
-        s = names.get(cell, 2.0)
-        frames.append((f"cell{cell}", cell, s, 2.0 if cell in (BAR_FRAME, BAR_FILL) else s))
-    return frames
+    return [(f"cell{cell}", cell) for cell in range(COLUMNS * ROWS)]
 
 
 def once(name, cell, keys=GROW, event=None):
@@ -224,11 +251,12 @@ def looping(name, cell, keys=REST):
 
 
 def figure(name, loop, keys, drop=False):
-    """A boss or pet: shadow, picture (PET01 frame 0) and, for bosses, the drop (frame 0)."""
+    """A boss or pet: shadow, picture (PET01 frame 0) and, for bosses, the drop (frame 0), drawn at the
+    size it stands beside the boss."""
     parts = [part(SHEET_FRAMES, SHADOW, [(t, s, a) for t, s, a in keys], y=30.0),
              part(PET_FRAMES, 0, keys)]
     if drop:
-        parts.append(part(DROP_FRAMES, 0, [(t, 0.6 * s, a) for t, s, a in keys], x=40.0, y=-40.0))
+        parts.append(part(DROP_FRAMES, 0, keys, x=40.0, y=-40.0))
     return (name, loop, parts)
 
 
@@ -284,13 +312,14 @@ def main():
     root = parser.parse_args().resources
     image = os.path.join(root, "Game", "Image")
     os.makedirs(image, exist_ok=True)
-    write_pzd(image, "battle_sample", CELL * COLUMNS, CELL * ROWS, sheet())
-    write(os.path.join(image, "BattleSample.xml"), image_file("Game/Image/", "battle_sample", COLUMNS, ROWS))
+    surface = sheet()[0]
+    write_pzd(image, "battle_sample", surface.get_width(), surface.get_height(), surface)
+    write(os.path.join(image, "BattleSample.xml"), sheet_image_file())
     write(os.path.join(root, "Game", "Sprite", "battle_sample.zoSprite"), frame_file(sheet_frames()))
-    drops = [("BossDrop_Item_Coin", COIN), ("BossDrop_Item_Diamond", DIAMOND), ("BossDrop_Item_Pet", GIFT)]
-    drops += [(f"BossDrop_Item_Prop_{n}", GIFT) for n in range(1, 9)]
-    write(os.path.join(root, "UI", "Sprite", "Game", "UI_icon_Ingame.zoSprite"),
-          frame_file([(name, cell, 1.5, 1.5) for name, cell in drops]))
+    coin, diamond, gift = (DROP_FIRST + DROP_CELLS.index(c) for c in DROP_CELLS)
+    drops = [("BossDrop_Item_Coin", coin), ("BossDrop_Item_Diamond", diamond), ("BossDrop_Item_Pet", gift)]
+    drops += [(f"BossDrop_Item_Prop_{n}", gift) for n in range(1, 9)]
+    write(os.path.join(root, "UI", "Sprite", "Game", "UI_icon_Ingame.zoSprite"), frame_file(drops))
 
     action = os.path.join(root, "Game", "Action")
     menu = os.path.join(root, "UI", "Action", "Menu")

@@ -2,25 +2,31 @@
 """Makes the pet menus' sample art, drawn with cairo, one sprite file per picture family.
 
 Writes under the resources folder:
-- UI/Image/Menu/pet_menu.pzd: a 256 x 444 sheet: at the top 32 x 32 cells (8 columns, 2 rows): cells 0
-  to 7 a round pet with ears and a face in eight colours, 8 a soft shadow ellipse, 9 spare (a pet's
-  head is its face), 10 a star, 11 a skill badge, 12 a text bar, 13 a fruit, 14 a shield, 15 a glow ring; below
-  them the summon page's egg (160 x 180: a cream egg with a zigzag band and spots) and under it the
-  egg's top and bottom halves, broken along a jagged crack (160 x 100 each).
-- UI/Image/Menu/PetMenu.xml: the image file of that sheet, one image per cell, then the egg (image 16)
-  and its top and bottom halves (17, 18), which the egg break throws apart.
-- UI/Sprite/Menu/PET01.zoSprite (pets "Pet_<n>_Normal_Frame" and their shadows "Pet_<n>_Shadow_Frame"),
-  with the egg "Pet_Egg_Frame" and its halves "Pet_EggTop_Frame" and "Pet_EggBottom_Frame" last, drawn at
-  one design unit a pixel, pet07.zoSprite (heads "Pet_<n>_Block_Frame", the pet's face), PET.zoSprite (ratings "xing<n>" of n stars, from the
-  theme art), PET06.zoSprite (skill icons "skillicon2_<n>" and draw texts "10chouText_<n>"),
-  fruit.zoSprite (bullets "Bullet_<n>_Normal_Frame") and shield.zoSprite (shields "Dun_<n>_0"), for a few numbers each.
+- UI/Image/Menu/pet_menu.pzd: a 512 x 512 sheet of pictures each drawn at its own size (PLACES): the
+  eight pets (cells 0 to 7, a round pet with ears and a face in eight colours) and the pets' silhouette
+  (9, a pet's shape in dark slate with a question mark), 128 x 128, twice the size of their frames,
+  which the pages and the pet animations show up to two and a half times as large; the summon page's
+  egg (160 x 180: a cream egg with a zigzag band and spots) and the egg's top and bottom halves, broken
+  along a jagged crack (160 x 100 each); the shield (14), 100 x 100, the size the pet overview shows
+  it; and the 64 x 64 cells shown 1:1 by their frames: 8 a soft shadow ellipse on the ground, 10 a
+  star, 11 a skill badge, 12 a text bar, 13 a fruit, 15 a glow ring.
+- UI/Image/Menu/PetMenu.xml: the image file of that sheet, image n cell n, then the egg (image 16) and
+  its top and bottom halves (17, 18), which the egg break throws apart.
+- UI/Sprite/Menu/PET01.zoSprite (pets "Pet_<n>_Normal_Frame" and their shadow pictures
+  "Pet_<n>_Shadow_Frame", the pet's silhouette), with the egg "Pet_Egg_Frame",
+  its halves "Pet_EggTop_Frame" and "Pet_EggBottom_Frame" and the ground shadow "Pet_Ground_Frame" last,
+  pet07.zoSprite (heads "Pet_<n>_Block_Frame", the pet's face), PET.zoSprite (ratings "xing<n>" of n
+  stars, from the theme art), PET06.zoSprite (skill icons "skillicon2_<n>" and draw texts
+  "10chouText_<n>"), fruit.zoSprite (bullets "Bullet_<n>_Normal_Frame") and shield.zoSprite (shields
+  "Dun_<n>_0"), for a few numbers each; every frame centred on its origin, a pet's 64 design units
+  large (its picture reduced by half, filtered smoothly), every other one showing its picture 1:1.
 - UI/Action/Menu/UIMenu_effect3.zoAction: the synthesis page's absorb and level-up effects and the summon
   page's egg break, each a glow ring that grows and fades, played once (the egg break's halves part and
   fade over it); the pet birth (a ring with the
   pet in layer 2 and its stars in layer 3, which the summon page sets); the pet avatars whose pet layer
   the pages set (layer 0 alone: the synthesis host and its flying copies; layer 1 over a ring: the
   detail pop-up and the new pet's card); the synthesis page's combine effect (played once), the
-  flying pets' trail, the result pages' pets standing over their shadows (layer 1) and the summon
+  flying pets' trail, the result pages' pets standing over their ground shadow (layer 1) and the summon
   page's resting egg, bobbing (looped).
 """
 
@@ -28,7 +34,7 @@ import argparse
 import math
 import os
 
-from puzzlegen import actor_file, cell_sheet, frame_file, image_file, write_text
+from puzzlegen import actor_file, cell_sheet, image_file, rect_image_file, write_text
 from spritegen import artkit, painter, write_pzd
 import themegen  # noqa: E402
 
@@ -43,14 +49,24 @@ STAR_GUID = 2046
 
 PET_COLOURS = [(230, 90, 80), (90, 190, 100), (80, 120, 230), (240, 200, 60), (190, 100, 220),
                (240, 150, 60), (70, 200, 200), (220, 220, 220)]
-SHADOW, SPARE, STAR, SKILL, TEXT, FRUIT, SHIELD, GLOW = range(8, 16)
-# The egg, below the cells, and its halves under it: (image id, x, y, w, h). The top half is the
-# egg's rows 0 to 100, the bottom half its rows 80 to 180, each cut at the crack.
-EGG = (16, 0, CELL * ROWS, 160, 180)
-EGG_HALVES = [(17, 0, CELL * ROWS + 180, 160, 100), (18, 0, CELL * ROWS + 280, 160, 100)]
+SHADOW, SILHOUETTE, STAR, SKILL, TEXT, FRUIT, SHIELD, GLOW = range(8, 16)
+BIG = range(10)  # the pets and the silhouette, drawn twice their frames' size
+# The painters draw in a CELL x CELL box, scaled to each cell's place: (x, y, w, h) on the sheet.
+PET_DRAWN = 128
+PET_SHOWN = 64
+PLACES = {n: (PET_DRAWN * (n % 4), PET_DRAWN * (n // 4), PET_DRAWN, PET_DRAWN) for n in range(8)}
+PLACES[SILHOUETTE] = (0, 256, PET_DRAWN, PET_DRAWN)
+PLACES[SHIELD] = (0, 384, 100, 100)
+PLACES.update({SHADOW: (448, 256, 64, 64), STAR: (448, 320, 64, 64), SKILL: (448, 384, 64, 64),
+               TEXT: (448, 448, 64, 64), FRUIT: (100, 436, 64, 64), GLOW: (164, 436, 64, 64)})
+# The egg and its halves beside it: (image id, x, y, w, h). The top half is the egg's rows 0 to 100,
+# the bottom half its rows 80 to 180, each cut at the crack.
+EGG = (16, 128, 256, 160, 180)
+EGG_HALVES = [(17, 288, 256, 160, 100), (18, 288, 356, 160, 100)]
 HALF_FROM = (0, 80)
 CRACK_Y = 90
-SHEET_H = CELL * ROWS + 380
+SHEET_W = 512
+SHEET_H = 512
 
 PETS = range(1, 25)
 STARS = range(1, 6)
@@ -76,12 +92,31 @@ def pet(ctx, colour, cx, cy, r):
     artkit.stroke_path(ctx, artkit.darker(colour, 0.6), max(1.0, r * 0.1))
 
 
+def silhouette(ctx, cx, cy, r):
+    """A pet's shape, as pet draws it, in flat dark slate with a light question mark: a pet not yet met."""
+    def shape():
+        for side in (-1, 1):
+            artkit.polygon(ctx, cx + side * r * 0.55, cy - r * 0.7, r * 0.42, 3)
+        artkit.disc(ctx, cx, cy + r * 0.05, r * 0.9)
+    # The outline stroked twice as wide under the fill, so that only its outer half shows round the
+    # whole shape and none where the ears meet the head.
+    shape()
+    artkit.stroke_path(ctx, (44, 48, 64), max(2.0, r * 0.16))
+    shape()
+    ctx.set_fill_rule(artkit.cairo.FILL_RULE_WINDING)
+    artkit.rgb(ctx, (72, 78, 102))
+    ctx.fill()
+    artkit.text(ctx, "?", cx, cy + r * 0.08, r * 0.95, (170, 176, 200))
+
+
 @painter
 def drawn_cell(ctx, cell):
     """Cell cell of the pet menus' sheet, drawn in a CELL x CELL box at the origin."""
     c, r = CELL / 2, CELL / 2 - 1.5
     if cell < 8:
         pet(ctx, PET_COLOURS[cell], c, c + 1.5, r - 1.5)
+    elif cell == SILHOUETTE:
+        silhouette(ctx, c, c + 1.5, r - 1.5)
     elif cell == SHADOW:
         ctx.save()
         ctx.translate(c, c)
@@ -172,10 +207,15 @@ def draw_egg(ctx, x, y, w, h):
 
 
 def sheet():
-    cells = cell_sheet(drawn_cell, COLUMNS, ROWS)
-    surface, ctx = artkit.canvas(CELL * COLUMNS, SHEET_H)
-    ctx.set_source_surface(cells, 0, 0)
-    ctx.paint()
+    surface, ctx = artkit.canvas(SHEET_W, SHEET_H)
+    for cell, (x, y, w, h) in PLACES.items():
+        ctx.save()
+        ctx.rectangle(x, y, w, h)
+        ctx.clip()
+        ctx.translate(x, y)
+        ctx.scale(w / CELL, h / CELL)
+        drawn_cell(ctx, cell)
+        ctx.restore()
     draw_egg(ctx, *EGG[1:])
     for (_, x, y, w, h), start, below in zip(EGG_HALVES, HALF_FROM, (False, True)):
         ctx.save()
@@ -197,17 +237,16 @@ def sheet():
 
 
 def pet_image_file():
-    """The sheet's image file: one image per cell, then the egg."""
-    text = image_file("UI/Image/Menu/", "pet_menu", COLUMNS, ROWS)
-    eggs = "".join(f'    <Image ID="{image}" Name="{name}" SrcX="{x}" SrcY="{y}" SrcW="{w}" SrcH="{h}"'
-                   ' Alphablend="True" />\n'
-                   for name, (image, x, y, w, h) in zip(("egg", "egg_top", "egg_bottom"), [EGG] + EGG_HALVES))
-    return text.replace("</ImageList>", eggs + "</ImageList>")
+    """The sheet's image file: one image per cell, then the egg and its halves."""
+    images = [(f"cell{n}", *PLACES[n]) for n in range(COLUMNS * ROWS)]
+    images += [(name, x, y, w, h) for name, (_, x, y, w, h) in zip(("egg", "egg_top", "egg_bottom"),
+                                                                   [EGG] + EGG_HALVES)]
+    return rect_image_file("UI/Image/Menu/", "pet_menu", images)
 
 
 def with_egg_frames(text, first):
     """The pet frame file's text with the egg's frame and its halves' appended from frame first, each
-    centred on its origin at one design unit a pixel."""
+    centred on its origin at one design unit a pixel, then the pets' ground shadow (frame first + 3)."""
     lines = []
     for k, (name, (image, _, _, w, h)) in enumerate(zip(("Pet_Egg_Frame", "Pet_EggTop_Frame", "Pet_EggBottom_Frame"),
                                                          [EGG] + EGG_HALVES)):
@@ -216,6 +255,8 @@ def with_egg_frames(text, first):
                   '                <LocalScale>1.0000,1.0000,1</LocalScale>',
                   f'                <LocalTrans>{-w / 2:.1f},{-h / 2:.1f},0</LocalTrans>',
                   '            </ImageRef>', '        </ImageRefList>', '    </Frame>']
+    ground = pet_frame_file([("Pet_Ground_Frame", SHADOW)]).split("\n")
+    lines += [line.replace('<Frame ID="0"', f'<Frame ID="{first + 3}"') for line in ground[2:-2]]
     return text.replace("</FrameList>", "\n".join(lines) + "\n</FrameList>")
 
 
@@ -236,8 +277,21 @@ def star_frame_file():
 
 
 def pet_frame_file(frames):
-    """frames: list of (name, image id); each frame centred on its origin, two design units a pixel."""
-    return frame_file(frames, image_guid=IMAGE_GUID, scale=2)
+    """frames: list of (name, image id); each frame centred on its origin. A pet's frame (and the
+    silhouette's) is PET_SHOWN design units large: its picture reduced, filtered smoothly, so that the
+    pages and animations that show it larger still show it sharp; any other frame shows its picture 1:1."""
+    lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>', '<FrameList>']
+    for index, (name, image) in enumerate(frames):
+        _, _, w, h = PLACES[image]
+        scale = PET_SHOWN / w if image in BIG else 1
+        lines += [f'    <Frame ID="{index}" Name="{name}">', '        <ImageRefList>',
+                  f'            <ImageRef Resfile="{IMAGE_GUID}" Imageid="{image}">',
+                  f'                <LocalScale>{scale:.4f},{scale:.4f},1</LocalScale>',
+                  f'                <LocalTrans>{-w * scale / 2:.1f},{-h * scale / 2:.1f},0</LocalTrans>',
+                  *([] if scale == 1 else ['                <Filter>1</Filter>']),
+                  '            </ImageRef>', '        </ImageRefList>', '    </Frame>']
+    lines.append('</FrameList>')
+    return "\n".join(lines) + "\n"
 
 
 def effect_actors(names, frame):
@@ -266,7 +320,8 @@ def layered_actor(index, name, loop, layers):
 
 
 def standing_pet(shadow, x, y, scale):
-    """The layers of a pet standing with its feet on (x, y) at scale, bobbing, over its shadow frame."""
+    """The layers of a pet standing with its feet on (x, y) at scale, bobbing, over its ground shadow
+    frame."""
     feet = [(0, 0.0), (8, 3.0), (16, 0.0)]
     return [(PET_GUID, shadow, [(0, scale, 0.7, (x, y - 6 * scale))]),
             (PET_GUID, 0, [(t, scale, 1.0, (x, y - (32 + up) * scale)) for t, up in feet])]
@@ -296,7 +351,7 @@ def menu_effects(glow, egg):
     lines += layered_actor(9, "pet_trail", True, [(PET_GUID, glow, [(0, 0.3, 0.9), (4, 0.6, 0.3), (8, 0.3, 0.9)])])
     # The result pages' pet (layer 1, which the pages set) standing over its shadow on the bottom of a
     # 160 x 240 (10) and a 160 x 160 (11) picture, placed by the leading shadow.
-    shadow = len(PETS)
+    shadow = egg + 3
     lines += layered_actor(10, "pet_stand_tall", True, standing_pet(shadow, 80, 220, 1.6))
     lines += layered_actor(11, "pet_stand_square", True, standing_pet(shadow, 80, 150, 1.58))
     # The egg bobbing in the middle of its 160 x 180 label.
@@ -308,7 +363,9 @@ def menu_effects(glow, egg):
 
 def pet_frames():
     frames = [(f"Pet_{n}_Normal_Frame", (n - 1) % 8) for n in PETS]
-    frames += [(f"Pet_{n}_Shadow_Frame", SHADOW) for n in PETS]
+    # A pet's shadow picture is its silhouette (the handbook's species not yet owned, the map's bosses
+    # not yet reached).
+    frames += [(f"Pet_{n}_Shadow_Frame", SILHOUETTE) for n in PETS]
     # The effects' ring, last so that the pet frames keep their order.
     frames.append(("Pet_Glow_Frame", GLOW))
     return frames
@@ -321,7 +378,7 @@ def main():
     root = args.resources
     image = os.path.join(root, "UI", "Image", "Menu")
     os.makedirs(image, exist_ok=True)
-    write_pzd(image, "pet_menu", CELL * COLUMNS, SHEET_H, sheet())
+    write_pzd(image, "pet_menu", SHEET_W, SHEET_H, sheet())
     write_text(os.path.join(image, "PetMenu.xml"), pet_image_file())
     sprite = os.path.join(root, "UI", "Sprite", "Menu")
     frames = pet_frames()
@@ -351,11 +408,13 @@ SKILL_PAGE_IMAGE_GUID = 1840
 SKILL_PAGE_FRAMES_GUID = 2840
 SKILL_PAGE_ACTIONS_GUID = 3840
 PET06_GUID = 2047
-SKILL_PAGE_COLUMNS = 8
-SKILL_PAGE_ROWS = 3
+# The page's cells are drawn SKILL_PAGE_DRAWN pixels large, the size their frames show them.
+SKILL_PAGE_COLUMNS = 5
+SKILL_PAGE_ROWS = 5
+SKILL_PAGE_DRAWN = 3 * CELL
 SKILL_COLOURS = [(230, 90, 80), (90, 190, 100), (80, 120, 230), (240, 200, 60), (190, 100, 220),
                  (240, 150, 60), (70, 200, 200), (200, 120, 150)]
-# Row 2 of the sheet.
+# After the sixteen gems.
 SK_RING, SK_EMPTY, SK_BOOK, SK_LIGHT, SK_SHINE, SK_BLANK, SK_SPARK = range(16, 23)
 SKILL_ICONS = range(1, 9)
 BOOK_TEXT_ELEMENT = 36
@@ -434,15 +493,15 @@ def skill_page_frames():
     return frames
 
 
-def skill_page_frame_file(frames, scale=3):
-    """Each frame's images centred on its origin, scale design units a pixel."""
-    half = CELL * scale / 2
+def skill_page_frame_file(frames):
+    """Each frame's images centred on its origin, shown 1:1."""
+    half = SKILL_PAGE_DRAWN / 2
     lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>', '<FrameList>']
     for index, (name, images) in enumerate(frames):
         lines += [f'    <Frame ID="{index}" Name="{name}">', '        <ImageRefList>']
         for image in images:
             lines += [f'            <ImageRef Resfile="{SKILL_PAGE_IMAGE_GUID}" Imageid="{image}">',
-                      f'                <LocalScale>{scale:.4f},{scale:.4f},1</LocalScale>',
+                      '                <LocalScale>1.0000,1.0000,1</LocalScale>',
                       f'                <LocalTrans>{-half:.1f},{-half:.1f},0</LocalTrans>',
                       '            </ImageRef>']
         lines += ['        </ImageRefList>', '    </Frame>']
@@ -527,10 +586,11 @@ def write_skill_page_art(root, pet06):
     """The skill page's sheet, frame file and actor file; pet06 lists PET06.zoSprite's frames."""
     image = os.path.join(root, "UI", "Image", "Menu")
     os.makedirs(image, exist_ok=True)
-    write_pzd(image, "pet_skill", CELL * SKILL_PAGE_COLUMNS, CELL * SKILL_PAGE_ROWS,
-              cell_sheet(skill_page_cell, SKILL_PAGE_COLUMNS, SKILL_PAGE_ROWS))
+    drawn = SKILL_PAGE_DRAWN
+    write_pzd(image, "pet_skill", drawn * SKILL_PAGE_COLUMNS, drawn * SKILL_PAGE_ROWS,
+              cell_sheet(skill_page_cell, SKILL_PAGE_COLUMNS, SKILL_PAGE_ROWS, drawn=drawn))
     write_text(os.path.join(image, "PetSkillArt.xml"),
-               image_file("UI/Image/Menu/", "pet_skill", SKILL_PAGE_COLUMNS, SKILL_PAGE_ROWS))
+               image_file("UI/Image/Menu/", "pet_skill", SKILL_PAGE_COLUMNS, SKILL_PAGE_ROWS, cell=drawn))
     write_text(os.path.join(root, "UI", "Sprite", "Menu", "PetSkillArt.zoSprite"),
                skill_page_frame_file(skill_page_frames()))
     write_text(os.path.join(root, "UI", "Action", "Menu", "PetSkill.zoAction"),

@@ -3,18 +3,19 @@
 marks, the avatar frames, the landlord mark and the loading ring, drawn with cairo on one sheet.
 
 Writes under the resources folder:
-- UI/Image/Menu/profile_medal.pzd: a 384 x 480 sheet: at the top 32 x 32 cells (12 columns, 12 rows):
+- UI/Image/Menu/profile_medal.pzd: a 1020 x 504 sheet: at the top 60 x 60 cells (17 columns, 8 rows),
+  drawn at the size the profile pages' rows show them:
   0 to 123 the medal icons in the profile pages' numbering (0 to 2 the single-grade achievements 4
   to 6, then five a graded achievement from 7 to 31: frame 5 x id + grade - 32, grade 0 the grey look
   of an achievement not reached, 1 bronze, 2 silver, 3 gold, 4 blue), 124 to 126 the gold, silver and
   copper crowns, 127 and 128 the sex marks (man, woman), 129 and 130 the membership marks (member,
   super member), 131 and 132 the avatar frames (plain, landlord), 133 the landlord's coin, 134 the
   loading ring; below them the master list's name plates of the graded achievements 7 to 16 (100 x
-  24 each, three a row: a ribbon in the achievement's own hue with its emblem on a badge).
+  24 each, in one row: a ribbon in the achievement's own hue with its emblem on a badge).
 - UI/Image/Menu/ProfileMedal.xml: the image file of that sheet, one image per cell, then one per name
-  plate (144 to 153).
+  plate (136 to 145).
 - UI/Sprite/Menu/ProfileMedal.zoSprite: one frame per used cell, in cell order, then the name plates
-  (135 to 144, achievement n at frame n + 128), drawn at one design unit a pixel.
+  (135 to 144, achievement n at frame n + 128), each showing its picture 1:1 from its top-left corner.
 """
 
 import argparse
@@ -25,9 +26,10 @@ import os
 from puzzlegen import CELL, cell_sheet, frame_file, image_file, write_text
 from spritegen import artkit, painter, write_pzd
 
-COLUMNS = 12
-ROWS = 12
-FRAME_SCALE = 2
+COLUMNS = 17
+ROWS = 8
+# The painters draw in a CELL x CELL box; each cell is drawn DRAWN x DRAWN pixels.
+DRAWN = 60
 
 # Guids of the files, as listed in the resource meta.
 IMAGE_GUID = 1800
@@ -42,10 +44,10 @@ LOADING = 134
 
 # The master list's name plates: achievements 7 to 16, below the cells.
 PLATE_W, PLATE_H = 100, 24
-PLATE_COLUMNS = 3
+PLATE_COLUMNS = 10
 PLATES = range(7, 17)
-PLATE_TOP = CELL * ROWS
-SHEET_H = PLATE_TOP + PLATE_H * 4
+PLATE_TOP = DRAWN * ROWS
+SHEET_H = PLATE_TOP + PLATE_H
 PLATE_IMAGE = COLUMNS * ROWS
 # Each plate's emblem, by achievement: gems broken, bombs, super modes, challenges, matches, stages,
 # stars, pets, gold, days played.
@@ -269,8 +271,8 @@ def plate_places():
 
 
 def sheet():
-    cells = cell_sheet(profile_cell, COLUMNS, ROWS)
-    surface, ctx = artkit.canvas(CELL * COLUMNS, SHEET_H)
+    cells = cell_sheet(profile_cell, COLUMNS, ROWS, drawn=DRAWN)
+    surface, ctx = artkit.canvas(DRAWN * COLUMNS, SHEET_H)
     ctx.set_source_surface(cells, 0, 0)
     ctx.paint()
     for achievement, x, y in plate_places():
@@ -281,14 +283,13 @@ def sheet():
 def profile_image_file():
     lines = [f'    <Image ID="{PLATE_IMAGE + k}" Name="master_name{a}" SrcX="{x}" SrcY="{y}" SrcW="{PLATE_W}"'
              f' SrcH="{PLATE_H}" Alphablend="True" />' for k, (a, x, y) in enumerate(plate_places())]
-    text = image_file("UI/Image/Menu/", "profile_medal", COLUMNS, ROWS)
+    text = image_file("UI/Image/Menu/", "profile_medal", COLUMNS, ROWS, cell=DRAWN)
     return text.replace("</ImageList>", "\n".join(lines) + "\n</ImageList>")
 
 
 def profile_frame_file():
-    """The cells' frames, then the name plates', drawn from their top-left corner at one design unit a
-    pixel."""
-    text = frame_file(frames(), centred=False, image_guid=IMAGE_GUID, scale=FRAME_SCALE)
+    """The cells' frames, then the name plates', drawn from their top-left corner and shown 1:1."""
+    text = frame_file(frames(), centred=False, image_guid=IMAGE_GUID, cell=DRAWN)
     first = len(frames())
     lines = []
     for k, achievement in enumerate(PLATES):
@@ -306,7 +307,7 @@ def main():
     args = parser.parse_args()
     image = os.path.join(args.resources, "UI", "Image", "Menu")
     os.makedirs(image, exist_ok=True)
-    write_pzd(image, "profile_medal", CELL * COLUMNS, SHEET_H, sheet())
+    write_pzd(image, "profile_medal", DRAWN * COLUMNS, SHEET_H, sheet())
     write_text(os.path.join(image, "ProfileMedal.xml"), profile_image_file())
     write_text(os.path.join(args.resources, "UI", "Sprite", "Menu", "ProfileMedal.zoSprite"), profile_frame_file())
 

@@ -107,6 +107,31 @@ COLOUR_BOMB = SPECIAL_FIRST + len(SPECIALS) * 7
 DIGIT_FIRST = COLOUR_BOMB + 1
 
 
+def packed_sheet(paint, cells, width, cell=CELL):
+    """A sheet of cells each drawn at its own size, packed in rows: cells is a list of (n, w, h), cell n of
+    the painter paint (spritegen.painter) drawn w x h pixels (its cell x cell box scaled to that), width
+    the sheet's width. Returns (surface, {n: (x, y, w, h)}); rows are as high as their tallest cell, the
+    tallest cells first, and the sheet as high as its rows."""
+    if not getattr(paint, "draws_with_cairo", False):
+        raise TypeError("packed_sheet wants a painter (spritegen.painter)")
+    places, x, y, row = {}, 0, 0, 0
+    for n, w, h in sorted(cells, key=lambda c: (-c[2], -c[1], c[0])):
+        if x + w > width:
+            x, y, row = 0, y + row, 0
+        places[n] = (x, y, w, h)
+        x, row = x + w, max(row, h)
+    surface, ctx = artkit.canvas(width, y + row)
+    for n, (left, top, w, h) in places.items():
+        ctx.save()
+        ctx.rectangle(left, top, w, h)
+        ctx.clip()
+        ctx.translate(left, top)
+        ctx.scale(w / cell, h / cell)
+        paint(ctx, n)
+        ctx.restore()
+    return surface, places
+
+
 def special_of(name):
     """The special a resting or pressed piece face shows, by its actor name; None for a plain piece."""
     return SPECIAL_FACES.get(name)

@@ -12,7 +12,7 @@ then the digits 0 to 9, each 12 x 20 and drawn as seven rounded segments.
 
 "controls" is a 64 x 64 sheet of control parts: a 32 x 32 button face up (top left) and down (top
 right), near white so that a control's colour tints them, rounded, and cut into nine parts (corners
-10 x 10) by the image file; a 32 x 32 check mark (bottom left), a 16 x 16 knob and a 16 x 16 fill
+10 x 10) by the image file; a 32 x 32 check mark (bottom left), a 16 x 16 knob and a 16 x 16 square fill
 (right of the check).
 
 With --effects, the particle textures go to a second folder: "dot" is a 32 x 32 soft round white
@@ -140,7 +140,8 @@ CONTROL_FILL = (70, 150, 230)
 
 def controls_sheet():
     """Button face up (top left) and down (top right), each 32 x 32 and cut in nine parts; a check mark
-    (bottom left), a knob and a fill (right of the check)."""
+    (bottom left), a knob and a fill (right of the check). The fill is a plain square: the pages stretch it
+    over whole cells and rows, where any rounding of its corners would be enlarged into notches."""
     surface, ctx = artkit.canvas(64, 64)
     artkit.nine_part_face(ctx, 0, 0, 32, 32, CONTROL_UP, 8, CONTROL_RIM)
     artkit.nine_part_face(ctx, 32, 0, 32, 32, CONTROL_DOWN, 8, CONTROL_RIM, pressed=True)
@@ -153,7 +154,7 @@ def controls_sheet():
     ctx.line_to(28, 38)
     artkit.stroke_path(ctx, CONTROL_CHECK, 3.5)
     artkit.shaded(ctx, lambda c: artkit.disc(c, 40, 40, 7.5), CONTROL_KNOB, 40, 40, 7.5)
-    artkit.rounded_rect(ctx, 48, 32, 16, 16, 3)
+    ctx.rectangle(48, 32, 16, 16)
     artkit.rgb(ctx, CONTROL_FILL)
     ctx.fill()
     return surface

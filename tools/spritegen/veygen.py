@@ -2,17 +2,18 @@
 """Makes the timed board's sample art, drawn with cairo: the board's shaded pieces, one sprite file per role.
 
 Writes under the resources folder:
-- Game/Image/vey_sample.pzd: a 256 x 128 sheet of 32 x 32 cells (8 columns, 4 rows): cells 0 to 6
-  piece kind 1 to 7 in its colour and its own shape (KIND_SHAPES), then marks: 7 smile star, 8 dizzy
-  swirl, 9 bomb, 10 glow ring, 11 clock, 12 coin, 13 windmill, 14 slipper, 15 dark mark, 16 lock mark,
-  17 lock, 18 broken lock, 19 power spark, 20 burst ring, 21 gold disc, 22 and 23 the two board
-  backgrounds' tile, 24 the round's backdrop.
+- Game/Image/vey_sample.pzd: a 480 x 480 sheet of 80 x 80 cells (6 columns, 6 rows), each drawn at the
+  size of the board's cell it is shown in: cells 0 to 6 piece kind 1 to 7 in its colour and its own
+  shape (KIND_SHAPES), then marks: 7 smile star, 8 dizzy swirl, 9 bomb, 10 glow ring, 11 clock, 12
+  coin, 13 windmill, 14 slipper, 15 dark mark, 16 lock mark, 17 lock, 18 broken lock, 19 power spark,
+  20 burst ring, 21 gold disc, 22 and 23 the two board backgrounds' tile, 24 the round's backdrop.
 - Game/Image/VeySample.xml: the image file of that sheet, one image per cell, then the trimmed images
   of the small marks (below) and the backdrop's inside.
-- Game/Sprite/vey_sample.zoSprite: one frame per cell, centred, one 80-unit board cell large. The
-  small marks that fly over the page by the dozen (the clock, the coin, the windmill and the slipper)
-  draw only the box of their cell that holds paint, with a clear texel around it, placed where it
-  lies in the cell: they look the same and fill a fraction of the pixels.
+- Game/Sprite/vey_sample.zoSprite: one frame for each of the first 32 cells, centred, one 80-unit board
+  cell large and so shown 1:1. The small marks that fly over the page by the dozen (the clock, the
+  coin, the windmill and the slipper) draw only the box of their cell that holds paint, with a clear
+  texel around it, placed where it lies in the cell: they look the same and fill a fraction of the
+  pixels.
 - Game/Sprite/vg_board_bg.zoSprite: the board backgrounds "board_bg0" (first), "board_bg" and
   "board_bg1", the backdrop (cell 24) over the whole design screen and a tile stretched over the 7 x 7
   board. The round scene stands at the screen's centre,
@@ -38,11 +39,16 @@ import os
 from puzzlegen import cell_sheet, image_file, write_text
 from spritegen import artkit, painter, write_pzd
 
+# The painters draw in a CELL x CELL box; each cell is drawn DRAWN x DRAWN pixels, the size of the board's
+# cell (CELL_UNITS design units) it is shown in.
 CELL = 32
-COLUMNS = 8
-ROWS = 4
-SHEET_W = CELL * COLUMNS
-SHEET_H = CELL * ROWS
+DRAWN = 80
+COLUMNS = 6
+ROWS = 6
+# The frames of the frame file, cell 0 onwards: the round asks for them by number.
+FRAMES = 32
+SHEET_W = DRAWN * COLUMNS
+SHEET_H = DRAWN * ROWS
 # Guids of the files, as listed in the resource meta.
 IMAGE_GUID = 1450
 FRAMES_GUID = 2450
@@ -180,7 +186,7 @@ _sheet = []
 
 def sample_sheet():
     if not _sheet:
-        _sheet.append(cell_sheet(sample_cell, COLUMNS, ROWS))
+        _sheet.append(cell_sheet(sample_cell, COLUMNS, ROWS, drawn=DRAWN))
     return _sheet[0]
 
 
@@ -188,43 +194,41 @@ def sample_sheet():
 TRIMMED = (CLOCK, COIN, WINDMILL, SLIPPER)
 BACKDROP_IMAGE = COLUMNS * ROWS + len(TRIMMED)
 TRIM_MARGIN = 1
-TRIM_ALIGN = 2
 
 
 def paint_box(cell):
-    """(x, y, w, h) of the cell's painted texels and TRIM_MARGIN clear ones around, inside the cell.
-    The box's edges lie on texels that are a multiple of TRIM_ALIGN: drawn 2.5 times, its corners fall
-    on whole pixels as the cell's do and its texture coordinates are as round, so a pixel centre on
-    a texel edge picks the same texel in both."""
-    sheet, left, top = sample_sheet(), (cell % COLUMNS) * CELL, (cell // COLUMNS) * CELL
-    painted = [(x, y) for y in range(CELL) for x in range(CELL) if artkit.alpha_at(sheet, left + x, top + y) > 0]
-    xs = [x for x, _ in painted]
-    ys = [y for _, y in painted]
+    """(x, y, w, h) of the cell's painted texels and TRIM_MARGIN clear ones around, inside the cell."""
+    sheet, left, top = sample_sheet(), (cell % COLUMNS) * DRAWN, (cell // COLUMNS) * DRAWN
+    surface = sheet.get_data()
+    stride = sheet.get_stride()
+    sheet.flush()
+    rows = [bytes(surface[(top + y) * stride + left * 4:(top + y) * stride + (left + DRAWN) * 4])[3::4]
+            for y in range(DRAWN)]
+    ys = [y for y, row in enumerate(rows) if any(row)]
+    xs = [x for x in range(DRAWN) if any(row[x] for row in rows)]
     if not xs:
-        return 0, 0, CELL, CELL
-    a = TRIM_ALIGN
-    left, top = max(0, min(xs) - TRIM_MARGIN) // a * a, max(0, min(ys) - TRIM_MARGIN) // a * a
-    right = min(CELL, (max(xs) + a + TRIM_MARGIN) // a * a)
-    bottom = min(CELL, (max(ys) + a + TRIM_MARGIN) // a * a)
+        return 0, 0, DRAWN, DRAWN
+    left, top = max(0, min(xs) - TRIM_MARGIN), max(0, min(ys) - TRIM_MARGIN)
+    right, bottom = min(DRAWN, max(xs) + 1 + TRIM_MARGIN), min(DRAWN, max(ys) + 1 + TRIM_MARGIN)
     return left, top, right - left, bottom - top
 
 
 def sample_images():
     """Image file of the sheet: "cell<n>" for every cell, then "cell<n>_paint" for each trimmed mark
     (ids from COLUMNS * ROWS on, in TRIMMED order)."""
-    lines = image_file("Game/Image/", "vey_sample", COLUMNS, ROWS).rstrip("\n").split("\n")
+    lines = image_file("Game/Image/", "vey_sample", COLUMNS, ROWS, cell=DRAWN).rstrip("\n").split("\n")
     assert lines[-1] == "</ImageList>"
     extra = []
     for n, cell in enumerate(TRIMMED):
         x, y, w, h = paint_box(cell)
-        x += (cell % COLUMNS) * CELL
-        y += (cell // COLUMNS) * CELL
+        x += (cell % COLUMNS) * DRAWN
+        y += (cell // COLUMNS) * DRAWN
         extra.append(f'    <Image ID="{COLUMNS * ROWS + n}" Name="cell{cell}_paint" SrcX="{x}" SrcY="{y}" SrcW="{w}"'
                      f' SrcH="{h}" Alphablend="True" />')
     # The backdrop's plain inside, away from its cell's edges: stretched, a filtered edge reads no
     # neighbour's texels.
-    x, y = (BACKDROP % COLUMNS) * CELL + BACKDROP_INSET, (BACKDROP // COLUMNS) * CELL + BACKDROP_INSET
-    side = CELL - 2 * BACKDROP_INSET
+    x, y = (BACKDROP % COLUMNS) * DRAWN + BACKDROP_INSET, (BACKDROP // COLUMNS) * DRAWN + BACKDROP_INSET
+    side = DRAWN - 2 * BACKDROP_INSET
     extra.append(f'    <Image ID="{BACKDROP_IMAGE}" Name="backdrop" SrcX="{x}" SrcY="{y}" SrcW="{side}" SrcH="{side}"'
                  ' Alphablend="False" />')
     return "\n".join(lines[:-1] + extra + lines[-1:]) + "\n"
@@ -233,8 +237,9 @@ def sample_images():
 def frame_file(frames, units, corner=None, backdrop=None):
     """frames: list of (name, image id), each cell drawn units large with its top-left corner at
     corner (x, y) from the frame's origin; centred without a corner. A trimmed mark's frame draws its
-    painted box where that box lies in the cell."""
-    scale = units / CELL
+    painted box where that box lies in the cell. A piece's cell is drawn at the size it is shown, so its
+    frame shows it 1:1."""
+    scale = units / DRAWN
     lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>', '<FrameList>']
     for index, (name, image) in enumerate(frames):
         left, top = corner if corner is not None else (-units / 2, -units / 2)
@@ -245,7 +250,7 @@ def frame_file(frames, units, corner=None, backdrop=None):
         lines += [f'    <Frame ID="{index}" Name="{name}">', '        <ImageRefList>']
         if backdrop is not None:
             # The backdrop cell behind the board, stretched over the whole design screen.
-            side = CELL - 2 * BACKDROP_INSET
+            side = DRAWN - 2 * BACKDROP_INSET
             lines += [f'            <ImageRef Resfile="{IMAGE_GUID}" Imageid="{backdrop}">',
                       f'                <LocalScale>{DESIGN_W / side:.4f},{DESIGN_H / side:.4f},1</LocalScale>',
                       f'                <LocalTrans>{-DESIGN_W / 2:.1f},{-DESIGN_H / 2:.1f},0</LocalTrans>',
@@ -305,7 +310,7 @@ def main():
     write_pzd(os.path.join(root, "Game", "Image"), "vey_sample", SHEET_W, SHEET_H, sample_sheet())
     write_text(os.path.join(root, "Game", "Image", "VeySample.xml"), sample_images())
     write_text(os.path.join(root, "Game", "Sprite", "vey_sample.zoSprite"),
-               frame_file([(f"cell{k}", k) for k in range(COLUMNS * ROWS)], CELL_UNITS))
+               frame_file([(f"cell{k}", k) for k in range(FRAMES)], CELL_UNITS))
     write_text(os.path.join(root, "Game", "Sprite", "vg_board_bg.zoSprite"),
                frame_file([("board_bg0", BG_1), ("board_bg", BG_1), ("board_bg1", BG_2)], BOARD_UNITS,
                           (BOARD_LEFT - DESIGN_W / 2, BOARD_TOP - DESIGN_H / 2), backdrop=BACKDROP_IMAGE))

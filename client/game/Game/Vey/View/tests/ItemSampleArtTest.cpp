@@ -132,11 +132,11 @@ TEST_F(ItemSampleArtTest, TrimmedMarksDrawAsTheirWholeCells) {
         SCOPED_TRACE(mark.anim);
         Draw(effects, mark.anim, kX, kY);
         const std::vector<std::uint8_t> trimmed = mGL.ReadRGBA();
-        // The whole cell, one 80-unit board cell large and centred where the actor stands.
+        // The whole cell, drawn one 80-unit board cell large and shown 1:1, centred where the actor stands.
         Zo2DSImageRef whole(nullptr);
         whole.mImageFile = sheet;
         whole.mImageID = mark.cell;
-        whole.LocalScale = ZoVector3(2.5f, 2.5f, 1.0f);
+        whole.LocalScale = ZoVector3(1.0f, 1.0f, 1.0f);
         whole.LocalTrans = ZoVector3(kX - 40.0f, kY - 40.0f, 0.0f);
         whole.mLocalChanged = true;
         glClear(GL_COLOR_BUFFER_BIT);
