@@ -132,7 +132,10 @@ TEST_F(ZoBGMThreadTest, MainThreadPlaysPausesStopsAndVolumesAgainstTheRefills) {
 
     unsigned seed = 19;
     const uint32_t until = mBGM->GetUpdatePasses() + 3;
-    for (int step = 0; mBGM->GetUpdatePasses() < until && step < 200000; ++step) {
+    // Until the thread has made three passes among the calls: bounded by the wall clock, not by a
+    // count of calls, which a loaded machine that leaves the thread waiting can run out of first.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    for (int step = 0; mBGM->GetUpdatePasses() < until && std::chrono::steady_clock::now() < deadline; ++step) {
         const int16_t id = ids[rand_r(&seed) % ids.size()];
         switch (rand_r(&seed) % 8) {
             case 0:
