@@ -154,7 +154,9 @@ void Zo2DSImageRef::DrawOnce(Zo2DSImage* image, const ZoMatrix4x4& matrix, const
     if (mFreedom) {
         util->DrawMorph(image, mPolyVtx, matrix, color, texEnv, f.mFilter, f.mSrcBlend, f.mDstBlend);
     } else {
-        util->DrawImage(image, matrix, color, texEnv, f.mFilter, f.mSrcBlend, f.mDstBlend, f.mClipX, f.mClipY,
+        const uint32_t filter =
+            Zo2DSRenderUtil::FilterAtShownSize(f.mFilter, matrix, float(image->mSrcW), float(image->mSrcH));
+        util->DrawImage(image, matrix, color, texEnv, filter, f.mSrcBlend, f.mDstBlend, f.mClipX, f.mClipY,
                         f.mClipWidth, f.mClipHeight, f.mClipOn);
     }
 }

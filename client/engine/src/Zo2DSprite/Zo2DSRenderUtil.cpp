@@ -94,6 +94,23 @@ void ApplyGlobalCoef(const ZoTexture* texture, Vertex* v) {
 
 }  // namespace
 
+uint32_t Zo2DSRenderUtil::FilterAtShownSize(uint32_t filter, const ZoMatrix4x4& m, float w, float h) {
+    if (filter != 0) return filter;
+    const float e = ZoConfig::mOriDesktop.x > 0 && ZoRender::sInstance != nullptr
+                        ? float(ZoRender::sInstance->GetResolutionW()) / float(ZoConfig::mOriDesktop.x)
+                        : 1.0f;
+    constexpr float kSlack = 0.5f;  // of a screen pixel, over the picture's whole side
+    // The picture's top side and left side as the matrix places them.
+    const float acrossX = m.m[0] * w;
+    const float acrossY = m.m[1] * w;
+    const float downX = m.m[4] * h;
+    const float downY = m.m[5] * h;
+    const bool turned = std::fabs(acrossY) > kSlack || std::fabs(downX) > kSlack;
+    const bool ownSize = std::fabs(std::hypot(acrossX, acrossY) - e * w) <= kSlack &&
+                         std::fabs(std::hypot(downX, downY) - e * h) <= kSlack;
+    return !turned && ownSize ? 0u : 1u;
+}
+
 void Zo2DSRenderUtil::Init() {
     if (!sInstance) {
         sInstance = new Zo2DSRenderUtil();

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "Zo2DSImageTestScene.h"
+#include "ZoConfig.h"
 #include "ZoMathWrap.h"
 #include "ZoQuaternion.h"
+#include "ZoRender.h"
 #include "ZoStreamingManager.h"
 #include "ZoTexture.h"
 
@@ -167,4 +169,33 @@ TEST_F(Zo2DSRenderUtilTest, RectanglesAndTrianglesGoOpaqueOnlyWhenFullyOpaque) {
     EXPECT_EQ(0, e->mVertices[0].b);
     EXPECT_EQ(63, e->mVertices[0].a);
     mUtil->SetRenderPool(nullptr);
+}
+
+TEST_F(Zo2DSRenderUtilTest, ANearestPictureKeepsItsFilterOnlyWhereItStandsAtItsOwnSize) {
+    // The screen's pixels to a design pixel: a picture at its own size stands e times its pixels.
+    const float e = float(ZoRender::sInstance->GetResolutionW()) / float(ZoConfig::mOriDesktop.x);
+    ZoMatrix4x4 turned = Place(60, 60, e);
+    const float c = std::cos(0.5f);
+    const float s = std::sin(0.5f);
+    turned.m[0] = e * c;
+    turned.m[1] = e * s;
+    turned.m[4] = -e * s;
+    turned.m[5] = e * c;
+    struct Case {
+        const char* what;
+        ZoMatrix4x4 matrix;
+        uint32_t filter;  // asked for
+        uint32_t drawn;   // taken
+    };
+    const Case cases[] = {
+        {"its own size, at a half pixel", Place(10.5f, 20, e), 0, 0},
+        {"enlarged 1.4 times", Place(10, 20, 1.4f * e), 0, 1},
+        {"enlarged twice", Place(10, 20, 2 * e), 0, 1},
+        {"halved", Place(10, 20, 0.5f * e), 0, 1},
+        {"turned", turned, 0, 1},
+        {"smooth asked for stays smooth", Place(10, 20, e), 1, 1},
+    };
+    for (const Case& k : cases) {
+        EXPECT_EQ(k.drawn, Zo2DSRenderUtil::FilterAtShownSize(k.filter, k.matrix, 40, 20)) << k.what;
+    }
 }
