@@ -23,6 +23,7 @@ Writes under the resources folder:
 """
 
 import argparse
+import csv
 import math
 import os
 
@@ -97,7 +98,51 @@ MARKS = [("past30_1", 512, 0, 40, 40), ("past30_2", 552, 0, 40, 40), ("past30_3"
          ("nameplate1", 512, 44, 126, 32), ("nameplate2", 512, 80, 126, 32), ("tick", 512, 116, 40, 40)]
 IMAGES += MARKS
 MARK_NAMES = {m[0] for m in MARKS}
-# The images on the second sheet: the first sheet has no room left for pictures this wide.
+# The icons of the kinds the pages show (items, timed items), in frame order from KIND_FIRST: one
+# image per row of the icon table (tools/gen_tables/icons/IconKinds.csv), each drawn as its "art" at
+# its "size", which the code names by the row's "name" (IconId.h) and finds at frame "iconId". The
+# table is refused when a row's frame is not the one it is drawn at.
+KIND_TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "gen_tables", "icons", "IconKinds.csv")
+KIND_FIRST = len(IMAGES)
+# Where the icons of each size lie: (sheet, left, top, columns, rows, step) of grids in free corners of
+# the sheets. A drawing keeps two clear pixels inside its cell, so cells may touch one another; a grid
+# keeps a gap from every other picture, which the texture's filtering would blend into the icons' edges.
+KIND_PLACES = {80: [(0, 480, 256, 2, 2, 80), (0, 644, 360, 1, 1, 80)], 44: [(1, 904, 4, 2, 4, 48)],
+               36: [(0, 732, 364, 7, 2, 40)]}
+
+
+def read_kinds(path=KIND_TABLE):
+    """The icon table's rows as (iconId, size, art, name)."""
+    with open(path, encoding="utf-8") as handle:
+        lines = [line for line in handle if not line.startswith("#")]
+    return [(int(row["iconId"]), int(row["size"]), row["art"], row["name"]) for row in csv.DictReader(lines)]
+
+
+def place_kinds(kinds):
+    """(name, x, y, w, h) of each kind's image, and the names of those on the second sheet."""
+    placed, second, used = [], set(), {}
+    for k, (icon, size, art, name) in enumerate(kinds):
+        if icon != KIND_FIRST + k:
+            raise ValueError(f"{KIND_TABLE}: {name} is drawn at frame {KIND_FIRST + k}, not {icon}")
+        if art not in KIND_ART:
+            raise ValueError(f"{KIND_TABLE}: {name}: no drawing named {art}")
+        n = used.get(size, 0)
+        used[size] = n + 1
+        for sheet_no, left, top, columns, rows, step in KIND_PLACES.get(size, []):
+            if n < columns * rows:
+                image = (f"kind_{art}_{size}", left + (n % columns) * step, top + (n // columns) * step, size, size)
+                placed.append(image)
+                if sheet_no == 1:
+                    second.add(image[0])
+                break
+            n -= columns * rows
+        else:
+            raise ValueError(f"{KIND_TABLE}: {name}: no room left for another icon of {size} pixels")
+    return placed, second
+
+
+# The images on the second sheet: the first sheet has no room left for pictures this wide (and the
+# kinds' icons placed there, added below).
 SECOND = {"row", "row_own", "match_glow", "match_glow_holiday", "slider_empty", "slider_full"}
 MEDAL_COLOURS = [(250, 196, 40), (190, 196, 210), (205, 127, 50)]
 PLATE_COLOURS = {"nameplate1": (236, 178, 40), "nameplate2": (150, 90, 210)}
@@ -620,6 +665,237 @@ def draw_control(ctx, name, x, y, w, h):
         draw_knob(ctx, x, y, w, h)
 
 
+# ---- The kinds' icons (the icon table) ----
+
+def draw_extra_moves(ctx, cx, cy, r):
+    """Three more moves: a green badge with a bold "+3" over a footstep arrow."""
+    artkit.badge_disc(ctx, cx, cy, r, (56, 168, 84))
+    ctx.new_sub_path()
+    ctx.arc(cx, cy + r * 0.05, r * 0.62, math.radians(150), math.radians(390))
+    artkit.stroke_path(ctx, (214, 244, 214), max(1.5, r * 0.1))
+    ctx.move_to(cx + r * 0.62 * math.cos(math.radians(30)) - r * 0.2, cy + r * 0.36)
+    ctx.line_to(cx + r * 0.62 * math.cos(math.radians(30)) + r * 0.08, cy + r * 0.4)
+    ctx.line_to(cx + r * 0.62 * math.cos(math.radians(30)) + r * 0.06, cy + r * 0.1)
+    artkit.stroke_path(ctx, (214, 244, 214), max(1.5, r * 0.1))
+    artkit.text(ctx, "+3", cx, cy - r * 0.02, r * 0.78, (255, 255, 255), outline=(30, 100, 50))
+
+
+def draw_color_bomb(ctx, cx, cy, r):
+    """The colour bomb: a dark chocolate ball studded with sprinkles of every piece colour."""
+    artkit.shaded(ctx, lambda c: artkit.disc(c, cx, cy, r * 0.9), (88, 54, 40), cx, cy, r * 0.9)
+    colours = [kind[1] for kind in artkit.PIECE_KINDS[1:]]
+    for k in range(12):
+        a = 2 * math.pi * k / 12 + (0.3 if k % 2 else 0)
+        d = r * (0.55 if k % 2 else 0.28) + r * 0.05
+        px, py = cx + d * math.cos(a), cy + d * math.sin(a)
+        ctx.save()
+        ctx.translate(px, py)
+        ctx.rotate(a * 1.7)
+        artkit.rounded_rect(ctx, -r * 0.13, -r * 0.05, r * 0.26, r * 0.1, r * 0.05)
+        ctx.restore()
+        artkit.rgb(ctx, colours[k % len(colours)])
+        ctx.fill()
+
+
+def draw_striped_candy(ctx, cx, cy, r):
+    """A striped candy: a round sweet in a twisted wrapper, white stripes slanting across it."""
+    for side in (-1, 1):
+        ctx.move_to(cx + side * r * 0.45, cy)
+        ctx.line_to(cx + side * r * 0.98, cy - r * 0.42)
+        ctx.line_to(cx + side * r * 0.86, cy)
+        ctx.line_to(cx + side * r * 0.98, cy + r * 0.42)
+        ctx.close_path()
+        artkit.rgb(ctx, (250, 160, 70))
+        ctx.fill_preserve()
+        artkit.stroke_path(ctx, (170, 90, 30), max(1.0, r * 0.05))
+    body = r * 0.58
+    artkit.shaded(ctx, lambda c: artkit.disc(c, cx, cy, body), (240, 120, 40), cx, cy, body, gloss=False)
+    ctx.save()
+    artkit.disc(ctx, cx, cy, body * 0.92)
+    ctx.clip()
+    for k in range(-2, 3):
+        x = cx + k * body * 0.5
+        ctx.move_to(x - body * 0.5, cy + body)
+        ctx.line_to(x + body * 0.5, cy - body)
+    artkit.stroke_path(ctx, (255, 244, 230), body * 0.16)
+    ctx.restore()
+
+
+def draw_hammer(ctx, cx, cy, r):
+    """A mallet: a wooden handle up to the right and across its top a steel head."""
+    ctx.save()
+    ctx.translate(cx, cy)
+    ctx.rotate(math.pi / 4)
+    artkit.rounded_rect(ctx, -r * 0.12, -r * 0.2, r * 0.24, r * 1.1, r * 0.1)
+    artkit.rgb(ctx, (176, 112, 56))
+    ctx.fill_preserve()
+    artkit.stroke_path(ctx, (100, 60, 28), max(1.0, r * 0.05))
+    head = lambda c: artkit.rounded_rect(c, -r * 0.62, -r * 0.78, r * 1.24, r * 0.56, r * 0.1)
+    artkit.shaded(ctx, head, (150, 160, 176), 0, -r * 0.5, r * 0.62, gloss=False)
+    ctx.restore()
+
+
+def draw_shuffle(ctx, cx, cy, r):
+    """Shuffle: two arrows that cross on a purple badge."""
+    artkit.badge_disc(ctx, cx, cy, r, (130, 80, 200))
+    w = max(1.5, r * 0.13)
+    for flip in (1, -1):
+        ctx.move_to(cx - r * 0.55, cy - flip * r * 0.32)
+        ctx.curve_to(cx - r * 0.05, cy - flip * r * 0.32, cx + r * 0.05, cy + flip * r * 0.32,
+                     cx + r * 0.45, cy + flip * r * 0.32)
+        artkit.stroke_path(ctx, (255, 255, 255), w)
+        ctx.move_to(cx + r * 0.62, cy + flip * r * 0.32)
+        ctx.line_to(cx + r * 0.36, cy + flip * r * 0.32 - r * 0.2)
+        ctx.line_to(cx + r * 0.36, cy + flip * r * 0.32 + r * 0.2)
+        ctx.close_path()
+        artkit.rgb(ctx, (255, 255, 255))
+        ctx.fill()
+
+
+def draw_extra_time(ctx, cx, cy, r):
+    """Five more seconds: an alarm clock face with a green "+" badge."""
+    for side in (-1, 1):
+        artkit.disc(ctx, cx + side * r * 0.5, cy - r * 0.62, r * 0.22)
+        artkit.rgb(ctx, (200, 60, 60))
+        ctx.fill()
+    artkit.shaded(ctx, lambda c: artkit.disc(c, cx, cy + r * 0.06, r * 0.8), (220, 70, 70), cx, cy, r * 0.8, gloss=False)
+    artkit.disc(ctx, cx, cy + r * 0.06, r * 0.6)
+    artkit.rgb(ctx, (255, 252, 244))
+    ctx.fill()
+    ctx.move_to(cx, cy + r * 0.06)
+    ctx.line_to(cx, cy - r * 0.36)
+    ctx.move_to(cx, cy + r * 0.06)
+    ctx.line_to(cx + r * 0.28, cy + r * 0.2)
+    artkit.stroke_path(ctx, (50, 50, 60), max(1.2, r * 0.1))
+    artkit.badge_disc(ctx, cx + r * 0.6, cy + r * 0.55, r * 0.36, (56, 168, 84))
+    artkit.text(ctx, "+", cx + r * 0.6, cy + r * 0.53, r * 0.6, (255, 255, 255))
+
+
+def draw_bomb(ctx, cx, cy, r):
+    """A round black bomb with its fuse lit."""
+    artkit.shaded(ctx, lambda c: artkit.disc(c, cx - r * 0.08, cy + r * 0.12, r * 0.72), (56, 58, 70),
+                  cx - r * 0.08, cy + r * 0.12, r * 0.72)
+    artkit.rounded_rect(ctx, cx + r * 0.18, cy - r * 0.58, r * 0.3, r * 0.24, r * 0.05)
+    artkit.rgb(ctx, (120, 124, 136))
+    ctx.fill()
+    ctx.move_to(cx + r * 0.33, cy - r * 0.58)
+    ctx.curve_to(cx + r * 0.4, cy - r * 0.85, cx + r * 0.6, cy - r * 0.7, cx + r * 0.68, cy - r * 0.82)
+    artkit.stroke_path(ctx, (150, 110, 70), max(1.2, r * 0.08))
+    artkit.star(ctx, cx + r * 0.72, cy - r * 0.84, r * 0.24, 0.4, 6)
+    artkit.rgb(ctx, (255, 190, 40))
+    ctx.fill()
+
+
+def draw_line_start(ctx, cx, cy, r):
+    """Line pieces: a striped board piece with an arrow out of each side along its stripes."""
+    artkit.shaded(ctx, lambda c: artkit.rounded_rect(c, cx - r * 0.5, cy - r * 0.5, r, r, r * 0.22),
+                  (60, 130, 230), cx, cy, r * 0.55, gloss=False)
+    ctx.save()
+    artkit.rounded_rect(ctx, cx - r * 0.5, cy - r * 0.5, r, r, r * 0.22)
+    ctx.clip()
+    for dy in (-0.25, 0, 0.25):
+        ctx.move_to(cx - r * 0.5, cy + r * dy)
+        ctx.line_to(cx + r * 0.5, cy + r * dy)
+    artkit.stroke_path(ctx, (255, 255, 255), r * 0.09)
+    ctx.restore()
+    for side in (-1, 1):
+        ctx.move_to(cx + side * r * 0.98, cy)
+        ctx.line_to(cx + side * r * 0.64, cy - r * 0.26)
+        ctx.line_to(cx + side * r * 0.64, cy + r * 0.26)
+        ctx.close_path()
+        artkit.rgb(ctx, (255, 200, 50))
+        ctx.fill_preserve()
+        artkit.stroke_path(ctx, (150, 100, 20), max(1.0, r * 0.05))
+
+
+def draw_score_boost(ctx, cx, cy, r):
+    """More score: a gold star with a green arrow rising beside it."""
+    artkit.gold_star(ctx, cx - r * 0.15, cy + r * 0.08, r * 0.8)
+    ctx.move_to(cx + r * 0.68, cy + r * 0.75)
+    ctx.line_to(cx + r * 0.68, cy - r * 0.3)
+    artkit.stroke_path(ctx, (40, 150, 70), max(1.5, r * 0.2))
+    ctx.move_to(cx + r * 0.68, cy - r * 0.85)
+    ctx.line_to(cx + r * 0.36, cy - r * 0.36)
+    ctx.line_to(cx + r * 1.0, cy - r * 0.36)
+    ctx.close_path()
+    artkit.rgb(ctx, (40, 150, 70))
+    ctx.fill()
+
+
+def draw_super_start(ctx, cx, cy, r):
+    """Super mode from the start: a lightning bolt on a glowing orange badge."""
+    artkit.badge_disc(ctx, cx, cy, r, (240, 130, 30))
+    points = ((0.18, -0.72), (-0.38, 0.08), (-0.02, 0.08), (-0.18, 0.72), (0.4, -0.12), (0.04, -0.12))
+    for k, (dx, dy) in enumerate(points):
+        (ctx.move_to if k == 0 else ctx.line_to)(cx + r * dx, cy + r * dy)
+    ctx.close_path()
+    artkit.rgb(ctx, (255, 240, 120))
+    ctx.fill_preserve()
+    artkit.stroke_path(ctx, (170, 80, 10), max(1.0, r * 0.06))
+
+
+def draw_shield(ctx, cx, cy, r):
+    """A knight's shield: steel blue with a gold rim and a white bar down its middle."""
+    def shape(c):
+        c.move_to(cx - r * 0.78, cy - r * 0.72)
+        c.curve_to(cx - r * 0.3, cy - r * 0.6, cx + r * 0.3, cy - r * 0.6, cx + r * 0.78, cy - r * 0.72)
+        c.curve_to(cx + r * 0.82, cy + r * 0.1, cx + r * 0.4, cy + r * 0.62, cx, cy + r * 0.92)
+        c.curve_to(cx - r * 0.4, cy + r * 0.62, cx - r * 0.82, cy + r * 0.1, cx - r * 0.78, cy - r * 0.72)
+        c.close_path()
+    artkit.shaded(ctx, shape, (60, 120, 200), cx, cy, r, outline=False)
+    shape(ctx)
+    artkit.stroke_path(ctx, (230, 180, 50), max(1.5, r * 0.12))
+    ctx.move_to(cx, cy - r * 0.5)
+    ctx.line_to(cx, cy + r * 0.62)
+    artkit.stroke_path(ctx, (255, 255, 255), max(1.5, r * 0.14))
+
+
+def draw_sword(ctx, cx, cy, r):
+    """A sword, point up to the right: a steel blade with its edge line, a gold cross-guard, a brown grip
+    and a round pommel."""
+    ctx.save()
+    ctx.translate(cx, cy)
+    ctx.rotate(math.pi / 4)
+    ctx.move_to(0, -r * 1.05)
+    ctx.line_to(r * 0.16, -r * 0.82)
+    ctx.line_to(r * 0.16, r * 0.32)
+    ctx.line_to(-r * 0.16, r * 0.32)
+    ctx.line_to(-r * 0.16, -r * 0.82)
+    ctx.close_path()
+    artkit.rgb(ctx, (214, 222, 234))
+    ctx.fill_preserve()
+    artkit.stroke_path(ctx, (90, 100, 120), max(1.0, r * 0.05))
+    ctx.move_to(0, -r * 0.85)
+    ctx.line_to(0, r * 0.28)
+    artkit.stroke_path(ctx, (150, 160, 180), max(1.0, r * 0.05))
+    artkit.rounded_rect(ctx, -r * 0.46, r * 0.3, r * 0.92, r * 0.16, r * 0.07)
+    artkit.rgb(ctx, (230, 180, 50))
+    ctx.fill_preserve()
+    artkit.stroke_path(ctx, (140, 100, 20), max(1.0, r * 0.04))
+    artkit.rounded_rect(ctx, -r * 0.09, r * 0.46, r * 0.18, r * 0.36, r * 0.05)
+    artkit.rgb(ctx, (130, 80, 40))
+    ctx.fill()
+    artkit.disc(ctx, 0, r * 0.88, r * 0.12)
+    artkit.rgb(ctx, (230, 180, 50))
+    ctx.fill()
+    ctx.restore()
+
+
+# What each art name of the icon table draws, centred on (cx, cy) within the radius r.
+KIND_ART = {"extra_moves": draw_extra_moves, "color_bomb": draw_color_bomb, "striped_candy": draw_striped_candy,
+            "hammer": draw_hammer, "shuffle": draw_shuffle, "extra_time": draw_extra_time, "bomb_start": draw_bomb,
+            "line_start": draw_line_start, "score_boost": draw_score_boost, "super_start": draw_super_start,
+            "shield": draw_shield, "sword": draw_sword}
+KIND_IMAGES, KIND_SECOND = place_kinds(read_kinds())
+IMAGES += KIND_IMAGES
+SECOND |= KIND_SECOND
+KIND_NAMES = {image[0]: image[0][5:image[0].rindex("_")] for image in KIND_IMAGES}
+
+
+def draw_kind(ctx, name, x, y, w, h):
+    KIND_ART[KIND_NAMES[name]](ctx, x + w / 2, y + h / 2, w / 2 - 2)
+
+
 def sheet_of(name):
     """The index into SHEETS of the sheet an image lies on."""
     return 1 if name in SECOND else 0
@@ -656,6 +932,8 @@ def sheet(n=0):
             draw_control(ctx, name, x, y, w, h)
         elif name in MARK_NAMES:
             draw_mark(ctx, name, x, y, w, h)
+        elif name in KIND_NAMES:
+            draw_kind(ctx, name, x, y, w, h)
         else:
             draw_icon(ctx, name, x, y, w, h)
     return surface

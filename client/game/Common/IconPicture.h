@@ -1,0 +1,28 @@
+#pragma once
+
+#include "IconId.h"
+#include "ZoColor.h"
+
+class ZoGUIControl;
+
+namespace VeyGame {
+
+// The sprite file, below the menu sprite folder, whose frames the icons of IconId are.
+inline constexpr const char* kIconSpriteFile = "ThemeArt.zoSprite";
+
+// No icon: what the look-ups below give for a kind the icon table has no picture of.
+inline constexpr IconId kNoIcon = static_cast<IconId>(-1);
+
+// The icon of a stage item, by its prop id in the level-mode prop table (1 to 5), or kNoIcon.
+IconId StageItemIcon(int propId);
+
+// The icon of a timed round's item, by its prop id in the timed prop table (1 to 7): at the size of
+// the timed item page's slots, or with small at the PvP item page's; kNoIcon for another id.
+IconId TimedItemIcon(int propId, bool small);
+
+// Shows the icon as the control's only picture, tinted by colour (white: as drawn); a picture
+// condition's own list of pictures is no longer drawn. The control is not owned. False, and nothing
+// changed, when the control is null or the icon's frame is not found.
+bool ShowIcon(ZoGUIControl* control, IconId icon, const ZoColor& colour = ZoColor::White);
+
+}  // namespace VeyGame
