@@ -115,7 +115,7 @@ class Sheets(unittest.TestCase):
         # (image file, texture, the images that may be empty, the sheet's size where it is fixed)
         cases = [(("Game", "Image", "VeySample.xml"), ("Game", "Image", "vey_sample.pzd"), set(range(25, 32)), None),
                  (("UI", "Image", "Menu", "ThemeArt.xml"), ("UI", "Image", "Menu", "theme_art.pzd"), set(), (1024, 512)),
-                 (("UI", "Image", "Menu", "ThemeArt2.xml"), ("UI", "Image", "Menu", "theme_art2.pzd"), set(), (1024, 256)),
+                 (("UI", "Image", "Menu", "ThemeArt2.xml"), ("UI", "Image", "Menu", "theme_art2.pzd"), set(), (1024, 512)),
                  (("UI", "Image", "Menu", "LevelMode.xml"), ("UI", "Image", "Menu", "level_mode.pzd"), set(), None),
                  (("UI", "Image", "Menu", "LobbyItems.xml"), ("UI", "Image", "Menu", "lobby_items.pzd"), set(range(66, 72)),
                   None),

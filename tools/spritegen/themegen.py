@@ -9,8 +9,9 @@ Writes under the resources folder:
   and the cloud (PICTURES); right of the title the rank rows' marks (MARKS); in the column right of
   those the rest of the pictures that fit it (the record title, the waiting strip, the chat tip), the
   tabs, the switches and the knob (CONTROLS).
-- UI/Image/Menu/theme_art2.pzd: a 1024 x 256 sheet of the pictures too wide or too many for that
-  column: the ranking rows, the PvP match glows and the sliders (SECOND).
+- UI/Image/Menu/theme_art2.pzd: a 1024 x 512 sheet of the pictures too wide or too many for that
+  column: the ranking rows, the PvP match glows and the sliders (SECOND), and below them the larger
+  icons of the icon table.
 - UI/Image/Menu/ThemeArt.xml and ThemeArt2.xml: the image files of those sheets, one image per picture
   of the sheet (IMAGES, in their order). Both sheets' sides are powers of two, as the renderer's
   textures are, so neither texture holds padding.
@@ -19,7 +20,8 @@ Writes under the resources folder:
   then the icons from frame ICON_FIRST in the order of ICONS, then the stage goals' icons from frame
   GOAL_FIRST in the order of GOALS, then the pictures from frame PICTURE_FIRST in the order of PICTURES,
   then the controls' pictures from frame CONTROL_FIRST in the order of CONTROLS, then the rank rows'
-  marks from frame MARK_FIRST in the order of MARKS.
+  marks from frame MARK_FIRST in the order of MARKS, then the icons of the icon table from frame
+  KIND_FIRST in its order.
 """
 
 import argparse
@@ -33,7 +35,7 @@ from puzzlegen import frame_file, rect_image_file, write_text
 from spritegen import artkit, write_pzd
 
 # (texture, image file, width, height, image file guid) of each sheet.
-SHEETS = [("theme_art", "ThemeArt.xml", 1024, 512, 1048), ("theme_art2", "ThemeArt2.xml", 1024, 256, 1049)]
+SHEETS = [("theme_art", "ThemeArt.xml", 1024, 512, 1048), ("theme_art2", "ThemeArt2.xml", 1024, 512, 1049)]
 IMAGE_GUID = SHEETS[0][4]
 FRAMES_GUID = 2052
 TITLE = "VeyGame"
@@ -108,7 +110,8 @@ KIND_FIRST = len(IMAGES)
 # the sheets. A drawing keeps two clear pixels inside its cell, so cells may touch one another; a grid
 # keeps a gap from every other picture, which the texture's filtering would blend into the icons' edges.
 KIND_PLACES = {80: [(0, 480, 256, 2, 2, 80), (0, 644, 360, 1, 1, 80)], 44: [(1, 904, 4, 2, 4, 48)],
-               36: [(0, 732, 364, 7, 2, 40)]}
+               36: [(0, 732, 364, 7, 2, 40)], 60: [(1, 4, 264, 8, 1, 64)], 100: [(1, 4, 332, 6, 1, 104)],
+               120: [(1, 644, 264, 3, 2, 124)]}
 
 
 def read_kinds(path=KIND_TABLE):
@@ -881,11 +884,59 @@ def draw_sword(ctx, cx, cy, r):
     ctx.restore()
 
 
+def draw_swap(ctx, cx, cy, r):
+    """Swap: two pieces side by side on a light badge, with the arrows that trade their places over and
+    under them."""
+    artkit.badge_disc(ctx, cx, cy, r, (246, 226, 160))
+    for side, kind in ((-1, 1), (1, 3)):
+        artkit.piece(ctx, kind, cx + side * r * 0.45, cy, r * 0.36)
+    for flip in (1, -1):
+        ctx.new_sub_path()
+        ctx.arc(cx, cy, r * 0.62, math.pi * (1.15 if flip > 0 else 0.15), math.pi * (1.85 if flip > 0 else 0.85))
+        artkit.stroke_path(ctx, (90, 60, 170), max(1.5, r * 0.1))
+        tip = (cx + flip * r * 0.62 * math.cos(math.pi * 0.15), cy - flip * r * 0.62 * math.sin(math.pi * 0.15))
+        ctx.move_to(tip[0] + flip * r * 0.08, tip[1] - flip * r * 0.2)
+        ctx.line_to(tip[0] + flip * r * 0.16, tip[1] + flip * r * 0.06)
+        ctx.line_to(tip[0] - flip * r * 0.12, tip[1] + flip * r * 0.02)
+        ctx.close_path()
+        artkit.rgb(ctx, (90, 60, 170))
+        ctx.fill()
+
+
+def draw_special_piece(ctx, cx, cy, r):
+    """A special piece of the player's choice: a wand's star over a wrapped, glowing board piece."""
+    artkit.glow_disc(ctx, cx, cy + r * 0.15, r * 0.8, (1.0, 0.9, 0.47), 0.8)
+    artkit.piece(ctx, 4, cx - r * 0.1, cy + r * 0.2, r * 0.5)
+    ctx.move_to(cx + r * 0.05, cy - r * 0.05)
+    ctx.line_to(cx + r * 0.62, cy - r * 0.62)
+    artkit.stroke_path(ctx, (120, 70, 40), max(1.5, r * 0.1))
+    artkit.star(ctx, cx + r * 0.62, cy - r * 0.62, r * 0.3, 0.45)
+    artkit.rgb(ctx, (255, 255, 255))
+    ctx.fill_preserve()
+    artkit.stroke_path(ctx, (200, 150, 30), max(1.0, r * 0.05))
+
+
+def draw_rollback(ctx, cx, cy, r):
+    """Rollback, the last move undone: a back-turning arrow on a blue badge."""
+    artkit.badge_disc(ctx, cx, cy, r, (50, 120, 210))
+    ctx.new_sub_path()
+    ctx.arc_negative(cx + r * 0.05, cy + r * 0.08, r * 0.45, math.radians(60), math.radians(-170))
+    artkit.stroke_path(ctx, (255, 255, 255), max(1.5, r * 0.14))
+    tip = (cx + r * 0.05 - r * 0.45 * math.cos(math.radians(10)), cy + r * 0.08 - r * 0.45 * math.sin(math.radians(10)))
+    ctx.move_to(tip[0] - r * 0.26, tip[1] - r * 0.02)
+    ctx.line_to(tip[0] + r * 0.16, tip[1] - r * 0.1)
+    ctx.line_to(tip[0] - r * 0.02, tip[1] + r * 0.3)
+    ctx.close_path()
+    artkit.rgb(ctx, (255, 255, 255))
+    ctx.fill()
+
+
 # What each art name of the icon table draws, centred on (cx, cy) within the radius r.
 KIND_ART = {"extra_moves": draw_extra_moves, "color_bomb": draw_color_bomb, "striped_candy": draw_striped_candy,
             "hammer": draw_hammer, "shuffle": draw_shuffle, "extra_time": draw_extra_time, "bomb_start": draw_bomb,
             "line_start": draw_line_start, "score_boost": draw_score_boost, "super_start": draw_super_start,
-            "shield": draw_shield, "sword": draw_sword}
+            "shield": draw_shield, "sword": draw_sword, "swap": draw_swap, "special_piece": draw_special_piece,
+            "rollback": draw_rollback}
 KIND_IMAGES, KIND_SECOND = place_kinds(read_kinds())
 IMAGES += KIND_IMAGES
 SECOND |= KIND_SECOND

@@ -20,9 +20,14 @@ IconId StageItemIcon(int propId);
 // the timed item page's slots, or with small at the PvP item page's; kNoIcon for another id.
 IconId TimedItemIcon(int propId, bool small);
 
-// Shows the icon as the control's only picture, tinted by colour (white: as drawn); a picture
-// condition's own list of pictures is no longer drawn. The control is not owned. False, and nothing
-// changed, when the control is null or the icon's frame is not found.
+// The icon of a level HUD tool, by its tool kind (4 hammer, 5 swap, 6 special piece, 7 rearrange,
+// 8 rollback, 9 three more moves): at the size of the tool bar's slots, or with large at the tool buy
+// page's; kNoIcon for another kind.
+IconId ToolIcon(int kind, bool large);
+
+// Shows the icon as the control's only picture, tinted by colour (white: as drawn), or with kNoIcon
+// no picture; a picture condition's own list of pictures is no longer drawn. The control is not
+// owned. False, and nothing changed, when the control is null or the icon's frame is not found.
 bool ShowIcon(ZoGUIControl* control, IconId icon, const ZoColor& colour = ZoColor::White);
 
 }  // namespace VeyGame
