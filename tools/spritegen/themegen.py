@@ -111,7 +111,7 @@ KIND_FIRST = len(IMAGES)
 # keeps a gap from every other picture, which the texture's filtering would blend into the icons' edges.
 KIND_PLACES = {80: [(0, 480, 256, 2, 2, 80), (0, 644, 360, 1, 1, 80)], 44: [(1, 904, 4, 2, 4, 48)],
                36: [(0, 732, 364, 7, 2, 40)], 60: [(1, 4, 264, 8, 1, 64)], 100: [(1, 4, 332, 6, 1, 104)],
-               120: [(1, 644, 264, 3, 2, 124)]}
+               120: [(1, 644, 264, 3, 2, 124)], 24: [(1, 4, 440, 16, 1, 28)]}
 
 
 def read_kinds(path=KIND_TABLE):
@@ -931,12 +931,46 @@ def draw_rollback(ctx, cx, cy, r):
     ctx.fill()
 
 
+def draw_boss_life(ctx, cx, cy, r):
+    """A boss's life: a red heart with the boss's two dark horns."""
+    for side in (-1, 1):
+        ctx.move_to(cx + side * r * 0.2, cy - r * 0.45)
+        ctx.line_to(cx + side * r * 0.62, cy - r * 1.0)
+        ctx.line_to(cx + side * r * 0.58, cy - r * 0.35)
+        ctx.close_path()
+        artkit.rgb(ctx, (80, 40, 90))
+        ctx.fill()
+    artkit.heart_icon(ctx, cx, cy + r * 0.15, r * 0.85)
+
+
+def draw_pet_anger(ctx, cx, cy, r):
+    """A pet's anger, the power its attack builds up: an orange flame with a yellow heart."""
+    def flame(c, k):
+        c.move_to(cx, cy - r * 0.95 * k)
+        c.curve_to(cx + r * 0.55 * k, cy - r * 0.35 * k, cx + r * 0.85 * k, cy + r * 0.1 * k, cx + r * 0.6 * k,
+                   cy + r * 0.6 * k)
+        c.curve_to(cx + r * 0.4 * k, cy + r * 0.95 * k, cx - r * 0.4 * k, cy + r * 0.95 * k, cx - r * 0.6 * k,
+                   cy + r * 0.6 * k)
+        c.curve_to(cx - r * 0.85 * k, cy + r * 0.1 * k, cx - r * 0.4 * k, cy - r * 0.2 * k, cx, cy - r * 0.95 * k)
+        c.close_path()
+    flame(ctx, 1.0)
+    artkit.rgb(ctx, (236, 96, 30))
+    ctx.fill_preserve()
+    artkit.stroke_path(ctx, (150, 50, 10), max(1.0, r * 0.08))
+    ctx.save()
+    ctx.translate(0, r * 0.22)
+    flame(ctx, 0.55)
+    ctx.restore()
+    artkit.rgb(ctx, (255, 216, 70))
+    ctx.fill()
+
+
 # What each art name of the icon table draws, centred on (cx, cy) within the radius r.
 KIND_ART = {"extra_moves": draw_extra_moves, "color_bomb": draw_color_bomb, "striped_candy": draw_striped_candy,
             "hammer": draw_hammer, "shuffle": draw_shuffle, "extra_time": draw_extra_time, "bomb_start": draw_bomb,
             "line_start": draw_line_start, "score_boost": draw_score_boost, "super_start": draw_super_start,
             "shield": draw_shield, "sword": draw_sword, "swap": draw_swap, "special_piece": draw_special_piece,
-            "rollback": draw_rollback}
+            "rollback": draw_rollback, "boss_life": draw_boss_life, "pet_anger": draw_pet_anger}
 KIND_IMAGES, KIND_SECOND = place_kinds(read_kinds())
 IMAGES += KIND_IMAGES
 SECOND |= KIND_SECOND
