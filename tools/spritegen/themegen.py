@@ -111,7 +111,8 @@ KIND_FIRST = len(IMAGES)
 # keeps a gap from every other picture, which the texture's filtering would blend into the icons' edges.
 KIND_PLACES = {80: [(0, 480, 256, 2, 2, 80), (0, 644, 360, 1, 1, 80)], 44: [(1, 904, 4, 2, 4, 48)],
                36: [(0, 732, 364, 7, 2, 40)], 60: [(1, 4, 264, 8, 1, 64)], 100: [(1, 4, 332, 6, 1, 104)],
-               120: [(1, 644, 264, 3, 2, 124)], 24: [(1, 4, 440, 16, 1, 28)]}
+               120: [(1, 644, 264, 3, 2, 124)], 24: [(1, 4, 440, 16, 1, 28)],
+               90: [(0, 852, 156, 1, 2, 94), (1, 644, 392, 4, 1, 94)]}
 
 
 def read_kinds(path=KIND_TABLE):
@@ -965,12 +966,43 @@ def draw_pet_anger(ctx, cx, cy, r):
     ctx.fill()
 
 
+def draw_stage_items(ctx, cx, cy, r):
+    """Stage items: two of them, the three more moves and the hammer, side by side on a gift's ribbon."""
+    draw_extra_moves(ctx, cx - r * 0.36, cy + r * 0.3, r * 0.62)
+    draw_hammer(ctx, cx + r * 0.34, cy - r * 0.26, r * 0.72)
+
+
+def draw_items(ctx, cx, cy, r):
+    """Items: a violet pouch tied with a gold cord, a gold star on it."""
+    def pouch(c):
+        c.move_to(cx - r * 0.3, cy - r * 0.45)
+        c.curve_to(cx - r * 0.95, cy - r * 0.1, cx - r * 0.9, cy + r * 0.85, cx, cy + r * 0.85)
+        c.curve_to(cx + r * 0.9, cy + r * 0.85, cx + r * 0.95, cy - r * 0.1, cx + r * 0.3, cy - r * 0.45)
+        c.close_path()
+    artkit.shaded(ctx, pouch, (140, 80, 200), cx, cy + r * 0.2, r * 0.8)
+    for side in (-1, 1):
+        ctx.move_to(cx, cy - r * 0.5)
+        ctx.line_to(cx + side * r * 0.4, cy - r * 0.88)
+        ctx.line_to(cx + side * r * 0.12, cy - r * 0.5)
+        ctx.close_path()
+        artkit.rgb(ctx, (120, 64, 180))
+        ctx.fill()
+    ctx.rectangle(cx - r * 0.36, cy - r * 0.54, r * 0.72, r * 0.12)
+    artkit.rgb(ctx, (240, 190, 50))
+    ctx.fill()
+    artkit.star(ctx, cx, cy + r * 0.25, r * 0.3, 0.5)
+    artkit.rgb(ctx, (255, 220, 80))
+    ctx.fill()
+
+
 # What each art name of the icon table draws, centred on (cx, cy) within the radius r.
 KIND_ART = {"extra_moves": draw_extra_moves, "color_bomb": draw_color_bomb, "striped_candy": draw_striped_candy,
             "hammer": draw_hammer, "shuffle": draw_shuffle, "extra_time": draw_extra_time, "bomb_start": draw_bomb,
             "line_start": draw_line_start, "score_boost": draw_score_boost, "super_start": draw_super_start,
             "shield": draw_shield, "sword": draw_sword, "swap": draw_swap, "special_piece": draw_special_piece,
-            "rollback": draw_rollback, "boss_life": draw_boss_life, "pet_anger": draw_pet_anger}
+            "rollback": draw_rollback, "boss_life": draw_boss_life, "pet_anger": draw_pet_anger,
+            "gift": artkit.gift_icon, "stage_items": draw_stage_items, "diamonds": artkit.diamond_icon,
+            "shop_points": artkit.points_icon, "gold": artkit.coin, "items": draw_items}
 KIND_IMAGES, KIND_SECOND = place_kinds(read_kinds())
 IMAGES += KIND_IMAGES
 SECOND |= KIND_SECOND

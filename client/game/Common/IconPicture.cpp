@@ -23,6 +23,8 @@ constexpr IconId kToolIcons[] = {kIconToolHammer,    kIconToolSwap,     kIconToo
                                  kIconToolRearrange, kIconToolRollback, kIconToolThreeSteps};
 constexpr IconId kBuyToolIcons[] = {kIconBuyToolHammer,    kIconBuyToolSwap,     kIconBuyToolSpecialPiece,
                                     kIconBuyToolRearrange, kIconBuyToolRollback, kIconBuyToolThreeSteps};
+constexpr IconId kMailIcons[] = {kIconMailGift,       kIconMailStageItems, kIconMailDiamonds,
+                                 kIconMailShopPoints, kIconMailGold,       kIconMailItems};
 // The first tool kind.
 constexpr int kFirstToolKind = 4;
 
@@ -38,6 +40,8 @@ IconId StageItemIcon(int propId) { return ByPropId(kStageItemIcons, propId); }
 IconId ToolIcon(int kind, bool large) {
     return ByPropId(large ? kBuyToolIcons : kToolIcons, kind - kFirstToolKind + 1);
 }
+
+IconId MailIcon(int number) { return ByPropId(kMailIcons, number + 1); }
 
 IconId TimedItemIcon(int propId, bool small) {
     return small ? ByPropId(kSmallTimedItemIcons, propId) : ByPropId(kTimedItemIcons, propId);

@@ -25,6 +25,10 @@ IconId TimedItemIcon(int propId, bool small);
 // page's; kNoIcon for another kind.
 IconId ToolIcon(int kind, bool large);
 
+// The sender icon of a system mail, by the mail's icon number (0 none or another attachment, 1 stage
+// items, 2 diamonds, 3 shop points or tickets, 4 gold, 5 items); kNoIcon for another number.
+IconId MailIcon(int number);
+
 // Shows the icon as the control's only picture, tinted by colour (white: as drawn), or with kNoIcon
 // no picture; a picture condition's own list of pictures is no longer drawn. The control is not
 // owned. False, and nothing changed, when the control is null or the icon's frame is not found.
