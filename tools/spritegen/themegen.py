@@ -110,7 +110,7 @@ KIND_FIRST = len(IMAGES)
 # the sheets. A drawing keeps two clear pixels inside its cell, so cells may touch one another; a grid
 # keeps a gap from every other picture, which the texture's filtering would blend into the icons' edges.
 KIND_PLACES = {80: [(0, 480, 256, 2, 2, 80), (0, 644, 360, 1, 1, 80)], 44: [(1, 904, 4, 2, 4, 48)],
-               36: [(0, 732, 364, 7, 2, 40)], 60: [(1, 4, 264, 8, 1, 64)], 100: [(1, 4, 332, 6, 1, 104)],
+               36: [(0, 732, 364, 7, 2, 40)], 60: [(1, 4, 264, 8, 1, 64), (1, 516, 264, 2, 1, 64), (1, 68, 440, 9, 1, 64)], 100: [(1, 4, 332, 6, 1, 104)],
                120: [(1, 644, 264, 3, 2, 124)], 24: [(1, 4, 440, 16, 1, 28)],
                90: [(0, 852, 156, 1, 2, 94), (1, 644, 392, 4, 1, 94)], 40: [(0, 360, 376, 3, 1, 40)]}
 
@@ -130,6 +130,8 @@ def place_kinds(kinds):
             raise ValueError(f"{KIND_TABLE}: {name} is drawn at frame {KIND_FIRST + k}, not {icon}")
         if art not in KIND_ART:
             raise ValueError(f"{KIND_TABLE}: {name}: no drawing named {art}")
+        if any(image[0] == f"kind_{art}_{size}" for image in placed):
+            raise ValueError(f"{KIND_TABLE}: {name}: {art} at {size} pixels is drawn by an earlier row")
         n = used.get(size, 0)
         used[size] = n + 1
         for sheet_no, left, top, columns, rows, step in KIND_PLACES.get(size, []):
@@ -995,6 +997,63 @@ def draw_items(ctx, cx, cy, r):
     ctx.fill()
 
 
+def draw_calendar(ctx, cx, cy, r):
+    """The daily quests: a calendar page with today's tick."""
+    artkit.shaded(ctx, lambda c: artkit.rounded_rect(c, cx - r * 0.8, cy - r * 0.7, r * 1.6, r * 1.5, r * 0.15),
+                  (250, 250, 246), cx, cy, r, gloss=False)
+    artkit.rounded_rect(ctx, cx - r * 0.8, cy - r * 0.7, r * 1.6, r * 0.45, r * 0.15)
+    artkit.rgb(ctx, (214, 64, 60))
+    ctx.fill()
+    for side in (-1, 1):
+        artkit.rounded_rect(ctx, cx + side * r * 0.4 - r * 0.08, cy - r * 0.9, r * 0.16, r * 0.36, r * 0.06)
+        artkit.rgb(ctx, (90, 90, 100))
+        ctx.fill()
+    ctx.move_to(cx - r * 0.38, cy + r * 0.25)
+    ctx.line_to(cx - r * 0.08, cy + r * 0.55)
+    ctx.line_to(cx + r * 0.42, cy - r * 0.05)
+    artkit.stroke_path(ctx, (50, 150, 70), max(1.5, r * 0.16))
+
+
+def draw_book(ctx, cx, cy, r):
+    """A story: an open book, its two pages and a ribbon."""
+    for side in (-1, 1):
+        ctx.move_to(cx, cy - r * 0.45)
+        ctx.curve_to(cx + side * r * 0.35, cy - r * 0.65, cx + side * r * 0.7, cy - r * 0.6, cx + side * r * 0.9,
+                     cy - r * 0.5)
+        ctx.line_to(cx + side * r * 0.9, cy + r * 0.55)
+        ctx.curve_to(cx + side * r * 0.7, cy + r * 0.45, cx + side * r * 0.35, cy + r * 0.5, cx, cy + r * 0.7)
+        ctx.close_path()
+        artkit.rgb(ctx, (252, 246, 228))
+        ctx.fill_preserve()
+        artkit.stroke_path(ctx, (140, 90, 50), max(1.2, r * 0.07))
+        for k in range(3):
+            y = cy - r * 0.25 + k * r * 0.25
+            ctx.move_to(cx + side * r * 0.18, y)
+            ctx.line_to(cx + side * r * 0.72, y - r * 0.04)
+        artkit.stroke_path(ctx, (170, 150, 120), max(1.0, r * 0.05))
+    ctx.move_to(cx + r * 0.25, cy - r * 0.55)
+    ctx.line_to(cx + r * 0.25, cy + r * 0.9)
+    artkit.stroke_path(ctx, (210, 60, 70), max(1.5, r * 0.1))
+
+
+def draw_megaphone(ctx, cx, cy, r):
+    """News: a megaphone calling out to the right."""
+    ctx.move_to(cx - r * 0.55, cy - r * 0.22)
+    ctx.line_to(cx + r * 0.45, cy - r * 0.7)
+    ctx.line_to(cx + r * 0.45, cy + r * 0.7)
+    ctx.line_to(cx - r * 0.55, cy + r * 0.22)
+    ctx.close_path()
+    shape = ctx.copy_path()
+    artkit.shaded(ctx, lambda c: c.append_path(shape), (236, 120, 40), cx, cy, r * 0.8, gloss=False)
+    artkit.rounded_rect(ctx, cx - r * 0.8, cy - r * 0.24, r * 0.3, r * 0.48, r * 0.08)
+    artkit.rgb(ctx, (90, 90, 100))
+    ctx.fill()
+    for k in (1, 2):
+        ctx.new_sub_path()
+        ctx.arc(cx + r * 0.5, cy, r * (0.2 + 0.2 * k), -0.6, 0.6)
+        artkit.stroke_path(ctx, (250, 200, 60), max(1.2, r * 0.08))
+
+
 # What each art name of the icon table draws, centred on (cx, cy) within the radius r.
 KIND_ART = {"extra_moves": draw_extra_moves, "color_bomb": draw_color_bomb, "striped_candy": draw_striped_candy,
             "hammer": draw_hammer, "shuffle": draw_shuffle, "extra_time": draw_extra_time, "bomb_start": draw_bomb,
@@ -1002,7 +1061,9 @@ KIND_ART = {"extra_moves": draw_extra_moves, "color_bomb": draw_color_bomb, "str
             "shield": draw_shield, "sword": draw_sword, "swap": draw_swap, "special_piece": draw_special_piece,
             "rollback": draw_rollback, "boss_life": draw_boss_life, "pet_anger": draw_pet_anger,
             "gift": artkit.gift_icon, "stage_items": draw_stage_items, "diamonds": artkit.diamond_icon,
-            "shop_points": artkit.points_icon, "gold": artkit.coin, "items": draw_items}
+            "shop_points": artkit.points_icon, "gold": artkit.coin, "items": draw_items, "calendar": draw_calendar,
+            "cup": artkit.cup_icon, "book": draw_book, "megaphone": draw_megaphone, "star": artkit.gold_star,
+            "timer": lambda ctx, cx, cy, r: artkit.tool_icon(ctx, cx, cy, r, "clock", (60, 140, 220))}
 KIND_IMAGES, KIND_SECOND = place_kinds(read_kinds())
 IMAGES += KIND_IMAGES
 SECOND |= KIND_SECOND

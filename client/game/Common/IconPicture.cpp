@@ -25,6 +25,8 @@ constexpr IconId kBuyToolIcons[] = {kIconBuyToolHammer,    kIconBuyToolSwap,    
                                     kIconBuyToolRearrange, kIconBuyToolRollback, kIconBuyToolThreeSteps};
 constexpr IconId kMailIcons[] = {kIconMailGift,       kIconMailStageItems, kIconMailDiamonds,
                                  kIconMailShopPoints, kIconMailGold,       kIconMailItems};
+constexpr IconId kActivityTabIcons[] = {kIconTabDaily, kIconTabGold, kIconTabChallenge, kIconTabStory,
+                                        kIconTabNews,  kIconTabGift, kIconTabStars,     kIconTabTimed};
 // The first tool kind.
 constexpr int kFirstToolKind = 4;
 
@@ -42,6 +44,8 @@ IconId ToolIcon(int kind, bool large) {
 }
 
 IconId MailIcon(int number) { return ByPropId(kMailIcons, number + 1); }
+
+IconId ActivityTabIcon(int number) { return ByPropId(kActivityTabIcons, number + 1); }
 
 IconId TimedItemIcon(int propId, bool small) {
     return small ? ByPropId(kSmallTimedItemIcons, propId) : ByPropId(kTimedItemIcons, propId);

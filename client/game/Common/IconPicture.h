@@ -29,6 +29,10 @@ IconId ToolIcon(int kind, bool large);
 // items, 2 diamonds, 3 shop points or tickets, 4 gold, 5 items); kNoIcon for another number.
 IconId MailIcon(int number);
 
+// The icon of an activity centre tab, by the tab's icon number (0 the daily quests, 1 a gold bonus,
+// 2 a challenge, 3 a story, 4 news, 5 a gift, 6 stars, 7 a timed event); kNoIcon for another number.
+IconId ActivityTabIcon(int number);
+
 // Shows the icon as the control's only picture, tinted by colour (white: as drawn), or with kNoIcon
 // no picture; a picture condition's own list of pictures is no longer drawn. The control is not
 // owned. False, and nothing changed, when the control is null or the icon's frame is not found.
