@@ -17,6 +17,11 @@ sys.path.insert(0, HERE)
 import artkit  # noqa: E402
 import pngdata  # noqa: E402
 
+# The icon table: its icons follow the theme art's 76 frames of pictures, one a row, at the row's size.
+with open(os.path.join(TOOLS, "gen_tables", "icons", "IconKinds.csv"), encoding="utf-8") as _table:
+    ICON_KINDS = [line.split(",") for line in _table if not line.startswith(("#", "iconId"))]
+THEME_FRAMES = 76 + len(ICON_KINDS)
+
 
 # The board's cells, drawn at the size they are shown.
 BOARD_CELL = 74
@@ -110,7 +115,7 @@ class Sheets(unittest.TestCase):
         cases = [(("Game", "Image", "VeySample.xml"), ("Game", "Image", "vey_sample.pzd"), set(range(25, 36)),
                   (480, 480)),
                  (("UI", "Image", "Menu", "ThemeArt.xml"), ("UI", "Image", "Menu", "theme_art.pzd"), set(), (1024, 512)),
-                 (("UI", "Image", "Menu", "ThemeArt2.xml"), ("UI", "Image", "Menu", "theme_art2.pzd"), set(), (1024, 256)),
+                 (("UI", "Image", "Menu", "ThemeArt2.xml"), ("UI", "Image", "Menu", "theme_art2.pzd"), set(), (1024, 512)),
                  (("UI", "Image", "Menu", "LevelMode.xml"), ("UI", "Image", "Menu", "level_mode.pzd"), set(), None),
                  (("UI", "Image", "Menu", "LobbyItems.xml"), ("UI", "Image", "Menu", "lobby_items.pzd"), set(range(66, 72)),
                   None),
@@ -236,10 +241,12 @@ class Sheets(unittest.TestCase):
                  "tab_off": (200, 56), "tab_on": (200, 56), "slider_empty": (280, 40), "slider_full": (280, 40),
                  "nameplate1": (126, 32), "nameplate2": (126, 32)}
         sizes.update({f"stars{n}": (160, 32) for n in range(1, 6)})
+        sizes.update({f"kind_{art}_{size}": (int(size), int(size)) for _icon, size, art, _name in ICON_KINDS})
         # The pages ask for frames by number: the split keeps every number's picture.
         numbers = {0: "title", 2: "stars1", 14: "arrow_up", 33: "goal_jelly", 54: "title_week_best", 59: "row",
                    63: "switch_off", 67: "tab_on", 70: "past30_1", 75: "tick"}
-        self.assertEqual(76, len(frames))
+        numbers.update({int(icon): f"kind_{art}_{size}" for icon, size, art, _name in ICON_KINDS})
+        self.assertEqual(THEME_FRAMES, len(frames))
         sheets = {}
         for n, name, guid, image in frames:
             with self.subTest(frame=n, name=name):
@@ -263,7 +270,7 @@ class Sheets(unittest.TestCase):
     def test_frame_files_name_every_cell(self):
         for parts, frames in ((("Game", "Sprite", "puzzle_sample.zoSprite"), 96),
                               (("UI", "Sprite", "Menu", "NumberTiles.zoSprite"), 32),
-                              (("UI", "Sprite", "Menu", "ThemeArt.zoSprite"), 76),
+                              (("UI", "Sprite", "Menu", "ThemeArt.zoSprite"), THEME_FRAMES),
                               (("UI", "Sprite", "Menu", "PvpMarks.zoSprite"), 20),
                               (("UI", "Sprite", "Menu", "ProgressFill.zoSprite"), 1),
                               (("UI", "Sprite", "Menu", "LoginCast.zoSprite"), 7),

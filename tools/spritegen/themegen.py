@@ -9,8 +9,9 @@ Writes under the resources folder:
   and the cloud (PICTURES); right of the title the rank rows' marks (MARKS); in the column right of
   those the rest of the pictures that fit it (the record title, the waiting strip, the chat tip), the
   tabs, the switches and the knob (CONTROLS).
-- UI/Image/Menu/theme_art2.pzd: a 1024 x 256 sheet of the pictures too wide or too many for that
-  column: the ranking rows, the PvP match glows and the sliders (SECOND).
+- UI/Image/Menu/theme_art2.pzd: a 1024 x 512 sheet of the pictures too wide or too many for that
+  column: the ranking rows, the PvP match glows and the sliders (SECOND), and below them the larger
+  icons of the icon table.
 - UI/Image/Menu/ThemeArt.xml and ThemeArt2.xml: the image files of those sheets, one image per picture
   of the sheet (IMAGES, in their order). Both sheets' sides are powers of two, as the renderer's
   textures are, so neither texture holds padding.
@@ -19,10 +20,12 @@ Writes under the resources folder:
   then the icons from frame ICON_FIRST in the order of ICONS, then the stage goals' icons from frame
   GOAL_FIRST in the order of GOALS, then the pictures from frame PICTURE_FIRST in the order of PICTURES,
   then the controls' pictures from frame CONTROL_FIRST in the order of CONTROLS, then the rank rows'
-  marks from frame MARK_FIRST in the order of MARKS.
+  marks from frame MARK_FIRST in the order of MARKS, then the icons of the icon table from frame
+  KIND_FIRST in its order.
 """
 
 import argparse
+import csv
 import math
 import os
 
@@ -32,7 +35,7 @@ from puzzlegen import frame_file, rect_image_file, write_text
 from spritegen import artkit, write_pzd
 
 # (texture, image file, width, height, image file guid) of each sheet.
-SHEETS = [("theme_art", "ThemeArt.xml", 1024, 512, 1048), ("theme_art2", "ThemeArt2.xml", 1024, 256, 1049)]
+SHEETS = [("theme_art", "ThemeArt.xml", 1024, 512, 1048), ("theme_art2", "ThemeArt2.xml", 1024, 512, 1049)]
 IMAGE_GUID = SHEETS[0][4]
 FRAMES_GUID = 2052
 TITLE = "VeyGame"
@@ -97,7 +100,55 @@ MARKS = [("past30_1", 512, 0, 40, 40), ("past30_2", 552, 0, 40, 40), ("past30_3"
          ("nameplate1", 512, 44, 126, 32), ("nameplate2", 512, 80, 126, 32), ("tick", 512, 116, 40, 40)]
 IMAGES += MARKS
 MARK_NAMES = {m[0] for m in MARKS}
-# The images on the second sheet: the first sheet has no room left for pictures this wide.
+# The icons of the kinds the pages show (items, timed items), in frame order from KIND_FIRST: one
+# image per row of the icon table (tools/gen_tables/icons/IconKinds.csv), each drawn as its "art" at
+# its "size", which the code names by the row's "name" (IconId.h) and finds at frame "iconId". The
+# table is refused when a row's frame is not the one it is drawn at.
+KIND_TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "gen_tables", "icons", "IconKinds.csv")
+KIND_FIRST = len(IMAGES)
+# Where the icons of each size lie: (sheet, left, top, columns, rows, step) of grids in free corners of
+# the sheets. A drawing keeps two clear pixels inside its cell, so cells may touch one another; a grid
+# keeps a gap from every other picture, which the texture's filtering would blend into the icons' edges.
+KIND_PLACES = {80: [(0, 480, 256, 2, 2, 80), (0, 644, 360, 1, 1, 80)], 44: [(1, 904, 4, 2, 4, 48)],
+               36: [(0, 732, 364, 7, 2, 40)], 60: [(1, 4, 264, 8, 1, 64), (1, 516, 264, 2, 1, 64), (1, 68, 440, 9, 1, 64)], 100: [(1, 4, 332, 6, 1, 104)],
+               120: [(1, 644, 264, 3, 2, 124)], 24: [(1, 4, 440, 16, 1, 28)],
+               90: [(0, 852, 156, 1, 2, 94), (1, 644, 392, 4, 1, 94)], 40: [(0, 360, 376, 3, 1, 40)]}
+
+
+def read_kinds(path=KIND_TABLE):
+    """The icon table's rows as (iconId, size, art, name)."""
+    with open(path, encoding="utf-8") as handle:
+        lines = [line for line in handle if not line.startswith("#")]
+    return [(int(row["iconId"]), int(row["size"]), row["art"], row["name"]) for row in csv.DictReader(lines)]
+
+
+def place_kinds(kinds):
+    """(name, x, y, w, h) of each kind's image, and the names of those on the second sheet."""
+    placed, second, used = [], set(), {}
+    for k, (icon, size, art, name) in enumerate(kinds):
+        if icon != KIND_FIRST + k:
+            raise ValueError(f"{KIND_TABLE}: {name} is drawn at frame {KIND_FIRST + k}, not {icon}")
+        if art not in KIND_ART:
+            raise ValueError(f"{KIND_TABLE}: {name}: no drawing named {art}")
+        if any(image[0] == f"kind_{art}_{size}" for image in placed):
+            raise ValueError(f"{KIND_TABLE}: {name}: {art} at {size} pixels is drawn by an earlier row")
+        n = used.get(size, 0)
+        used[size] = n + 1
+        for sheet_no, left, top, columns, rows, step in KIND_PLACES.get(size, []):
+            if n < columns * rows:
+                image = (f"kind_{art}_{size}", left + (n % columns) * step, top + (n // columns) * step, size, size)
+                placed.append(image)
+                if sheet_no == 1:
+                    second.add(image[0])
+                break
+            n -= columns * rows
+        else:
+            raise ValueError(f"{KIND_TABLE}: {name}: no room left for another icon of {size} pixels")
+    return placed, second
+
+
+# The images on the second sheet: the first sheet has no room left for pictures this wide (and the
+# kinds' icons placed there, added below).
 SECOND = {"row", "row_own", "match_glow", "match_glow_holiday", "slider_empty", "slider_full"}
 MEDAL_COLOURS = [(250, 196, 40), (190, 196, 210), (205, 127, 50)]
 PLATE_COLOURS = {"nameplate1": (236, 178, 40), "nameplate2": (150, 90, 210)}
@@ -620,6 +671,409 @@ def draw_control(ctx, name, x, y, w, h):
         draw_knob(ctx, x, y, w, h)
 
 
+# ---- The kinds' icons (the icon table) ----
+
+def draw_extra_moves(ctx, cx, cy, r):
+    """Three more moves: a green badge with a bold "+3" over a footstep arrow."""
+    artkit.badge_disc(ctx, cx, cy, r, (56, 168, 84))
+    ctx.new_sub_path()
+    ctx.arc(cx, cy + r * 0.05, r * 0.62, math.radians(150), math.radians(390))
+    artkit.stroke_path(ctx, (214, 244, 214), max(1.5, r * 0.1))
+    ctx.move_to(cx + r * 0.62 * math.cos(math.radians(30)) - r * 0.2, cy + r * 0.36)
+    ctx.line_to(cx + r * 0.62 * math.cos(math.radians(30)) + r * 0.08, cy + r * 0.4)
+    ctx.line_to(cx + r * 0.62 * math.cos(math.radians(30)) + r * 0.06, cy + r * 0.1)
+    artkit.stroke_path(ctx, (214, 244, 214), max(1.5, r * 0.1))
+    artkit.text(ctx, "+3", cx, cy - r * 0.02, r * 0.78, (255, 255, 255), outline=(30, 100, 50))
+
+
+def draw_color_bomb(ctx, cx, cy, r):
+    """The colour bomb: a dark chocolate ball studded with sprinkles of every piece colour."""
+    artkit.shaded(ctx, lambda c: artkit.disc(c, cx, cy, r * 0.9), (88, 54, 40), cx, cy, r * 0.9)
+    colours = [kind[1] for kind in artkit.PIECE_KINDS[1:]]
+    for k in range(12):
+        a = 2 * math.pi * k / 12 + (0.3 if k % 2 else 0)
+        d = r * (0.55 if k % 2 else 0.28) + r * 0.05
+        px, py = cx + d * math.cos(a), cy + d * math.sin(a)
+        ctx.save()
+        ctx.translate(px, py)
+        ctx.rotate(a * 1.7)
+        artkit.rounded_rect(ctx, -r * 0.13, -r * 0.05, r * 0.26, r * 0.1, r * 0.05)
+        ctx.restore()
+        artkit.rgb(ctx, colours[k % len(colours)])
+        ctx.fill()
+
+
+def draw_striped_candy(ctx, cx, cy, r):
+    """A striped candy: a round sweet in a twisted wrapper, white stripes slanting across it."""
+    for side in (-1, 1):
+        ctx.move_to(cx + side * r * 0.45, cy)
+        ctx.line_to(cx + side * r * 0.98, cy - r * 0.42)
+        ctx.line_to(cx + side * r * 0.86, cy)
+        ctx.line_to(cx + side * r * 0.98, cy + r * 0.42)
+        ctx.close_path()
+        artkit.rgb(ctx, (250, 160, 70))
+        ctx.fill_preserve()
+        artkit.stroke_path(ctx, (170, 90, 30), max(1.0, r * 0.05))
+    body = r * 0.58
+    artkit.shaded(ctx, lambda c: artkit.disc(c, cx, cy, body), (240, 120, 40), cx, cy, body, gloss=False)
+    ctx.save()
+    artkit.disc(ctx, cx, cy, body * 0.92)
+    ctx.clip()
+    for k in range(-2, 3):
+        x = cx + k * body * 0.5
+        ctx.move_to(x - body * 0.5, cy + body)
+        ctx.line_to(x + body * 0.5, cy - body)
+    artkit.stroke_path(ctx, (255, 244, 230), body * 0.16)
+    ctx.restore()
+
+
+def draw_hammer(ctx, cx, cy, r):
+    """A mallet: a wooden handle up to the right and across its top a steel head."""
+    ctx.save()
+    ctx.translate(cx, cy)
+    ctx.rotate(math.pi / 4)
+    artkit.rounded_rect(ctx, -r * 0.12, -r * 0.2, r * 0.24, r * 1.1, r * 0.1)
+    artkit.rgb(ctx, (176, 112, 56))
+    ctx.fill_preserve()
+    artkit.stroke_path(ctx, (100, 60, 28), max(1.0, r * 0.05))
+    head = lambda c: artkit.rounded_rect(c, -r * 0.62, -r * 0.78, r * 1.24, r * 0.56, r * 0.1)
+    artkit.shaded(ctx, head, (150, 160, 176), 0, -r * 0.5, r * 0.62, gloss=False)
+    ctx.restore()
+
+
+def draw_shuffle(ctx, cx, cy, r):
+    """Shuffle: two arrows that cross on a purple badge."""
+    artkit.badge_disc(ctx, cx, cy, r, (130, 80, 200))
+    w = max(1.5, r * 0.13)
+    for flip in (1, -1):
+        ctx.move_to(cx - r * 0.55, cy - flip * r * 0.32)
+        ctx.curve_to(cx - r * 0.05, cy - flip * r * 0.32, cx + r * 0.05, cy + flip * r * 0.32,
+                     cx + r * 0.45, cy + flip * r * 0.32)
+        artkit.stroke_path(ctx, (255, 255, 255), w)
+        ctx.move_to(cx + r * 0.62, cy + flip * r * 0.32)
+        ctx.line_to(cx + r * 0.36, cy + flip * r * 0.32 - r * 0.2)
+        ctx.line_to(cx + r * 0.36, cy + flip * r * 0.32 + r * 0.2)
+        ctx.close_path()
+        artkit.rgb(ctx, (255, 255, 255))
+        ctx.fill()
+
+
+def draw_extra_time(ctx, cx, cy, r):
+    """Five more seconds: an alarm clock face with a green "+" badge."""
+    for side in (-1, 1):
+        artkit.disc(ctx, cx + side * r * 0.5, cy - r * 0.62, r * 0.22)
+        artkit.rgb(ctx, (200, 60, 60))
+        ctx.fill()
+    artkit.shaded(ctx, lambda c: artkit.disc(c, cx, cy + r * 0.06, r * 0.8), (220, 70, 70), cx, cy, r * 0.8, gloss=False)
+    artkit.disc(ctx, cx, cy + r * 0.06, r * 0.6)
+    artkit.rgb(ctx, (255, 252, 244))
+    ctx.fill()
+    ctx.move_to(cx, cy + r * 0.06)
+    ctx.line_to(cx, cy - r * 0.36)
+    ctx.move_to(cx, cy + r * 0.06)
+    ctx.line_to(cx + r * 0.28, cy + r * 0.2)
+    artkit.stroke_path(ctx, (50, 50, 60), max(1.2, r * 0.1))
+    artkit.badge_disc(ctx, cx + r * 0.6, cy + r * 0.55, r * 0.36, (56, 168, 84))
+    artkit.text(ctx, "+", cx + r * 0.6, cy + r * 0.53, r * 0.6, (255, 255, 255))
+
+
+def draw_bomb(ctx, cx, cy, r):
+    """A round black bomb with its fuse lit."""
+    artkit.shaded(ctx, lambda c: artkit.disc(c, cx - r * 0.08, cy + r * 0.12, r * 0.72), (56, 58, 70),
+                  cx - r * 0.08, cy + r * 0.12, r * 0.72)
+    artkit.rounded_rect(ctx, cx + r * 0.18, cy - r * 0.58, r * 0.3, r * 0.24, r * 0.05)
+    artkit.rgb(ctx, (120, 124, 136))
+    ctx.fill()
+    ctx.move_to(cx + r * 0.33, cy - r * 0.58)
+    ctx.curve_to(cx + r * 0.4, cy - r * 0.85, cx + r * 0.6, cy - r * 0.7, cx + r * 0.68, cy - r * 0.82)
+    artkit.stroke_path(ctx, (150, 110, 70), max(1.2, r * 0.08))
+    artkit.star(ctx, cx + r * 0.72, cy - r * 0.84, r * 0.24, 0.4, 6)
+    artkit.rgb(ctx, (255, 190, 40))
+    ctx.fill()
+
+
+def draw_line_start(ctx, cx, cy, r):
+    """Line pieces: a striped board piece with an arrow out of each side along its stripes."""
+    artkit.shaded(ctx, lambda c: artkit.rounded_rect(c, cx - r * 0.5, cy - r * 0.5, r, r, r * 0.22),
+                  (60, 130, 230), cx, cy, r * 0.55, gloss=False)
+    ctx.save()
+    artkit.rounded_rect(ctx, cx - r * 0.5, cy - r * 0.5, r, r, r * 0.22)
+    ctx.clip()
+    for dy in (-0.25, 0, 0.25):
+        ctx.move_to(cx - r * 0.5, cy + r * dy)
+        ctx.line_to(cx + r * 0.5, cy + r * dy)
+    artkit.stroke_path(ctx, (255, 255, 255), r * 0.09)
+    ctx.restore()
+    for side in (-1, 1):
+        ctx.move_to(cx + side * r * 0.98, cy)
+        ctx.line_to(cx + side * r * 0.64, cy - r * 0.26)
+        ctx.line_to(cx + side * r * 0.64, cy + r * 0.26)
+        ctx.close_path()
+        artkit.rgb(ctx, (255, 200, 50))
+        ctx.fill_preserve()
+        artkit.stroke_path(ctx, (150, 100, 20), max(1.0, r * 0.05))
+
+
+def draw_score_boost(ctx, cx, cy, r):
+    """More score: a gold star with a green arrow rising beside it."""
+    artkit.gold_star(ctx, cx - r * 0.15, cy + r * 0.08, r * 0.8)
+    ctx.move_to(cx + r * 0.68, cy + r * 0.75)
+    ctx.line_to(cx + r * 0.68, cy - r * 0.3)
+    artkit.stroke_path(ctx, (40, 150, 70), max(1.5, r * 0.2))
+    ctx.move_to(cx + r * 0.68, cy - r * 0.85)
+    ctx.line_to(cx + r * 0.36, cy - r * 0.36)
+    ctx.line_to(cx + r * 1.0, cy - r * 0.36)
+    ctx.close_path()
+    artkit.rgb(ctx, (40, 150, 70))
+    ctx.fill()
+
+
+def draw_super_start(ctx, cx, cy, r):
+    """Super mode from the start: a lightning bolt on a glowing orange badge."""
+    artkit.badge_disc(ctx, cx, cy, r, (240, 130, 30))
+    points = ((0.18, -0.72), (-0.38, 0.08), (-0.02, 0.08), (-0.18, 0.72), (0.4, -0.12), (0.04, -0.12))
+    for k, (dx, dy) in enumerate(points):
+        (ctx.move_to if k == 0 else ctx.line_to)(cx + r * dx, cy + r * dy)
+    ctx.close_path()
+    artkit.rgb(ctx, (255, 240, 120))
+    ctx.fill_preserve()
+    artkit.stroke_path(ctx, (170, 80, 10), max(1.0, r * 0.06))
+
+
+def draw_shield(ctx, cx, cy, r):
+    """A knight's shield: steel blue with a gold rim and a white bar down its middle."""
+    def shape(c):
+        c.move_to(cx - r * 0.78, cy - r * 0.72)
+        c.curve_to(cx - r * 0.3, cy - r * 0.6, cx + r * 0.3, cy - r * 0.6, cx + r * 0.78, cy - r * 0.72)
+        c.curve_to(cx + r * 0.82, cy + r * 0.1, cx + r * 0.4, cy + r * 0.62, cx, cy + r * 0.92)
+        c.curve_to(cx - r * 0.4, cy + r * 0.62, cx - r * 0.82, cy + r * 0.1, cx - r * 0.78, cy - r * 0.72)
+        c.close_path()
+    artkit.shaded(ctx, shape, (60, 120, 200), cx, cy, r, outline=False)
+    shape(ctx)
+    artkit.stroke_path(ctx, (230, 180, 50), max(1.5, r * 0.12))
+    ctx.move_to(cx, cy - r * 0.5)
+    ctx.line_to(cx, cy + r * 0.62)
+    artkit.stroke_path(ctx, (255, 255, 255), max(1.5, r * 0.14))
+
+
+def draw_sword(ctx, cx, cy, r):
+    """A sword, point up to the right: a steel blade with its edge line, a gold cross-guard, a brown grip
+    and a round pommel."""
+    ctx.save()
+    ctx.translate(cx, cy)
+    ctx.rotate(math.pi / 4)
+    ctx.move_to(0, -r * 1.05)
+    ctx.line_to(r * 0.16, -r * 0.82)
+    ctx.line_to(r * 0.16, r * 0.32)
+    ctx.line_to(-r * 0.16, r * 0.32)
+    ctx.line_to(-r * 0.16, -r * 0.82)
+    ctx.close_path()
+    artkit.rgb(ctx, (214, 222, 234))
+    ctx.fill_preserve()
+    artkit.stroke_path(ctx, (90, 100, 120), max(1.0, r * 0.05))
+    ctx.move_to(0, -r * 0.85)
+    ctx.line_to(0, r * 0.28)
+    artkit.stroke_path(ctx, (150, 160, 180), max(1.0, r * 0.05))
+    artkit.rounded_rect(ctx, -r * 0.46, r * 0.3, r * 0.92, r * 0.16, r * 0.07)
+    artkit.rgb(ctx, (230, 180, 50))
+    ctx.fill_preserve()
+    artkit.stroke_path(ctx, (140, 100, 20), max(1.0, r * 0.04))
+    artkit.rounded_rect(ctx, -r * 0.09, r * 0.46, r * 0.18, r * 0.36, r * 0.05)
+    artkit.rgb(ctx, (130, 80, 40))
+    ctx.fill()
+    artkit.disc(ctx, 0, r * 0.88, r * 0.12)
+    artkit.rgb(ctx, (230, 180, 50))
+    ctx.fill()
+    ctx.restore()
+
+
+def draw_swap(ctx, cx, cy, r):
+    """Swap: two pieces side by side on a light badge, with the arrows that trade their places over and
+    under them."""
+    artkit.badge_disc(ctx, cx, cy, r, (246, 226, 160))
+    for side, kind in ((-1, 1), (1, 3)):
+        artkit.piece(ctx, kind, cx + side * r * 0.45, cy, r * 0.36)
+    for flip in (1, -1):
+        ctx.new_sub_path()
+        ctx.arc(cx, cy, r * 0.62, math.pi * (1.15 if flip > 0 else 0.15), math.pi * (1.85 if flip > 0 else 0.85))
+        artkit.stroke_path(ctx, (90, 60, 170), max(1.5, r * 0.1))
+        tip = (cx + flip * r * 0.62 * math.cos(math.pi * 0.15), cy - flip * r * 0.62 * math.sin(math.pi * 0.15))
+        ctx.move_to(tip[0] + flip * r * 0.08, tip[1] - flip * r * 0.2)
+        ctx.line_to(tip[0] + flip * r * 0.16, tip[1] + flip * r * 0.06)
+        ctx.line_to(tip[0] - flip * r * 0.12, tip[1] + flip * r * 0.02)
+        ctx.close_path()
+        artkit.rgb(ctx, (90, 60, 170))
+        ctx.fill()
+
+
+def draw_special_piece(ctx, cx, cy, r):
+    """A special piece of the player's choice: a wand's star over a wrapped, glowing board piece."""
+    artkit.glow_disc(ctx, cx, cy + r * 0.15, r * 0.8, (1.0, 0.9, 0.47), 0.8)
+    artkit.piece(ctx, 4, cx - r * 0.1, cy + r * 0.2, r * 0.5)
+    ctx.move_to(cx + r * 0.05, cy - r * 0.05)
+    ctx.line_to(cx + r * 0.62, cy - r * 0.62)
+    artkit.stroke_path(ctx, (120, 70, 40), max(1.5, r * 0.1))
+    artkit.star(ctx, cx + r * 0.62, cy - r * 0.62, r * 0.3, 0.45)
+    artkit.rgb(ctx, (255, 255, 255))
+    ctx.fill_preserve()
+    artkit.stroke_path(ctx, (200, 150, 30), max(1.0, r * 0.05))
+
+
+def draw_rollback(ctx, cx, cy, r):
+    """Rollback, the last move undone: a back-turning arrow on a blue badge."""
+    artkit.badge_disc(ctx, cx, cy, r, (50, 120, 210))
+    ctx.new_sub_path()
+    ctx.arc_negative(cx + r * 0.05, cy + r * 0.08, r * 0.45, math.radians(60), math.radians(-170))
+    artkit.stroke_path(ctx, (255, 255, 255), max(1.5, r * 0.14))
+    tip = (cx + r * 0.05 - r * 0.45 * math.cos(math.radians(10)), cy + r * 0.08 - r * 0.45 * math.sin(math.radians(10)))
+    ctx.move_to(tip[0] - r * 0.26, tip[1] - r * 0.02)
+    ctx.line_to(tip[0] + r * 0.16, tip[1] - r * 0.1)
+    ctx.line_to(tip[0] - r * 0.02, tip[1] + r * 0.3)
+    ctx.close_path()
+    artkit.rgb(ctx, (255, 255, 255))
+    ctx.fill()
+
+
+def draw_boss_life(ctx, cx, cy, r):
+    """A boss's life: a red heart with the boss's two dark horns."""
+    for side in (-1, 1):
+        ctx.move_to(cx + side * r * 0.2, cy - r * 0.45)
+        ctx.line_to(cx + side * r * 0.62, cy - r * 1.0)
+        ctx.line_to(cx + side * r * 0.58, cy - r * 0.35)
+        ctx.close_path()
+        artkit.rgb(ctx, (80, 40, 90))
+        ctx.fill()
+    artkit.heart_icon(ctx, cx, cy + r * 0.15, r * 0.85)
+
+
+def draw_pet_anger(ctx, cx, cy, r):
+    """A pet's anger, the power its attack builds up: an orange flame with a yellow heart."""
+    def flame(c, k):
+        c.move_to(cx, cy - r * 0.95 * k)
+        c.curve_to(cx + r * 0.55 * k, cy - r * 0.35 * k, cx + r * 0.85 * k, cy + r * 0.1 * k, cx + r * 0.6 * k,
+                   cy + r * 0.6 * k)
+        c.curve_to(cx + r * 0.4 * k, cy + r * 0.95 * k, cx - r * 0.4 * k, cy + r * 0.95 * k, cx - r * 0.6 * k,
+                   cy + r * 0.6 * k)
+        c.curve_to(cx - r * 0.85 * k, cy + r * 0.1 * k, cx - r * 0.4 * k, cy - r * 0.2 * k, cx, cy - r * 0.95 * k)
+        c.close_path()
+    flame(ctx, 1.0)
+    artkit.rgb(ctx, (236, 96, 30))
+    ctx.fill_preserve()
+    artkit.stroke_path(ctx, (150, 50, 10), max(1.0, r * 0.08))
+    ctx.save()
+    ctx.translate(0, r * 0.22)
+    flame(ctx, 0.55)
+    ctx.restore()
+    artkit.rgb(ctx, (255, 216, 70))
+    ctx.fill()
+
+
+def draw_stage_items(ctx, cx, cy, r):
+    """Stage items: two of them, the three more moves and the hammer, side by side on a gift's ribbon."""
+    draw_extra_moves(ctx, cx - r * 0.36, cy + r * 0.3, r * 0.62)
+    draw_hammer(ctx, cx + r * 0.34, cy - r * 0.26, r * 0.72)
+
+
+def draw_items(ctx, cx, cy, r):
+    """Items: a violet pouch tied with a gold cord, a gold star on it."""
+    def pouch(c):
+        c.move_to(cx - r * 0.3, cy - r * 0.45)
+        c.curve_to(cx - r * 0.95, cy - r * 0.1, cx - r * 0.9, cy + r * 0.85, cx, cy + r * 0.85)
+        c.curve_to(cx + r * 0.9, cy + r * 0.85, cx + r * 0.95, cy - r * 0.1, cx + r * 0.3, cy - r * 0.45)
+        c.close_path()
+    artkit.shaded(ctx, pouch, (140, 80, 200), cx, cy + r * 0.2, r * 0.8)
+    for side in (-1, 1):
+        ctx.move_to(cx, cy - r * 0.5)
+        ctx.line_to(cx + side * r * 0.4, cy - r * 0.88)
+        ctx.line_to(cx + side * r * 0.12, cy - r * 0.5)
+        ctx.close_path()
+        artkit.rgb(ctx, (120, 64, 180))
+        ctx.fill()
+    ctx.rectangle(cx - r * 0.36, cy - r * 0.54, r * 0.72, r * 0.12)
+    artkit.rgb(ctx, (240, 190, 50))
+    ctx.fill()
+    artkit.star(ctx, cx, cy + r * 0.25, r * 0.3, 0.5)
+    artkit.rgb(ctx, (255, 220, 80))
+    ctx.fill()
+
+
+def draw_calendar(ctx, cx, cy, r):
+    """The daily quests: a calendar page with today's tick."""
+    artkit.shaded(ctx, lambda c: artkit.rounded_rect(c, cx - r * 0.8, cy - r * 0.7, r * 1.6, r * 1.5, r * 0.15),
+                  (250, 250, 246), cx, cy, r, gloss=False)
+    artkit.rounded_rect(ctx, cx - r * 0.8, cy - r * 0.7, r * 1.6, r * 0.45, r * 0.15)
+    artkit.rgb(ctx, (214, 64, 60))
+    ctx.fill()
+    for side in (-1, 1):
+        artkit.rounded_rect(ctx, cx + side * r * 0.4 - r * 0.08, cy - r * 0.9, r * 0.16, r * 0.36, r * 0.06)
+        artkit.rgb(ctx, (90, 90, 100))
+        ctx.fill()
+    ctx.move_to(cx - r * 0.38, cy + r * 0.25)
+    ctx.line_to(cx - r * 0.08, cy + r * 0.55)
+    ctx.line_to(cx + r * 0.42, cy - r * 0.05)
+    artkit.stroke_path(ctx, (50, 150, 70), max(1.5, r * 0.16))
+
+
+def draw_book(ctx, cx, cy, r):
+    """A story: an open book, its two pages and a ribbon."""
+    for side in (-1, 1):
+        ctx.move_to(cx, cy - r * 0.45)
+        ctx.curve_to(cx + side * r * 0.35, cy - r * 0.65, cx + side * r * 0.7, cy - r * 0.6, cx + side * r * 0.9,
+                     cy - r * 0.5)
+        ctx.line_to(cx + side * r * 0.9, cy + r * 0.55)
+        ctx.curve_to(cx + side * r * 0.7, cy + r * 0.45, cx + side * r * 0.35, cy + r * 0.5, cx, cy + r * 0.7)
+        ctx.close_path()
+        artkit.rgb(ctx, (252, 246, 228))
+        ctx.fill_preserve()
+        artkit.stroke_path(ctx, (140, 90, 50), max(1.2, r * 0.07))
+        for k in range(3):
+            y = cy - r * 0.25 + k * r * 0.25
+            ctx.move_to(cx + side * r * 0.18, y)
+            ctx.line_to(cx + side * r * 0.72, y - r * 0.04)
+        artkit.stroke_path(ctx, (170, 150, 120), max(1.0, r * 0.05))
+    ctx.move_to(cx + r * 0.25, cy - r * 0.55)
+    ctx.line_to(cx + r * 0.25, cy + r * 0.9)
+    artkit.stroke_path(ctx, (210, 60, 70), max(1.5, r * 0.1))
+
+
+def draw_megaphone(ctx, cx, cy, r):
+    """News: a megaphone calling out to the right."""
+    ctx.move_to(cx - r * 0.55, cy - r * 0.22)
+    ctx.line_to(cx + r * 0.45, cy - r * 0.7)
+    ctx.line_to(cx + r * 0.45, cy + r * 0.7)
+    ctx.line_to(cx - r * 0.55, cy + r * 0.22)
+    ctx.close_path()
+    shape = ctx.copy_path()
+    artkit.shaded(ctx, lambda c: c.append_path(shape), (236, 120, 40), cx, cy, r * 0.8, gloss=False)
+    artkit.rounded_rect(ctx, cx - r * 0.8, cy - r * 0.24, r * 0.3, r * 0.48, r * 0.08)
+    artkit.rgb(ctx, (90, 90, 100))
+    ctx.fill()
+    for k in (1, 2):
+        ctx.new_sub_path()
+        ctx.arc(cx + r * 0.5, cy, r * (0.2 + 0.2 * k), -0.6, 0.6)
+        artkit.stroke_path(ctx, (250, 200, 60), max(1.2, r * 0.08))
+
+
+# What each art name of the icon table draws, centred on (cx, cy) within the radius r.
+KIND_ART = {"extra_moves": draw_extra_moves, "color_bomb": draw_color_bomb, "striped_candy": draw_striped_candy,
+            "hammer": draw_hammer, "shuffle": draw_shuffle, "extra_time": draw_extra_time, "bomb_start": draw_bomb,
+            "line_start": draw_line_start, "score_boost": draw_score_boost, "super_start": draw_super_start,
+            "shield": draw_shield, "sword": draw_sword, "swap": draw_swap, "special_piece": draw_special_piece,
+            "rollback": draw_rollback, "boss_life": draw_boss_life, "pet_anger": draw_pet_anger,
+            "gift": artkit.gift_icon, "stage_items": draw_stage_items, "diamonds": artkit.diamond_icon,
+            "shop_points": artkit.points_icon, "gold": artkit.coin, "items": draw_items, "calendar": draw_calendar,
+            "cup": artkit.cup_icon, "book": draw_book, "megaphone": draw_megaphone, "star": artkit.gold_star,
+            "timer": lambda ctx, cx, cy, r: artkit.tool_icon(ctx, cx, cy, r, "clock", (60, 140, 220))}
+KIND_IMAGES, KIND_SECOND = place_kinds(read_kinds())
+IMAGES += KIND_IMAGES
+SECOND |= KIND_SECOND
+KIND_NAMES = {image[0]: image[0][5:image[0].rindex("_")] for image in KIND_IMAGES}
+
+
+def draw_kind(ctx, name, x, y, w, h):
+    KIND_ART[KIND_NAMES[name]](ctx, x + w / 2, y + h / 2, w / 2 - 2)
+
+
 def sheet_of(name):
     """The index into SHEETS of the sheet an image lies on."""
     return 1 if name in SECOND else 0
@@ -656,6 +1110,8 @@ def sheet(n=0):
             draw_control(ctx, name, x, y, w, h)
         elif name in MARK_NAMES:
             draw_mark(ctx, name, x, y, w, h)
+        elif name in KIND_NAMES:
+            draw_kind(ctx, name, x, y, w, h)
         else:
             draw_icon(ctx, name, x, y, w, h)
     return surface

@@ -16,6 +16,7 @@
 #include "GameNetHandlerSession.h"
 #include "GameNetHandlerSettings.h"
 #include "GameNetHandlerUtil.h"
+#include "IconPicture.h"
 #include "JqPlatform.h"
 #include "KestrelWebHandler.h"
 #include "LevelWorldPageHost.h"
@@ -250,6 +251,7 @@ void MarketingCenterImpl::initItemHead(ZoGUIListBoxAdvItem* item, unsigned index
     row.picc_ActivityLab->SetIndex(0);
     row.picc_ActivityContent->SetIndex(0);
     row.picc_ActivityPic->SetIndex(tab.icon);
+    ShowIcon(row.picc_ActivityPic, ActivityTabIcon(static_cast<int>(tab.icon)));
     SetVisibleAtOnce(row.pic_RedPoint, tab.redPoint != 0);
     item->mUserPointer = const_cast<ClientActivityHeadKey*>(tab.key);
 }

@@ -6,6 +6,7 @@
 #include "ConfigCenter.h"
 #include "ControlLookup.h"
 #include "GameEvent.h"
+#include "IconPicture.h"
 #include "LabelText.h"
 #include "MailBoxWnd.h"
 #include "PanelCenter.h"
@@ -173,6 +174,7 @@ void SystemMailVisual::SetNPCIcon() {
     const long index =
         icon != mExtraValues.end() ? std::strtol(icon->second.c_str(), nullptr, 10) : IconOfAttachment(mFirstAttach);
     mRow.pc_SystemPic->SetIndex(static_cast<unsigned long>(index));
+    ShowIcon(mRow.pc_SystemPic, MailIcon(static_cast<int>(index)));
 }
 
 void SystemMailVisual::SetMailRead() {

@@ -12,6 +12,7 @@
 #include "ControlAdaptor.h"
 #include "ControlLookup.h"
 #include "DeviceAdaptor.h"
+#include "IconPicture.h"
 #include "PuzzleGamePost.h"
 #include "StringHelpers.h"
 #include "Zo2DSActorFile.h"
@@ -240,6 +241,9 @@ void PuzzleGameUIImpl::OnBound() {
     ui.pan_NewGuide.pic_BlackBG->Hide(false);
     ui.pan_NewGuide.pan_NewGuideText->Hide(false);
     for (ZoGUIControl* touch : m_lab_AniGuide) touch->Hide(false);
+    // The boss fight's bars say what they measure.
+    ShowIcon(ui.pan_Top.pic_Blood, kIconBossLife);
+    ShowIcon(ui.pan_Top.pic_Anger, kIconPetAnger);
     BindToolBar();
 }
 

@@ -337,6 +337,8 @@ public:
     // the show or hide key animation.
     static void PutText(ZoGUILabel* label, const std::string& text);
     static void PutFrame(ZoGUIPictureCondition* picture, int frame);
+    // Shows the tool's icon on a tool bar slot's picture, darkened when the tool is greyed.
+    static void ShowToolIcon(ZoGUIPictureCondition* picture, int kind, bool greyed);
     static void PlayShowKeys(ZoGUIControl* control);
     static void PlayHideKeys(ZoGUIControl* control);
 

@@ -6,6 +6,7 @@
 #include "ConfigCenter.h"
 #include "ControlLookup.h"
 #include "GameNetHandlerUtil.h"
+#include "IconPicture.h"
 #include "Player.h"
 #include "PopupGUI.h"
 #include "PuzzleGameManager.h"
@@ -31,6 +32,8 @@ constexpr int kRollbackSlot = 4;
 constexpr int kSwapSlot = 1;
 constexpr int kAddThreeKind = 9;
 constexpr int kRollbackKind = 8;
+// A greyed tool's icon: the icon darkened under the slot's grey cover.
+const ZoColor kGreyedTool(0.45f, 0.45f, 0.45f, 1.0f);
 
 const VeyGameConfig* Tables() {
     return ConfigCenter::self != nullptr ? ConfigCenter::self->GetVeyGameConfig() : nullptr;
@@ -50,6 +53,10 @@ void PuzzleGameUIImpl::PutText(ZoGUILabel* label, const std::string& text) {
 
 void PuzzleGameUIImpl::PutFrame(ZoGUIPictureCondition* picture, int frame) {
     if (picture != nullptr && frame >= 0) picture->SetIndex(static_cast<unsigned long>(frame));
+}
+
+void PuzzleGameUIImpl::ShowToolIcon(ZoGUIPictureCondition* picture, int kind, bool greyed) {
+    ShowIcon(picture, ToolIcon(kind, false), greyed ? kGreyedTool : ZoColor::White);
 }
 
 void PuzzleGameUIImpl::PlayShowKeys(ZoGUIControl* control) {
@@ -97,6 +104,8 @@ void PuzzleGameUIImpl::BindToolBar() {
         m_Tools.push_back(slot);
         mToolEnabled.push_back(true);
     }
+    // A place the level's tools do not fill holds no tool: it is not drawn as an empty button.
+    for (std::size_t j = 0; j < mUi.pan_tool.size(); ++j) ShowControlIf(mUi.pan_tool[j], j < i, true);
 }
 
 int PuzzleGameUIImpl::IsGameUse(int propId) {
@@ -153,6 +162,7 @@ void PuzzleGameUIImpl::RefreshItem() {
         }
         const bool greyed = k < mToolEnabled.size() && !mToolEnabled[k];
         PutFrame(slot.toolIcon, (prop.propId - kFirstToolKind) + static_cast<int>(k) + (greyed ? 1 : 0));
+        ShowToolIcon(slot.toolIcon, prop.propId, greyed);
         ++k;
     }
 }
@@ -170,6 +180,7 @@ void PuzzleGameUIImpl::RefreshItem(int kind, int bought) {
     const std::size_t k = static_cast<std::size_t>(kind - kFirstToolKind);
     const bool greyed = k < mToolEnabled.size() && !mToolEnabled[k];
     PutFrame(slot->toolIcon, 2 * static_cast<int>(k) + (greyed ? 1 : 0));
+    ShowToolIcon(slot->toolIcon, kind, greyed);
 }
 
 void PuzzleGameUIImpl::ShowAddGiftItem(int kind, int count) {
@@ -191,6 +202,7 @@ void PuzzleGameUIImpl::ShowToolSlotState(std::size_t slot, bool enabled) {
     ShowControlIf(weekly ? tool.weeklyTool : tool.tool, enabled, true);
     ShowControlIf(weekly ? static_cast<ZoGUIControl*>(tool.weeklyNoUse) : tool.noUse, !enabled, true);
     PutFrame(tool.toolIcon, 2 * static_cast<int>(slot) + (enabled ? 0 : 1));
+    ShowToolIcon(tool.toolIcon, static_cast<int>(slot) + kFirstToolKind, !enabled);
 }
 
 void PuzzleGameUIImpl::RefreshAddThreeShine() {

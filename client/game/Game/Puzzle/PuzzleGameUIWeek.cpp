@@ -80,6 +80,7 @@ void PuzzleGameUIImpl::UpdateFightBossUIStatus() {
         SetProgress(mUi.pan_Top.proBar_Blood, static_cast<float>(life) / static_cast<float>(maxLife));
     }
 
+    ShowControlIf(mUi.pan_Top.pic_Anger, maxAnger != 0, true);
     if (maxAnger == 0) {
         SetProgress(mUi.pan_Top.proBar_Gas, 0.0f);
         return;

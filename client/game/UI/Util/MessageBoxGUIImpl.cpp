@@ -62,6 +62,7 @@ MessageBoxGUIImpl::~MessageBoxGUIImpl() {
 // player must answer. While the box is shown it steps back in front of any page standing before it.
 void MessageBoxGUIImpl::UpdateSelf(float seconds) {
     VeyWindow::UpdateSelf(seconds);
+    ShowTitleBand();
     if (mVisible && PopupGUI::self != nullptr) PopupGUI::self->CloseBoxOfHiddenPage();
     if (!mVisible || mParent == nullptr || PanelCenter::self == nullptr) return;
     const auto& pages = PanelCenter::self->GetPanels();
@@ -180,6 +181,22 @@ void MessageBoxGUIImpl::ShowMessage(const MessageInfo& info) {
         InitGiftBoxReward(info);
     } else if (info.type == kCollectStarType) {
         InitStarCollectTip(info);
+    }
+    ShowTitleBand();
+}
+
+void MessageBoxGUIImpl::ShowTitleBand() {
+    // A caller may fill or empty the title after the box is shown (GetMessageTextControl), so the frame
+    // update asks again.
+    const MessagePanel* parts = Parts(static_cast<uint32_t>(mCurrentType));
+    const ZoGUILabel* title = parts != nullptr ? parts->title : nullptr;
+    const bool titled = title != nullptr && title->mVisible && !title->GetTextA().empty();
+    ZoGUIPicture* band = mUi.pic_BoxTitleBand;
+    if (band == nullptr || band->mVisible == titled) return;
+    if (titled) {
+        band->Show(false);
+    } else {
+        band->Hide(false);
     }
 }
 

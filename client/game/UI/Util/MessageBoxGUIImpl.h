@@ -138,6 +138,8 @@ private:
     };
 
     const MessagePanel* Parts(uint32_t type) const { return type < kTypeCount ? &mPanels[type] : nullptr; }
+    // The title's band stands behind the shown panel's title only while that title shows a text.
+    void ShowTitleBand();
     // The result of a confirm or cancel press under the stored check box.
     int CheckResult(int plain, int checked, int unchecked) const;
     // The three gift boxes of the gift panel, each control tagged with its box or variant.

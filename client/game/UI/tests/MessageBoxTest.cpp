@@ -641,12 +641,23 @@ TEST_F(MessageBoxTest, AShownBoxIsDrawn) {
     Popup()->ShowMessage(Request(0, 0, 3));
     Settle();
     Frame();
-    SaveViewForPeople("message_box");
+    SaveViewForPeople("message_box_untitled");
     const ZoVector2 at = Box()->GetDerivedPanel()->GetRenderRealPTAbs();
     // The box's own colour near its corner, clear of labels and buttons.
     const ZoTestPixel inside = mGL.ReadPixel2D(int32_t(at.x) + 6, int32_t(at.y) + 80);
     EXPECT_TRUE(inside.Near(ZoTestPixel{41, 66, 133, 255}, 12))
         << int(inside.r) << "," << int(inside.g) << "," << int(inside.b);
+    // A box without a title shows no empty title band: its face reaches up to its frame.
+    const ZoTestPixel untitled = mGL.ReadPixel2D(int32_t(at.x) + 10, int32_t(at.y) + 10);
+    EXPECT_TRUE(untitled.Near(inside, 12)) << int(untitled.r) << "," << int(untitled.g) << "," << int(untitled.b);
+
+    // With a title, the band stands behind it.
+    MessageInfo titled = Request(0, 0, 3);
+    titled.texts.push_back("Hello");
+    Box()->ShowMessage(titled);
+    Settle();
+    Frame();
+    SaveViewForPeople("message_box");
     // The box's frame at its very edge, and its title's band, darker than its face.
     const ZoTestPixel frame = mGL.ReadPixel2D(int32_t(at.x) + 1, int32_t(at.y) + 200);
     EXPECT_GT(frame.r, 150) << int(frame.r) << "," << int(frame.g) << "," << int(frame.b);

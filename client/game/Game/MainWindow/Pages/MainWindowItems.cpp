@@ -9,6 +9,7 @@
 
 #include "Amounts.h"
 #include "ControlLookup.h"
+#include "IconPicture.h"
 #include "MainWindow.h"
 #include "MainWindowComp.h"
 #include "Player.h"
@@ -126,6 +127,11 @@ void MainWindow::SetPropItem(bool pvpPanel, int slot) {
 
     SetShownAtOnce(parts.seleced, false);
     const int item = PlayerData::GetPropIdOfSlot(slot);
+    // The slot's pictures: the item drawn as what it is, dimmed while it is locked.
+    const IconId icon = TimedItemIcon(item, pvpPanel);
+    ShowIcon(parts.picc_itemunlock, icon);
+    ShowIcon(parts.picc_itemselect, icon);
+    ShowIcon(parts.picc_itemlock, icon, ZoColor(0.45f, 0.45f, 0.45f, 1.0f));
     const int price = Price(item);
     const int discount = GetPropDiscount();
     const int owned = Owned(item);

@@ -12,6 +12,7 @@
 #include "ActivityBinder.h"
 #include "ActivityReplies.h"
 #include "ControlLookup.h"
+#include "IconPicture.h"
 #include "JqGameWebViewController.h"
 #include "LobbyAction.h"
 #include "MainWindow.h"
@@ -160,11 +161,18 @@ TEST_F(ActivityCentreTest, OpensFromTheLobbyWithTheSampleTabsAndClosesBack) {
     // Four activities in the model's order, the daily tab fourth.
     ASSERT_EQ(5u, page->mTabs.size());
     const std::vector<std::string> names{"Weekend", "Challenge", "Story", Text(530424), "News"};
+    // Each tab wears the icon of what it is, drawn at the size the tab shows it.
+    const std::vector<VeyGame::IconId> icons{VeyGame::kIconTabGold, VeyGame::kIconTabChallenge, VeyGame::kIconTabStory,
+                                             VeyGame::kIconTabDaily, VeyGame::kIconTabNews};
     for (unsigned i = 0; i < names.size(); ++i) {
         EXPECT_EQ(names[i], page->mTabs[i].name) << i;
         ZoGUIListBoxAdvItem* item = shown.List_Activity->GetItem(i);
         ASSERT_NE(nullptr, item) << i;
         EXPECT_EQ(names[i], PageTest::ControlOrFail<ZoGUILabel>(item, "lab_text")->GetTextA());
+        const ZoGUIControl* icon = PageTest::ControlOrFail<ZoGUIPictureCondition>(item, "picc_ActivityPic");
+        ASSERT_EQ(1u, icon->mBackFrames.size()) << i;
+        EXPECT_EQ(static_cast<std::uint32_t>(icons[i]), icon->mBackFrames[0].mFrame.mFrameID) << i;
+        EXPECT_EQ(icon->GetOwnRealRTAbs().Width(), icon->mBackFrames[0].mFrame.GetFrameBounding().Width()) << i;
     }
     EXPECT_EQ(nullptr, page->mTabs[3].key);
     EXPECT_TRUE(PageTest::ShownUp(FindControl<ZoGUIPicture>(shown.List_Activity->GetItem(1ul), "pic_RedPoint")))

@@ -14,6 +14,7 @@
 #include "ControlLookup.h"
 #include "FakePackages.h"
 #include "Game.h"
+#include "IconPicture.h"
 #include "Ledger.h"
 #include "LobbyTestSupport.h"
 #include "PageTouch.h"
@@ -337,6 +338,19 @@ TEST_F(ItemPageTest, LockedSlotsShowTheirLevelAndAnOwnedItemIsDrawnAvailable) {
         EXPECT_EQ(!owned, SlotShown(slot, "lab_locked"));
         EXPECT_EQ(!owned, SlotShown(slot, "picc_itemlock"));
         EXPECT_EQ(owned, SlotShown(slot, "picc_itemunlock"));
+        // The slot's pictures show its item drawn as what it is, at the size they show it, dimmed while locked.
+        constexpr VeyGame::IconId kIcons[] = {VeyGame::kIconExtraTime, VeyGame::kIconBombStart, VeyGame::kIconLineStart,
+                                              VeyGame::kIconScoreBoost, VeyGame::kIconSuperStart};
+        for (const char* name : {"picc_itemunlock", "picc_itemlock"}) {
+            SCOPED_TRACE(name);
+            const ZoGUIControl* picture = SlotChild(slot, name);
+            ASSERT_NE(nullptr, picture);
+            ASSERT_EQ(1u, picture->mBackFrames.size());
+            const ZoGUIFrameRefWrap& icon = picture->mBackFrames[0];
+            EXPECT_EQ(static_cast<std::uint32_t>(kIcons[slot]), icon.mFrame.mFrameID);
+            EXPECT_EQ(picture->GetOwnRealRTAbs().Width(), icon.mFrame.GetFrameBounding().Width());
+            EXPECT_EQ(std::string(name) == "picc_itemlock", icon.mColor.r < 1.0f);
+        }
         if (!owned) {
             EXPECT_EQ("Lv.50", SlotLabel(slot, "lab_locked"));
         }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include "BuyShopImpl.h"
 #include "ConfigCenter.h"
 #include "ControlLookup.h"
+#include "IconPicture.h"
 #include "MailBoxWnd.h"
 #include "MailUserDataBlock.h"
 #include "MainWindow.h"
@@ -224,6 +226,19 @@ TEST_F(MailBoxPageTest, TheLobbysMailButtonListsTheSamplesHeartMail) {
     ASSERT_NE(nullptr, none);
     EXPECT_FALSE(RowUi(none).btn_ReceiveMailBtn->mVisible) << "no attachment, no button";
     EXPECT_EQ(0u, RowUi(none).pc_SystemPic->mIndex);
+    // Each row shows the icon of what it brings, at the size the row shows it: the stage items' mail its
+    // items, the mail of nothing a gift.
+    auto* items = ZoDynamicCast<SystemMailVisual>(PageRows::Row(Ui(box).ListCol_SysMail, 1));
+    ASSERT_NE(nullptr, items);
+    for (const auto& [row, icon] : {std::pair<SystemMailVisual*, VeyGame::IconId>{prop, VeyGame::kIconMailDiamonds},
+                                    {items, VeyGame::kIconMailStageItems},
+                                    {none, VeyGame::kIconMailGift}}) {
+        SCOPED_TRACE(row->mTitle);
+        const ZoGUIControl* picture = RowUi(row).pc_SystemPic;
+        ASSERT_EQ(1u, picture->mBackFrames.size());
+        EXPECT_EQ(static_cast<std::uint32_t>(icon), picture->mBackFrames[0].mFrame.mFrameID);
+        EXPECT_EQ(picture->GetOwnRealRTAbs().Width(), picture->mBackFrames[0].mFrame.GetFrameBounding().Width());
+    }
     Frames(1);
     EXPECT_TRUE(Snapshot("mailbox-system"));
 }

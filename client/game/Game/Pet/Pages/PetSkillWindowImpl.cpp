@@ -9,6 +9,7 @@
 
 #include "ControlLookup.h"
 #include "GameEvent.h"
+#include "IconPicture.h"
 #include "PetEvents.h"
 #include "PetHomeWindowComp.h"
 #include "PetHomeWindowImpl.h"
@@ -334,6 +335,8 @@ void PetSkillWindowImpl::RefreshLearnSkillButton() {
     }
     ShowControlIf(mUi.pan_HaveSkillBtn, true);
     HideControl(mUi.pan_SkillFulltips);
+    // The price in diamonds, beside the diamond.
+    ShowIcon(mUi.picc_CostType, kIconPriceDiamond);
     SetLabelText(mUi.lab_CostNum, std::to_string(skills->GetLearnPetSkillPrice()));
     const int free = skills->GetFreeSkillLearns();
     ShowControlIf(mUi.lab_HaveFreeSkilltag, free >= 1);

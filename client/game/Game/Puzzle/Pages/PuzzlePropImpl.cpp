@@ -12,6 +12,7 @@
 #include "FruitBulletSystem.h"
 #include "GameEvent.h"
 #include "GiftController.h"
+#include "IconPicture.h"
 #include "PetEvents.h"
 #include "PetInfo.h"
 #include "PetSystem.h"
@@ -141,9 +142,11 @@ void PuzzlePropImpl::InitUI() {
         ShowControlIf(mUi.pan_normal[i], true);
         ShowControlIf(mUi.pan_newguide[i], false);
         ShowControlIf(mUi.pan_normal_pan_seleced[i], true);
+        // Each slot's pictures show its own item, drawn as what it is.
+        const IconId icon = i < mProps.size() ? StageItemIcon(mProps[i].propId) : kNoIcon;
         for (ZoGUIPictureCondition* frame :
              {mUi.picc_itemunlock[i], mUi.pan_normal_picc_itemselect[i], mUi.picc_selecting[i]}) {
-            SetIndex(frame, static_cast<int>(i));
+            ShowIcon(frame, icon);
             ShowControlIf(frame, false);
         }
         ShowControlIf(mUi.pic_right[i], false);
@@ -180,7 +183,8 @@ void PuzzlePropImpl::InitNewGuideUI() {
         const bool item = i < mProps.size();
         if (item) {
             SetLabelText(mUi.pan_newguide_lab_itemname[i], UIText(mProps[i].nameText));
-            SetIndex(mUi.picc_itemnewguide[i], static_cast<int>(i));
+            // Not yet to be taken in the guide: the item's icon, dimmed.
+            ShowIcon(mUi.picc_itemnewguide[i], StageItemIcon(mProps[i].propId), ZoColor(0.45f, 0.45f, 0.45f, 1.0f));
         }
         ShowControlIf(mUi.pan_newguide_lab_itemname[i], item);
         ShowControlIf(mUi.picc_itemnewguide[i], item);

@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include "Entity/EntityManager.h"
 #include "GameNetHandlerSession.h"
 #include "GameTestSupport.h"
+#include "IconPicture.h"
 #include "LevelWorldFill.h"
 #include "PanelCenter.h"
 #include "PanelType.h"
@@ -389,12 +391,22 @@ TEST_F(HudConditions, TheBossBarsFollowTheFight) {
     EXPECT_TRUE(Visible(blood));
     EXPECT_TRUE(Visible(mShown.pan_Top.pic_Blood));
     EXPECT_FLOAT_EQ(600.0f / 900.0f, blood->mProgress);
+    // Each bar stands behind the icon of what it measures: the boss's life and the pet's anger.
+    for (const auto& [picture, icon] :
+         {std::pair<const ZoGUIControl*, VeyGame::IconId>{mShown.pan_Top.pic_Blood, VeyGame::kIconBossLife},
+          {mShown.pan_Top.pic_Anger, VeyGame::kIconPetAnger}}) {
+        ASSERT_EQ(1u, picture->mBackFrames.size());
+        EXPECT_EQ(static_cast<std::uint32_t>(icon), picture->mBackFrames[0].mFrame.mFrameID);
+        EXPECT_EQ(picture->GetOwnRealRTAbs().Width(), picture->mBackFrames[0].mFrame.GetFrameBounding().Width());
+    }
+    EXPECT_TRUE(Visible(mShown.pan_Top.pic_Anger));
 
-    // No anger limit: the normal bar empties and the bars stay as they are.
+    // No anger limit: the normal bar empties, the bars stay as they are and the anger's icon goes.
     SetFight(600, 900, 40, 0);
     mPage->UpdateFightBossUIStatus();
     EXPECT_FLOAT_EQ(0.0f, gas->mProgress);
     EXPECT_TRUE(Visible(gas));
+    EXPECT_FALSE(Visible(mShown.pan_Top.pic_Anger));
 
     // A boss that is down hides its life bar; a life without a maximum shows it unchanged.
     SetFight(0, 900, 0, 100);

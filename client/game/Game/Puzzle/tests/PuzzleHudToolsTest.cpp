@@ -23,6 +23,7 @@
 #include "GameNetHandlerSession.h"
 #include "GameTestSupport.h"
 #include "HubTestSupport.h"
+#include "IconPicture.h"
 #include "PanelCenter.h"
 #include "Player.h"
 #include "PopupGUI.h"
@@ -329,12 +330,23 @@ TEST_F(HudTools, SlotsFollowTheLevelToolsAndTheirIconFramesTheirState) {
         EXPECT_EQ(static_cast<std::uint32_t>(2 * (kind - 4)), Slot(kind).toolIcon->mIndex);
         EXPECT_TRUE(Visible(Slot(kind).tool));
         EXPECT_FALSE(Visible(Slot(kind).noUse));
+        // The slot shows its tool drawn as what it is, at the size the slot shows it.
+        constexpr VeyGame::IconId kIcons[] = {VeyGame::kIconToolHammer,       VeyGame::kIconToolSwap,
+                                              VeyGame::kIconToolSpecialPiece, VeyGame::kIconToolRearrange,
+                                              VeyGame::kIconToolRollback,     VeyGame::kIconToolThreeSteps};
+        const std::vector<ZoGUIFrameRefWrap>& icon = Slot(kind).toolIcon->mBackFrames;
+        ASSERT_EQ(1u, icon.size());
+        EXPECT_EQ(static_cast<std::uint32_t>(kIcons[kind - 4]), icon[0].mFrame.mFrameID);
+        EXPECT_EQ(Slot(kind).toolIcon->GetOwnRealRTAbs().Width(), icon[0].mFrame.GetFrameBounding().Width());
+        EXPECT_FLOAT_EQ(1.0f, icon[0].mColor.r);
     }
     for (int kind = 5; kind <= 9; ++kind) {
         SCOPED_TRACE(kind);
         mPage->OnDisableTool(kind);
         Frames(2);
         EXPECT_EQ(static_cast<std::uint32_t>(2 * (kind - 4) + 1), Slot(kind).toolIcon->mIndex);
+        ASSERT_EQ(1u, Slot(kind).toolIcon->mBackFrames.size());
+        EXPECT_LT(Slot(kind).toolIcon->mBackFrames[0].mColor.r, 1.0f) << "a greyed tool's icon is darkened";
         EXPECT_FALSE(Visible(Slot(kind).tool));
         EXPECT_TRUE(Visible(Slot(kind).noUse));
         EXPECT_FALSE(mPage->mToolEnabled[static_cast<std::size_t>(kind - 4)]);
@@ -514,6 +526,10 @@ TEST_F(HudTools, TheToolPageShowsAndSendsTheRunningLimitedOffer) {
     mPage->RefreshBuyPage(4);
     Frames(2);
     EXPECT_TRUE(Visible(mShown.pan_Buytool.self));
+    // The page shows the hammer it sells, at its own size.
+    ASSERT_EQ(1u, mShown.pan_Buytool.picc_Toolicon->mBackFrames.size());
+    EXPECT_EQ(static_cast<std::uint32_t>(VeyGame::kIconBuyToolHammer),
+              mShown.pan_Buytool.picc_Toolicon->mBackFrames[0].mFrame.mFrameID);
     EXPECT_EQ("5", Text(mPage->m_ToolPrices[1].number));
     EXPECT_EQ("20", Text(mPage->m_ToolPrices[1].price));
     EXPECT_EQ("1", Text(mPage->m_ToolPrices[0].number)) << "row 1 sells the shop record's offer";

@@ -256,7 +256,8 @@ void PuzzleAccountImpl::SetExpUI() {
     SetLabelText(mUi.pan_LevelAni.pan_success.pan_EXP.lab_LvGetEXP, Plus(e + e * u / 100));
     if (u >= 1) {
         ShowControlIf(mUi.pan_LevelAni.pan_success.pan_EXP.lab_EXPAdd, true);
-        SetLabelText(mUi.pan_LevelAni.pan_success.pan_EXP.lab_EXPAdd, std::to_string(u) + "%");
+        // The experience bonus says what it is: "Bonus +20%".
+        SetLabelText(mUi.pan_LevelAni.pan_success.pan_EXP.lab_EXPAdd, UIText(kTextBonus) + std::to_string(u) + "%");
     } else {
         HideControl(mUi.pan_LevelAni.pan_success.pan_EXP.lab_EXPAdd);
     }

@@ -12,6 +12,7 @@
 #include "Event/Event.h"
 #include "GameEvent.h"
 #include "GameNetHandlerUtil.h"
+#include "IconPicture.h"
 #include "PanelCenter.h"
 #include "Player.h"
 #include "PuzzleAccountsComp.h"
@@ -69,6 +70,10 @@ void PuzzleToolTipsImpl::RefreshToolTipsPropUI() {
     const std::uint32_t n = static_cast<std::uint32_t>(mPropList.size());
     mChooseIndex = static_cast<std::int32_t>(static_cast<std::uint32_t>(Rand()) % (n - 1) + 1);
     mUi.picc_Toolicon->SetIndex(static_cast<unsigned long>(mChooseIndex));
+    // The icon is the tool the card names.
+    ShowIcon(mUi.picc_Toolicon, mChooseIndex == 1   ? kIconOfferShuffle
+                                : mChooseIndex == 2 ? kIconOfferExtraMoves
+                                                    : kNoIcon);
     mUi.lab_Toolname->SetTextA(mChooseIndex == 1   ? UIText(kTextShuffle)
                                : mChooseIndex == 2 ? UIText(kTextExtraMoves)
                                                    : std::string());

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "GameEvent.h"
+#include "IconPicture.h"
 #include "PetHomeWindowComp.h"
 #include "PetSkillTestSupport.h"
 
@@ -97,6 +98,11 @@ TEST_F(PetSkillPages, CellsShowLevelChoiceAndNotLearntAndTheSlotsFollowTheLeadPe
     EXPECT_EQ("20", SkillLabel("lab_petlv"));
     EXPECT_EQ("3", SkillLabel("lab_Choosen"));
     EXPECT_EQ("50", SkillLabel("lab_CostNum"));
+    // The price stands beside its currency, the diamond, drawn at the size it is shown.
+    const ZoGUIControl* currency = ui.picc_CostType;
+    ASSERT_EQ(1u, currency->mBackFrames.size());
+    EXPECT_EQ(static_cast<std::uint32_t>(VeyGame::kIconPriceDiamond), currency->mBackFrames[0].mFrame.mFrameID);
+    EXPECT_EQ(currency->GetOwnRealRTAbs().Width(), currency->mBackFrames[0].mFrame.GetFrameBounding().Width());
     Frames(2);
     EXPECT_TRUE(Snapshot("pet-skill"));
 }

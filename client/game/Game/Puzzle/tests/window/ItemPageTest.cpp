@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "GameNetHandler.h"
+#include "IconPicture.h"
 #include "Ledger.h"
 #include "PanelCenter.h"
 #include "Player.h"
@@ -82,6 +83,20 @@ TEST_F(ItemPage, SlotsShowTheirPricesHeldCountsAndDiscount) {
     EXPECT_EQ("8", TextOfLabel(ItemsUi().pan_seleced_lab_pricenum[3]));
     EXPECT_EQ("4", TextOfLabel(ItemsUi().lab_discount[3]));
     EXPECT_EQ(Text(100300), TextOfLabel(ItemsUi().pan_normal_lab_itemname[0]));
+    // Each slot shows its item drawn as what it is, at the size the slot shows it, chosen or not.
+    constexpr VeyGame::IconId kIcons[] = {VeyGame::kIconExtraMoves, VeyGame::kIconColorBomb, VeyGame::kIconStripedCandy,
+                                          VeyGame::kIconHammer, VeyGame::kIconShuffle};
+    for (std::size_t i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        for (const ZoGUIControl* picture :
+             {static_cast<const ZoGUIControl*>(ItemsUi().picc_itemunlock[i]),
+              static_cast<const ZoGUIControl*>(ItemsUi().pan_normal_picc_itemselect[i])}) {
+            ASSERT_EQ(1u, picture->mBackFrames.size());
+            const ZoGUIFrameRef& icon = picture->mBackFrames[0].mFrame;
+            EXPECT_EQ(static_cast<std::uint32_t>(kIcons[i]), icon.mFrameID);
+            EXPECT_EQ(picture->GetOwnRealRTAbs().Width(), icon.GetFrameBounding().Width());
+        }
+    }
     EXPECT_EQ(Text(100038), Label("lab_puzzleitemdesc"));
     EXPECT_EQ("0", Label("lab_totalmoney1"));
     EXPECT_EQ("0", Label("lab_totalmoney2"));

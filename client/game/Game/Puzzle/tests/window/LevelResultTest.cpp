@@ -36,6 +36,7 @@
 #include "SignedInPlayer.h"
 #include "StartPagesTestSupport.h"
 #include "TextId.h"
+#include "UIText.h"
 #include "VeyGameConfig.h"
 #include "WorldLoader.h"
 #include "ZoGUIActorRef.h"
@@ -705,7 +706,8 @@ TEST_F(LevelResult, FirstPassIconsTheActivityBonusTheExperienceBonusAndThePetsSh
     tables->puzzleStageBonuses[kResultStage] = {kResultStage, 100, 33};
     page->SetExpUI();
     EXPECT_EQ("+39", TextOfLabel(Ui().pan_LevelAni.pan_success.pan_EXP.lab_LvGetEXP));
-    EXPECT_EQ("20%", TextOfLabel(Ui().pan_LevelAni.pan_success.pan_EXP.lab_EXPAdd));
+    EXPECT_EQ(VeyGame::UIText(VeyGame::kTextBonus) + "20%",
+              TextOfLabel(Ui().pan_LevelAni.pan_success.pan_EXP.lab_EXPAdd));
 
     // A pet adding 25 % of score has 2000 of a final 10000; one adding nothing none.
     VeyGame::PetSystem* pets = player->GetPetSystem();

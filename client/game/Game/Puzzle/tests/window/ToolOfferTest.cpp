@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "BuyShopImpl.h"
+#include "IconPicture.h"
 #include "LevelBuytoolsBinder.h"
 #include "PanelCenter.h"
 #include "Player.h"
@@ -92,6 +93,16 @@ TEST_F(ToolOffer, FiveToolsOfferOneToFourAndOnlyOneAndTwoAreNamed) {
         EXPECT_EQ(std::to_string(Offer()->mPropList[static_cast<std::size_t>(index)].price),
                   TextOfLabel(OfferUi().lab_Diamondnumber));
         EXPECT_EQ(static_cast<std::uint32_t>(index), OfferUi().picc_Toolicon->mIndex);
+        // The icon is the tool the card names, and no picture when it names none.
+        const std::vector<ZoGUIFrameRefWrap>& icon = OfferUi().picc_Toolicon->mBackFrames;
+        if (index <= 2) {
+            ASSERT_EQ(1u, icon.size());
+            EXPECT_EQ(
+                static_cast<std::uint32_t>(index == 1 ? VeyGame::kIconOfferShuffle : VeyGame::kIconOfferExtraMoves),
+                icon[0].mFrame.mFrameID);
+        } else {
+            EXPECT_TRUE(icon.empty());
+        }
     }
     EXPECT_EQ((std::set<int>{1, 2, 3, 4}), drawn) << "position 0 is never offered";
     EXPECT_TRUE(Snapshot("level-tool-offer"));

@@ -1,0 +1,79 @@
+#include "IconPicture.h"
+
+#include <cstddef>
+
+#include "Zo2DSFrameFile.h"
+#include "Zo2DSFrameFileMgr.h"
+#include "ZoGUIControl.h"
+#include "ZoGUIFrameRef.h"
+#include "ZoGUIPicture.h"
+
+namespace VeyGame {
+
+namespace {
+
+constexpr IconId kStageItemIcons[] = {kIconExtraMoves, kIconColorBomb, kIconStripedCandy, kIconHammer, kIconShuffle};
+constexpr IconId kTimedItemIcons[] = {kIconExtraTime,  kIconBombStart, kIconLineStart, kIconScoreBoost,
+                                      kIconSuperStart, kIconShield,    kIconSword};
+constexpr IconId kSmallTimedItemIcons[] = {kIconExtraTimeSmall,  kIconBombStartSmall,  kIconLineStartSmall,
+                                           kIconScoreBoostSmall, kIconSuperStartSmall, kIconShieldSmall,
+                                           kIconSwordSmall};
+
+constexpr IconId kToolIcons[] = {kIconToolHammer,    kIconToolSwap,     kIconToolSpecialPiece,
+                                 kIconToolRearrange, kIconToolRollback, kIconToolThreeSteps};
+constexpr IconId kBuyToolIcons[] = {kIconBuyToolHammer,    kIconBuyToolSwap,     kIconBuyToolSpecialPiece,
+                                    kIconBuyToolRearrange, kIconBuyToolRollback, kIconBuyToolThreeSteps};
+constexpr IconId kMailIcons[] = {kIconMailGift,       kIconMailStageItems, kIconMailDiamonds,
+                                 kIconMailShopPoints, kIconMailGold,       kIconMailItems};
+constexpr IconId kActivityTabIcons[] = {kIconTabDaily, kIconTabGold, kIconTabChallenge, kIconTabStory,
+                                        kIconTabNews,  kIconTabGift, kIconTabStars,     kIconTabTimed};
+// The first tool kind.
+constexpr int kFirstToolKind = 4;
+
+template <std::size_t N>
+IconId ByPropId(const IconId (&icons)[N], int propId) {
+    return propId >= 1 && static_cast<std::size_t>(propId) <= N ? icons[propId - 1] : kNoIcon;
+}
+
+}  // namespace
+
+IconId StageItemIcon(int propId) { return ByPropId(kStageItemIcons, propId); }
+
+IconId ToolIcon(int kind, bool large) {
+    return ByPropId(large ? kBuyToolIcons : kToolIcons, kind - kFirstToolKind + 1);
+}
+
+IconId MailIcon(int number) { return ByPropId(kMailIcons, number + 1); }
+
+IconId ActivityTabIcon(int number) { return ByPropId(kActivityTabIcons, number + 1); }
+
+IconId TimedItemIcon(int propId, bool small) {
+    return small ? ByPropId(kSmallTimedItemIcons, propId) : ByPropId(kTimedItemIcons, propId);
+}
+
+bool ShowIcon(ZoGUIControl* control, IconId icon, const ZoColor& colour) {
+    if (control == nullptr) return false;
+    ZoGUIFrameRef shown = ZoGUIFrameRef::Invalid;
+    if (icon != kNoIcon) {
+        Zo2DSFrameFileMgr* frames = Zo2DSFrameFileMgr::sInstance;
+        if (frames == nullptr || icon < 0) return false;
+        const std::uint32_t file = frames->GetFileID("UI/Sprite/Menu/", kIconSpriteFile, false);
+        if (file == Zo2DSAssetFileMgr::kInvalidIndex) return false;
+        const Zo2DSFrameFile* sprites = frames->GetFile(file);
+        const auto frame = static_cast<std::uint32_t>(icon);
+        if (sprites == nullptr || sprites->GetAsset(frame) == nullptr) return false;
+        shown = ZoGUIFrameRef(file, frame);
+    }
+    control->mBackFrames.clear();
+    if (shown != ZoGUIFrameRef::Invalid) {
+        control->mBackFrames.emplace_back(shown, colour);
+        control->mDrawFrame = true;
+    }
+    if (auto* condition = ZoDynamicCast<ZoGUIPictureCondition>(control)) {
+        condition->mRenderDataList.clear();
+    }
+    control->Redraw();
+    return true;
+}
+
+}  // namespace VeyGame

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "IconId.h"
+#include "ZoColor.h"
+
+class ZoGUIControl;
+
+namespace VeyGame {
+
+// The sprite file, below the menu sprite folder, whose frames the icons of IconId are.
+inline constexpr const char* kIconSpriteFile = "ThemeArt.zoSprite";
+
+// No icon: what the look-ups below give for a kind the icon table has no picture of.
+inline constexpr IconId kNoIcon = static_cast<IconId>(-1);
+
+// The icon of a stage item, by its prop id in the level-mode prop table (1 to 5), or kNoIcon.
+IconId StageItemIcon(int propId);
+
+// The icon of a timed round's item, by its prop id in the timed prop table (1 to 7): at the size of
+// the timed item page's slots, or with small at the PvP item page's; kNoIcon for another id.
+IconId TimedItemIcon(int propId, bool small);
+
+// The icon of a level HUD tool, by its tool kind (4 hammer, 5 swap, 6 special piece, 7 rearrange,
+// 8 rollback, 9 three more moves): at the size of the tool bar's slots, or with large at the tool buy
+// page's; kNoIcon for another kind.
+IconId ToolIcon(int kind, bool large);
+
+// The sender icon of a system mail, by the mail's icon number (0 none or another attachment, 1 stage
+// items, 2 diamonds, 3 shop points or tickets, 4 gold, 5 items); kNoIcon for another number.
+IconId MailIcon(int number);
+
+// The icon of an activity centre tab, by the tab's icon number (0 the daily quests, 1 a gold bonus,
+// 2 a challenge, 3 a story, 4 news, 5 a gift, 6 stars, 7 a timed event); kNoIcon for another number.
+IconId ActivityTabIcon(int number);
+
+// Shows the icon as the control's only picture, tinted by colour (white: as drawn), or with kNoIcon
+// no picture; a picture condition's own list of pictures is no longer drawn. The control is not
+// owned. False, and nothing changed, when the control is null or the icon's frame is not found.
+bool ShowIcon(ZoGUIControl* control, IconId icon, const ZoColor& colour = ZoColor::White);
+
+}  // namespace VeyGame
