@@ -335,6 +335,71 @@ TEST_F(JqAuthRecordTest, ASpoiledFileKeepsTheRowsThatReadAndItsBytes) {
     std::remove(aside.c_str());
 }
 
+// After a spoiled file was put aside, the other tables meet the new file: a helper set up on the
+// spoiled one reads it empty and makes its table as it writes, and another helper on the path,
+// which found the file spoiled, writes to the new file without putting it aside again. Until the
+// file can be put aside, nothing is written.
+TEST_F(JqAuthRecordTest, APutAsideFileLeavesTheOtherTablesANewFile) {
+    const std::string path = DBHelper::DefaultPath();
+    const std::string aside = path + DBHelper::kSpoiledSuffix;
+    ubxCreateDirectories((mRoot.Path() + "/Library/Caches").c_str());  // the app log's folder
+    EXPECT_TRUE(KoDBHelper::shareInstance()->insert(KoRow("NEWEST001", 300)));
+    EXPECT_TRUE(CpDBHelper::shareInstance()->insert(
+        JqAuthRecord::loginRetToDict(Record(ePlatform_CpApp, "CHAT00001", {Token(eToken_CpAccess, "c", kNow)}))));
+    MessageDBHelper::shareInstance();
+    DBHelper::ResetShared();
+    // The IM row's platform column becomes a text longer than the record.
+    std::string spoiled = FileBytes(path);
+    ASSERT_NE(std::string::npos, RecordOf(spoiled, "NEWEST001"));
+    spoiled[RecordOf(spoiled, "NEWEST001") + 2] = char(127);
+    WriteFileBytes(path, spoiled);
+
+    NexoSchema notes;
+    notes.tableName = "NOTES";
+    notes.structure = {{"body", "text"}};
+    Json::Value note(Json::objectValue);
+    note["body"] = "kept";
+    DBHelper other(path);
+    EXPECT_FALSE(other.createTable(notes));
+    CpDBHelper* chat = CpDBHelper::shareInstance();
+    MessageDBHelper* messages = MessageDBHelper::shareInstance();
+    ASSERT_EQ(1u, chat->dbHelper->readableRows(chat->schema).size()) << "the reads go on";
+
+    // A folder under the put-aside name: the file cannot be renamed.
+    ASSERT_EQ(0, ubxCreateDirectories((aside + "/in-the-way").c_str()));
+    const size_t logSize = LogText().size();
+    EXPECT_FALSE(JqAuthRecord::SaveLoginRecord(Record(ePlatform_KoApp, "LATER0001", {})));
+    EXPECT_TRUE(FileBytes(path) == spoiled) << "the file was written to";
+    const std::string logged = LogText().substr(logSize);
+    EXPECT_NE(std::string::npos, logged.find("cannot be kept as " + aside)) << logged;
+    EXPECT_EQ(logged.find("does not read back whole"), logged.rfind("does not read back whole")) << "one line";
+    ASSERT_EQ(0, std::remove((aside + "/in-the-way").c_str()));
+    ASSERT_EQ(0, std::remove(aside.c_str()));
+
+    EXPECT_TRUE(JqAuthRecord::SaveLoginRecord(Record(ePlatform_KoApp, "LATER0001", {})));
+    EXPECT_TRUE(FileBytes(aside) == spoiled);
+    EXPECT_TRUE(chat->query(Json::Value(), Json::Value()).empty());
+    EXPECT_TRUE(chat->dbHelper->readableRows(chat->schema).empty());
+    EXPECT_TRUE(messages->query(Json::Value(), Json::Value()).empty());
+    LoginRet none;
+    JqAuthRecord::loadCpLoginInfo(none);
+    EXPECT_EQ("", none.open_id);
+    EXPECT_TRUE(chat->insert(JqAuthRecord::loginRetToDict(Record(ePlatform_CpApp, "CHAT00002", {}))));
+    const std::vector<Json::Value> chats = chat->query(Json::Value(), Json::Value());
+    ASSERT_EQ(1u, chats.size());
+    EXPECT_EQ("CHAT00002", chats[0]["openId"].asString());
+
+    EXPECT_TRUE(other.createTable(notes));
+    EXPECT_TRUE(other.insert(notes, note));
+    EXPECT_TRUE(FileBytes(aside) == spoiled) << "the new file was put aside";
+    EXPECT_EQ(1u, other.readableRows(notes).size());
+    DBHelper::ResetShared();
+    LoginRet next;
+    EXPECT_EQ(ePlatform_KoApp, JqAuthRecord::loadKoLoginInfo(next));
+    EXPECT_EQ("LATER0001", next.open_id);
+    std::remove(aside.c_str());
+}
+
 TEST_F(JqAuthRecordTest, TokenValidityAndItsFlags) {
     struct Case {
         const char* what;
