@@ -1,8 +1,12 @@
 #include "DBHelper.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <functional>
 #include <memory>
+#include <set>
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -25,6 +29,11 @@ std::mutex gSharedLock;
 std::vector<std::unique_ptr<DBHelper>> gHelpers;  // every helper handed out lives for the run
 DBHelper* gShared = nullptr;
 uint64_t gGeneration = 0;
+
+// One check or put-aside of a file at a time, whichever helper makes it; and the paths whose
+// spoiled file was put aside in this run, so that their tables are made again as they are written.
+std::mutex gFileLock;
+std::set<std::string> gStartedAnew;
 
 std::string Join(const std::vector<std::string>& parts, const std::string& separator) {
     std::string out;
@@ -110,6 +119,14 @@ void LogFailure(const char* where, const std::string& sql, sqlite3* db) {
 
 bool IsOrderType(const std::string& type) { return type == "asc" || type == "desc"; }
 
+std::string CreateStatement(const NexoSchema& schema) {
+    std::vector<std::string> definitions;
+    for (const auto& column : schema.structure) definitions.push_back(column.first + " " + column.second);
+    std::string sql = "CREATE TABLE IF NOT EXISTS " + schema.tableName;
+    if (schema.primaryKey.empty()) return sql + "(" + Join(definitions, ", ") + ")";
+    return sql + "(" + Join(definitions, ", ") + ", PRIMARY KEY(" + Join(schema.primaryKey, ",") + "))";
+}
+
 // The clauses of a condition, joined by " AND ": "column = ?" for a value, and with lists allowed
 // "(column like ? OR ...)" for a list of patterns. False for a key that is not a column.
 bool ConditionClauses(const NexoSchema& schema, const Json::Value& condition, bool lists, const char* where,
@@ -157,9 +174,13 @@ uint64_t DBHelper::Generation() {
 }
 
 void DBHelper::ResetShared() {
-    std::lock_guard<std::mutex> guard(gSharedLock);
-    gShared = nullptr;
-    ++gGeneration;
+    {
+        std::lock_guard<std::mutex> guard(gSharedLock);
+        gShared = nullptr;
+        ++gGeneration;
+    }
+    std::lock_guard<std::mutex> files(gFileLock);
+    gStartedAnew.clear();
 }
 
 std::string DBHelper::DefaultPath() {
@@ -195,29 +216,77 @@ sqlite3* Open(const std::string& path) {
 
 }  // namespace
 
-bool DBHelper::mayWrite() {
-    if (mSoundness != Soundness::Unknown) return mSoundness == Soundness::Sound;
-    struct stat info {};
-    if (stat(mPath.c_str(), &info) != 0 || info.st_size == 0) {
-        mSoundness = Soundness::Sound;  // a new database
-        return true;
-    }
-    sqlite3* db = Open(mPath);
+namespace {
+
+// Empty when the file passes the database's quick check; else what it says, or why it does not run.
+std::string SpoiledBy(const std::string& path) {
+    sqlite3* db = Open(path);
     std::vector<Json::Value> rows;
     const bool ran = db != nullptr && Run(db, "PRAGMA quick_check", {}, &rows);
-    const bool sound =
-        ran && rows.size() == 1 && rows[0]["quick_check"].isString() && rows[0]["quick_check"].asString() == "ok";
-    if (!sound) {
-        NexoLogger::sharedInstance()->nexoLog(
-            "%s*** the database %s does not read back whole (%s); nothing is written to it", __PRETTY_FUNCTION__,
-            mPath.c_str(),
-            !ran ? (db != nullptr ? sqlite3_errmsg(db) : "cannot open the database")
-                 : (rows.empty() || !rows[0]["quick_check"].isString() ? "no answer"
-                                                                       : rows[0]["quick_check"].asString().c_str()));
+    std::string why;
+    if (!ran) {
+        why = db != nullptr ? sqlite3_errmsg(db) : "cannot open the database";
+    } else if (rows.size() != 1 || !rows[0]["quick_check"].isString()) {
+        why = rows.empty() ? "no answer" : "more than one answer";
+    } else if (rows[0]["quick_check"].asString() != "ok") {
+        why = rows[0]["quick_check"].asString();
     }
     if (db != nullptr) sqlite3_close(db);
-    mSoundness = sound ? Soundness::Sound : Soundness::Spoiled;
-    return sound;
+    return why;
+}
+
+}  // namespace
+
+bool DBHelper::mayWrite(const NexoSchema* rowsOf) {
+    std::lock_guard<std::mutex> files(gFileLock);
+    struct stat info {};
+    if (stat(mPath.c_str(), &info) != 0) {
+        mSoundness = Soundness::Unknown;  // a new database, checked when it has been made
+        return true;
+    }
+    FileMark now;
+    now.device = uint64_t(info.st_dev);
+    now.inode = uint64_t(info.st_ino);
+    now.size = int64_t(info.st_size);
+    now.changed = int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    const bool sameFile = now.device == mChecked.device && now.inode == mChecked.inode;
+    // A sound file stays sound as it is written; a spoiled one, which nothing writes, is checked
+    // again once it changed.
+    if (mSoundness == Soundness::Sound && sameFile) return true;
+    if (mSoundness != Soundness::Spoiled || !sameFile || now.size != mChecked.size || now.changed != mChecked.changed) {
+        mSpoiledBy = now.size == 0 ? std::string() : SpoiledBy(mPath);
+        mSoundness = mSpoiledBy.empty() ? Soundness::Sound : Soundness::Spoiled;
+        mChecked = now;
+        if (mSoundness == Soundness::Sound) return true;
+        if (rowsOf == nullptr) {
+            NexoLogger::sharedInstance()->nexoLog(
+                "%s*** the database %s does not read back whole (%s); nothing is written to it until a row is "
+                "stored",
+                __PRETTY_FUNCTION__, mPath.c_str(), mSpoiledBy.c_str());
+        }
+    }
+    if (rowsOf == nullptr) return false;
+    // The spoiled file keeps its bytes under a name of its own, with its journal, and the
+    // database starts anew in its place, so that what is stored from now on is kept.
+    const std::string aside = mPath + kSpoiledSuffix;
+    if (std::rename(mPath.c_str(), aside.c_str()) != 0) {
+        NexoLogger::sharedInstance()->nexoLog(
+            "%s*** the database %s does not read back whole (%s) and cannot be kept as %s (%s); nothing is "
+            "written to it",
+            __PRETTY_FUNCTION__, mPath.c_str(), mSpoiledBy.c_str(), aside.c_str(), std::strerror(errno));
+        return false;
+    }
+    for (const char* companion : {"-journal", "-wal", "-shm"}) {
+        std::remove((aside + companion).c_str());
+        std::rename((mPath + companion).c_str(), (aside + companion).c_str());
+    }
+    NexoLogger::sharedInstance()->nexoLog(
+        "%s*** the database %s does not read back whole (%s); it is kept as %s and a new one is started",
+        __PRETTY_FUNCTION__, mPath.c_str(), mSpoiledBy.c_str(), aside.c_str());
+    gStartedAnew.insert(mPath);
+    mSoundness = Soundness::Unknown;
+    mSpoiledBy.clear();
+    return true;
 }
 
 std::vector<Json::Value> DBHelper::sqlQueryOperation(const std::string& sql,
@@ -232,13 +301,25 @@ std::vector<Json::Value> DBHelper::sqlQueryOperation(const std::string& sql,
 }
 
 bool DBHelper::sqlUpdateOperation(const std::string& sql, const std::vector<Json::Value>& arguments) {
+    return write(nullptr, sql, arguments);
+}
+
+bool DBHelper::write(const NexoSchema* rowsOf, const std::string& sql, const std::vector<Json::Value>& arguments) {
     std::lock_guard<std::mutex> guard(mQueue);
-    if (!mayWrite()) return false;
+    if (!mayWrite(rowsOf)) return false;
     sqlite3* db = Open(mPath);
     if (db == nullptr) {
         LogFailure(__PRETTY_FUNCTION__, sql, nullptr);
         return false;
     }
+    bool startedAnew = false;
+    if (rowsOf != nullptr) {
+        std::lock_guard<std::mutex> files(gFileLock);
+        startedAnew = gStartedAnew.count(mPath) != 0;
+    }
+    // On a file started anew in this run, a table is made as it is first written.
+    const std::string create = startedAnew ? CreateStatement(*rowsOf) : std::string();
+    if (startedAnew && !Run(db, create, {}, nullptr)) LogFailure(__PRETTY_FUNCTION__, create, db);
     const bool ok = Run(db, sql, arguments, nullptr);
     if (!ok) LogFailure(__PRETTY_FUNCTION__, sql, db);
     sqlite3_close(db);
@@ -300,18 +381,6 @@ std::vector<std::string> DBHelper::tableColumns(const std::string& tableName) {
     return columns;
 }
 
-namespace {
-
-std::string CreateStatement(const NexoSchema& schema) {
-    std::vector<std::string> definitions;
-    for (const auto& column : schema.structure) definitions.push_back(column.first + " " + column.second);
-    std::string sql = "CREATE TABLE IF NOT EXISTS " + schema.tableName;
-    if (schema.primaryKey.empty()) return sql + "(" + Join(definitions, ", ") + ")";
-    return sql + "(" + Join(definitions, ", ") + ", PRIMARY KEY(" + Join(schema.primaryKey, ",") + "))";
-}
-
-}  // namespace
-
 bool DBHelper::createTable(const NexoSchema& schema) {
     const std::vector<std::string> stored = tableColumns(schema.tableName);
     if (stored.empty()) return sqlUpdateOperation(CreateStatement(schema), {});
@@ -335,7 +404,8 @@ bool DBHelper::insert(const NexoSchema& schema, const Json::Value& row) {
             arguments.push_back(row[column.first]);
         }
     }
-    return sqlUpdateOperation(
+    return write(
+        &schema,
         "INSERT OR REPLACE INTO " + schema.tableName + "(" + Join(columns, ",") + ") VALUES (" + Join(marks, ",") + ")",
         arguments);
 }
@@ -374,7 +444,7 @@ bool DBHelper::update(const NexoSchema& schema, const Json::Value& newData, cons
     if (sets.empty()) return false;
     std::string sql = "UPDATE " + schema.tableName + " SET " + Join(sets, ",") + " WHERE ";
     if (!ConditionClauses(schema, condition, false, __PRETTY_FUNCTION__, &sql, &arguments)) return false;
-    return sqlUpdateOperation(sql, arguments);
+    return write(&schema, sql, arguments);
 }
 
 bool DBHelper::deleteRows(const NexoSchema& schema, const Json::Value& condition) {
@@ -384,7 +454,7 @@ bool DBHelper::deleteRows(const NexoSchema& schema, const Json::Value& condition
         sql += " WHERE ";
         if (!ConditionClauses(schema, condition, false, __PRETTY_FUNCTION__, &sql, &arguments)) return false;
     }
-    return sqlUpdateOperation(sql, arguments);
+    return write(&schema, sql, arguments);
 }
 
 bool DBHelper::migrateTable(const NexoSchema& schema) {
@@ -406,7 +476,7 @@ bool DBHelper::migrateTable(const NexoSchema& schema) {
     steps.push_back("COMMIT");
 
     std::lock_guard<std::mutex> guard(mQueue);
-    if (!mayWrite()) return false;
+    if (!mayWrite(nullptr)) return false;
     sqlite3* db = Open(mPath);
     if (db == nullptr) {
         LogFailure(__PRETTY_FUNCTION__, steps[1], nullptr);

@@ -220,9 +220,19 @@ Json::Value KoRow(const std::string& openId, int64_t updateTime) {
     return row;
 }
 
-// Spoiled record files, each met by a new run: the newest row that still reads is the record, and
-// a file that does not read back whole is left as it was, byte for byte, through the set-up of the
-// tables, the load and a save.
+// The start of a row's record in a database file's bytes: its header (one byte of length, 14, and
+// one of type per column, the open id's first) just before the open id.
+size_t RecordOf(const std::string& bytes, const std::string& openId) {
+    for (size_t at = bytes.find(openId); at != std::string::npos; at = bytes.find(openId, at + 1)) {
+        if (at >= 14 && bytes[at - 14] == 14 && uint8_t(bytes[at - 13]) == 13 + 2 * openId.size()) return at - 14;
+    }
+    return std::string::npos;
+}
+
+// Spoiled record files, each met by a new run: the newest row that still reads is the record; a
+// file that does not read back whole is left as it was, byte for byte, through the set-up of the
+// tables and the load, and the save of a new record puts it aside, bytes and all, for a new file
+// that the next run loads the record from.
 TEST_F(JqAuthRecordTest, ASpoiledFileKeepsTheRowsThatReadAndItsBytes) {
     const std::string path = DBHelper::DefaultPath();
     // The file of an earlier run: the IM table's three rows first, then the other tables' pages.
@@ -239,29 +249,22 @@ TEST_F(JqAuthRecordTest, ASpoiledFileKeepsTheRowsThatReadAndItsBytes) {
         DBHelper::ResetShared();
         return FileBytes(path);
     };
-    // The page size (header bytes 16 and 17) and the start of a row's record: its header (one byte
-    // of length, 14, and one of type per column, the open id's first) just before the open id.
+    // The page size: header bytes 16 and 17.
     const auto pageSize = [](const std::string& bytes) {
         return (size_t(uint8_t(bytes[16])) << 8) | uint8_t(bytes[17]);
-    };
-    const auto recordOf = [](const std::string& bytes, const std::string& openId) {
-        for (size_t at = bytes.find(openId); at != std::string::npos; at = bytes.find(openId, at + 1)) {
-            if (at >= 14 && bytes[at - 14] == 14 && uint8_t(bytes[at - 13]) == 13 + 2 * openId.size()) return at - 14;
-        }
-        return std::string::npos;
     };
     struct Case {
         const char* what;
         std::function<std::string(const std::string&)> spoil;
         const char* used;   // the record's open id; empty: none
         const char* token;  // its access token
-        bool unreadable;    // the file's bytes must stay as they are
+        bool unreadable;    // the file does not read back whole: it is put aside at the save
     };
     const Case cases[] = {
         {"cut after the IM table's page",
          [&](const std::string& bytes) {
              const size_t page = pageSize(bytes);
-             return bytes.substr(0, (recordOf(bytes, "NEWEST001") / page + 1) * page);
+             return bytes.substr(0, (RecordOf(bytes, "NEWEST001") / page + 1) * page);
          },
          "NEWEST001", "tok-NEWEST001", true},
         {"cut inside the first page", [](const std::string& bytes) { return bytes.substr(0, 1000); }, "", "", true},
@@ -273,7 +276,7 @@ TEST_F(JqAuthRecordTest, ASpoiledFileKeepsTheRowsThatReadAndItsBytes) {
          [&](const std::string& bytes) {
              std::string spoiled = bytes;
              // The platform column's type becomes a text longer than the record.
-             spoiled[recordOf(bytes, "NEWEST001") + 2] = char(127);
+             spoiled[RecordOf(bytes, "NEWEST001") + 2] = char(127);
              return spoiled;
          },
          "MIDDLE001", "tok-MIDDLE001", true},
@@ -300,24 +303,101 @@ TEST_F(JqAuthRecordTest, ASpoiledFileKeepsTheRowsThatReadAndItsBytes) {
          },
          "OLDLAYOUT1", "tok-old", false},
     };
+    const std::string aside = path + DBHelper::kSpoiledSuffix;
     JqPlatform::GetInstance()->SetCurrentPlatform(ePlatform_KoApp);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string good = stored();
-        ASSERT_NE(std::string::npos, recordOf(good, "NEWEST001"));
+        ASSERT_NE(std::string::npos, RecordOf(good, "NEWEST001"));
         ASSERT_GT(good.size(), 4 * pageSize(good)) << "pages follow the IM table's";
         const std::string spoiled = c.spoil(good);
         WriteFileBytes(path, spoiled);
+        WriteFileBytes(aside, "an older spoiled copy");
         DBHelper::ResetShared();
         LoginRet loaded;
         JqAuthRecord::LoadLoginRecord(loaded);
         EXPECT_EQ(c.used, loaded.open_id);
         EXPECT_EQ(c.token, loaded.token.empty() ? std::string() : loaded.token[0].value);
-        EXPECT_EQ(!c.unreadable, JqAuthRecord::SaveLoginRecord(Record(ePlatform_KoApp, "LATER0001", {})));
         if (c.unreadable) {
-            EXPECT_TRUE(FileBytes(path) == spoiled) << "the file was written to";
+            EXPECT_TRUE(FileBytes(path) == spoiled) << "the file was written to before a row was stored";
         }
+        EXPECT_TRUE(JqAuthRecord::SaveLoginRecord(Record(ePlatform_KoApp, "LATER0001", {})));
+        if (c.unreadable) {
+            EXPECT_TRUE(FileBytes(aside) == spoiled) << "the put-aside file is not the spoiled one";
+        } else {
+            EXPECT_EQ("an older spoiled copy", FileBytes(aside)) << "a sound file was put aside";
+        }
+        DBHelper::ResetShared();
+        LoginRet next;
+        JqAuthRecord::LoadLoginRecord(next);
+        EXPECT_EQ("LATER0001", next.open_id);
     }
+    std::remove(aside.c_str());
+}
+
+// After a spoiled file was put aside, the other tables meet the new file: a helper set up on the
+// spoiled one reads it empty and makes its table as it writes, and another helper on the path,
+// which found the file spoiled, writes to the new file without putting it aside again. Until the
+// file can be put aside, nothing is written.
+TEST_F(JqAuthRecordTest, APutAsideFileLeavesTheOtherTablesANewFile) {
+    const std::string path = DBHelper::DefaultPath();
+    const std::string aside = path + DBHelper::kSpoiledSuffix;
+    ubxCreateDirectories((mRoot.Path() + "/Library/Caches").c_str());  // the app log's folder
+    EXPECT_TRUE(KoDBHelper::shareInstance()->insert(KoRow("NEWEST001", 300)));
+    EXPECT_TRUE(CpDBHelper::shareInstance()->insert(
+        JqAuthRecord::loginRetToDict(Record(ePlatform_CpApp, "CHAT00001", {Token(eToken_CpAccess, "c", kNow)}))));
+    MessageDBHelper::shareInstance();
+    DBHelper::ResetShared();
+    // The IM row's platform column becomes a text longer than the record.
+    std::string spoiled = FileBytes(path);
+    ASSERT_NE(std::string::npos, RecordOf(spoiled, "NEWEST001"));
+    spoiled[RecordOf(spoiled, "NEWEST001") + 2] = char(127);
+    WriteFileBytes(path, spoiled);
+
+    NexoSchema notes;
+    notes.tableName = "NOTES";
+    notes.structure = {{"body", "text"}};
+    Json::Value note(Json::objectValue);
+    note["body"] = "kept";
+    DBHelper other(path);
+    EXPECT_FALSE(other.createTable(notes));
+    CpDBHelper* chat = CpDBHelper::shareInstance();
+    MessageDBHelper* messages = MessageDBHelper::shareInstance();
+    ASSERT_EQ(1u, chat->dbHelper->readableRows(chat->schema).size()) << "the reads go on";
+
+    // A folder under the put-aside name: the file cannot be renamed.
+    ASSERT_EQ(0, ubxCreateDirectories((aside + "/in-the-way").c_str()));
+    const size_t logSize = LogText().size();
+    EXPECT_FALSE(JqAuthRecord::SaveLoginRecord(Record(ePlatform_KoApp, "LATER0001", {})));
+    EXPECT_TRUE(FileBytes(path) == spoiled) << "the file was written to";
+    const std::string logged = LogText().substr(logSize);
+    EXPECT_NE(std::string::npos, logged.find("cannot be kept as " + aside)) << logged;
+    EXPECT_EQ(logged.find("does not read back whole"), logged.rfind("does not read back whole")) << "one line";
+    ASSERT_EQ(0, std::remove((aside + "/in-the-way").c_str()));
+    ASSERT_EQ(0, std::remove(aside.c_str()));
+
+    EXPECT_TRUE(JqAuthRecord::SaveLoginRecord(Record(ePlatform_KoApp, "LATER0001", {})));
+    EXPECT_TRUE(FileBytes(aside) == spoiled);
+    EXPECT_TRUE(chat->query(Json::Value(), Json::Value()).empty());
+    EXPECT_TRUE(chat->dbHelper->readableRows(chat->schema).empty());
+    EXPECT_TRUE(messages->query(Json::Value(), Json::Value()).empty());
+    LoginRet none;
+    JqAuthRecord::loadCpLoginInfo(none);
+    EXPECT_EQ("", none.open_id);
+    EXPECT_TRUE(chat->insert(JqAuthRecord::loginRetToDict(Record(ePlatform_CpApp, "CHAT00002", {}))));
+    const std::vector<Json::Value> chats = chat->query(Json::Value(), Json::Value());
+    ASSERT_EQ(1u, chats.size());
+    EXPECT_EQ("CHAT00002", chats[0]["openId"].asString());
+
+    EXPECT_TRUE(other.createTable(notes));
+    EXPECT_TRUE(other.insert(notes, note));
+    EXPECT_TRUE(FileBytes(aside) == spoiled) << "the new file was put aside";
+    EXPECT_EQ(1u, other.readableRows(notes).size());
+    DBHelper::ResetShared();
+    LoginRet next;
+    EXPECT_EQ(ePlatform_KoApp, JqAuthRecord::loadKoLoginInfo(next));
+    EXPECT_EQ("LATER0001", next.open_id);
+    std::remove(aside.c_str());
 }
 
 TEST_F(JqAuthRecordTest, TokenValidityAndItsFlags) {
