@@ -480,6 +480,8 @@ struct StageSession {
 };
 
 constexpr std::uint32_t kTimeLimitBoard = 2;
+// The time bought on a time-limit board, per mille of the stage's limit.
+constexpr std::uint32_t kWholeTimeLimit = 1000;
 // A step purchase the ledger cannot pay, or with no offer left.
 constexpr std::uint32_t kStepsNotBought = 1;
 
@@ -691,8 +693,9 @@ void AddLevelWorldReplies(FakeGameServer& server, const SampleData& data) {
     });
     // Extra moves (or time, on a time-limit board) for the stage being played: the offer of the
     // game's table after the purchases so far, paid from the ledger; refused when it cannot pay or
-    // no offer is left. The reply's last word is what the offer adds (the seconds of a time-limit
-    // board's purchase).
+    // no offer is left. The reply's last word is the time a purchase gives, per mille of the stage's
+    // time limit: the whole limit again on a time-limit board, the seconds its offer shows; none for
+    // moves.
     server.AddReply(PkgCS::kCmdStageDiamondBuyStepReq, [world, ledger, session, serverTime](Request request) {
         const std::int32_t kind = session->timeLimit ? SampleTables::kTimeOffer : SampleTables::kMovesOffer;
         const SampleTables::StepOffer* offer = SampleTables::Game().Offer(kind, session->stepsBought);
@@ -710,11 +713,11 @@ void AddLevelWorldReplies(FakeGameServer& server, const SampleData& data) {
             ++session->stepsBought;
             steps.push_back(ledger->Push());
         }
-        const std::uint32_t amount = bought ? static_cast<std::uint32_t>(offer->amount) : 0;
-        steps.push_back(Answer(request, PkgCS::kCmdStageDiamondBuyStepRes, [bought, amount](PkgCS::CSPKGBody& body) {
+        const std::uint32_t time = bought && session->timeLimit ? kWholeTimeLimit : 0;
+        steps.push_back(Answer(request, PkgCS::kCmdStageDiamondBuyStepRes, [bought, time](PkgCS::CSPKGBody& body) {
             PkgCS::CSStageDiamondBuyStepRes& reply = body.CSStageDiamondBuyStepRes;
             reply.result = bought ? 0 : kStepsNotBought;
-            reply.value3 = amount;
+            reply.value3 = time;
         }));
         return steps;
     });

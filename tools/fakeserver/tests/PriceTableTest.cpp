@@ -240,6 +240,41 @@ TEST_F(PriceServer, EveryPaidRequestMovesTheLedgerByItsTablesPrice) {
     }
 }
 
+// The time-limit board's play-on offers (kind 3 of the buy-step table) in turn: each takes its
+// price and gives the whole time limit again (1000 per mille), the seconds the offer shows; with no
+// offer left the purchase is refused and gives nothing. Moves give no time.
+TEST_F(PriceServer, BoughtTimeIsTheWholeLimitAtItsOffersPrice) {
+    mSample.diamonds = 100;
+    LogInAndSettle();
+    const auto start = [](std::uint32_t stage) {
+        return [stage](PkgCS::CSPKGBody& b) { b.CSStageStartReq.stageId = stage; };
+    };
+    ASSERT_EQ(0u, Until(Request(698, start(4)), 699).back()->body.CSStageStartRes.result) << "the sample's timed stage";
+    const struct {
+        std::int64_t price;
+        std::uint32_t result;
+        std::uint32_t time;
+    } offers[] = {{TableCell("VG_PuzzleBuyLastStep.csv", 0, "3", 2, 1), 0, 1000},
+                  {TableCell("VG_PuzzleBuyLastStep.csv", 0, "3", 2, 4), 0, 1000},
+                  {0, 1, 0}};
+    for (const auto& offer : offers) {
+        SCOPED_TRACE(offer.price);
+        const FakeReplies::Ledger before = *mLedger;
+        const Packages got = Until(Request(683), 684);
+        ASSERT_FALSE(got.empty());
+        const PkgCS::CSStageDiamondBuyStepRes& reply = got.back()->body.CSStageDiamondBuyStepRes;
+        EXPECT_EQ(offer.result, reply.result);
+        EXPECT_EQ(0u, reply.value2);
+        EXPECT_EQ(offer.time, reply.value3);
+        EXPECT_EQ(Text(Diamonds(offer.price)), Text(Moved(before)));
+    }
+    ASSERT_EQ(0u, Until(Request(698, start(2)), 699).back()->body.CSStageStartRes.result);
+    const Packages moves = Until(Request(683), 684);
+    ASSERT_FALSE(moves.empty());
+    EXPECT_EQ(0u, moves.back()->body.CSStageDiamondBuyStepRes.result);
+    EXPECT_EQ(0u, moves.back()->body.CSStageDiamondBuyStepRes.value3) << "moves give no time";
+}
+
 TEST_F(PriceServer, APriceTheLedgerCannotPayIsRefusedAndTakesNothing) {
     mSample.gold = 10;
     mSample.diamonds = 1;
