@@ -16,6 +16,7 @@
 #include "ActivityReplies.h"
 #include "Ledger.h"
 #include "SampleServerFixture.h"
+#include "SignInRewards.h"
 
 namespace {
 
@@ -273,6 +274,37 @@ TEST_F(PriceServer, BoughtTimeIsTheWholeLimitAtItsOffersPrice) {
     ASSERT_FALSE(moves.empty());
     EXPECT_EQ(0u, moves.back()->body.CSStageDiamondBuyStepRes.result);
     EXPECT_EQ(0u, moves.back()->body.CSStageDiamondBuyStepRes.value3) << "moves give no time";
+}
+
+// The sign-in page sends no request: the log-in that tells a sign-in day pays what the page shows for
+// it, from the reward table the server sends (259), once. Day 2 gives kind 1 (hearts), 20 of them,
+// a member 10 diamonds more, and a running sign-in bonus its gold.
+TEST_F(PriceServer, TheSignInDayPaysWhatItsPageShowsOnceAtTheLogIn) {
+    mSample.signInDay = 2;
+    mSample.signInMembers = {0, 0, 1};
+    mSample.signInBonus = 15;
+    const FakeReplies::Ledger opening = FakeReplies::Ledger::Of(mSample);
+    LogInAndSettle();
+    Change gift;
+    gift.hearts = FakeReplies::SignInDayReward(2).value2;
+    gift.diamonds = FakeReplies::SignInMemberReward(2).value2;
+    gift.gold = 15;
+    EXPECT_EQ(1u, FakeReplies::SignInDayReward(2).value1) << "the page shows day 2 as hearts";
+    EXPECT_EQ(20, gift.hearts);
+    EXPECT_EQ(10, gift.diamonds);
+    EXPECT_EQ(Text(gift), Text(Moved(opening)));
+
+    // Logged in again the same day: the day is told again and pays nothing more.
+    const FakeReplies::Ledger paid = *mLedger;
+    FakeServerTest::RawClient again(mServer.Port());
+    ASSERT_TRUE(again.Ok());
+    again.Write(PkgCSTest::goldenVector("account_login_req_package.hex"));
+    for (int quiet = 0; quiet < 20;) {
+        const std::size_t before = again.mIn.size();
+        again.ReadSome(&mServer);
+        quiet = again.mIn.size() == before ? quiet + 1 : 0;
+    }
+    EXPECT_EQ(Text(Change{}), Text(Moved(paid)));
 }
 
 TEST_F(PriceServer, APriceTheLedgerCannotPayIsRefusedAndTakesNothing) {
