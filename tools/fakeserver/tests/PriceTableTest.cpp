@@ -402,6 +402,47 @@ TEST_F(PriceServer, AClaimedActivityTaskGivesTheRewardsItShowsOnce) {
     EXPECT_EQ(Text(Change{}), Text(Moved(before)));
 }
 
+// A box claim (730) pays the reward the server chose for the box, which the picked box reveals: its
+// four amounts are diamonds, gold, hearts and shop score; its item and tickets are not the ledger's.
+// With no box left ready the claim is refused as all opened and gives nothing.
+TEST_F(PriceServer, AClaimedGiftBoxGivesTheRewardItsPickedBoxRevealsOnce) {
+    LogInAndSettle();
+    FakeReplies::SampleActivity activity;
+    activity.boxes.ready = 1;
+    activity.boxes.drawBox = 1;
+    activity.boxes.granted = 5;
+    FakeReplies::SampleBoxReward chosen;
+    chosen.id = 5;
+    chosen.amounts[0] = 3;
+    chosen.amounts[1] = 200;
+    chosen.amounts[2] = 1;
+    chosen.amounts[3] = 4;
+    chosen.itemId = 2;
+    chosen.itemCount = 1;
+    FakeReplies::SampleBoxReward other;
+    other.id = 6;
+    other.amounts[1] = 999;
+    activity.boxes.rewards = {other, chosen};
+    FakeReplies::InstallActivityReplies(mServer, activity, static_cast<std::uint32_t>(mSample.serverTime));
+    const auto claim = [](PkgCS::CSPKGBody& b) { b.CSReceiveActiveBoxReq.boxId = 1; };
+    FakeReplies::Ledger before = *mLedger;
+    Packages got = Until(Request(730, claim), 731);
+    ASSERT_GE(got.size(), 2u);
+    EXPECT_EQ(253u, got[0]->head.command) << "pushed before the answer";
+    EXPECT_EQ(0, got[1]->body.CSReceiveActiveBoxRes.result);
+    Change given;
+    given.diamonds = 3;
+    given.gold = 200;
+    given.hearts = 1;
+    given.score = 4;
+    EXPECT_EQ(Text(given), Text(Moved(before)));
+    before = *mLedger;
+    got = Until(Request(730, claim), 731);
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(-105, got.back()->body.CSReceiveActiveBoxRes.result);
+    EXPECT_EQ(Text(Change{}), Text(Moved(before)));
+}
+
 TEST_F(PriceServer, ARecallGivesTheDiamondsOneRecallEarnsOncePerFriend) {
     mSample.recallReward = 15;
     LogInAndSettle();
