@@ -34,9 +34,7 @@ void Add(Ledger::Change& change, const PkgCS::DailySignInReward& reward) {
 
 }  // namespace
 
-PkgCS::DailySignInReward SignInDayReward(std::uint32_t day) {
-    return {(day - 1) % kRewardKinds, 10 * day, 0};
-}
+PkgCS::DailySignInReward SignInDayReward(std::uint32_t day) { return {(day - 1) % kRewardKinds, 10 * day, 0}; }
 
 PkgCS::DailySignInReward SignInMemberReward(std::uint32_t day) { return {kRewardDiamonds, 5 * day, 0}; }
 
