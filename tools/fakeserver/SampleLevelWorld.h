@@ -111,6 +111,9 @@ struct SampleLevelWorld {
         std::uint32_t coins = 0;  // the list's second counter
         std::vector<SampleStage> records;
         SampleStarBoxes starBoxes;
+        // The shop score a won stage of the activity pays, by its stars (one, two, three): the
+        // activity's stage rewards (1258), the same for every stage.
+        std::vector<std::uint32_t> scoreRewards;
     } activity;
 
     std::vector<SampleDiscount> discounts;

@@ -234,6 +234,15 @@ void AddLoginPushes(FakeGameServer& server, const std::shared_ptr<LevelWorld>& w
     }));
 }
 
+// The stars a score reaches on a stage, as the game counts them: the highest whose star score it
+// reaches.
+std::uint32_t StarsOf(const ReadableStage& stage, std::uint32_t score) {
+    for (std::uint32_t star = 3; star >= 1; --star) {
+        if (score >= stage.scores[star - 1]) return star;
+    }
+    return 0;
+}
+
 // The activity's stage list (1251).
 template <typename ListNtf>
 void FillActivityList(ListNtf& ntf, const SampleLevelWorld::Activity& act, std::uint64_t serverTime) {
@@ -251,6 +260,19 @@ void AddLoginTail(FakeGameServer& server, const std::shared_ptr<LevelWorld>& wor
     if (w.activity.id != 0) {
         server.AddLoginPush(Push(PkgCS::kCmdActStageGetActStageListNtf, [&](PkgCS::CSPKGBody& body) {
             FillActivityList(body.CSActStageGetActStageListNtf, w.activity, data.serverTime);
+        }));
+    }
+    // The shop score each of the activity's stages pays by its stars, which its result shows.
+    if (w.activity.id != 0 && !w.activity.scoreRewards.empty()) {
+        server.AddLoginPush(Push(PkgCS::kCmdActStageRewardCfgNtf, [&](PkgCS::CSPKGBody& body) {
+            PkgCS::CSActStageRewardCfgNtf& ntf = body.CSActStageRewardCfgNtf;
+            ntf.rewardsCount = std::min<std::uint32_t>(w.activity.stages, 32);
+            for (std::uint32_t i = 0; i < ntf.rewardsCount; ++i) {
+                ntf.rewards[i].value1 = w.activity.id;
+                ntf.rewards[i].value2 = i + 1;
+                for (std::size_t k = 0; k < 3; ++k)
+                    ntf.rewards[i].values[k] = k < w.activity.scoreRewards.size() ? w.activity.scoreRewards[k] : 0;
+            }
         }));
     }
     server.AddLoginPush(Push(PkgCS::kCmdOperaActivityInfoNtf, [&](PkgCS::CSPKGBody& body) {
@@ -339,7 +361,8 @@ void AddStageReportReply(FakeGameServer& server, const std::shared_ptr<LevelWorl
         won->stages[stage.id] = record;
         won->top = std::max(won->top, stage.id);
     }
-    server.AddReply(PkgCS::kCmdStageReportReq, [world, won, serverTime](Request request) {
+    const std::shared_ptr<FakeReplies::Ledger> ledger = FakeReplies::LedgerOf(server);
+    server.AddReply(PkgCS::kCmdStageReportReq, [world, won, serverTime, ledger](Request request) {
         const PkgCS::CSStageReportReq& req = request.body.CSStageReportReq;
         const SampleLevelWorld& w = world->Sample();
         Steps steps;
@@ -385,6 +408,19 @@ void AddStageReportReply(FakeGameServer& server, const std::shared_ptr<LevelWorl
                     top.value2 = 0;
                 }));
             }
+        }
+        // A won activity stage pays the activity's shop score of the stars its score reached, as its
+        // result shows it (pushed before the answer).
+        // A score short of the first star shows and pays none.
+        if (!normal && played.stars > 0 && ledger != nullptr && req.actId == w.activity.id &&
+            played.stageId <= w.activity.stages) {
+            const ReadableStage* stage = world->StageOf(played.stageId);
+            const std::uint32_t stars = stage != nullptr ? StarsOf(*stage, played.score) : 0;
+            const std::vector<std::uint32_t>& rewards = w.activity.scoreRewards;
+            const std::uint32_t score = stars >= 1 && stars <= rewards.size() ? rewards[stars - 1] : 0;
+            if (score != 0 && ledger->Move(FakeReplies::Ledger::Of(FakeReplies::Ledger::Money::kScore, score),
+                                           "an activity stage's score") == FakeReplies::Ledger::Moved::kDone)
+                steps.push_back(ledger->Push());
         }
         // A won activity stage: its record in the activity's list, pushed as the changed list.
         if (!normal && played.stars > 0 &&

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "FakeServerTestSupport.h"
+#include "Ledger.h"
 #include "ProtocolTestSupport.h"
 #include "ReadableStage.h"
 #include "SampleData.h"
@@ -28,9 +29,9 @@ class LevelWorldServer : public FakeServerTest::SampleServer {};
 // The login set's base information and old activities, then the level world, then the achievement leaders.
 // The activity centre's heads, the daily quests and the gift boxes (activity.json) come next, then the
 // held stage items (253), then the PvP configuration, the match configurations and the red money.
-const std::vector<std::uint32_t> kLogInPushes = {253,  762,  700,  689,  253,  1217, 1217, 1200, 1220, 1202,
-                                                 1263, 1266, 1253, 1251, 1259, 900,  718,  256,  752,  1262,
-                                                 1262, 733,  734,  735,  732,  253,  474,  437,  441,  438};
+const std::vector<std::uint32_t> kLogInPushes = {253,  762,  700,  689,  253,  1217, 1217, 1200, 1220, 1202, 1263,
+                                                 1266, 1253, 1251, 1258, 1259, 900,  718,  256,  752,  1262, 1262,
+                                                 733,  734,  735,  732,  253,  474,  437,  441,  438};
 
 TEST(LevelWorldSample, TheShippedWorldReadsWholeAndBadOnesAreRefused) {
     SampleData data;
@@ -181,18 +182,25 @@ TEST_F(LevelWorldServer, TheLogInPushesFillTheLevelWorld) {
     EXPECT_EQ(1, list.value1);
     EXPECT_EQ(30, list.value2);
     EXPECT_EQ(2, list.stagesCount);
+    // The shop score every stage of the activity pays by its stars.
+    const PkgCS::CSActStageRewardCfgNtf& scores = p[14]->body.CSActStageRewardCfgNtf;
+    ASSERT_EQ(15u, scores.rewardsCount);
+    EXPECT_EQ(6u, scores.rewards[2].value1);
+    EXPECT_EQ(3u, scores.rewards[2].value2);
+    EXPECT_EQ((std::vector<std::uint32_t>{10, 20, 30}),
+              std::vector<std::uint32_t>(scores.rewards[2].values, scores.rewards[2].values + 3));
 
-    const PkgCS::CSOperaActivityInfoNtf& discounts = p[14]->body.CSOperaActivityInfoNtf;
+    const PkgCS::CSOperaActivityInfoNtf& discounts = p[15]->body.CSOperaActivityInfoNtf;
     ASSERT_EQ(3, discounts.activityCount);
     EXPECT_EQ(114u, discounts.activities[0].activityType);
     EXPECT_EQ(110u, discounts.activities[2].activityType) << "half price on item 4";
     EXPECT_EQ(1u, discounts.activities[0].value5);
-    const PkgCS::CSLoginCfgDataNtf& config = p[15]->body.CSLoginCfgDataNtf;
+    const PkgCS::CSLoginCfgDataNtf& config = p[16]->body.CSLoginCfgDataNtf;
     ASSERT_EQ(4, config.configCount);
     EXPECT_EQ(7u, config.configs[2].configType);
     EXPECT_EQ(600u, config.configs[2].intValue);
     // The item page's held stage items (item 2 twice) and stage random item (none).
-    const PkgCS::attribute& held = p[25]->body.CSAttributeNtf.attribute;
+    const PkgCS::attribute& held = p[26]->body.CSAttributeNtf.attribute;
     ASSERT_EQ(2u, held.attrCount);
     EXPECT_EQ(24u, held.attrs[0].keyword);
     ASSERT_EQ(5u, held.attrs[0].value.stageitemdata.itemCountsCount);
@@ -522,8 +530,12 @@ TEST_F(LevelWorldServer, AWonActivityStageJoinsTheActivitysListAndALostOneLeaves
             b.CSStageReportReq.actId = 6;
         });
     };
-    Packages got = Exchange(report(3, 12330, 1), 3);
-    ASSERT_EQ((std::vector<std::uint32_t>{1254, 688, 1262}), Commands(got)) << "no normal stage record";
+    // Its score reaches stage 3's three stars: the activity's shop score of three stars is paid first.
+    const std::uint32_t score = FakeReplies::LedgerOf(mServer)->storeScore;
+    Packages got = Exchange(report(3, 12330, 1), 4);
+    ASSERT_EQ((std::vector<std::uint32_t>{253, 1254, 688, 1262}), Commands(got)) << "no normal stage record";
+    EXPECT_EQ(score + mSample.levelWorld.activity.scoreRewards.at(2), FakeReplies::LedgerOf(mServer)->storeScore);
+    got.erase(got.begin());
     const PkgCS::actstageinfo& list = got[0]->body.CSActStageActStageChangedNtf.actStage;
     EXPECT_EQ(6u, list.actId);
     EXPECT_EQ(30u, list.value2) << "the activity coins as they were";
@@ -532,13 +544,15 @@ TEST_F(LevelWorldServer, AWonActivityStageJoinsTheActivitysListAndALostOneLeaves
     EXPECT_EQ(1u, list.stages[2].stars);
     EXPECT_EQ(12330u, list.stages[2].score);
     EXPECT_EQ(0u, got[1]->body.CSStageReportRes.firstPass);
-    // A stage won again keeps its better record; a lost one and one past the activity's stages leave the list.
+    // A stage won again keeps its better record (900 reaches no star of stage 1: no score); a lost one
+    // and one past the activity's stages leave the list and pay nothing.
     got = Exchange(report(1, 900, 1), 3);
     ASSERT_EQ((std::vector<std::uint32_t>{1254, 688, 1262}), Commands(got));
     EXPECT_EQ(3u, got[0]->body.CSActStageActStageChangedNtf.actStage.stages[0].stars);
     EXPECT_EQ(3300u, got[0]->body.CSActStageActStageChangedNtf.actStage.stages[0].score);
     EXPECT_EQ(std::vector<std::uint32_t>{688}, Commands(Exchange(report(4, 5000, 0), 1)));
     EXPECT_EQ((std::vector<std::uint32_t>{688, 1262}), Commands(Exchange(report(16, 5000, 1), 2)));
+    EXPECT_EQ(score + mSample.levelWorld.activity.scoreRewards.at(2), FakeReplies::LedgerOf(mServer)->storeScore);
     // The list asked for again (1250) holds the won stage.
     got = Exchange(Request(1250), 2);
     ASSERT_EQ((std::vector<std::uint32_t>{1251, 1252}), Commands(got));
