@@ -154,8 +154,9 @@ struct SampleLevelWorld {
     std::uint32_t reportRefusal = 5;
     // The server's reason of a lost boss stage in the accepted answer (1 to 5; 0 none).
     std::uint32_t bossFailReason = 0;
-    // The daily stage quest an accepted won report completes (1262 after the answer, the task as
-    // the line's completed one); none while questTaskId is 0.
+    // The daily stage quest the first accepted won report completes (1262 after the answer, the task
+    // as the line's completed one, its reward paid to the ledger: 0 gold, 1 diamonds, 2 hearts);
+    // none while questTaskId is 0.
     std::uint32_t questKind = 1;
     std::uint32_t questTaskId = 0;
     std::string questText;

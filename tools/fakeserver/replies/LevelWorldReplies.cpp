@@ -346,12 +346,24 @@ FakeGameServer::Step CompletedQuestPush(const SampleLevelWorld& w) {
     });
 }
 
+// What the daily quest's reward gives the ledger, by the kinds its notice shows (0 gold, 1 diamonds,
+// 2 hearts); another kind gives nothing.
+FakeReplies::Ledger::Change QuestReward(const SampleLevelWorld& w) {
+    FakeReplies::Ledger::Change reward;
+    if (w.questRewardKind == 0) reward.gold = w.questReward;
+    if (w.questRewardKind == 1) reward.diamonds = w.questReward;
+    if (w.questRewardKind == 2) reward.hearts = w.questReward;
+    return reward;
+}
+
 // The stage report 687 (688). The won records reported since the log-in count with the sample's; a won
 // activity stage's record joins the activity's list, which is pushed again (1254) before the answer.
 void AddStageReportReply(FakeGameServer& server, const std::shared_ptr<LevelWorld>& world, std::uint64_t serverTime) {
     struct Won {
         std::map<std::uint32_t, PkgCS::StageData> stages;
         std::uint32_t top = 0;
+        // The daily quest a won stage completes: once, its reward paid with it.
+        bool questDone = false;
     };
     auto won = std::make_shared<Won>();
     for (const SampleStage& stage : world->Stages()) {
@@ -429,6 +441,14 @@ void AddStageReportReply(FakeGameServer& server, const std::shared_ptr<LevelWorl
                 FillActivityList(body.CSActStageActStageChangedNtf, world->Sample().activity, serverTime);
             }));
         }
+        // The first won stage completes the daily quest, whose reward is paid before the answer.
+        const bool completesQuest = played.stars > 0 && w.questTaskId != 0 && !won->questDone;
+        if (completesQuest) {
+            won->questDone = true;
+            if (ledger != nullptr &&
+                ledger->Move(QuestReward(w), "a daily quest's reward") == FakeReplies::Ledger::Moved::kDone)
+                steps.push_back(ledger->Push());
+        }
         // A lost boss stage carries the server's reason, which points the player to a pet page.
         const bool lostBoss = normal && played.stars == 0 && world->BossOf(played.stageId) != 0;
         const std::uint32_t failReason = lostBoss ? w.bossFailReason : 0;
@@ -437,7 +457,7 @@ void AddStageReportReply(FakeGameServer& server, const std::shared_ptr<LevelWorl
             body.CSStageReportRes.firstPass = firstPass ? 1 : 0;
             body.CSStageReportRes.failReason = failReason;
         }));
-        if (played.stars > 0 && w.questTaskId != 0) steps.push_back(CompletedQuestPush(w));
+        if (completesQuest) steps.push_back(CompletedQuestPush(w));
         return steps;
     });
 }
