@@ -286,6 +286,7 @@ void ReadLevelWorld(const Json::Value& root, SampleLevelWorld& w, std::string* f
         a.Number("coins", w.activity.coins);
         ReadObjects(a, "records", 64, w.activity.records, fault, ReadStage);
         a.Object("starBoxes", [&](ObjectReader& b) { ReadStarBoxes(b, w.activity.starBoxes, fault); });
+        a.Numbers("scoreRewards", w.activity.scoreRewards, 3);
     });
     ReadObjects(r, "discounts", 10, w.discounts, fault, [](ObjectReader& e, SampleDiscount& d) {
         e.Number("kind", d.kind);

@@ -111,6 +111,9 @@ struct SampleLevelWorld {
         std::uint32_t coins = 0;  // the list's second counter
         std::vector<SampleStage> records;
         SampleStarBoxes starBoxes;
+        // The shop score a won stage of the activity pays, by its stars (one, two, three): the
+        // activity's stage rewards (1258), the same for every stage.
+        std::vector<std::uint32_t> scoreRewards;
     } activity;
 
     std::vector<SampleDiscount> discounts;
@@ -151,8 +154,9 @@ struct SampleLevelWorld {
     std::uint32_t reportRefusal = 5;
     // The server's reason of a lost boss stage in the accepted answer (1 to 5; 0 none).
     std::uint32_t bossFailReason = 0;
-    // The daily stage quest an accepted won report completes (1262 after the answer, the task as
-    // the line's completed one); none while questTaskId is 0.
+    // The daily stage quest the first accepted won report completes (1262 after the answer, the task
+    // as the line's completed one, its reward paid to the ledger: 0 gold, 1 diamonds, 2 hearts);
+    // none while questTaskId is 0.
     std::uint32_t questKind = 1;
     std::uint32_t questTaskId = 0;
     std::string questText;

@@ -199,6 +199,13 @@ class TourChecks(unittest.TestCase):
                 self.assertIn("tour.script:12: press btn_SinglelevelUP: page 52 (PetDetail): rule price: ",
                               problems[0], what)
                 self.assertIn(failure, problems[0], what)
+        # The log-in's press, before any page is told, is judged from the ledger's opening state.
+        output = (ledger(5000) + ledger(5030) + "script: 3 press pan_Press (frame 9)\n" + model(5, 5030))
+        self.assertEqual([], check_run.check_price("lobby", output, [(3, "pan_Press", [("gives", "gold", 30)], None)]))
+        problems = check_run.check_price("lobby", output, [(3, "pan_Press", [("gives", "gold", 20)], None)])
+        self.assertEqual(1, len(problems))
+        self.assertIn("tour.script:3: press pan_Press: page none: rule price: the control shows gives 20 gold; "
+                      "the ledger moved gold +30", problems[0])
         # A press that ran with no page told after it cannot be judged: it fails.
         output = ledger(5000) + model(10, 5000) + "script: 12 press btn_SinglelevelUP (frame 9)\n"
         problems = check_run.check_price("lobby", output, [(12, "btn_SinglelevelUP", [("pays", "gold", 1)], None)])

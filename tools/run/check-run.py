@@ -383,7 +383,8 @@ def check_price(part, output, marks, known=None, told=None):
     """Every marked press moves the ledger by what it pays (taken) or gives (added), in each currency
     it names: judged between the ledger states the page's models before and after the press stand for
     (the last told above the press and the last told below it before the next press: by then the press
-    has done all it does). The failures, each naming the step, the
+    has done all it does); a press before any page was told, the log-in's, from the ledger's opening
+    state. The failures, each naming the step, the
     page, the control, what was shown and what the ledger did; a known failure of a page goes to told."""
     ledger = []
     for state in LEDGER_LINE.findall(output):
@@ -402,9 +403,15 @@ def check_price(part, output, marks, known=None, told=None):
         before = max((i for i, m in enumerate(models) if m[1] < line), default=None)
         after = max((i for i, m in enumerate(models) if line < m[1] < (until or float("inf"))), default=None)
         ran = re.search(r"^script: %d press " % line, output, re.M) is not None
-        if before is None or not ran:
+        if not ran or not ledger:
             continue  # the part did not reach the press
-        script, _, page, model = models[before]
+        if before is None:
+            # A press before any page was told (the log-in's): judged from the ledger's opening state.
+            script, page, model = (models[0][0] if models else "the script"), "none", ledger[0]
+            start = 0
+        else:
+            script, _, page, model = models[before]
+            start = placed[before]
         if after is None:
             failures.append("part %s: %s:%d: press %s: page %s: rule price: no page is told after the press and "
                             "before the next one, so what it moved cannot be judged" % (part, script, line, control, page))
@@ -413,12 +420,12 @@ def check_price(part, output, marks, known=None, told=None):
         for kind, currency, amount in moves:
             wanted[currency] = wanted.get(currency, 0) + (amount if kind == "gives" else -amount)
         shown = ", ".join("%s %d %s" % (kind, amount, currency) for kind, currency, amount in moves)
-        if placed[before] is None:
+        if start is None:
             continue  # the page's model is no ledger state: rule ledger tells it
         # The ledger's state the press led to: that of the first model below it the ledger held (else
         # the ledger's last), so that a page charging what the server never took fails here too.
         later = next((placed[i] for i in range(after, len(models)) if placed[i] is not None), len(ledger) - 1)
-        was, now = read_model(ledger[placed[before]]), read_model(ledger[later])
+        was, now = read_model(ledger[start]), read_model(ledger[later])
         source = "the ledger"
         if placed[after] is None:
             page_moved = read_model(models[after][3])

@@ -2,8 +2,8 @@
 // daily quests (1262) and the gift boxes' state and configurations (732 to 735) are pushed; the
 // head check (763, followed by the bodies of the first three activities), an activity's body (757, answered and
 // followed by its body 753 and progress 754), a task's reward (759, paying a ready task's gold, hearts, diamonds and
-// shop score to the ledger once), a daily quest change (1260, followed by the new task) and a box claim (730, followed
-// by the new box state) are answered from activity.json.
+// shop score to the ledger once), a daily quest change (1260, followed by the new task) and a box claim (730, paying
+// the box's chosen reward to the ledger, followed by the new box state) are answered from activity.json.
 #include "ActivityReplies.h"
 
 #include <algorithm>
@@ -176,6 +176,26 @@ FakeReplies::Ledger::Change TaskGift(const SampleTask& task) {
             default:
                 break;
         }
+    }
+    return gift;
+}
+
+// A box claim with no box ready, and one whose reward the ledger cannot hold.
+constexpr std::int32_t kBoxesAllOpened = -105;
+constexpr std::int32_t kBoxNotPaid = -3;
+
+// What a box reward gives the ledger, by the kinds of its four amounts: 0 diamonds, 1 gold, 2 hearts,
+// 3 shop score; its item and its kind 5 (tickets) are not the ledger's. An unknown reward gives
+// nothing.
+FakeReplies::Ledger::Change BoxGift(const SampleBoxes& boxes, std::uint16_t rewardId) {
+    FakeReplies::Ledger::Change gift;
+    for (const SampleBoxReward& reward : boxes.rewards) {
+        if (reward.id != rewardId) continue;
+        gift.diamonds = reward.amounts[0];
+        gift.gold = reward.amounts[1];
+        gift.hearts = reward.amounts[2];
+        gift.score = reward.amounts[3];
+        break;
     }
     return gift;
 }
@@ -428,15 +448,31 @@ void InstallActivityReplies(FakeGameServer& server, const SampleActivity& activi
         }
         return steps;
     });
-    server.SetReply(PkgCS::kCmdReceiveActiveBoxReq, [shared](Request request) {
-        SampleBoxes after = shared->boxes;
-        const bool granted = shared->boxes.claimResult == 0;
-        if (granted && after.ready > 0) --after.ready;
-        Steps steps{Answer(request, PkgCS::kCmdReceiveActiveBoxRes, [&](PkgCS::CSPKGBody& body) {
-            body.CSReceiveActiveBoxRes.result = shared->boxes.claimResult;
+    // A granted claim of a ready box pays the reward the server chose for it, as the picked box
+    // reveals it, to the ledger (pushed before the answer) and leaves one box fewer ready; with no box
+    // ready it is refused as all boxes opened.
+    server.SetReply(PkgCS::kCmdReceiveActiveBoxReq, [shared, ledger](Request request) {
+        SampleBoxes& boxes = shared->boxes;
+        std::int32_t result = boxes.claimResult;
+        Steps steps;
+        if (result == 0 && boxes.ready == 0) result = kBoxesAllOpened;
+        if (result == 0) {
+            const Ledger::Change gift = BoxGift(boxes, boxes.granted);
+            const bool moves = gift.gold != 0 || gift.diamonds != 0 || gift.hearts != 0 || gift.score != 0;
+            if (moves && ledger != nullptr) {
+                if (ledger->Move(gift, "a gift box's reward") == Ledger::Moved::kDone) {
+                    steps.push_back(ledger->Push());
+                } else {
+                    result = kBoxNotPaid;
+                }
+            }
+        }
+        if (result == 0) --boxes.ready;
+        steps.push_back(Answer(request, PkgCS::kCmdReceiveActiveBoxRes, [&](PkgCS::CSPKGBody& body) {
+            body.CSReceiveActiveBoxRes.result = result;
             body.CSReceiveActiveBoxRes.value = request.body.CSReceiveActiveBoxReq.boxId;
-        })};
-        if (granted) steps.push_back(BoxStatePush(after));
+        }));
+        if (result == 0) steps.push_back(BoxStatePush(boxes));
         return steps;
     });
 }

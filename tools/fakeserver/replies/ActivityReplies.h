@@ -78,7 +78,8 @@ struct SampleBoxConfig {
     std::vector<std::uint8_t> rewards;
 };
 
-// A box reward: the four amounts (kinds 0 to 3), the item (kind 4) and kind 5.
+// A box reward: the four amounts (kinds 0 to 3: diamonds, gold, hearts and shop score, which a claim
+// pays to the ledger), the item (kind 4) and kind 5.
 struct SampleBoxReward {
     std::uint8_t id = 0;
     std::uint32_t amounts[4] = {0, 0, 0, 0};

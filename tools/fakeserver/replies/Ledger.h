@@ -43,6 +43,8 @@ struct Ledger {
     std::set<std::uint64_t> paidBonusStages;
     // The rivals whose finished challenge's reward was collected: it is paid once.
     std::set<std::string> collectedChallenges;
+    // Whether the daily sign-in's reward was paid: once, at the first log-in that tells the day.
+    bool signInPaid = false;
 
     // What a reply moves at once: gold, diamonds, hearts and score, each taken (negative) or given.
     struct Change {

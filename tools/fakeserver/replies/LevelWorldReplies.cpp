@@ -234,6 +234,15 @@ void AddLoginPushes(FakeGameServer& server, const std::shared_ptr<LevelWorld>& w
     }));
 }
 
+// The stars a score reaches on a stage, as the game counts them: the highest whose star score it
+// reaches.
+std::uint32_t StarsOf(const ReadableStage& stage, std::uint32_t score) {
+    for (std::uint32_t star = 3; star >= 1; --star) {
+        if (score >= stage.scores[star - 1]) return star;
+    }
+    return 0;
+}
+
 // The activity's stage list (1251).
 template <typename ListNtf>
 void FillActivityList(ListNtf& ntf, const SampleLevelWorld::Activity& act, std::uint64_t serverTime) {
@@ -251,6 +260,19 @@ void AddLoginTail(FakeGameServer& server, const std::shared_ptr<LevelWorld>& wor
     if (w.activity.id != 0) {
         server.AddLoginPush(Push(PkgCS::kCmdActStageGetActStageListNtf, [&](PkgCS::CSPKGBody& body) {
             FillActivityList(body.CSActStageGetActStageListNtf, w.activity, data.serverTime);
+        }));
+    }
+    // The shop score each of the activity's stages pays by its stars, which its result shows.
+    if (w.activity.id != 0 && !w.activity.scoreRewards.empty()) {
+        server.AddLoginPush(Push(PkgCS::kCmdActStageRewardCfgNtf, [&](PkgCS::CSPKGBody& body) {
+            PkgCS::CSActStageRewardCfgNtf& ntf = body.CSActStageRewardCfgNtf;
+            ntf.rewardsCount = std::min<std::uint32_t>(w.activity.stages, 32);
+            for (std::uint32_t i = 0; i < ntf.rewardsCount; ++i) {
+                ntf.rewards[i].value1 = w.activity.id;
+                ntf.rewards[i].value2 = i + 1;
+                for (std::size_t k = 0; k < 3; ++k)
+                    ntf.rewards[i].values[k] = k < w.activity.scoreRewards.size() ? w.activity.scoreRewards[k] : 0;
+            }
         }));
     }
     server.AddLoginPush(Push(PkgCS::kCmdOperaActivityInfoNtf, [&](PkgCS::CSPKGBody& body) {
@@ -324,12 +346,24 @@ FakeGameServer::Step CompletedQuestPush(const SampleLevelWorld& w) {
     });
 }
 
+// What the daily quest's reward gives the ledger, by the kinds its notice shows (0 gold, 1 diamonds,
+// 2 hearts); another kind gives nothing.
+FakeReplies::Ledger::Change QuestReward(const SampleLevelWorld& w) {
+    FakeReplies::Ledger::Change reward;
+    if (w.questRewardKind == 0) reward.gold = w.questReward;
+    if (w.questRewardKind == 1) reward.diamonds = w.questReward;
+    if (w.questRewardKind == 2) reward.hearts = w.questReward;
+    return reward;
+}
+
 // The stage report 687 (688). The won records reported since the log-in count with the sample's; a won
 // activity stage's record joins the activity's list, which is pushed again (1254) before the answer.
 void AddStageReportReply(FakeGameServer& server, const std::shared_ptr<LevelWorld>& world, std::uint64_t serverTime) {
     struct Won {
         std::map<std::uint32_t, PkgCS::StageData> stages;
         std::uint32_t top = 0;
+        // The daily quest a won stage completes: once, its reward paid with it.
+        bool questDone = false;
     };
     auto won = std::make_shared<Won>();
     for (const SampleStage& stage : world->Stages()) {
@@ -339,7 +373,8 @@ void AddStageReportReply(FakeGameServer& server, const std::shared_ptr<LevelWorl
         won->stages[stage.id] = record;
         won->top = std::max(won->top, stage.id);
     }
-    server.AddReply(PkgCS::kCmdStageReportReq, [world, won, serverTime](Request request) {
+    const std::shared_ptr<FakeReplies::Ledger> ledger = FakeReplies::LedgerOf(server);
+    server.AddReply(PkgCS::kCmdStageReportReq, [world, won, serverTime, ledger](Request request) {
         const PkgCS::CSStageReportReq& req = request.body.CSStageReportReq;
         const SampleLevelWorld& w = world->Sample();
         Steps steps;
@@ -386,12 +421,33 @@ void AddStageReportReply(FakeGameServer& server, const std::shared_ptr<LevelWorl
                 }));
             }
         }
+        // A won activity stage pays the activity's shop score of the stars its score reached, as its
+        // result shows it (pushed before the answer).
+        // A score short of the first star shows and pays none.
+        if (!normal && played.stars > 0 && ledger != nullptr && req.actId == w.activity.id &&
+            played.stageId <= w.activity.stages) {
+            const ReadableStage* stage = world->StageOf(played.stageId);
+            const std::uint32_t stars = stage != nullptr ? StarsOf(*stage, played.score) : 0;
+            const std::vector<std::uint32_t>& rewards = w.activity.scoreRewards;
+            const std::uint32_t score = stars >= 1 && stars <= rewards.size() ? rewards[stars - 1] : 0;
+            if (score != 0 && ledger->Move(FakeReplies::Ledger::Of(FakeReplies::Ledger::Money::kScore, score),
+                                           "an activity stage's score") == FakeReplies::Ledger::Moved::kDone)
+                steps.push_back(ledger->Push());
+        }
         // A won activity stage: its record in the activity's list, pushed as the changed list.
         if (!normal && played.stars > 0 &&
             world->NoteActivityWon(req.actId, played.stageId, played.stars, played.score)) {
             steps.push_back(Push(PkgCS::kCmdActStageActStageChangedNtf, [world, serverTime](PkgCS::CSPKGBody& body) {
                 FillActivityList(body.CSActStageActStageChangedNtf, world->Sample().activity, serverTime);
             }));
+        }
+        // The first won stage completes the daily quest, whose reward is paid before the answer.
+        const bool completesQuest = played.stars > 0 && w.questTaskId != 0 && !won->questDone;
+        if (completesQuest) {
+            won->questDone = true;
+            if (ledger != nullptr &&
+                ledger->Move(QuestReward(w), "a daily quest's reward") == FakeReplies::Ledger::Moved::kDone)
+                steps.push_back(ledger->Push());
         }
         // A lost boss stage carries the server's reason, which points the player to a pet page.
         const bool lostBoss = normal && played.stars == 0 && world->BossOf(played.stageId) != 0;
@@ -401,7 +457,7 @@ void AddStageReportReply(FakeGameServer& server, const std::shared_ptr<LevelWorl
             body.CSStageReportRes.firstPass = firstPass ? 1 : 0;
             body.CSStageReportRes.failReason = failReason;
         }));
-        if (played.stars > 0 && w.questTaskId != 0) steps.push_back(CompletedQuestPush(w));
+        if (completesQuest) steps.push_back(CompletedQuestPush(w));
         return steps;
     });
 }
@@ -480,6 +536,8 @@ struct StageSession {
 };
 
 constexpr std::uint32_t kTimeLimitBoard = 2;
+// The time bought on a time-limit board, per mille of the stage's limit.
+constexpr std::uint32_t kWholeTimeLimit = 1000;
 // A step purchase the ledger cannot pay, or with no offer left.
 constexpr std::uint32_t kStepsNotBought = 1;
 
@@ -691,8 +749,9 @@ void AddLevelWorldReplies(FakeGameServer& server, const SampleData& data) {
     });
     // Extra moves (or time, on a time-limit board) for the stage being played: the offer of the
     // game's table after the purchases so far, paid from the ledger; refused when it cannot pay or
-    // no offer is left. The reply's last word is what the offer adds (the seconds of a time-limit
-    // board's purchase).
+    // no offer is left. The reply's last word is the time a purchase gives, per mille of the stage's
+    // time limit: the whole limit again on a time-limit board, the seconds its offer shows; none for
+    // moves.
     server.AddReply(PkgCS::kCmdStageDiamondBuyStepReq, [world, ledger, session, serverTime](Request request) {
         const std::int32_t kind = session->timeLimit ? SampleTables::kTimeOffer : SampleTables::kMovesOffer;
         const SampleTables::StepOffer* offer = SampleTables::Game().Offer(kind, session->stepsBought);
@@ -710,11 +769,11 @@ void AddLevelWorldReplies(FakeGameServer& server, const SampleData& data) {
             ++session->stepsBought;
             steps.push_back(ledger->Push());
         }
-        const std::uint32_t amount = bought ? static_cast<std::uint32_t>(offer->amount) : 0;
-        steps.push_back(Answer(request, PkgCS::kCmdStageDiamondBuyStepRes, [bought, amount](PkgCS::CSPKGBody& body) {
+        const std::uint32_t time = bought && session->timeLimit ? kWholeTimeLimit : 0;
+        steps.push_back(Answer(request, PkgCS::kCmdStageDiamondBuyStepRes, [bought, time](PkgCS::CSPKGBody& body) {
             PkgCS::CSStageDiamondBuyStepRes& reply = body.CSStageDiamondBuyStepRes;
             reply.result = bought ? 0 : kStepsNotBought;
-            reply.value3 = amount;
+            reply.value3 = time;
         }));
         return steps;
     });

@@ -9,6 +9,7 @@
 #include "FakePackages.h"
 #include "Ledger.h"
 #include "ReplySets.h"
+#include "SignInRewards.h"
 
 using FakeReplies::Answer;
 using FakeReplies::Push;
@@ -546,6 +547,8 @@ void AddLoginReplies(FakeGameServer& server, const SampleData& data) {
     // the server started stays his when he logs in again.
     server.AddLoginPush([data, ledger] {
         SampleData now = data;
+        // The sign-in day told at this log-in pays its reward first: the balances pushed hold it.
+        if (ledger != nullptr) FakeReplies::PaySignIn(*ledger, data);
         if (ledger != nullptr) {
             now.gold = ledger->gold;
             now.diamonds = ledger->diamonds;

@@ -1,8 +1,9 @@
 // The lobby's start-up pages and the recall window: after the log-in, the daily sign-in's reward table
-// (259: day d gives reward kind (d - 1) % 6, count 10 d; members 5 d), and, when the sample has them, the
+// (259, SignInRewards.h; the log-in pays the day's reward), and, when the sample has them, the
 // diamonds one recall earns (900, item 2) and the recall reward steps (901: diamonds, 10 a friend). A
 // seven-day gift's claim (1311) is granted for the day asked and the rating reward's claim (807) accepted.
 #include "ReplySets.h"
+#include "SignInRewards.h"
 
 using FakeReplies::Answer;
 using FakeReplies::Push;
@@ -36,8 +37,8 @@ void AddPromptReplies(FakeGameServer& server, const SampleData& data) {
         server.AddLoginPush(Push(PkgCS::kCmdDailySignInConfNtf, [](PkgCS::CSPKGBody& body) {
             PkgCS::CSDailySignInConfNtf& ntf = body.CSDailySignInConfNtf;
             for (std::uint32_t d = 1; d <= 31; ++d) {
-                ntf.rewards[d - 1] = {(d - 1) % 6, 10 * d, 0};
-                ntf.rewards2[d - 1] = {0, 5 * d, 0};
+                ntf.rewards[d - 1] = FakeReplies::SignInDayReward(d);
+                ntf.rewards2[d - 1] = FakeReplies::SignInMemberReward(d);
             }
         }));
     }

@@ -30,6 +30,9 @@ protected:
         mSample.leaders.clear();
         // As served by hand: every offer priced by the server's own list.
         mSample.ServeByHand();
+        // Without its sign-in day, whose reward the log-in pays (the price test's): the balances are
+        // the sample's opening ones.
+        mSample.signInDay = 0;
         LogIn(kLoginPushes);
         mLedger = FakeReplies::LedgerOf(mServer);
         ASSERT_NE(nullptr, mLedger);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "FakeServerTestSupport.h"
+#include "Ledger.h"
 #include "ProtocolTestSupport.h"
 #include "ReadableStage.h"
 #include "SampleData.h"
@@ -28,9 +29,9 @@ class LevelWorldServer : public FakeServerTest::SampleServer {};
 // The login set's base information and old activities, then the level world, then the achievement leaders.
 // The activity centre's heads, the daily quests and the gift boxes (activity.json) come next, then the
 // held stage items (253), then the PvP configuration, the match configurations and the red money.
-const std::vector<std::uint32_t> kLogInPushes = {253,  762,  700,  689,  253,  1217, 1217, 1200, 1220, 1202,
-                                                 1263, 1266, 1253, 1251, 1259, 900,  718,  256,  752,  1262,
-                                                 1262, 733,  734,  735,  732,  253,  474,  437,  441,  438};
+const std::vector<std::uint32_t> kLogInPushes = {253,  762,  700,  689,  253,  1217, 1217, 1200, 1220, 1202, 1263,
+                                                 1266, 1253, 1251, 1258, 1259, 900,  718,  256,  752,  1262, 1262,
+                                                 733,  734,  735,  732,  253,  474,  437,  441,  438};
 
 TEST(LevelWorldSample, TheShippedWorldReadsWholeAndBadOnesAreRefused) {
     SampleData data;
@@ -181,18 +182,25 @@ TEST_F(LevelWorldServer, TheLogInPushesFillTheLevelWorld) {
     EXPECT_EQ(1, list.value1);
     EXPECT_EQ(30, list.value2);
     EXPECT_EQ(2, list.stagesCount);
+    // The shop score every stage of the activity pays by its stars.
+    const PkgCS::CSActStageRewardCfgNtf& scores = p[14]->body.CSActStageRewardCfgNtf;
+    ASSERT_EQ(15u, scores.rewardsCount);
+    EXPECT_EQ(6u, scores.rewards[2].value1);
+    EXPECT_EQ(3u, scores.rewards[2].value2);
+    EXPECT_EQ((std::vector<std::uint32_t>{10, 20, 30}),
+              std::vector<std::uint32_t>(scores.rewards[2].values, scores.rewards[2].values + 3));
 
-    const PkgCS::CSOperaActivityInfoNtf& discounts = p[14]->body.CSOperaActivityInfoNtf;
+    const PkgCS::CSOperaActivityInfoNtf& discounts = p[15]->body.CSOperaActivityInfoNtf;
     ASSERT_EQ(3, discounts.activityCount);
     EXPECT_EQ(114u, discounts.activities[0].activityType);
     EXPECT_EQ(110u, discounts.activities[2].activityType) << "half price on item 4";
     EXPECT_EQ(1u, discounts.activities[0].value5);
-    const PkgCS::CSLoginCfgDataNtf& config = p[15]->body.CSLoginCfgDataNtf;
+    const PkgCS::CSLoginCfgDataNtf& config = p[16]->body.CSLoginCfgDataNtf;
     ASSERT_EQ(4, config.configCount);
     EXPECT_EQ(7u, config.configs[2].configType);
     EXPECT_EQ(600u, config.configs[2].intValue);
     // The item page's held stage items (item 2 twice) and stage random item (none).
-    const PkgCS::attribute& held = p[25]->body.CSAttributeNtf.attribute;
+    const PkgCS::attribute& held = p[26]->body.CSAttributeNtf.attribute;
     ASSERT_EQ(2u, held.attrCount);
     EXPECT_EQ(24u, held.attrs[0].keyword);
     ASSERT_EQ(5u, held.attrs[0].value.stageitemdata.itemCountsCount);
@@ -457,10 +465,14 @@ TEST_F(LevelWorldServer, AStageReportRecordsAPassAndIsRefusedOrLeftUnansweredAsT
     records.erase(std::remove_if(records.begin(), records.end(), [](const SampleStage& r) { return r.id > 5; }),
                   records.end());
     LogIn(kLogInPushes.size());
-    // Stage 6 has no record: a first pass, its record, and the new top stage.
-    // After the answer, the sample's daily stage quest completed by the pass.
-    Packages got = Exchange(Request(687, [](PkgCS::CSPKGBody& b) { FillReport(b, 6, 4200); }), 4);
-    ASSERT_EQ((std::vector<std::uint32_t>{1201, 253, 688, 1262}), Commands(got));
+    // Stage 6 has no record: a first pass, its record, and the new top stage. The pass completes the
+    // sample's daily stage quest: its reward (kind 2, a heart) is paid before the answer, the quest
+    // told after it.
+    const std::uint32_t hearts = FakeReplies::LedgerOf(mServer)->hearts;
+    Packages got = Exchange(Request(687, [](PkgCS::CSPKGBody& b) { FillReport(b, 6, 4200); }), 5);
+    ASSERT_EQ((std::vector<std::uint32_t>{1201, 253, 253, 688, 1262}), Commands(got));
+    EXPECT_EQ(hearts + 1, FakeReplies::LedgerOf(mServer)->hearts);
+    got.erase(got.begin() + 2);
     EXPECT_EQ(6u, got[0]->body.CSStageFinishedNtf.stages[0].stageId);
     EXPECT_EQ(4200u, got[0]->body.CSStageFinishedNtf.stages[0].score);
     EXPECT_EQ(6u, got[1]->body.CSAttributeNtf.attribute.attrs[0].value.maxstageinfo.maxStageId);
@@ -474,9 +486,10 @@ TEST_F(LevelWorldServer, AStageReportRecordsAPassAndIsRefusedOrLeftUnansweredAsT
     EXPECT_STREQ("Clear 2 stages", quest.tasks[0].task.taskText);
     EXPECT_EQ(2u, quest.tasks[0].reward.rewardType);
     EXPECT_EQ(1u, quest.tasks[0].reward.rewardCount);
-    // Again: no first pass, the better score kept, the top unchanged.
-    got = Exchange(Request(687, [](PkgCS::CSPKGBody& b) { FillReport(b, 6, 3000); }), 3);
-    ASSERT_EQ((std::vector<std::uint32_t>{1201, 688, 1262}), Commands(got));
+    // Again: no first pass, the better score kept, the top unchanged; the quest was done.
+    got = Exchange(Request(687, [](PkgCS::CSPKGBody& b) { FillReport(b, 6, 3000); }), 2);
+    ASSERT_EQ((std::vector<std::uint32_t>{1201, 688}), Commands(got));
+    EXPECT_EQ(hearts + 1, FakeReplies::LedgerOf(mServer)->hearts) << "the quest pays once";
     EXPECT_EQ(4200u, got[0]->body.CSStageFinishedNtf.stages[0].score);
     EXPECT_EQ(0u, got[1]->body.CSStageReportRes.firstPass);
     // A lost stage records nothing and completes no quest, whatever its score.
@@ -522,8 +535,12 @@ TEST_F(LevelWorldServer, AWonActivityStageJoinsTheActivitysListAndALostOneLeaves
             b.CSStageReportReq.actId = 6;
         });
     };
-    Packages got = Exchange(report(3, 12330, 1), 3);
-    ASSERT_EQ((std::vector<std::uint32_t>{1254, 688, 1262}), Commands(got)) << "no normal stage record";
+    // Its score reaches stage 3's three stars: the activity's shop score of three stars is paid first.
+    const std::uint32_t score = FakeReplies::LedgerOf(mServer)->storeScore;
+    Packages got = Exchange(report(3, 12330, 1), 5);
+    ASSERT_EQ((std::vector<std::uint32_t>{253, 1254, 253, 688, 1262}), Commands(got)) << "no normal stage record";
+    EXPECT_EQ(score + mSample.levelWorld.activity.scoreRewards.at(2), FakeReplies::LedgerOf(mServer)->storeScore);
+    got.erase(got.begin());
     const PkgCS::actstageinfo& list = got[0]->body.CSActStageActStageChangedNtf.actStage;
     EXPECT_EQ(6u, list.actId);
     EXPECT_EQ(30u, list.value2) << "the activity coins as they were";
@@ -532,13 +549,15 @@ TEST_F(LevelWorldServer, AWonActivityStageJoinsTheActivitysListAndALostOneLeaves
     EXPECT_EQ(1u, list.stages[2].stars);
     EXPECT_EQ(12330u, list.stages[2].score);
     EXPECT_EQ(0u, got[1]->body.CSStageReportRes.firstPass);
-    // A stage won again keeps its better record; a lost one and one past the activity's stages leave the list.
-    got = Exchange(report(1, 900, 1), 3);
-    ASSERT_EQ((std::vector<std::uint32_t>{1254, 688, 1262}), Commands(got));
+    // A stage won again keeps its better record (900 reaches no star of stage 1: no score); a lost one
+    // and one past the activity's stages leave the list and pay nothing.
+    got = Exchange(report(1, 900, 1), 2);
+    ASSERT_EQ((std::vector<std::uint32_t>{1254, 688}), Commands(got));
     EXPECT_EQ(3u, got[0]->body.CSActStageActStageChangedNtf.actStage.stages[0].stars);
     EXPECT_EQ(3300u, got[0]->body.CSActStageActStageChangedNtf.actStage.stages[0].score);
     EXPECT_EQ(std::vector<std::uint32_t>{688}, Commands(Exchange(report(4, 5000, 0), 1)));
-    EXPECT_EQ((std::vector<std::uint32_t>{688, 1262}), Commands(Exchange(report(16, 5000, 1), 2)));
+    EXPECT_EQ((std::vector<std::uint32_t>{688}), Commands(Exchange(report(16, 5000, 1), 1)));
+    EXPECT_EQ(score + mSample.levelWorld.activity.scoreRewards.at(2), FakeReplies::LedgerOf(mServer)->storeScore);
     // The list asked for again (1250) holds the won stage.
     got = Exchange(Request(1250), 2);
     ASSERT_EQ((std::vector<std::uint32_t>{1251, 1252}), Commands(got));
@@ -565,9 +584,9 @@ TEST_F(LevelWorldServer, AWonReportRanksThePlayerPastTheFriendsItBeatOnTheStage)
     // Stage 6: Chiara 20000, Ada 9000, Bruno 4000, and the player without a score.
     EXPECT_EQ((std::vector<std::string>{"FRIEND0003", "FRIEND0001", "FRIEND0002", me}), rankOf(6));
     // The record and the answer (the sample's top stage lies further on).
-    Packages report = Exchange(Request(687, [](PkgCS::CSPKGBody& b) { FillReport(b, 6, 12345); }), 3);
-    // The record, the answer and the sample's daily stage quest.
-    ASSERT_EQ((std::vector<std::uint32_t>{1201, 688, 1262}), Commands(report));
+    Packages report = Exchange(Request(687, [](PkgCS::CSPKGBody& b) { FillReport(b, 6, 12345); }), 4);
+    // The record, the daily stage quest's reward, the answer and the quest.
+    ASSERT_EQ((std::vector<std::uint32_t>{1201, 253, 688, 1262}), Commands(report));
     EXPECT_EQ((std::vector<std::string>{"FRIEND0003", me, "FRIEND0001", "FRIEND0002"}), rankOf(6));
     // A stage the sample gives no scores ranks the player among four friends.
     EXPECT_EQ(5u, rankOf(9).size());

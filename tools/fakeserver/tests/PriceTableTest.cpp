@@ -16,6 +16,7 @@
 #include "ActivityReplies.h"
 #include "Ledger.h"
 #include "SampleServerFixture.h"
+#include "SignInRewards.h"
 
 namespace {
 
@@ -240,6 +241,72 @@ TEST_F(PriceServer, EveryPaidRequestMovesTheLedgerByItsTablesPrice) {
     }
 }
 
+// The time-limit board's play-on offers (kind 3 of the buy-step table) in turn: each takes its
+// price and gives the whole time limit again (1000 per mille), the seconds the offer shows; with no
+// offer left the purchase is refused and gives nothing. Moves give no time.
+TEST_F(PriceServer, BoughtTimeIsTheWholeLimitAtItsOffersPrice) {
+    mSample.diamonds = 100;
+    LogInAndSettle();
+    const auto start = [](std::uint32_t stage) {
+        return [stage](PkgCS::CSPKGBody& b) { b.CSStageStartReq.stageId = stage; };
+    };
+    ASSERT_EQ(0u, Until(Request(698, start(4)), 699).back()->body.CSStageStartRes.result) << "the sample's timed stage";
+    const struct {
+        std::int64_t price;
+        std::uint32_t result;
+        std::uint32_t time;
+    } offers[] = {{TableCell("VG_PuzzleBuyLastStep.csv", 0, "3", 2, 1), 0, 1000},
+                  {TableCell("VG_PuzzleBuyLastStep.csv", 0, "3", 2, 4), 0, 1000},
+                  {0, 1, 0}};
+    for (const auto& offer : offers) {
+        SCOPED_TRACE(offer.price);
+        const FakeReplies::Ledger before = *mLedger;
+        const Packages got = Until(Request(683), 684);
+        ASSERT_FALSE(got.empty());
+        const PkgCS::CSStageDiamondBuyStepRes& reply = got.back()->body.CSStageDiamondBuyStepRes;
+        EXPECT_EQ(offer.result, reply.result);
+        EXPECT_EQ(0u, reply.value2);
+        EXPECT_EQ(offer.time, reply.value3);
+        EXPECT_EQ(Text(Diamonds(offer.price)), Text(Moved(before)));
+    }
+    ASSERT_EQ(0u, Until(Request(698, start(2)), 699).back()->body.CSStageStartRes.result);
+    const Packages moves = Until(Request(683), 684);
+    ASSERT_FALSE(moves.empty());
+    EXPECT_EQ(0u, moves.back()->body.CSStageDiamondBuyStepRes.result);
+    EXPECT_EQ(0u, moves.back()->body.CSStageDiamondBuyStepRes.value3) << "moves give no time";
+}
+
+// The sign-in page sends no request: the log-in that tells a sign-in day pays what the page shows for
+// it, from the reward table the server sends (259), once. Day 2 gives kind 1 (hearts), 20 of them,
+// a member 10 diamonds more, and a running sign-in bonus its gold.
+TEST_F(PriceServer, TheSignInDayPaysWhatItsPageShowsOnceAtTheLogIn) {
+    mSample.signInDay = 2;
+    mSample.signInMembers = {0, 0, 1};
+    mSample.signInBonus = 15;
+    const FakeReplies::Ledger opening = FakeReplies::Ledger::Of(mSample);
+    LogInAndSettle();
+    Change gift;
+    gift.hearts = FakeReplies::SignInDayReward(2).value2;
+    gift.diamonds = FakeReplies::SignInMemberReward(2).value2;
+    gift.gold = 15;
+    EXPECT_EQ(1u, FakeReplies::SignInDayReward(2).value1) << "the page shows day 2 as hearts";
+    EXPECT_EQ(20, gift.hearts);
+    EXPECT_EQ(10, gift.diamonds);
+    EXPECT_EQ(Text(gift), Text(Moved(opening)));
+
+    // Logged in again the same day: the day is told again and pays nothing more.
+    const FakeReplies::Ledger paid = *mLedger;
+    FakeServerTest::RawClient again(mServer.Port());
+    ASSERT_TRUE(again.Ok());
+    again.Write(PkgCSTest::goldenVector("account_login_req_package.hex"));
+    for (int quiet = 0; quiet < 20;) {
+        const std::size_t before = again.mIn.size();
+        again.ReadSome(&mServer);
+        quiet = again.mIn.size() == before ? quiet + 1 : 0;
+    }
+    EXPECT_EQ(Text(Change{}), Text(Moved(paid)));
+}
+
 TEST_F(PriceServer, APriceTheLedgerCannotPayIsRefusedAndTakesNothing) {
     mSample.gold = 10;
     mSample.diamonds = 1;
@@ -332,6 +399,47 @@ TEST_F(PriceServer, AClaimedActivityTaskGivesTheRewardsItShowsOnce) {
     before = *mLedger;
     Until(Request(759, claim(0)), 760);
     Until(Request(759, claim(1)), 760);
+    EXPECT_EQ(Text(Change{}), Text(Moved(before)));
+}
+
+// A box claim (730) pays the reward the server chose for the box, which the picked box reveals: its
+// four amounts are diamonds, gold, hearts and shop score; its item and tickets are not the ledger's.
+// With no box left ready the claim is refused as all opened and gives nothing.
+TEST_F(PriceServer, AClaimedGiftBoxGivesTheRewardItsPickedBoxRevealsOnce) {
+    LogInAndSettle();
+    FakeReplies::SampleActivity activity;
+    activity.boxes.ready = 1;
+    activity.boxes.drawBox = 1;
+    activity.boxes.granted = 5;
+    FakeReplies::SampleBoxReward chosen;
+    chosen.id = 5;
+    chosen.amounts[0] = 3;
+    chosen.amounts[1] = 200;
+    chosen.amounts[2] = 1;
+    chosen.amounts[3] = 4;
+    chosen.itemId = 2;
+    chosen.itemCount = 1;
+    FakeReplies::SampleBoxReward other;
+    other.id = 6;
+    other.amounts[1] = 999;
+    activity.boxes.rewards = {other, chosen};
+    FakeReplies::InstallActivityReplies(mServer, activity, static_cast<std::uint32_t>(mSample.serverTime));
+    const auto claim = [](PkgCS::CSPKGBody& b) { b.CSReceiveActiveBoxReq.boxId = 1; };
+    FakeReplies::Ledger before = *mLedger;
+    Packages got = Until(Request(730, claim), 731);
+    ASSERT_GE(got.size(), 2u);
+    EXPECT_EQ(253u, got[0]->head.command) << "pushed before the answer";
+    EXPECT_EQ(0, got[1]->body.CSReceiveActiveBoxRes.result);
+    Change given;
+    given.diamonds = 3;
+    given.gold = 200;
+    given.hearts = 1;
+    given.score = 4;
+    EXPECT_EQ(Text(given), Text(Moved(before)));
+    before = *mLedger;
+    got = Until(Request(730, claim), 731);
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(-105, got.back()->body.CSReceiveActiveBoxRes.result);
     EXPECT_EQ(Text(Change{}), Text(Moved(before)));
 }
 

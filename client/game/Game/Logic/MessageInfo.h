@@ -71,7 +71,7 @@ enum MessageButton : std::int32_t {
     kMessageButtonDone = 20,          // "Done"
     kMessageButtonStart = 21,         // "Start"
     kMessageButtonClaim = 22,         // "Claim"
-    kMessageButtonNotNow = 23,        // the reward's "Later"
+    kMessageButtonNextBox = 23,       // the gift box's "Next box"
     kMessageButtonView = 24,          // "View"
     kMessageButtonSkip = 25,          // "Skip"
     kMessageButtonCollect = 26,       // "Collect"

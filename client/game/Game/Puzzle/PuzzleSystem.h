@@ -233,11 +233,10 @@ public:
     std::unique_ptr<PuzzleGoldComputer> mGoldComputer;
 
     // Values of the stage being played that the hub and the level flow park here: purchases of
-    // extra moves or time, the time bought per purchase (per mille of the limit), the value a step
-    // purchase answered with when it sold no steps, and the pet and bullet attacks allowed.
+    // extra moves or time, the time bought per purchase (per mille of the limit, as the last
+    // purchase's answer gave it), and the pet and bullet attacks allowed.
     std::int32_t mBuyTimes = 0;
     std::int32_t mTimePurchaseValue = 0;
-    std::uint32_t mStepPurchaseValue = 0;
     std::int32_t mPetAttackCnt = 0;
     std::int32_t mBulletAttackCnt = 0;
     // Clock stamps of the pending step, ticket and random-item purchases (0: none pending).

@@ -29,7 +29,7 @@ namespace VeyGame {
 namespace {
 
 // The button kind of each state.
-constexpr int kStateKinds[] = {22, 23, 0};
+constexpr int kStateKinds[] = {kMessageButtonClaim, kMessageButtonNextBox, kMessageButtonOk};
 constexpr int kStyles = 3;
 
 constexpr const char* kOrdinaryButtons[GiftController::kButtonCount] = {

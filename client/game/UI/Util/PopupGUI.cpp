@@ -25,7 +25,7 @@ constexpr TextId kButtonTexts[] = {
     kTextOk,     kTextResend,   kTextTurnOff,     kTextLater,      kTextBack,       kTextBuy,
     kTextShare,  kTextRetry,    kTextUpdateLater, kTextUpdate,     kTextConfirm,    kTextClose,
     kTextAccept, kTextYes,      kTextGo,          kTextTryAgain,   kTextSend,       kTextInvite,
-    kTextPlay,   kTextContinue, kTextDone,        kTextStart,      kTextClaim,      kTextNotNow,
+    kTextPlay,   kTextContinue, kTextDone,        kTextStart,      kTextClaim,      kTextNextBox,
     kTextView,   kTextSkip,     kTextCollect,     kTextPlayStages, kTextScorePacks, kTextScorePackage,
 };
 

@@ -4,6 +4,7 @@
 #include "StageService.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <ctime>
 #include <string>
 
@@ -549,7 +550,11 @@ void StageService::BuyPuzzleStepSuccess(const PkgCS::CSStageDiamondBuyStepRes& r
     }
     if (player) {
         ++player->GetPuzzleSystem().mBuyTimes;
-        if (reply.value2 == 0) player->GetPuzzleSystem().mStepPurchaseValue = reply.value3;
+        // The time a purchase gives, per mille of the stage's time limit, which a time-limit stage's
+        // bought time is set from.
+        if (reply.value2 == 0)
+            player->GetPuzzleSystem().mTimePurchaseValue =
+                static_cast<std::int32_t>(std::min<std::uint32_t>(reply.value3, INT32_MAX));
     }
     mHub.PostEntityEvent(GameEvent_LevelStepsBought, EventData(reply.value2));
 }

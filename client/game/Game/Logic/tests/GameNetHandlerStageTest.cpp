@@ -337,7 +337,7 @@ TEST_F(HubStage, PurchasesKeepTheirStampUntilTheServerAnswers) {
     steps.value3 = 250;
     Hub().Stages().BuyPuzzleStepSuccess(steps, 1);
     EXPECT_EQ(0u, Puzzle().mStepBuyStamp);
-    EXPECT_EQ(250u, Puzzle().mStepPurchaseValue);
+    EXPECT_EQ(250, Puzzle().mTimePurchaseValue) << "the time a purchase gives, per mille of the limit";
     EXPECT_EQ(std::vector<std::int32_t>{646}, ComponentIds());
     // The level world's own purchase path counts it too and tells only the AI components.
     std::vector<std::int32_t> aiHeard;

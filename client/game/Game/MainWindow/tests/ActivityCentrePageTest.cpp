@@ -405,7 +405,7 @@ TEST_F(ActivityCentreTest, TaskRowsShowTheirStatesAndRewards) {
     };
     const Row rows[] = {
         {"Clear 3 stages", true, false, false, {true, true, false}, {2, 1}},
-        {"Clear 5 stages", false, true, false, {true, false, false}, {5}},
+        {"Clear 5 stages", false, true, false, {true, true, false}, {5, 18}},
         {"Log in today", false, false, true, {true, true, true}, {18, 0, 9}},
     };
     for (unsigned i = 0; i < 3; ++i) {

@@ -11,6 +11,7 @@
 #include "ActivitySystem.h"
 #include "ControlLookup.h"
 #include "GiftController.h"
+#include "Ledger.h"
 #include "MainWindow.h"
 #include "MessageBoxGUIImpl.h"
 #include "PageHarness.h"
@@ -175,6 +176,25 @@ TEST_F(GiftBoxTest, APickedBoxRevealsItsRewardAndIsClaimed) {
     ASSERT_EQ(1u, Sent(kCmdClaimBox).size());
     EXPECT_EQ(1u, Sent(kCmdClaimBox)[0]->body.CSReceiveActiveBoxReq.boxId);
     EXPECT_EQ(0, picked.opened);
+}
+
+// The sample server's own claim: the picked box reveals the reward it chose (5: 200 of kind 1, gold)
+// and the claim pays it to the ledger, which the currency bar then shows. A kind is drawn alike in the
+// picked box and in the others: each pair of a reward picture's frames is one frame.
+TEST_F(GiftBoxTest, TheClaimedRewardIsWhatThePickedBoxShowsAndTheServerPaysIt) {
+    ASSERT_TRUE(InLobby());
+    const std::uint32_t gold = FakeReplies::LedgerOf(Server())->gold;
+    ASSERT_TRUE(Press("btn_giftLV2"));
+    Frames(3);
+    ASSERT_TRUE(PickBox(1));
+    GiftBoxControlInfo& picked = Box()->GetGiftBoxes()[1];
+    EXPECT_EQ("x200", picked.number->GetTextA());
+    const std::vector<ZoGUIPictureCondition::RenderData>& frames = picked.gift->mRenderDataList;
+    ASSERT_EQ(20u, frames.size());
+    for (std::size_t i = 0; i < frames.size(); i += 2) EXPECT_EQ(frames[i].mFrame, frames[i + 1].mFrame) << i;
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(gold + 200, FakeReplies::LedgerOf(Server())->gold);
+    EXPECT_EQ(gold + 200, SignedInPlayer()->GetGold()) << "the bar shows what the server paid";
 }
 
 TEST_F(GiftBoxTest, TheClaimMovesTheConfirmButtonOn) {

@@ -1,6 +1,8 @@
 #include <cstdint>
 
 #include "LevelTestSupport.h"
+#include "Services/StageService.h"
+#include "ZoCSSocketService.h"
 
 namespace {
 
@@ -153,6 +155,41 @@ TEST_F(LevelPurchase, TheTimeBoardOffersTimeAndItsClockRuns) {
     EXPECT_EQ(9, Bullet().mExtraAttack);
     EXPECT_FALSE(mController->IsTimeUpHandled());
     PlayBatches();
+}
+
+// Time bought on a time-limit stage as the player buys it: the offer shows the stage's limit, its
+// Buy sends the purchase, and the server's answer (the whole limit again, 1000 per mille, which the
+// fake server gives) sets the clock to the seconds the offer showed. The level world's model holds
+// no time value of a purchase before the first answer.
+TEST_F(LevelPurchase, BoughtTimeSetsTheClockToTheSecondsTheOfferShows) {
+    Puzzle().mTimePurchaseValue = 0;
+    // The sample's first time offer: 8 diamonds.
+    Tables()->puzzleBuySteps[3] = {{3, 1, 8, 15}};
+    VeyGame::GameNetHandler::GetInstance()->GetPlayer()->SetDiamond(100);
+    Start("time_stage.txt");
+    Ready();
+    mController->OnUpdate(61.0f);
+    ASSERT_TRUE(Compute()->IsTimeLimitOver());
+    VeyGame::PuzzleGameUIImpl* page = mHud->Page();
+    ASSERT_NE(nullptr, page);
+    VeyGame::VeyUI_PuzzleBinder shown;
+    ASSERT_TRUE(shown.Bind(page));
+    ASSERT_TRUE(HudFrames([&shown] { return shown.pan_Morestep.self->mVisible; })) << "the buy-time page shows";
+    EXPECT_EQ("60", shown.pan_Morestep.lab_TimeNumber->GetTextA());
+    ZoGUIEventArgs buy(shown.pan_Morestep.btn_use, 0, 0);
+    page->OnEventButtonClick(buy);
+    ASSERT_TRUE(ZoCSSocketService::GetInstance()->HasWaitingRequest(PkgCS::kCmdStageDiamondBuyStepReq))
+        << "the Buy sends the purchase";
+
+    PkgCS::CSStageDiamondBuyStepRes answer;
+    answer.construct();
+    answer.value3 = 1000;
+    VeyGame::GameNetHandler::GetInstance()->Stages().BuyPuzzleStepSuccess(answer, 1);
+    EXPECT_EQ(1000, Puzzle().mTimePurchaseValue);
+    EXPECT_EQ(1, Puzzle().mBuyTimes);
+    EXPECT_EQ(60, Compute()->GetRemainTime()) << "the 60 s the offer showed";
+    PlayBatches();
+    EXPECT_NE(VeyGame::GAME_STATE_LOST, AI()->GetGameState());
 }
 
 TEST_F(LevelPurchase, TimeUpRunsThePassCheckOnce) {
