@@ -713,29 +713,46 @@ def read_shown_texts(path):
     return shown
 
 
-def samples(surface, box, step=None):
+class Shot:
+    """A picture's pixels as read once: cairo's premultiplied B,G,R,A bytes, row by row."""
+
+    def __init__(self, surface):
+        surface.flush()
+        self.width, self.height, self.stride = surface.get_width(), surface.get_height(), surface.get_stride()
+        self.pixels = bytes(surface.get_data())
+
+    def bounds(self, box):
+        """The part of box (picture pixels) inside the picture: left, top, right, bottom."""
+        x, y, w, h = box
+        return (max(0, int(x)), max(0, int(y)), min(self.width, int(x + w)), min(self.height, int(y + h)))
+
+    def region(self, box):
+        """The bytes of the part of box inside the picture, row by row."""
+        left, top, right, bottom = self.bounds(box)
+        return b"".join(self.pixels[py * self.stride + left * 4:py * self.stride + right * 4]
+                        for py in range(top, bottom))
+
+
+def samples(shot, box, step=None):
     """The straight r,g,b (0 to 255) of a grid of at most MOST_SAMPLES pixels (or of every step-th pixel)
     over the part of box (picture pixels) inside the picture."""
-    width, height = surface.get_width(), surface.get_height()
-    x, y, w, h = box
-    left, top = max(0, int(x)), max(0, int(y))
-    right, bottom = min(width, int(x + w)), min(height, int(y + h))
+    left, top, right, bottom = shot.bounds(box)
     if right - left < 2 or bottom - top < 2:
         return []
     step = step or max(1, int(((right - left) * (bottom - top) / MOST_SAMPLES) ** 0.5 + 0.999))
-    data, stride = surface.get_data(), surface.get_stride()
+    pixels, stride = shot.pixels, shot.stride
     picked = []
     for py in range(top, bottom, step):
-        row = py * stride
-        for px in range(left, right, step):
-            at = row + px * 4
-            a = data[at + 3]
+        start, end = py * stride + left * 4, py * stride + right * 4
+        # Every step-th pixel of the row, channel by channel.
+        for b, g, r, a in zip(pixels[start:end:4 * step], pixels[start + 1:end:4 * step],
+                              pixels[start + 2:end:4 * step], pixels[start + 3:end:4 * step]):
             if a == 255:
-                picked.append((data[at + 2], data[at + 1], data[at]))
+                picked.append((r, g, b))
             elif a == 0:
                 picked.append((0, 0, 0))
             else:
-                picked.append((data[at + 2] * 255 // a, data[at + 1] * 255 // a, data[at] * 255 // a))
+                picked.append((r * 255 // a, g * 255 // a, b * 255 // a))
     return picked
 
 
@@ -749,12 +766,25 @@ def pixel_luminance(pixel):
     return _LUMINANCES[pixel]
 
 
-def picture_contrast(surface, box, ink):
+# The contrasts measured, by the pixels of the box and the ink: a text drawn alike on many pictures (the
+# lobby's under many pages) is measured once.
+_MEASURED = {}
+
+
+def picture_contrast(shot, box, ink):
     """The contrast of the ink against the ground the picture shows in box: the sampled pixels not of the
     ink's own colour are the ground, read at GROUND_SHARE from its worst end. 1 when nothing but the
     ink's colour lies there; None when the box is off the picture or not one pixel of the ink is drawn
     in it (the text is clipped away, or covered)."""
-    picked = samples(surface, box)
+    left, top, right, bottom = shot.bounds(box)
+    key = (right - left, bottom - top, tuple(ink[:3]), shot.region(box))
+    if key not in _MEASURED:
+        _MEASURED[key] = _picture_contrast(shot, box, ink)
+    return _MEASURED[key]
+
+
+def _picture_contrast(shot, box, ink):
+    picked = samples(shot, box)
     if not picked:
         return None
     ir, ig, ib = (int(round(c * 255)) for c in ink[:3])
@@ -764,13 +794,51 @@ def picture_contrast(surface, box, ink):
         return abs(p[0] - ir) <= near and abs(p[1] - ig) <= near and abs(p[2] - ib) <= near
 
     ground = [p for p in picked if not inky(p)]
-    if len(ground) == len(picked) and not any(inky(p) for p in samples(surface, box, 3)):
+    if len(ground) == len(picked) and not any_ink(shot, box, (ir, ig, ib), near):
         return None  # not one pixel of its ink: the text is clipped away or covered there
     if len(ground) < len(picked) * 0.25:
         return 1.0  # the text's colour is all the box shows: it cannot be told from its ground
     lit = luminance(ink)
     ratios = sorted((max(lit, g) + 0.05) / (min(lit, g) + 0.05) for g in (pixel_luminance(p) for p in ground))
     return ratios[int(len(ratios) * GROUND_SHARE)]
+
+
+def any_ink(shot, box, ink, near, step=3):
+    """Whether one of every step-th pixel of box (every step-th row) is of the ink's colour (an r,g,b of
+    0 to 255, near it by near a channel): an opaque pixel's bytes are matched a row at once, the few
+    see-through ones (their colour premultiplied) one by one."""
+    left, top, right, bottom = shot.bounds(box)
+    if right - left < 1 or bottom - top < 1:
+        return False
+    if (ink, near) not in _INK_TABLES:
+        # By channel, blue, green, red, as cairo lays them: 1 where a value is near the ink's; and the
+        # see-through pixels (by their four bytes) found of the ink's colour.
+        _INK_TABLES[(ink, near)] = ([bytes(1 if abs(v - c) <= near else 0 for v in range(256))
+                                     for c in (ink[2], ink[1], ink[0])], {})
+    tables, faint = _INK_TABLES[(ink, near)]
+    pixels, stride, stride4 = shot.pixels, shot.stride, 4 * step
+    for py in range(top, bottom, step):
+        start, end = py * stride + left * 4, py * stride + right * 4
+        alpha = pixels[start + 3:end:stride4]
+        mask = int.from_bytes(alpha.translate(_OPAQUE), "big")
+        for channel, table in enumerate(tables):
+            mask &= int.from_bytes(pixels[start + channel:end:stride4].translate(table), "big")
+        if mask:
+            return True
+        if alpha.count(255) < len(alpha):
+            for at, a in enumerate(alpha):
+                if a != 255:
+                    pixel = pixels[start + at * stride4:start + at * stride4 + 4]
+                    if pixel not in faint:
+                        b, g, r = (v * 255 // a if a else 0 for v in pixel[:3])
+                        faint[pixel] = abs(r - ink[0]) <= near and abs(g - ink[1]) <= near and abs(b - ink[2]) <= near
+                    if faint[pixel]:
+                        return True
+    return False
+
+
+_INK_TABLES = {}
+_OPAQUE = bytes(1 if v == 255 else 0 for v in range(256))
 
 
 def check_pictures(folder):
@@ -795,8 +863,8 @@ def rate_pictures(folder):
             continue  # no picture, or one being written
         faults, measured = [], 0
         rated[stem] = (0, faults)
-        surface.flush()
-        pixels = bytes(surface.get_data())
+        shot = Shot(surface)
+        pixels = shot.pixels
         # Two states of a page the tests tell apart must not draw the same picture.
         try:
             with open(os.path.join(folder, stem + ".pages"), encoding="utf-8") as f:
@@ -814,7 +882,7 @@ def rate_pictures(folder):
         for control, box, size, _drawn, ink, text, window in shown:
             if not text.strip() or len(ink) < 4 or ink[3] < 0.05 or order.index(window) < front:
                 continue
-            ratio = picture_contrast(surface, box, ink)
+            ratio = picture_contrast(shot, box, ink)
             if ratio is None:
                 continue
             measured += 1
