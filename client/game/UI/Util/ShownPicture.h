@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace VeyGame {
+
+// ---- What a picture of the screen shows, beside the picture (the page tests' snapshots and the run
+// script's shots), for the readability check and the gallery ----
+
+// The pages shown (page type and window name, one a line) into path; false when it cannot be written.
+bool WriteShownPages(const std::string& path);
+// Every shown text, back to front as drawn: its control's name, its rect in screen pixels, its size
+// as described and as drawn, its ink (r,g,b,a), the text (tabs and line breaks escaped) and the
+// window it belongs to, one a line after a heading line; false when it cannot be written.
+bool WriteShownTexts(const std::string& path);
+
+}  // namespace VeyGame
