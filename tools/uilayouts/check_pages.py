@@ -530,10 +530,11 @@ def faceless(writer, placed):
     return True
 
 
-# The windows the page tests' pictures show over another window: name -> a picture that does.
+# The windows the page tests' pictures show over another window (as the program names them, by their
+# description's file): name -> a picture that does.
 OVER_OTHERS = {}
 # The windows that cover most of what lies under them: a veil over the whole screen, or a shown panel
-# or picture with a face over half the screen or more.
+# or picture with a face over half the screen or more (by the name of the window and of its file).
 COVERING = set()
 
 
@@ -595,6 +596,8 @@ def translucent(writer, window):
 
 def check_tree(writer, path, root, key_path):
     faults = []
+    # The program names a shown window by its description's file (the pictures' side files do too).
+    shown = os.path.splitext(os.path.basename(key_path))[0]
     window = Placed(root, 0, 0, None, 0)
 
     def fault(node, message, key=None):
@@ -606,16 +609,17 @@ def check_tree(writer, path, root, key_path):
         c.box[:4] == (0, 0, wp.DESIGN_W, wp.DESIGN_H) and (face(writer, c) or [0] * 4)[3] > 0
         for c in window.children + [g for c in window.children for g in c.children])
     if covered or large_face(writer, window):
-        COVERING.add(root.name)
+        COVERING.update((root.name, shown))
+    over = OVER_OTHERS.get(root.name) or OVER_OTHERS.get(shown)
     if "modal" in root.flags and not covered:
         fault(root, "modal window %r covers nothing under it: give it a veil over the whole screen" % root.name)
-    elif not covered and root.name in OVER_OTHERS:
+    elif not covered and over:
         # What lies under a see-through panel (another window, the news ticker) shows through it.
         see_through = translucent(writer, window)
         if see_through is not None:
             fault(see_through.node, "%r of window %r is see-through over another window (%s): give the window a "
                   "veil over the whole screen or the panel an opaque face" % (
-                      see_through.node.name, root.name, OVER_OTHERS[root.name]),
+                      see_through.node.name, root.name, over),
                   "cover %s %s" % (key_path, root.name))
 
     def visit(placed):

@@ -167,6 +167,10 @@ PICTURE_CASES = [
     ("a text under a veiling window is not read", [("a", (1, 1, 1), (1, 1, 1), [
         ("lab_A", BOX, 22, (1, 1, 1, 1), "Hi", "Under"), ("lab_B", (300, 0, 10, 10), 22, (0, 0, 0, 1), "Off", "Pop")],
         "1 P\n")], None),
+    # The program names a window by its description's file: Shade.page's window is Sheet.
+    ("a text under a veiling window named by its file is not read", [("a", (1, 1, 1), (1, 1, 1), [
+        ("lab_A", BOX, 22, (1, 1, 1, 1), "Hi", "Under"), ("lab_B", (300, 0, 10, 10), 22, (0, 0, 0, 1), "Off", "Shade")],
+        "1 P\n")], None),
     ("a text under a window that does not veil is read", [("a", (1, 1, 1), (1, 1, 1), [
         ("lab_A", BOX, 22, (1, 1, 1, 1), "Hi", "Under"), ("lab_B", (300, 0, 10, 10), 22, (0, 0, 0, 1), "Off", "W")],
         "1 P\n")], "'lab_A' 'Hi'"),
@@ -281,6 +285,8 @@ class Check(unittest.TestCase):
         os.makedirs(os.path.join(root, "pages", "Y"))
         with open(os.path.join(root, "pages", "Y", "Pop.page"), "w", encoding="utf-8") as f:
             f.write("window Pop PopImpl\n  ZoGUIPanel veil 0 0 640 960 colour=0,0,0,0.6\n")
+        with open(os.path.join(root, "pages", "Y", "Shade.page"), "w", encoding="utf-8") as f:
+            f.write("window Sheet SheetImpl\n  ZoGUIPanel veil 0 0 640 960 colour=0,0,0,0.6\n")
         with open(os.path.join(root, "pages", "Theme.styles"), "w", encoding="utf-8") as f:
             f.write("caption.on-dark font=22 textcolour=1,1,1\n")
 
