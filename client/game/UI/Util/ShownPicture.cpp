@@ -1,5 +1,6 @@
 #include "ShownPicture.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "PanelCenter.h"
@@ -37,11 +38,17 @@ void WriteTexts(std::ofstream& out, const ZoGUIControl* control, const std::stri
             text.clear();
             for (const auto& elem : rich->mRichElemList) text += elem.mText;
         }
-        if (!text.empty()) {
-            const ZoVector2 at = control->GetRenderRealPTAbs();
-            const ZoVector2 size = control->mRenderSZ.ToReal(control->mAcceptSZLS);
+        // The part of its rect its clip leaves drawn (a list's row scrolled out of the list is clipped away).
+        const ZoVector2 at = control->GetRenderRealPTAbs();
+        const ZoVector2 size = control->mRenderSZ.ToReal(control->mAcceptSZLS);
+        const ZoRect& clip = control->GetClipedRealRTAbs();
+        const float left = std::max(at.x, float(clip.left));
+        const float top = std::max(at.y, float(clip.top));
+        const float right = std::min(at.x + size.x, float(clip.right));
+        const float bottom = std::min(at.y + size.y, float(clip.bottom));
+        if (!text.empty() && right > left && bottom > top) {
             const ZoColor ink = label->GetRealFontDraw().mNormalColor;
-            out << control->mName << '\t' << at.x << '\t' << at.y << '\t' << size.x << '\t' << size.y << '\t'
+            out << control->mName << '\t' << left << '\t' << top << '\t' << right - left << '\t' << bottom - top << '\t'
                 << label->mTextFontInfo.mSize << '\t' << label->GetRealFontInfo().mSize << '\t' << ink.r << ',' << ink.g
                 << ',' << ink.b << ',' << ink.a << '\t' << OneField(ZoStringUtil::UnicodeToUTF8(text)) << '\t' << window
                 << '\n';

@@ -9,9 +9,10 @@ namespace VeyGame {
 
 // The pages shown (page type and window name, one a line) into path; false when it cannot be written.
 bool WriteShownPages(const std::string& path);
-// Every shown text, back to front as drawn: its control's name, its rect in screen pixels, its size
-// as described and as drawn, its ink (r,g,b,a), the text (tabs and line breaks escaped) and the
-// window it belongs to, one a line after a heading line; false when it cannot be written.
+// Every shown text, back to front as drawn: its control's name, the part of its rect its clip leaves drawn
+// (in screen pixels; a text clipped away is left out), its size as described and as drawn, its ink
+// (r,g,b,a), the text (tabs and line breaks escaped) and the window it belongs to, one a line after a
+// heading line; false when it cannot be written.
 bool WriteShownTexts(const std::string& path);
 
 }  // namespace VeyGame
