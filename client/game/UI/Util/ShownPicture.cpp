@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "PanelCenter.h"
+#include "ZoFontImpl.h"
 #include "ZoGUIDesktop.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIRichText.h"
@@ -38,14 +39,20 @@ void WriteTexts(std::ofstream& out, const ZoGUIControl* control, const std::stri
             text.clear();
             for (const auto& elem : rich->mRichElemList) text += elem.mText;
         }
-        // The part of its rect its clip leaves drawn (a list's row scrolled out of the list is clipped away).
+        // The rect its lines are drawn in (as the label measures it in its client rect by its alignment), as
+        // far as its clip leaves it drawn (a list's row scrolled out of the list is clipped away).
+        ZoRect lines = label->ClientRect();
+        if (ZoFontImpl::sInstance != nullptr && !text.empty()) {
+            lines = ZoFontImpl::sInstance->MearsureRect(text, label->GetRealFontInfo(), label->GetRealFontDraw(), lines,
+                                                        label->mTextSL, label->mTextAlign);
+        }
         const ZoVector2 at = control->GetRenderRealPTAbs();
-        const ZoVector2 size = control->mRenderSZ.ToReal(control->mAcceptSZLS);
+        const ZoVector2 scale = control->GetRenderRealScale();
         const ZoRect& clip = control->GetClipedRealRTAbs();
-        const float left = std::max(at.x, float(clip.left));
-        const float top = std::max(at.y, float(clip.top));
-        const float right = std::min(at.x + size.x, float(clip.right));
-        const float bottom = std::min(at.y + size.y, float(clip.bottom));
+        const float left = std::max(at.x + float(lines.left) * scale.x, float(clip.left));
+        const float top = std::max(at.y + float(lines.top) * scale.y, float(clip.top));
+        const float right = std::min(at.x + float(lines.right) * scale.x, float(clip.right));
+        const float bottom = std::min(at.y + float(lines.bottom) * scale.y, float(clip.bottom));
         if (!text.empty() && right > left && bottom > top) {
             const ZoColor ink = label->GetRealFontDraw().mNormalColor;
             out << control->mName << '\t' << left << '\t' << top << '\t' << right - left << '\t' << bottom - top << '\t'

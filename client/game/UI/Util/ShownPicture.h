@@ -9,8 +9,9 @@ namespace VeyGame {
 
 // The pages shown (page type and window name, one a line) into path; false when it cannot be written.
 bool WriteShownPages(const std::string& path);
-// Every shown text, back to front as drawn: its control's name, the part of its rect its clip leaves drawn
-// (in screen pixels; a text clipped away is left out), its size as described and as drawn, its ink
+// Every shown text, back to front as drawn: its control's name, the rect its lines are drawn in as far
+// as its clip leaves it drawn (in screen pixels; a text clipped away is left out), its size as described
+// and as drawn, its ink
 // (r,g,b,a), the text (tabs and line breaks escaped) and the window it belongs to, one a line after a
 // heading line; false when it cannot be written.
 bool WriteShownTexts(const std::string& path);
