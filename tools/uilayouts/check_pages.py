@@ -30,7 +30,8 @@ With --pictures, the page tests' pictures in that folder are read with the side 
 write beside them (<name>.texts: every shown text, its rect in picture pixels, size, ink and text;
 <name>.pages: the pages shown):
 - every text is measured on the real pixels: the pixels of its box not of its ink's colour are its
-  ground, which must read at the ratios above (a text whose box shows nothing but its ink's colour,
+  ground, which must read at the ratios above, a text large by the size it is drawn at in the picture
+  (a text whose box shows nothing but its ink's colour,
   hidden by its ground or by a window over it, reads at 1:1); the texts of the windows drawn under a
   window that covers them (a veil, or a face over half the screen) are not read;
 - two pictures of the same pages that are identical fail: the states they show cannot be told apart.
@@ -883,14 +884,14 @@ def rate_pictures(folder):
         order = list(dict.fromkeys(t[6] for t in shown))
         covering = [i for i, window in enumerate(order) if window in COVERING]
         front = max(covering) if covering else 0
-        for control, box, size, _drawn, ink, text, window in shown:
+        for control, box, _size, drawn, ink, text, window in shown:
             if not text.strip() or len(ink) < 4 or ink[3] < 0.05 or order.index(window) < front:
                 continue
             ratio = picture_contrast(shot, box, ink)
             if ratio is None:
                 continue
             measured += 1
-            need = LARGE_RATIO if size >= LARGE_TEXT else NORMAL_RATIO
+            need = LARGE_RATIO if drawn >= LARGE_TEXT else NORMAL_RATIO  # large as drawn, in picture pixels
             if ratio < need:
                 faults.append(Fault("%s: %r %r at %d,%d %dx%d: text %s reads at %.2f:1 on the picture, under %g:1" % (
                     png, control, text[:40], box[0], box[1], box[2], box[3], fmt(ink), ratio, need),

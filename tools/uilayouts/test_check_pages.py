@@ -156,8 +156,12 @@ PICTURE_CASES = [
                                        "1 P\n")], "'lab_A' 'Hello' at 0,20 200x44: text 1.00,1.00,1.00 reads at 1.00:1"),
     ("pale text on a light ground", [("a", (1, 0.95, 0.8), (0.85, 0.75, 0.6),
                                       [("lab_A", BOX, 22, (0.85, 0.75, 0.6, 1), "Hello")], "1 P\n")], "under 4.5:1"),
+    # A text is large by the size it is drawn at: the side file's drawn size, 0.68 of its described one here.
     ("large text needs 3:1 on the picture too", [("a", (0.35, 0.55, 0.9), (1, 1, 1),
-                                                  [("lab_A", BOX, 30, (1, 1, 1, 1), "Big")], "1 P\n")], None),
+                                                  [("lab_A", BOX, 36, (1, 1, 1, 1), "Big")], "1 P\n")], None),
+    ("a text described large but drawn small needs 4.5:1", [("a", (0.35, 0.55, 0.9), (1, 1, 1),
+                                                             [("lab_A", BOX, 30, (1, 1, 1, 1), "Big")], "1 P\n")],
+     "under 4.5:1"),
     ("a text off the picture is not measured", [("a", (1, 1, 1), (1, 1, 1),
                                                  [("lab_A", (300, 20, 100, 40), 22, (1, 1, 1, 1), "Hi")], "1 P\n")],
      None),
