@@ -25,7 +25,7 @@ def shown_pages(stem, kind):
     """The caption's second part: "type N WindowName" for each page the picture shows, else its kind."""
     try:
         with open(stem + ".pages", encoding="utf-8") as f:
-            pages = [line.split(" ", 1) for line in f.read().splitlines() if " " in line]
+            pages = [line.split(" ", 1) for line in f.read().splitlines() if " " in line and not line.startswith("#")]
     except OSError:
         return html.escape(kind)
     if not pages:

@@ -20,7 +20,7 @@ class Gallery(unittest.TestCase):
             for path in ("pages/mailbox-system.png", "pages/a<b.png", "run/01-login.png", "tour/30-shop.png"):
                 open(os.path.join(build, path), "wb").close()
             with open(os.path.join(build, "pages", "mailbox-system.pages"), "w") as f:
-                f.write("27 VeyUI_MailBox\n6 MainWindow\n")
+                f.write("# MailBoxTest.System\n27 VeyUI_MailBox\n6 MainWindow\n")
             # Two measured pictures: a dark text on a light ground, and a white one on white.
             import cairo
             for stem, ground, ink in (("readable", (1, 0.97, 0.9), (0.2, 0.1, 0.05)), ("faint", (1, 1, 1), (1, 1, 1))):

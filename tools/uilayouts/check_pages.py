@@ -28,13 +28,14 @@ resolved), every fault is printed as <file>:<line>: <what>, and the check fails 
   hit area over something drawn.
 With --pictures, the page tests' pictures in that folder are read with the side files their snapshots
 write beside them (<name>.texts: every shown text, its rect in picture pixels, size, ink and text;
-<name>.pages: the pages shown):
+<name>.pages: what took it, a page test or a run script, on a "# " line, then the pages shown):
 - every text is measured on the real pixels: the pixels of its box not of its ink's colour are its
   ground, which must read at the ratios above, a text large by the size it is drawn at in the picture
   (a text whose box shows nothing but its ink's colour,
   hidden by its ground or by a window over it, reads at 1:1); the texts of the windows drawn under a
   window that covers them (a veil, or a face over half the screen) are not read;
-- two pictures of the same pages that are identical fail: the states they show cannot be told apart.
+- two pictures of the same pages taken by the same page test or run script that are identical fail: the
+  states they show cannot be told apart (one state reached by two tests may draw the same).
 Faults listed in --known (one "<key> | <reason>" a line) are counted but do not fail; --list-known
 writes every keyed fault found in that form.
 Sibling overlaps are the writer's own check (`over`, `stack`).
@@ -561,7 +562,8 @@ def read_over_others(folder):
             continue
         try:
             with open(os.path.join(folder, name), encoding="utf-8") as f:
-                shown = [line.split(" ", 1)[1] for line in f.read().splitlines() if " " in line]
+                shown = [line.split(" ", 1)[1] for line in f.read().splitlines()
+                         if " " in line and not line.startswith("#")]
         except (OSError, UnicodeDecodeError):
             continue
         for window in shown:
@@ -870,7 +872,8 @@ def rate_pictures(folder):
         rated[stem] = (0, faults)
         shot = Shot(surface)
         pixels = shot.pixels
-        # Two states of a page the tests tell apart must not draw the same picture.
+        # Two states of a page one test (or run script) tells apart must not draw the same picture: the side
+        # file names what took it.
         try:
             with open(os.path.join(folder, stem + ".pages"), encoding="utf-8") as f:
                 pages = f.read()

@@ -185,6 +185,14 @@ PICTURE_CASES = [
         ("a", (1, 0.97, 0.9), (0.2, 0.1, 0.05), [("lab_A", BOX, 22, (0.2, 0.1, 0.05, 1), "One")], "1 P\n"),
         ("b", (1, 0.97, 0.9), (0.2, 0.1, 0.05), [("lab_A", BOX, 22, (0.2, 0.1, 0.05, 1), "One")], "1 P\n")],
      "b.png: draws the same picture as a.png"),
+    ("one state reached by two tests", [
+        ("a", (1, 0.97, 0.9), (0.2, 0.1, 0.05), [("lab_A", BOX, 22, (0.2, 0.1, 0.05, 1), "One")], "# T.One\n1 P\n"),
+        ("b", (1, 0.97, 0.9), (0.2, 0.1, 0.05), [("lab_A", BOX, 22, (0.2, 0.1, 0.05, 1), "One")], "# T.Two\n1 P\n")],
+     None),
+    ("two states of one test drawn the same", [
+        ("a", (1, 0.97, 0.9), (0.2, 0.1, 0.05), [("lab_A", BOX, 22, (0.2, 0.1, 0.05, 1), "One")], "# T.One\n1 P\n"),
+        ("b", (1, 0.97, 0.9), (0.2, 0.1, 0.05), [("lab_A", BOX, 22, (0.2, 0.1, 0.05, 1), "One")], "# T.One\n1 P\n")],
+     "b.png: draws the same picture as a.png"),
     ("the same picture of other pages", [
         ("a", (1, 0.97, 0.9), (0.2, 0.1, 0.05), [("lab_A", BOX, 22, (0.2, 0.1, 0.05, 1), "One")], "1 P\n"),
         ("b", (1, 0.97, 0.9), (0.2, 0.1, 0.05), [("lab_A", BOX, 22, (0.2, 0.1, 0.05, 1), "One")], "2 Q\n")], None),

@@ -70,8 +70,9 @@ void WriteTexts(std::ofstream& out, const ZoGUIControl* control, const std::stri
 
 }  // namespace
 
-bool WriteShownPages(const std::string& path) {
+bool WriteShownPages(const std::string& path, const std::string& writer) {
     std::ofstream shown(path);
+    shown << "# " << writer << "\n";
     if (PanelCenter::self != nullptr) {
         for (const auto& [type, page] : PanelCenter::self->GetPanels()) {
             if (page != nullptr && page->mVisible) shown << static_cast<int>(type) << " " << page->mName << "\n";

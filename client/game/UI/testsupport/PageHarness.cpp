@@ -624,7 +624,9 @@ std::string PageHarness::Text(std::int32_t id) {
     // Beside the picture, the pages it shows, for the gallery, and the texts it shows, for the readability
     // check to measure on the picture.
     const std::string side = std::string(VEYGAME_PAGES_DIR) + "/" + name;
-    if (!VeyGame::WriteShownPages(side + ".pages") || !VeyGame::WriteShownTexts(side + ".texts"))
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string writer = test != nullptr ? std::string(test->test_suite_name()) + "." + test->name() : name;
+    if (!VeyGame::WriteShownPages(side + ".pages", writer) || !VeyGame::WriteShownTexts(side + ".texts"))
         return ::testing::AssertionFailure() << "cannot write what " << path << " shows beside it";
     return ::testing::AssertionSuccess();
 }
