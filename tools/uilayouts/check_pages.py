@@ -497,8 +497,9 @@ def draws(node):
 
 def filled_label(node):
     """A label the code fills: no caption, no face of its own (a coloured label with no text is a line
-    or a mark)."""
-    return node.cls in ("ZoGUILabel", "ZoGUIRichText") and not draws(node) and "colour" not in node.values
+    or a mark), and room for a line of the smallest text (one lower is a point the code places things at)."""
+    return (node.cls in ("ZoGUILabel", "ZoGUIRichText") and not draws(node) and "colour" not in node.values
+            and node.rect[3] >= MIN_FONT)
 
 
 def faceless(writer, placed):

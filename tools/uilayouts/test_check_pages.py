@@ -107,6 +107,10 @@ CASES = [
      " textcolour=0.3,0.2,0.1\n", 4, "smallest text size"),
     ("a text with no font is the toolkit's 12", WINDOW + LIGHT + '      ZoGUILabel lab_A 10 10 300 40 caption="Hi"'
      " textcolour=0.3,0.2,0.1\n", 4, "font 12"),
+    ("a label the code fills under the smallest size", WINDOW + LIGHT + "      ZoGUILabel lab_Count 10 10 300 40"
+     " font=12 textcolour=0.3,0.2,0.1\n", 4, "smallest text size"),
+    ("a point the code places things at is no text", WINDOW + LIGHT + "      ZoGUILabel lab_Centre 10 10 2 2"
+     " textcolour=0.3,0.2,0.1\n", None, ""),
     ("a plain box of a button", WINDOW + LIGHT + "      ZoGUIButton btn_Go 10 10 200 60 font=20 colour=0.6,0.8,0.6\n",
      4, "neither caption nor picture"),
     ("a see-through button over nothing drawn", WINDOW + "    ZoGUIButton btn_Go 10 10 200 60 colour=1,1,1,0.01\n",
