@@ -569,7 +569,8 @@ bool ShellScriptRunner::Carry(const ScriptStep& step, ShellScriptHost& host, std
             if (!host.WriteFrame(path)) {
                 // Not a wait: a picture that cannot be written ends the run at once.
                 Fail(step, "cannot write " + path);
-            } else if (!VeyGame::WriteShownPages(stem + ".pages", mFile) || !VeyGame::WriteShownTexts(stem + ".texts")) {
+            } else if (!VeyGame::WriteShownPages(stem + ".pages", mFile) ||
+                       !VeyGame::WriteShownTexts(stem + ".texts")) {
                 // Beside it, the pages and the texts it shows, for the readability check.
                 Fail(step, "cannot write what " + path + " shows beside it");
             }

@@ -238,9 +238,8 @@ TEST_F(PageHarnessTest, AShownTextIsListedAtTheRectItsLinesAreDrawnInAsItsClipLe
     EXPECT_NEAR(840.0f, y + h / 2, 4.0f) << "and down it";
     EXPECT_EQ("MainWindow", (*start)[9]);
     // The rank list's head row, its load-more button, is scrolled above the list and clipped away.
-    EXPECT_TRUE(std::none_of(rows.begin(), rows.end(), [](const std::vector<std::string>& row) {
-        return !row.empty() && row[0] == "btn_Up";
-    }));
+    EXPECT_TRUE(std::none_of(rows.begin(), rows.end(),
+                             [](const std::vector<std::string>& row) { return !row.empty() && row[0] == "btn_Up"; }));
 }
 
 TEST_F(PageHarnessTest, BoxesAreReadAndAnsweredByTheirButtons) {
