@@ -44,8 +44,8 @@ login: run
 test: build
 	cd $(BUILD_DIR) && ctest -j $(JOBS) --output-on-failure --timeout 300 --no-label-summary
 
-# The pictures the page tests and the whole-game run left, as one HTML file of thumbnails:
-# BUILD_DIR/gallery.html (run `make test` or `make run` first to have pictures in it).
+# The pictures the page tests, the whole-game run and the tour left, as one HTML file of thumbnails:
+# BUILD_DIR/gallery.html (run `make test`, `make run` or `make tour` first to have pictures in it).
 gallery:
 	python3 tools/gallery/gallery.py $(BUILD_DIR)
 

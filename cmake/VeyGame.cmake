@@ -376,12 +376,18 @@ function(veygame_add_test module)
     target_precompile_headers(${target} REUSE_FROM ${pch})
   endif()
   veygame_test_definitions(${target})
+  # The page tests (those of the page harness) write the pictures the readability check measures
+  # (tools/uilayouts): they set up its fixture, so that the check runs once every one has written its own.
+  set(pictures)
+  if(PageTestSupport IN_LIST ARG_DEPS)
+    set(pictures FIXTURES_SETUP page_pictures)
+  endif()
   gtest_discover_tests(${target}
     TEST_PREFIX "${module}."
     # Crash capture stays off, so that sanitizer runs keep their own signal handlers. A test that
     # makes no data root of its own writes under the build tree, never in the user's data folder.
     PROPERTIES LABELS ${module} ENVIRONMENT "VEYGAME_CRASH_CAPTURE=off"
-               ENVIRONMENT_MODIFICATION "VEYGAME_HOME=set:${VEYGAME_TEST_HOME}"
+               ENVIRONMENT_MODIFICATION "VEYGAME_HOME=set:${VEYGAME_TEST_HOME}" ${pictures}
     DISCOVERY_TIMEOUT 60)
 endfunction()
 

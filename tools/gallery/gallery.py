@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Gathers the pictures the page tests (BUILD/pages/*.png) and the whole-game run (BUILD/run/*.png) left
-into one HTML file of thumbnails, BUILD/gallery.html, to open without a server. Under each: its name,
-the pages it shows (their page type and window name, from the page test's <name>.pages beside
-the picture) or that it is a stop of the whole-game run, and its rating of the readability check
+"""Gathers the pictures the page tests (BUILD/pages/*.png), the whole-game run (BUILD/run/*.png) and the
+tour (BUILD/tour/*.png) left into one HTML file of thumbnails, BUILD/gallery.html, to open without a
+server. Under each: its name, the pages it shows (their page type and window name, from the <name>.pages beside the picture) or
+that it is a stop of the whole-game run, and its rating of the readability check
 (tools/uilayouts/check_pages.py): the texts measured on it and its faults, those the check lists as
 known marked so, or that it was not measured (no <name>.texts beside it).
 
@@ -18,14 +18,14 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(HERE, "..", "uilayouts"))
 import check_pages  # noqa: E402
 
-SOURCES = [("pages", "page test"), ("run", "whole-game run")]
+SOURCES = [("pages", "page test"), ("run", "whole-game run"), ("tour", "tour")]
 
 
 def shown_pages(stem, kind):
     """The caption's second part: "type N WindowName" for each page the picture shows, else its kind."""
     try:
         with open(stem + ".pages", encoding="utf-8") as f:
-            pages = [line.split(" ", 1) for line in f.read().splitlines() if " " in line]
+            pages = [line.split(" ", 1) for line in f.read().splitlines() if " " in line and not line.startswith("#")]
     except OSError:
         return html.escape(kind)
     if not pages:

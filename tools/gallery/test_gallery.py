@@ -16,10 +16,11 @@ class Gallery(unittest.TestCase):
         with tempfile.TemporaryDirectory() as build:
             os.makedirs(os.path.join(build, "pages"))
             os.makedirs(os.path.join(build, "run"))
-            for path in ("pages/mailbox-system.png", "pages/a<b.png", "run/01-login.png"):
+            os.makedirs(os.path.join(build, "tour"))
+            for path in ("pages/mailbox-system.png", "pages/a<b.png", "run/01-login.png", "tour/30-shop.png"):
                 open(os.path.join(build, path), "wb").close()
             with open(os.path.join(build, "pages", "mailbox-system.pages"), "w") as f:
-                f.write("27 VeyUI_MailBox\n6 MainWindow\n")
+                f.write("# MailBoxTest.System\n27 VeyUI_MailBox\n6 MainWindow\n")
             # Two measured pictures: a dark text on a light ground, and a white one on white.
             import cairo
             for stem, ground, ink in (("readable", (1, 0.97, 0.9), (0.2, 0.1, 0.05)), ("faint", (1, 1, 1), (1, 1, 1))):
@@ -40,13 +41,14 @@ class Gallery(unittest.TestCase):
         self.assertIn('src="pages/mailbox-system.png"', page)
         self.assertIn("<b>mailbox-system</b><br>type 27 VeyUI_MailBox<br>type 6 MainWindow", page)
         self.assertIn("<b>01-login</b><br>whole-game run", page)
+        self.assertIn("<b>30-shop</b><br>tour", page)
         self.assertIn("<b>a&lt;b</b><br>page test", page, "names are escaped; no sidecar, its kind")
         self.assertIn('<span class="good">readable: 1 texts</span>', page)
         self.assertIn('<summary>1 faults of 1 texts</summary>', page)
         self.assertIn("&#x27;lab_A&#x27; &#x27;Hello&#x27; at 0,20", page, "the fault is named")
         self.assertIn('<b>mailbox-system</b><br>type 27 VeyUI_MailBox<br>type 6 MainWindow<br>'
                       '<span class="unrated">not measured</span>', page)
-        self.assertIn("(5 pictures)", page)
+        self.assertIn("(6 pictures)", page)
 
 
 if __name__ == "__main__":

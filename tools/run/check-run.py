@@ -21,7 +21,9 @@
       program sent must have a reply on the fake server (rule answers), and every press the script
       marks with what it pays or gives ("pays CURRENCY AMOUNT", "gives CURRENCY AMOUNT" on the lines
       after it, read by this checker alone) must move the ledger by that much (rule price). The pictures go to
-      --shots (default DIR/shots), one folder for all parts (each part writes its own, gathered at the end).
+      --shots (default DIR/shots), one folder for all parts (each part writes its own, gathered at the end),
+      each with the pages and texts it shows beside it, and must be readable: the readability check
+      (tools/uilayouts/check_pages.py --pictures) finds no fault it does not list as known.
 """
 import argparse
 import os
@@ -625,14 +627,23 @@ def check_tour(args):
         for name in sorted(os.listdir(own)) if os.path.isdir(own) else []:
             if not os.path.exists(os.path.join(shots, name)):
                 shutil.copyfile(os.path.join(own, name), os.path.join(shots, name))
-    for name in sorted(os.listdir(shots)):
+    pictures = sorted(name for name in os.listdir(shots) if name.endswith(".png"))
+    for name in pictures:
         try:
             if png_colours(os.path.join(shots, name)) < 2:
                 failures.append("the picture %s shows one colour only" % name)
         except (ValueError, zlib.error, struct.error, TypeError) as error:
             failures.append("the picture %s does not read: %s" % (name, error))
+    # Every text the pictures show, measured on their pixels.
+    layouts = os.path.join(args.source, "tools", "uilayouts")
+    readable = subprocess.run([sys.executable, os.path.join(layouts, "check_pages.py"), os.path.join(layouts, "pages"),
+                               "--pictures", shots, "--known", os.path.join(layouts, "known_faults.txt")],
+                              capture_output=True, text=True)
+    if readable.returncode != 0:
+        failures.append("the pictures are not readable:\n" + readable.stderr.rstrip())
     if failures:
         fail("the tour failed:\n" + "\n".join(failures))
+    print("check-run: " + (readable.stderr.splitlines() or ["the readability check said nothing"])[-1])
     with open(args.script) as f:
         known = [m.group(0) for m in re.finditer(r"^known .*$", f.read(), re.M)]
     if set(parts) != set(tour_parts(args.script)):
@@ -650,7 +661,7 @@ def check_tour(args):
     reached = sum(len(MODEL_LINE.findall(o)) for o in outputs.values())
     print("check-run: the tour's %d parts passed: %d pages reached and checked, %d known failures told, %d pictures "
           "in %s" % (len(parts), reached, sum(len(KNOWN_LINE.findall(o)) for o in outputs.values()) + len(known_told),
-                     len(os.listdir(shots)), shots))
+                     len(pictures), shots))
 
 
 def main():

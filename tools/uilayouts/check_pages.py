@@ -28,12 +28,14 @@ resolved), every fault is printed as <file>:<line>: <what>, and the check fails 
   hit area over something drawn.
 With --pictures, the page tests' pictures in that folder are read with the side files their snapshots
 write beside them (<name>.texts: every shown text, its rect in picture pixels, size, ink and text;
-<name>.pages: the pages shown):
+<name>.pages: what took it, a page test or a run script, on a "# " line, then the pages shown):
 - every text is measured on the real pixels: the pixels of its box not of its ink's colour are its
-  ground, which must read at the ratios above (a text whose box shows nothing but its ink's colour,
+  ground, which must read at the ratios above, a text large by the size it is drawn at in the picture
+  (a text whose box shows nothing but its ink's colour,
   hidden by its ground or by a window over it, reads at 1:1); the texts of the windows drawn under a
   window that covers them (a veil, or a face over half the screen) are not read;
-- two pictures of the same pages that are identical fail: the states they show cannot be told apart.
+- two pictures of the same pages taken by the same page test or run script that are identical fail: the
+  states they show cannot be told apart (one state reached by two tests may draw the same).
 Faults listed in --known (one "<key> | <reason>" a line) are counted but do not fail; --list-known
 writes every keyed fault found in that form.
 Sibling overlaps are the writer's own check (`over`, `stack`).
@@ -495,8 +497,9 @@ def draws(node):
 
 def filled_label(node):
     """A label the code fills: no caption, no face of its own (a coloured label with no text is a line
-    or a mark)."""
-    return node.cls in ("ZoGUILabel", "ZoGUIRichText") and not draws(node) and "colour" not in node.values
+    or a mark), and room for a line of the smallest text (one lower is a point the code places things at)."""
+    return (node.cls in ("ZoGUILabel", "ZoGUIRichText") and not draws(node) and "colour" not in node.values
+            and node.rect[3] >= MIN_FONT)
 
 
 def faceless(writer, placed):
@@ -530,10 +533,11 @@ def faceless(writer, placed):
     return True
 
 
-# The windows the page tests' pictures show over another window: name -> a picture that does.
+# The windows the page tests' pictures show over another window (as the program names them, by their
+# description's file): name -> a picture that does.
 OVER_OTHERS = {}
 # The windows that cover most of what lies under them: a veil over the whole screen, or a shown panel
-# or picture with a face over half the screen or more.
+# or picture with a face over half the screen or more (by the name of the window and of its file).
 COVERING = set()
 
 
@@ -559,7 +563,8 @@ def read_over_others(folder):
             continue
         try:
             with open(os.path.join(folder, name), encoding="utf-8") as f:
-                shown = [line.split(" ", 1)[1] for line in f.read().splitlines() if " " in line]
+                shown = [line.split(" ", 1)[1] for line in f.read().splitlines()
+                         if " " in line and not line.startswith("#")]
         except (OSError, UnicodeDecodeError):
             continue
         for window in shown:
@@ -595,6 +600,8 @@ def translucent(writer, window):
 
 def check_tree(writer, path, root, key_path):
     faults = []
+    # The program names a shown window by its description's file (the pictures' side files do too).
+    shown = os.path.splitext(os.path.basename(key_path))[0]
     window = Placed(root, 0, 0, None, 0)
 
     def fault(node, message, key=None):
@@ -606,16 +613,17 @@ def check_tree(writer, path, root, key_path):
         c.box[:4] == (0, 0, wp.DESIGN_W, wp.DESIGN_H) and (face(writer, c) or [0] * 4)[3] > 0
         for c in window.children + [g for c in window.children for g in c.children])
     if covered or large_face(writer, window):
-        COVERING.add(root.name)
+        COVERING.update((root.name, shown))
+    over = OVER_OTHERS.get(root.name) or OVER_OTHERS.get(shown)
     if "modal" in root.flags and not covered:
         fault(root, "modal window %r covers nothing under it: give it a veil over the whole screen" % root.name)
-    elif not covered and root.name in OVER_OTHERS:
+    elif not covered and over:
         # What lies under a see-through panel (another window, the news ticker) shows through it.
         see_through = translucent(writer, window)
         if see_through is not None:
             fault(see_through.node, "%r of window %r is see-through over another window (%s): give the window a "
                   "veil over the whole screen or the panel an opaque face" % (
-                      see_through.node.name, root.name, OVER_OTHERS[root.name]),
+                      see_through.node.name, root.name, over),
                   "cover %s %s" % (key_path, root.name))
 
     def visit(placed):
@@ -713,29 +721,46 @@ def read_shown_texts(path):
     return shown
 
 
-def samples(surface, box, step=None):
+class Shot:
+    """A picture's pixels as read once: cairo's premultiplied B,G,R,A bytes, row by row."""
+
+    def __init__(self, surface):
+        surface.flush()
+        self.width, self.height, self.stride = surface.get_width(), surface.get_height(), surface.get_stride()
+        self.pixels = bytes(surface.get_data())
+
+    def bounds(self, box):
+        """The part of box (picture pixels) inside the picture: left, top, right, bottom."""
+        x, y, w, h = box
+        return (max(0, int(x)), max(0, int(y)), min(self.width, int(x + w)), min(self.height, int(y + h)))
+
+    def region(self, box):
+        """The bytes of the part of box inside the picture, row by row."""
+        left, top, right, bottom = self.bounds(box)
+        return b"".join(self.pixels[py * self.stride + left * 4:py * self.stride + right * 4]
+                        for py in range(top, bottom))
+
+
+def samples(shot, box, step=None):
     """The straight r,g,b (0 to 255) of a grid of at most MOST_SAMPLES pixels (or of every step-th pixel)
     over the part of box (picture pixels) inside the picture."""
-    width, height = surface.get_width(), surface.get_height()
-    x, y, w, h = box
-    left, top = max(0, int(x)), max(0, int(y))
-    right, bottom = min(width, int(x + w)), min(height, int(y + h))
+    left, top, right, bottom = shot.bounds(box)
     if right - left < 2 or bottom - top < 2:
         return []
     step = step or max(1, int(((right - left) * (bottom - top) / MOST_SAMPLES) ** 0.5 + 0.999))
-    data, stride = surface.get_data(), surface.get_stride()
+    pixels, stride = shot.pixels, shot.stride
     picked = []
     for py in range(top, bottom, step):
-        row = py * stride
-        for px in range(left, right, step):
-            at = row + px * 4
-            a = data[at + 3]
+        start, end = py * stride + left * 4, py * stride + right * 4
+        # Every step-th pixel of the row, channel by channel.
+        for b, g, r, a in zip(pixels[start:end:4 * step], pixels[start + 1:end:4 * step],
+                              pixels[start + 2:end:4 * step], pixels[start + 3:end:4 * step]):
             if a == 255:
-                picked.append((data[at + 2], data[at + 1], data[at]))
+                picked.append((r, g, b))
             elif a == 0:
                 picked.append((0, 0, 0))
             else:
-                picked.append((data[at + 2] * 255 // a, data[at + 1] * 255 // a, data[at] * 255 // a))
+                picked.append((r * 255 // a, g * 255 // a, b * 255 // a))
     return picked
 
 
@@ -749,12 +774,25 @@ def pixel_luminance(pixel):
     return _LUMINANCES[pixel]
 
 
-def picture_contrast(surface, box, ink):
+# The contrasts measured, by the pixels of the box and the ink: a text drawn alike on many pictures (the
+# lobby's under many pages) is measured once.
+_MEASURED = {}
+
+
+def picture_contrast(shot, box, ink):
     """The contrast of the ink against the ground the picture shows in box: the sampled pixels not of the
     ink's own colour are the ground, read at GROUND_SHARE from its worst end. 1 when nothing but the
     ink's colour lies there; None when the box is off the picture or not one pixel of the ink is drawn
     in it (the text is clipped away, or covered)."""
-    picked = samples(surface, box)
+    left, top, right, bottom = shot.bounds(box)
+    key = (right - left, bottom - top, tuple(ink[:3]), shot.region(box))
+    if key not in _MEASURED:
+        _MEASURED[key] = _picture_contrast(shot, box, ink)
+    return _MEASURED[key]
+
+
+def _picture_contrast(shot, box, ink):
+    picked = samples(shot, box)
     if not picked:
         return None
     ir, ig, ib = (int(round(c * 255)) for c in ink[:3])
@@ -764,13 +802,51 @@ def picture_contrast(surface, box, ink):
         return abs(p[0] - ir) <= near and abs(p[1] - ig) <= near and abs(p[2] - ib) <= near
 
     ground = [p for p in picked if not inky(p)]
-    if len(ground) == len(picked) and not any(inky(p) for p in samples(surface, box, 3)):
+    if len(ground) == len(picked) and not any_ink(shot, box, (ir, ig, ib), near):
         return None  # not one pixel of its ink: the text is clipped away or covered there
     if len(ground) < len(picked) * 0.25:
         return 1.0  # the text's colour is all the box shows: it cannot be told from its ground
     lit = luminance(ink)
     ratios = sorted((max(lit, g) + 0.05) / (min(lit, g) + 0.05) for g in (pixel_luminance(p) for p in ground))
     return ratios[int(len(ratios) * GROUND_SHARE)]
+
+
+def any_ink(shot, box, ink, near, step=3):
+    """Whether one of every step-th pixel of box (every step-th row) is of the ink's colour (an r,g,b of
+    0 to 255, near it by near a channel): an opaque pixel's bytes are matched a row at once, the few
+    see-through ones (their colour premultiplied) one by one."""
+    left, top, right, bottom = shot.bounds(box)
+    if right - left < 1 or bottom - top < 1:
+        return False
+    if (ink, near) not in _INK_TABLES:
+        # By channel, blue, green, red, as cairo lays them: 1 where a value is near the ink's; and the
+        # see-through pixels (by their four bytes) found of the ink's colour.
+        _INK_TABLES[(ink, near)] = ([bytes(1 if abs(v - c) <= near else 0 for v in range(256))
+                                     for c in (ink[2], ink[1], ink[0])], {})
+    tables, faint = _INK_TABLES[(ink, near)]
+    pixels, stride, stride4 = shot.pixels, shot.stride, 4 * step
+    for py in range(top, bottom, step):
+        start, end = py * stride + left * 4, py * stride + right * 4
+        alpha = pixels[start + 3:end:stride4]
+        mask = int.from_bytes(alpha.translate(_OPAQUE), "big")
+        for channel, table in enumerate(tables):
+            mask &= int.from_bytes(pixels[start + channel:end:stride4].translate(table), "big")
+        if mask:
+            return True
+        if alpha.count(255) < len(alpha):
+            for at, a in enumerate(alpha):
+                if a != 255:
+                    pixel = pixels[start + at * stride4:start + at * stride4 + 4]
+                    if pixel not in faint:
+                        b, g, r = (v * 255 // a if a else 0 for v in pixel[:3])
+                        faint[pixel] = abs(r - ink[0]) <= near and abs(g - ink[1]) <= near and abs(b - ink[2]) <= near
+                    if faint[pixel]:
+                        return True
+    return False
+
+
+_INK_TABLES = {}
+_OPAQUE = bytes(1 if v == 255 else 0 for v in range(256))
 
 
 def check_pictures(folder):
@@ -795,9 +871,10 @@ def rate_pictures(folder):
             continue  # no picture, or one being written
         faults, measured = [], 0
         rated[stem] = (0, faults)
-        surface.flush()
-        pixels = bytes(surface.get_data())
-        # Two states of a page the tests tell apart must not draw the same picture.
+        shot = Shot(surface)
+        pixels = shot.pixels
+        # Two states of a page one test (or run script) tells apart must not draw the same picture: the side
+        # file names what took it.
         try:
             with open(os.path.join(folder, stem + ".pages"), encoding="utf-8") as f:
                 pages = f.read()
@@ -811,14 +888,14 @@ def rate_pictures(folder):
         order = list(dict.fromkeys(t[6] for t in shown))
         covering = [i for i, window in enumerate(order) if window in COVERING]
         front = max(covering) if covering else 0
-        for control, box, size, _drawn, ink, text, window in shown:
+        for control, box, _size, drawn, ink, text, window in shown:
             if not text.strip() or len(ink) < 4 or ink[3] < 0.05 or order.index(window) < front:
                 continue
-            ratio = picture_contrast(surface, box, ink)
+            ratio = picture_contrast(shot, box, ink)
             if ratio is None:
                 continue
             measured += 1
-            need = LARGE_RATIO if size >= LARGE_TEXT else NORMAL_RATIO
+            need = LARGE_RATIO if drawn >= LARGE_TEXT else NORMAL_RATIO  # large as drawn, in picture pixels
             if ratio < need:
                 faults.append(Fault("%s: %r %r at %d,%d %dx%d: text %s reads at %.2f:1 on the picture, under %g:1" % (
                     png, control, text[:40], box[0], box[1], box[2], box[3], fmt(ink), ratio, need),

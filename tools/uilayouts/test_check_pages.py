@@ -107,6 +107,10 @@ CASES = [
      " textcolour=0.3,0.2,0.1\n", 4, "smallest text size"),
     ("a text with no font is the toolkit's 12", WINDOW + LIGHT + '      ZoGUILabel lab_A 10 10 300 40 caption="Hi"'
      " textcolour=0.3,0.2,0.1\n", 4, "font 12"),
+    ("a label the code fills under the smallest size", WINDOW + LIGHT + "      ZoGUILabel lab_Count 10 10 300 40"
+     " font=12 textcolour=0.3,0.2,0.1\n", 4, "smallest text size"),
+    ("a point the code places things at is no text", WINDOW + LIGHT + "      ZoGUILabel lab_Centre 10 10 2 2"
+     " textcolour=0.3,0.2,0.1\n", None, ""),
     ("a plain box of a button", WINDOW + LIGHT + "      ZoGUIButton btn_Go 10 10 200 60 font=20 colour=0.6,0.8,0.6\n",
      4, "neither caption nor picture"),
     ("a see-through button over nothing drawn", WINDOW + "    ZoGUIButton btn_Go 10 10 200 60 colour=1,1,1,0.01\n",
@@ -156,8 +160,12 @@ PICTURE_CASES = [
                                        "1 P\n")], "'lab_A' 'Hello' at 0,20 200x44: text 1.00,1.00,1.00 reads at 1.00:1"),
     ("pale text on a light ground", [("a", (1, 0.95, 0.8), (0.85, 0.75, 0.6),
                                       [("lab_A", BOX, 22, (0.85, 0.75, 0.6, 1), "Hello")], "1 P\n")], "under 4.5:1"),
+    # A text is large by the size it is drawn at: the side file's drawn size, 0.68 of its described one here.
     ("large text needs 3:1 on the picture too", [("a", (0.35, 0.55, 0.9), (1, 1, 1),
-                                                  [("lab_A", BOX, 30, (1, 1, 1, 1), "Big")], "1 P\n")], None),
+                                                  [("lab_A", BOX, 36, (1, 1, 1, 1), "Big")], "1 P\n")], None),
+    ("a text described large but drawn small needs 4.5:1", [("a", (0.35, 0.55, 0.9), (1, 1, 1),
+                                                             [("lab_A", BOX, 30, (1, 1, 1, 1), "Big")], "1 P\n")],
+     "under 4.5:1"),
     ("a text off the picture is not measured", [("a", (1, 1, 1), (1, 1, 1),
                                                  [("lab_A", (300, 20, 100, 40), 22, (1, 1, 1, 1), "Hi")], "1 P\n")],
      None),
@@ -166,6 +174,10 @@ PICTURE_CASES = [
     # Pop (see write_readable) veils what lies under it; W does not.
     ("a text under a veiling window is not read", [("a", (1, 1, 1), (1, 1, 1), [
         ("lab_A", BOX, 22, (1, 1, 1, 1), "Hi", "Under"), ("lab_B", (300, 0, 10, 10), 22, (0, 0, 0, 1), "Off", "Pop")],
+        "1 P\n")], None),
+    # The program names a window by its description's file: Shade.page's window is Sheet.
+    ("a text under a veiling window named by its file is not read", [("a", (1, 1, 1), (1, 1, 1), [
+        ("lab_A", BOX, 22, (1, 1, 1, 1), "Hi", "Under"), ("lab_B", (300, 0, 10, 10), 22, (0, 0, 0, 1), "Off", "Shade")],
         "1 P\n")], None),
     ("a text under a window that does not veil is read", [("a", (1, 1, 1), (1, 1, 1), [
         ("lab_A", BOX, 22, (1, 1, 1, 1), "Hi", "Under"), ("lab_B", (300, 0, 10, 10), 22, (0, 0, 0, 1), "Off", "W")],
@@ -176,6 +188,14 @@ PICTURE_CASES = [
     ("two states of a page drawn the same", [
         ("a", (1, 0.97, 0.9), (0.2, 0.1, 0.05), [("lab_A", BOX, 22, (0.2, 0.1, 0.05, 1), "One")], "1 P\n"),
         ("b", (1, 0.97, 0.9), (0.2, 0.1, 0.05), [("lab_A", BOX, 22, (0.2, 0.1, 0.05, 1), "One")], "1 P\n")],
+     "b.png: draws the same picture as a.png"),
+    ("one state reached by two tests", [
+        ("a", (1, 0.97, 0.9), (0.2, 0.1, 0.05), [("lab_A", BOX, 22, (0.2, 0.1, 0.05, 1), "One")], "# T.One\n1 P\n"),
+        ("b", (1, 0.97, 0.9), (0.2, 0.1, 0.05), [("lab_A", BOX, 22, (0.2, 0.1, 0.05, 1), "One")], "# T.Two\n1 P\n")],
+     None),
+    ("two states of one test drawn the same", [
+        ("a", (1, 0.97, 0.9), (0.2, 0.1, 0.05), [("lab_A", BOX, 22, (0.2, 0.1, 0.05, 1), "One")], "# T.One\n1 P\n"),
+        ("b", (1, 0.97, 0.9), (0.2, 0.1, 0.05), [("lab_A", BOX, 22, (0.2, 0.1, 0.05, 1), "One")], "# T.One\n1 P\n")],
      "b.png: draws the same picture as a.png"),
     ("the same picture of other pages", [
         ("a", (1, 0.97, 0.9), (0.2, 0.1, 0.05), [("lab_A", BOX, 22, (0.2, 0.1, 0.05, 1), "One")], "1 P\n"),
@@ -281,6 +301,8 @@ class Check(unittest.TestCase):
         os.makedirs(os.path.join(root, "pages", "Y"))
         with open(os.path.join(root, "pages", "Y", "Pop.page"), "w", encoding="utf-8") as f:
             f.write("window Pop PopImpl\n  ZoGUIPanel veil 0 0 640 960 colour=0,0,0,0.6\n")
+        with open(os.path.join(root, "pages", "Y", "Shade.page"), "w", encoding="utf-8") as f:
+            f.write("window Sheet SheetImpl\n  ZoGUIPanel veil 0 0 640 960 colour=0,0,0,0.6\n")
         with open(os.path.join(root, "pages", "Theme.styles"), "w", encoding="utf-8") as f:
             f.write("caption.on-dark font=22 textcolour=1,1,1\n")
 

@@ -18,6 +18,7 @@
 #include "PuzzleGameManager.h"
 #include "RemoveLogic/PuzzleGameAI.h"
 #include "RemoveLogic/Resolver/PuzzleChessResolver.h"
+#include "ShownPicture.h"
 #include "VeyGameAI.h"
 #include "VeyGameConfig.h"
 #include "VeyGameIA.h"
@@ -563,10 +564,15 @@ bool ShellScriptRunner::Carry(const ScriptStep& step, ShellScriptHost& host, std
         case ScriptStep::kShot: {
             std::error_code ignored;
             std::filesystem::create_directories(mShots, ignored);
-            const std::string path = mShots + (mShots.empty() || mShots.back() == '/' ? "" : "/") + step.name + ".png";
+            const std::string stem = mShots + (mShots.empty() || mShots.back() == '/' ? "" : "/") + step.name;
+            const std::string path = stem + ".png";
             if (!host.WriteFrame(path)) {
                 // Not a wait: a picture that cannot be written ends the run at once.
                 Fail(step, "cannot write " + path);
+            } else if (!VeyGame::WriteShownPages(stem + ".pages", mFile) ||
+                       !VeyGame::WriteShownTexts(stem + ".texts")) {
+                // Beside it, the pages and the texts it shows, for the readability check.
+                Fail(step, "cannot write what " + path + " shows beside it");
             }
             return true;
         }

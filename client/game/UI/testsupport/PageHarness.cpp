@@ -40,6 +40,7 @@
 #include "Player.h"
 #include "PopupGUI.h"
 #include "ServerConfig.h"
+#include "ShownPicture.h"
 #include "SoundConfig.h"
 #include "StoreProducts.h"
 #include "SystemUtil.h"
@@ -620,68 +621,14 @@ std::string PageHarness::Text(std::int32_t id) {
     const bool written = mGL.WritePNG(path);
     if (!filled) mGL.SetFillsPixels(false);
     if (!written) return ::testing::AssertionFailure() << "cannot write " << path << ": " << mGL.GetError();
-    // Beside the picture, the pages it shows (type and window name, one a line), for the gallery.
-    std::ofstream shown(std::string(VEYGAME_PAGES_DIR) + "/" + name + ".pages");
-    if (VeyGame::PanelCenter::self != nullptr) {
-        for (const auto& [type, page] : VeyGame::PanelCenter::self->GetPanels()) {
-            if (page != nullptr && page->mVisible) shown << static_cast<int>(type) << " " << page->mName << "\n";
-        }
-    }
-    // And the texts it shows, for the readability check to measure on the picture.
-    WriteShownTexts(std::string(VEYGAME_PAGES_DIR) + "/" + name + ".texts");
+    // Beside the picture, the pages it shows, for the gallery, and the texts it shows, for the readability
+    // check to measure on the picture.
+    const std::string side = std::string(VEYGAME_PAGES_DIR) + "/" + name;
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string writer = test != nullptr ? std::string(test->test_suite_name()) + "." + test->name() : name;
+    if (!VeyGame::WriteShownPages(side + ".pages", writer) || !VeyGame::WriteShownTexts(side + ".texts"))
+        return ::testing::AssertionFailure() << "cannot write what " << path << " shows beside it";
     return ::testing::AssertionSuccess();
-}
-
-namespace {
-
-// A text as one field: its tabs and line breaks escaped.
-std::string OneField(const std::string& text) {
-    std::string field;
-    for (const char c : text) {
-        if (c == '\\') {
-            field += "\\\\";
-        } else if (c == '\n') {
-            field += "\\n";
-        } else if (c == '\t') {
-            field += "\\t";
-        } else if (c != '\r') {
-            field += c;
-        }
-    }
-    return field;
-}
-
-void WriteTexts(std::ofstream& out, const ZoGUIControl* control, const std::string& window) {
-    if (control == nullptr || !control->mVisible) return;
-    if (const auto* label = dynamic_cast<const ZoGUILabel*>(control)) {
-        std::wstring text = label->mText;
-        if (const auto* rich = dynamic_cast<const ZoGUIRichText*>(control)) {
-            text.clear();
-            for (const auto& elem : rich->mRichElemList) text += elem.mText;
-        }
-        if (!text.empty()) {
-            const ZoVector2 at = control->GetRenderRealPTAbs();
-            const ZoVector2 size = control->mRenderSZ.ToReal(control->mAcceptSZLS);
-            const ZoColor ink = label->GetRealFontDraw().mNormalColor;
-            out << control->mName << '\t' << at.x << '\t' << at.y << '\t' << size.x << '\t' << size.y << '\t'
-                << label->mTextFontInfo.mSize << '\t' << label->GetRealFontInfo().mSize << '\t' << ink.r << ',' << ink.g
-                << ',' << ink.b << ',' << ink.a << '\t' << OneField(ZoStringUtil::UnicodeToUTF8(text)) << '\t' << window
-                << '\n';
-        }
-    }
-    // Back to front, as they are drawn.
-    for (auto child = control->mChildren.rbegin(); child != control->mChildren.rend(); ++child) {
-        // The desktop's children are the windows.
-        WriteTexts(out, *child, control == ZoGUIDesktop::sInstance ? (*child)->mName : window);
-    }
-}
-
-}  // namespace
-
-void PageHarness::WriteShownTexts(const std::string& path) const {
-    std::ofstream out(path);
-    out << "# name\tx\ty\tw\th\tsize\tdrawn size\tr,g,b,a\ttext\twindow (picture pixels, back to front)\n";
-    WriteTexts(out, ZoGUIDesktop::sInstance, "");
 }
 
 }  // namespace PageTest

@@ -170,7 +170,6 @@ protected:
 
 private:
     void StoreLoginRecord();
-    void WriteShownTexts(const std::string& path) const;
     void LeavePlatformPeer();
     void ServeSample();
     void ListenForEvents();

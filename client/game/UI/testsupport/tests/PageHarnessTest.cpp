@@ -2,6 +2,8 @@
 // on the lobby, whose swiper keeps two pages with controls of the same names.
 #include <algorithm>
 #include <cstddef>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,6 +25,7 @@
 #include "PanelType.h"
 #include "Player.h"
 #include "PopupGUI.h"
+#include "ShownPicture.h"
 #include "SignedInPlayer.h"
 #include "WorldData.h"
 #include "WorldLoader.h"
@@ -196,6 +199,47 @@ TEST_F(PageHarnessTest, PressTakesTheControlOfItsNameThatLiesOnTheScreen) {
     EXPECT_TRUE(Press("btn_start"));
     for (int i = 0; i < 30 && Sent(PkgCS::kCmdBattleStartReq).empty(); ++i) Frames(1);
     EXPECT_EQ(1u, Sent(PkgCS::kCmdBattleStartReq).size()) << "the item page's start starts a round";
+}
+
+// The texts a picture shows, as written beside it: by the control's name, its fields (rect, sizes, ink,
+// text, window).
+std::vector<std::vector<std::string>> ShownTexts(const std::string& name) {
+    const std::string path = ::testing::TempDir() + "/" + name + ".texts";
+    EXPECT_TRUE(VeyGame::WriteShownTexts(path));
+    std::ifstream in(path);
+    std::vector<std::vector<std::string>> rows;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::vector<std::string> fields;
+        std::stringstream split(line);
+        for (std::string field; std::getline(split, field, '\t');) fields.push_back(field);
+        rows.push_back(fields);
+    }
+    return rows;
+}
+
+TEST_F(PageHarnessTest, AShownTextIsListedAtTheRectItsLinesAreDrawnInAsItsClipLeavesIt) {
+    ASSERT_TRUE(SignIn());
+    ASSERT_TRUE(EnterWorld(VeyGame::LOAD_MAINWINDOW));
+    ASSERT_TRUE(Settle());
+    const auto rows = ShownTexts("harness-lobby");
+    // The main page's start button: 300 x 100 from 170,790 on the screen, its caption centred in it.
+    const auto start = std::find_if(rows.begin(), rows.end(), [](const std::vector<std::string>& row) {
+        return row.size() == 10 && row[0] == "btn_start" && row[8] == "Start";
+    });
+    ASSERT_NE(rows.end(), start);
+    const float x = std::stof((*start)[1]), y = std::stof((*start)[2]);
+    const float w = std::stof((*start)[3]), h = std::stof((*start)[4]);
+    EXPECT_GT(x, 170.0f);
+    EXPECT_LT(x + w, 470.0f);
+    EXPECT_GT(y, 790.0f);
+    EXPECT_LT(y + h, 890.0f);
+    EXPECT_NEAR(320.0f, x + w / 2, 2.0f) << "centred across the button";
+    EXPECT_NEAR(840.0f, y + h / 2, 4.0f) << "and down it";
+    EXPECT_EQ("MainWindow", (*start)[9]);
+    // The rank list's head row, its load-more button, is scrolled above the list and clipped away.
+    EXPECT_TRUE(std::none_of(rows.begin(), rows.end(),
+                             [](const std::vector<std::string>& row) { return !row.empty() && row[0] == "btn_Up"; }));
 }
 
 TEST_F(PageHarnessTest, BoxesAreReadAndAnsweredByTheirButtons) {
