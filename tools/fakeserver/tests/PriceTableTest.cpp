@@ -178,18 +178,23 @@ TEST_F(PriceServer, EveryPaidRequestMovesTheLedgerByItsTablesPrice) {
          [] { return Plus(kHeart, Gold(TableCell("VG_PuzzleShopProp.csv", 1, "1", 4, 1))); }},
         {"a diamond item", 698, StartWith(3), 699,
          [] { return Plus(kHeart, Diamonds(TableCell("VG_PuzzleShopProp.csv", 1, "3", 4, 0))); }},
-        // The sample's running discount of item 4 (kind 110, its percent the second word), as the
-        // item page shows it.
-        {"a discounted diamond item", 698, StartWith(4), 699,
+        // Items bought inside the stage: the pack of the count asked, in the row's currency.
+        // The sample's running discount of the hammer's first pack (kind 110, its percent the
+        // second word, the pack the third), as the tool buy page shows it.
+        {"a discounted hammer bought in the stage", 694,
+         [](PkgCS::CSPKGBody& b) {
+             b.CSStageItemBuyReq.propId = 4;
+             b.CSStageItemBuyReq.itemCount = 1;
+         },
+         695,
          [&s] {
              std::int64_t percent = 0;
              for (const SampleDiscount& d : s.levelWorld.discounts) {
-                 if (d.kind == 110 && d.words.at(0) == 4) percent = d.words.at(1);
+                 if (d.kind == 110 && d.words.at(0) == 4 && d.words.at(2) == 1) percent = d.words.at(1);
              }
              EXPECT_NE(0, percent);
-             return Plus(kHeart, Diamonds(TableCell("VG_PuzzleShopProp.csv", 1, "4", 4, 0) * percent / 100));
+             return Diamonds(TableCell("VG_PuzzleShopProp.csv", 1, "4", 4, 0) * percent / 100);
          }},
-        // Items bought inside the stage: the pack of the count asked, in the row's currency.
         {"three items bought in the stage", 694,
          [](PkgCS::CSPKGBody& b) {
              b.CSStageItemBuyReq.propId = 3;
