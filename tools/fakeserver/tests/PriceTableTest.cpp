@@ -245,6 +245,45 @@ TEST_F(PriceServer, EveryPaidRequestMovesTheLedgerByItsTablesPrice) {
     }
 }
 
+// The held items a package's push of attribute 24 gives for an item; -1 when no package gives them.
+std::int64_t HeldIn(const Packages& got, std::uint32_t item) {
+    for (const auto& package : got) {
+        if (package->head.command != 253) continue;
+        const PkgCS::attribute& list = package->body.CSAttributeNtf.attribute;
+        for (std::uint32_t i = 0; i < list.attrCount; ++i) {
+            const PkgCS::stageitemdata& held = list.attrs[i].value.stageitemdata;
+            if (list.attrs[i].keyword == 24 && item >= 1 && item <= held.itemCountsCount)
+                return held.itemCounts[item - 1];
+        }
+    }
+    return -1;
+}
+
+TEST_F(PriceServer, AToolBoughtInTheStageIsHeldAndOneUsedIsTakenFromTheStock) {
+    mSample.diamonds = 1000;
+    LogInAndSettle();
+    const auto buy = [](std::uint32_t item, std::uint32_t count) {
+        return [item, count](PkgCS::CSPKGBody& b) {
+            b.CSStageItemBuyReq.propId = item;
+            b.CSStageItemBuyReq.itemCount = count;
+        };
+    };
+    const auto use = [](std::uint32_t item) {
+        return [item](PkgCS::CSPKGBody& b) { b.CSStageItemUseReq.propId = item; };
+    };
+    // The sample holds no special piece (6) and one rollback (8): each change is pushed before the
+    // answer; a use of none held is answered and changes nothing.
+    EXPECT_EQ(3, HeldIn(Until(Request(694, buy(6, 3)), 695), 6));
+    EXPECT_EQ(2, HeldIn(Until(Request(696, use(6)), 697), 6));
+    EXPECT_EQ(0, HeldIn(Until(Request(696, use(8)), 697), 8));
+    const Packages none = Until(Request(696, use(8)), 697);
+    EXPECT_EQ(-1, HeldIn(none, 8));
+    ASSERT_FALSE(none.empty());
+    EXPECT_EQ(0u, none.back()->body.CSStageItemUseRes.result);
+    // A purchase refused holds nothing more.
+    EXPECT_EQ(-1, HeldIn(Until(Request(694, buy(6, 2)), 695), 6)) << "no pack of two";
+}
+
 TEST_F(PriceServer, APriceTheLedgerCannotPayIsRefusedAndTakesNothing) {
     mSample.gold = 10;
     mSample.diamonds = 1;
