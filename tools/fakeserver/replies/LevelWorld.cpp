@@ -1,7 +1,10 @@
 #include "LevelWorld.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+
+#include "ReplySets.h"
 
 LevelWorld::LevelWorld(const SampleData& data) : mSample(data.levelWorld) {
     std::string folder = mSample.stageFolder;
@@ -92,4 +95,29 @@ bool LevelWorld::NoteActivityWon(std::uint32_t actId, std::uint32_t stageId, std
     std::sort(act.records.begin(), act.records.end(),
               [](const SampleStage& a, const SampleStage& b) { return a.id < b.id; });
     return true;
+}
+
+std::uint32_t LevelWorld::Held(std::uint32_t item) const {
+    return item >= 1 && item <= mSample.stageItems.size() ? mSample.stageItems[item - 1] : 0;
+}
+
+void LevelWorld::AddHeld(std::uint32_t item, std::int64_t count) {
+    // The notification carries 20 items.
+    if (item < 1 || item > 20) return;
+    if (mSample.stageItems.size() < item) mSample.stageItems.resize(item, 0);
+    const std::int64_t held = static_cast<std::int64_t>(mSample.stageItems[item - 1]) + count;
+    mSample.stageItems[item - 1] = static_cast<std::uint32_t>(std::clamp<std::int64_t>(held, 0, UINT32_MAX));
+}
+
+FakeGameServer::Step LevelWorld::HeldPush() const {
+    const std::vector<std::uint32_t> held = mSample.stageItems;
+    return FakeReplies::Push(PkgCS::kCmdAttributeNtf, [held](PkgCS::CSPKGBody& body) {
+        PkgCS::attribute& list = body.CSAttributeNtf.attribute;
+        list.attrCount = 1;
+        PkgCS::attrdata& items = list.attrs[0];
+        items.keyword = 24;
+        const std::size_t count = std::min<std::size_t>(held.size(), 20);
+        items.value.stageitemdata.itemCountsCount = static_cast<std::uint32_t>(count);
+        std::copy(held.begin(), held.begin() + static_cast<long>(count), items.value.stageitemdata.itemCounts);
+    });
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CSPKG.h"
+#include "FakeGameServer.h"
 #include "ReadableStage.h"
 #include "SampleData.h"
 
@@ -20,6 +21,12 @@ public:
     explicit LevelWorld(const SampleData& data);
 
     const SampleLevelWorld& Sample() const { return mSample; }
+    // The stage items and tools held by item id (item n at n - 1), as the server keeps them: an
+    // item bought inside a stage adds its count, one used takes one away.
+    std::uint32_t Held(std::uint32_t item) const;
+    void AddHeld(std::uint32_t item, std::int64_t count);
+    // The notification of the held items (attribute 24), to push after a change.
+    FakeGameServer::Step HeldPush() const;
     // True when the sample has a level world (small maps).
     bool Present() const { return !mSample.smallMaps.empty(); }
     // Stages of a world: the normal world's small maps added up, or the activity's stage count.

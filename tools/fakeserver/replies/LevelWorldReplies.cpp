@@ -794,7 +794,11 @@ void AddLevelWorldReplies(FakeGameServer& server, const SampleData& data) {
         const bool bought = pack != nullptr && (prop->currency == 0 || prop->currency == 1) && ledger != nullptr &&
                             ledger->Move(cost, "an item bought in a stage") == FakeReplies::Ledger::Moved::kDone;
         Steps steps;
-        if (bought) steps.push_back(ledger->Push());
+        if (bought) {
+            world->AddHeld(asked.propId, asked.itemCount);
+            steps.push_back(ledger->Push());
+            steps.push_back(world->HeldPush());
+        }
         steps.push_back(Answer(request, PkgCS::kCmdStageItemBuyRes, [bought, asked](PkgCS::CSPKGBody& body) {
             PkgCS::CSStageItemBuyRes& reply = body.CSStageItemBuyRes;
             reply.result = bought ? 0 : kStepsNotBought;
@@ -803,14 +807,21 @@ void AddLevelWorldReplies(FakeGameServer& server, const SampleData& data) {
         }));
         return steps;
     });
-    // An item used in the stage: accepted for the item asked.
-    server.AddReply(PkgCS::kCmdStageItemUseReq, [](Request request) {
+    // An item used in the stage: accepted for the item asked; one held is taken from the stock,
+    // which is pushed before the answer.
+    server.AddReply(PkgCS::kCmdStageItemUseReq, [world](Request request) {
         const PkgCS::CSStageItemUseReq asked = request.body.CSStageItemUseReq;
-        return Steps{Answer(request, PkgCS::kCmdStageItemUseRes, [asked](PkgCS::CSPKGBody& body) {
+        Steps steps;
+        if (world->Held(asked.propId) > 0) {
+            world->AddHeld(asked.propId, -1);
+            steps.push_back(world->HeldPush());
+        }
+        steps.push_back(Answer(request, PkgCS::kCmdStageItemUseRes, [asked](PkgCS::CSPKGBody& body) {
             body.CSStageItemUseRes.result = 0;
             body.CSStageItemUseRes.propId = asked.propId;
             body.CSStageItemUseRes.value2 = asked.useTime;
-        })};
+        }));
+        return steps;
     });
     AddStageReportReply(server, world, data.serverTime);
     AddStageRankReply(server, world, data);

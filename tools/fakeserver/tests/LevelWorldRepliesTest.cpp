@@ -193,18 +193,21 @@ TEST_F(LevelWorldServer, TheLogInPushesFillTheLevelWorld) {
     const PkgCS::CSOperaActivityInfoNtf& discounts = p[15]->body.CSOperaActivityInfoNtf;
     ASSERT_EQ(3, discounts.activityCount);
     EXPECT_EQ(114u, discounts.activities[0].activityType);
-    EXPECT_EQ(110u, discounts.activities[2].activityType) << "half price on item 4";
+    EXPECT_EQ(110u, discounts.activities[2].activityType) << "half price on the hammer's first pack";
     EXPECT_EQ(1u, discounts.activities[0].value5);
     const PkgCS::CSLoginCfgDataNtf& config = p[16]->body.CSLoginCfgDataNtf;
     ASSERT_EQ(4, config.configCount);
     EXPECT_EQ(7u, config.configs[2].configType);
     EXPECT_EQ(600u, config.configs[2].intValue);
-    // The item page's held stage items (item 2 twice) and stage random item (none).
+    // The held stage items (item 2 twice, of the tools two hammers and no special piece) and
+    // stage random item (none).
     const PkgCS::attribute& held = p[26]->body.CSAttributeNtf.attribute;
     ASSERT_EQ(2u, held.attrCount);
     EXPECT_EQ(24u, held.attrs[0].keyword);
-    ASSERT_EQ(5u, held.attrs[0].value.stageitemdata.itemCountsCount);
+    ASSERT_EQ(9u, held.attrs[0].value.stageitemdata.itemCountsCount);
     EXPECT_EQ(2u, held.attrs[0].value.stageitemdata.itemCounts[1]);
+    EXPECT_EQ(2u, held.attrs[0].value.stageitemdata.itemCounts[3]);
+    EXPECT_EQ(0u, held.attrs[0].value.stageitemdata.itemCounts[5]);
     EXPECT_EQ(30u, held.attrs[1].keyword);
     EXPECT_EQ(0u, held.attrs[1].value.stagerandomitem.items[0].value1);
 }

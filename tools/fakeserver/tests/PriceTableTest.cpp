@@ -179,18 +179,23 @@ TEST_F(PriceServer, EveryPaidRequestMovesTheLedgerByItsTablesPrice) {
          [] { return Plus(kHeart, Gold(TableCell("VG_PuzzleShopProp.csv", 1, "1", 4, 1))); }},
         {"a diamond item", 698, StartWith(3), 699,
          [] { return Plus(kHeart, Diamonds(TableCell("VG_PuzzleShopProp.csv", 1, "3", 4, 0))); }},
-        // The sample's running discount of item 4 (kind 110, its percent the second word), as the
-        // item page shows it.
-        {"a discounted diamond item", 698, StartWith(4), 699,
+        // Items bought inside the stage: the pack of the count asked, in the row's currency.
+        // The sample's running discount of the hammer's first pack (kind 110, its percent the
+        // second word, the pack the third), as the tool buy page shows it.
+        {"a discounted hammer bought in the stage", 694,
+         [](PkgCS::CSPKGBody& b) {
+             b.CSStageItemBuyReq.propId = 4;
+             b.CSStageItemBuyReq.itemCount = 1;
+         },
+         695,
          [&s] {
              std::int64_t percent = 0;
              for (const SampleDiscount& d : s.levelWorld.discounts) {
-                 if (d.kind == 110 && d.words.at(0) == 4) percent = d.words.at(1);
+                 if (d.kind == 110 && d.words.at(0) == 4 && d.words.at(2) == 1) percent = d.words.at(1);
              }
              EXPECT_NE(0, percent);
-             return Plus(kHeart, Diamonds(TableCell("VG_PuzzleShopProp.csv", 1, "4", 4, 0) * percent / 100));
+             return Diamonds(TableCell("VG_PuzzleShopProp.csv", 1, "4", 4, 0) * percent / 100);
          }},
-        // Items bought inside the stage: the pack of the count asked, in the row's currency.
         {"three items bought in the stage", 694,
          [](PkgCS::CSPKGBody& b) {
              b.CSStageItemBuyReq.propId = 3;
@@ -305,6 +310,45 @@ TEST_F(PriceServer, TheSignInDayPaysWhatItsPageShowsOnceAtTheLogIn) {
         quiet = again.mIn.size() == before ? quiet + 1 : 0;
     }
     EXPECT_EQ(Text(Change{}), Text(Moved(paid)));
+}
+
+// The held items a package's push of attribute 24 gives for an item; -1 when no package gives them.
+std::int64_t HeldIn(const Packages& got, std::uint32_t item) {
+    for (const auto& package : got) {
+        if (package->head.command != 253) continue;
+        const PkgCS::attribute& list = package->body.CSAttributeNtf.attribute;
+        for (std::uint32_t i = 0; i < list.attrCount; ++i) {
+            const PkgCS::stageitemdata& held = list.attrs[i].value.stageitemdata;
+            if (list.attrs[i].keyword == 24 && item >= 1 && item <= held.itemCountsCount)
+                return held.itemCounts[item - 1];
+        }
+    }
+    return -1;
+}
+
+TEST_F(PriceServer, AToolBoughtInTheStageIsHeldAndOneUsedIsTakenFromTheStock) {
+    mSample.diamonds = 1000;
+    LogInAndSettle();
+    const auto buy = [](std::uint32_t item, std::uint32_t count) {
+        return [item, count](PkgCS::CSPKGBody& b) {
+            b.CSStageItemBuyReq.propId = item;
+            b.CSStageItemBuyReq.itemCount = count;
+        };
+    };
+    const auto use = [](std::uint32_t item) {
+        return [item](PkgCS::CSPKGBody& b) { b.CSStageItemUseReq.propId = item; };
+    };
+    // The sample holds no special piece (6) and one rollback (8): each change is pushed before the
+    // answer; a use of none held is answered and changes nothing.
+    EXPECT_EQ(3, HeldIn(Until(Request(694, buy(6, 3)), 695), 6));
+    EXPECT_EQ(2, HeldIn(Until(Request(696, use(6)), 697), 6));
+    EXPECT_EQ(0, HeldIn(Until(Request(696, use(8)), 697), 8));
+    const Packages none = Until(Request(696, use(8)), 697);
+    EXPECT_EQ(-1, HeldIn(none, 8));
+    ASSERT_FALSE(none.empty());
+    EXPECT_EQ(0u, none.back()->body.CSStageItemUseRes.result);
+    // A purchase refused holds nothing more.
+    EXPECT_EQ(-1, HeldIn(Until(Request(694, buy(6, 2)), 695), 6)) << "no pack of two";
 }
 
 TEST_F(PriceServer, APriceTheLedgerCannotPayIsRefusedAndTakesNothing) {

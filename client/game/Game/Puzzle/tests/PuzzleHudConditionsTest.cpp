@@ -323,11 +323,17 @@ TEST_F(HudConditions, TheWeeklySwitchUsesTheWeeklyHalf) {
     EXPECT_FALSE(Visible(mShown.pan_Top.self));
     EXPECT_TRUE(Visible(mShown.pan_WeeklyRankUp.self));
     EXPECT_TRUE(Visible(mShown.pan_WeeklyRankTop.self));
-    // Every bound tool slot takes its weekly button and counter.
-    for (const SingleCommonToolUIModel& slot : mPage->m_Tools) {
+    // Every bound tool slot takes its weekly button and counter; the rollback and the three more
+    // moves (the last two slots) start greyed.
+    ASSERT_EQ(6u, mPage->m_Tools.size()) << "the sample's six tools";
+    for (std::size_t k = 0; k < mPage->m_Tools.size(); ++k) {
+        SCOPED_TRACE(k);
+        const SingleCommonToolUIModel& slot = mPage->m_Tools[k];
+        const bool greyed = k >= 4;
         EXPECT_FALSE(Visible(slot.tool));
-        EXPECT_TRUE(Visible(slot.weeklyTool));
-        EXPECT_FALSE(Visible(slot.toolNumber));
+        EXPECT_EQ(!greyed, Visible(slot.weeklyTool));
+        EXPECT_EQ(greyed, Visible(slot.weeklyNoUse));
+        EXPECT_FALSE(Visible(slot.noUse));
         EXPECT_TRUE(Visible(slot.weeklyToolNumber));
     }
     // The weekly panel shows the conditions, and the pass word stays away.

@@ -1,8 +1,8 @@
 // The item choice page in the whole game: stage 6 of the sample world, opened from its card. The
-// sample's five items: 1 and 2 in gold (300 and 500, again for 200 and 350), 3 to 5 in diamonds (6,
-// 8 and 10), item 4 at half price in a running discount, item 2 held twice; the first random draw
-// is free. Choosing takes the price from the player's money at once and gives it back on leaving;
-// the start goes to the fake server (698), whose answers start the level or bring the page back.
+// sample's three items taken into a stage: 1 and 2 in gold (300 and 500, again for 200 and 350), 3
+// in diamonds (6), item 2 held twice; the other places hold no item; the first random draw is free. Choosing takes the
+// price from the player's money at once and gives it back on leaving; the start goes to the fake server (698), whose
+// answers start the level or bring the page back.
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -49,6 +49,17 @@ protected:
         return ::testing::AssertionSuccess();
     }
     bool Chosen(int i) const { return Items()->IsChosen(i); }
+    // A discount of the item's price (kind 110) that runs now, in place of those before it.
+    static void Discount(std::uint32_t item, std::uint32_t percent) {
+        PkgCS::CSOperaActivityInfoNtf sale{};
+        sale.activityCount = 1;
+        sale.activities[0].activityType = 110;
+        sale.activities[0].startTime = 1690000000;
+        sale.activities[0].endTime = 1900000000;
+        sale.activities[0].targetId = item;
+        sale.activities[0].discount = percent;
+        VeyGame::SignedInPlayer()->GetPuzzleSystem().RefreshActivityDiscountData(sale);
+    }
     std::uint32_t Gold() const { return VeyGame::SignedInPlayer()->GetGold(); }
     std::int32_t Diamonds() const { return VeyGame::SignedInPlayer()->GetDiamond(); }
     std::vector<std::int32_t> History() const { return VeyGame::SignedInPlayer()->mPropSelectHistory; }
@@ -62,7 +73,7 @@ protected:
 TEST_F(ItemPage, SlotsShowTheirPricesHeldCountsAndDiscount) {
     ASSERT_TRUE(EnterLevelMode());
     ASSERT_TRUE(OpenItems(6));
-    ASSERT_EQ(5u, Items()->mProps.size());
+    ASSERT_EQ(3u, Items()->mProps.size());
     // Gold, not held.
     EXPECT_EQ("300", TextOfLabel(ItemsUi().pan_seleced_lab_pricenum[0]));
     EXPECT_TRUE(On(ItemsUi().pan_seleced_lab_pricenum[0]));
@@ -77,16 +88,19 @@ TEST_F(ItemPage, SlotsShowTheirPricesHeldCountsAndDiscount) {
     EXPECT_EQ("6", TextOfLabel(ItemsUi().pan_seleced_lab_pricenum[2]));
     EXPECT_EQ(1u, ItemsUi().picc_cost1[2]->mIndex);
     EXPECT_FALSE(On(ItemsUi().lab_discount[2]));
-    // The discount: the full price struck through and the half price beside it.
-    EXPECT_TRUE(On(ItemsUi().lab_Activityitem[3]));
-    EXPECT_TRUE(On(ItemsUi().lab_Strikey[3]));
-    EXPECT_EQ("8", TextOfLabel(ItemsUi().pan_seleced_lab_pricenum[3]));
-    EXPECT_EQ("4", TextOfLabel(ItemsUi().lab_discount[3]));
+    EXPECT_FALSE(On(ItemsUi().lab_Activityitem[2]));
     EXPECT_EQ(Text(100300), TextOfLabel(ItemsUi().pan_normal_lab_itemname[0]));
+    // The places no item fills: locked, waiting, nameless.
+    for (std::size_t i = 3; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(On(ItemsUi().pan_normal_pic_itemlock[i]));
+        EXPECT_TRUE(On(ItemsUi().pan_normal_lab_waiting[i]));
+        EXPECT_FALSE(On(ItemsUi().pan_normal_lab_itemname[i]));
+    }
     // Each slot shows its item drawn as what it is, at the size the slot shows it, chosen or not.
-    constexpr VeyGame::IconId kIcons[] = {VeyGame::kIconExtraMoves, VeyGame::kIconColorBomb, VeyGame::kIconStripedCandy,
-                                          VeyGame::kIconHammer, VeyGame::kIconShuffle};
-    for (std::size_t i = 0; i < 5; ++i) {
+    constexpr VeyGame::IconId kIcons[] = {VeyGame::kIconExtraMoves, VeyGame::kIconColorBomb,
+                                          VeyGame::kIconStripedCandy};
+    for (std::size_t i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         for (const ZoGUIControl* picture :
              {static_cast<const ZoGUIControl*>(ItemsUi().picc_itemunlock[i]),
@@ -116,6 +130,13 @@ TEST_F(ItemPage, SlotsShowTheirPricesHeldCountsAndDiscount) {
             << rect.left << "," << rect.top << " " << rect.right << "," << rect.bottom;
     }
     EXPECT_TRUE(Snapshot("level-item-page"));
+    // A running discount: the full price struck through and the half price beside it.
+    Discount(3, 50);
+    Items()->ShowItemPrice(2, false);
+    EXPECT_TRUE(On(ItemsUi().lab_Activityitem[2]));
+    EXPECT_TRUE(On(ItemsUi().lab_Strikey[2]));
+    EXPECT_EQ("6", TextOfLabel(ItemsUi().pan_seleced_lab_pricenum[2]));
+    EXPECT_EQ("3", TextOfLabel(ItemsUi().lab_discount[2]));
 }
 
 TEST_F(ItemPage, HostileDiscountsNeitherWrapNorPayThePlayer) {
@@ -126,27 +147,23 @@ TEST_F(ItemPage, HostileDiscountsNeitherWrapNorPayThePlayer) {
         std::uint32_t percent;
         const char* shown;
         bool chosen;
+        std::uint32_t gold;  // once chosen
     } kCases[] = {
-        // Item 3 (6 diamonds): a percent that reads negative costs nothing rather than paying out.
-        {2, 2147483648u, "0", true},
-        // Item 5 (10 diamonds) at 2147483647 per cent: worked in 64 bits, more than the player
+        // Item 1 (300 gold): a percent that reads negative shows nothing to pay and pays nothing
+        // out; gold is taken at its price.
+        {0, 2147483648u, "0", true, 2700},
+        // Item 3 (6 diamonds) at 2147483647 per cent: worked in 64 bits, more than the player
         // holds (the shop opens, so last).
-        {4, 2147483647u, "214748364", false},
+        {2, 2147483647u, "128849018", false, 3000},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.percent);
-        PkgCS::CSOperaActivityInfoNtf sale{};
-        sale.activityCount = 1;
-        sale.activities[0].activityType = 110;
-        sale.activities[0].startTime = 1690000000;
-        sale.activities[0].endTime = 1900000000;
-        sale.activities[0].targetId = static_cast<std::uint32_t>(c.slot + 1);
-        sale.activities[0].discount = c.percent;
-        VeyGame::SignedInPlayer()->GetPuzzleSystem().RefreshActivityDiscountData(sale);
+        Discount(static_cast<std::uint32_t>(c.slot + 1), c.percent);
         Items()->ShowItemPrice(c.slot, false);
         EXPECT_EQ(c.shown, TextOfLabel(ItemsUi().lab_discount[c.slot]));
         ASSERT_TRUE(TapSlot(c.slot));
         EXPECT_EQ(c.chosen, Chosen(c.slot));
+        EXPECT_EQ(c.gold, Gold());
         EXPECT_EQ(100, Diamonds());
         if (Chosen(c.slot)) {
             ASSERT_TRUE(TapSlot(c.slot));
@@ -165,33 +182,27 @@ TEST_F(ItemPage, ChoosingTakesThePriceAndUnchoosingGivesBackWhatWasTaken) {
     EXPECT_EQ("300", Label("lab_totalmoney1"));
     EXPECT_EQ(Text(100310), Label("lab_puzzleitemdesc"));
     EXPECT_EQ((std::vector<int>{1, 0, 0}), Markers());
-    // The discount is charged on diamonds: 4 of 8.
-    ASSERT_TRUE(TapSlot(3));
-    EXPECT_EQ(96, Diamonds());
-    EXPECT_EQ("4", Label("lab_totalmoney2"));
-    EXPECT_EQ("4", TextOfLabel(ItemsUi().pan_seleced_lab_pricenumse[3]));
+    ASSERT_TRUE(TapSlot(2));
+    EXPECT_EQ(94, Diamonds());
+    EXPECT_EQ("6", Label("lab_totalmoney2"));
     // A held item costs nothing.
     ASSERT_TRUE(TapSlot(1));
     EXPECT_EQ(2700u, Gold());
-    EXPECT_EQ((std::vector<std::int32_t>{1, 2, 4}), History());
+    EXPECT_EQ((std::vector<std::int32_t>{1, 2, 3}), History());
     EXPECT_EQ((std::vector<int>{1, 1, 1}), Markers());
-    // A discount that starts during the visit changes nothing of what item 5 took.
-    ASSERT_TRUE(TapSlot(4));
-    EXPECT_EQ(86, Diamonds());
-    PkgCS::CSOperaActivityInfoNtf sale{};
-    sale.activityCount = 1;
-    sale.activities[0].activityType = 110;
-    sale.activities[0].startTime = 1690000000;
-    sale.activities[0].endTime = 1900000000;
-    sale.activities[0].targetId = 5;
-    sale.activities[0].discount = 50;
-    VeyGame::SignedInPlayer()->GetPuzzleSystem().RefreshActivityDiscountData(sale);
+    // A discount that starts during the visit changes nothing of what item 3 took.
+    Discount(3, 50);
     ClearEvents();
-    ASSERT_TRUE(TapSlot(4));
-    EXPECT_FALSE(Chosen(4));
+    ASSERT_TRUE(TapSlot(2));
+    EXPECT_FALSE(Chosen(2));
     EXPECT_TRUE(Heard(302));
-    EXPECT_EQ(96, Diamonds()) << "the ten taken come back, not the five it costs now";
-    ASSERT_TRUE(TapSlot(3));
+    EXPECT_EQ(100, Diamonds()) << "the six taken come back, not the three it costs now";
+    // Taken again, the discount is charged on diamonds: 3 of 6.
+    ASSERT_TRUE(TapSlot(2));
+    EXPECT_EQ(97, Diamonds());
+    EXPECT_EQ("3", Label("lab_totalmoney2"));
+    EXPECT_EQ("3", TextOfLabel(ItemsUi().pan_seleced_lab_pricenumse[2]));
+    ASSERT_TRUE(TapSlot(2));
     EXPECT_EQ(100, Diamonds());
     ASSERT_TRUE(TapSlot(0));
     EXPECT_EQ(3000u, Gold());
@@ -319,9 +330,12 @@ TEST_F(ItemPage, AGuideStageShowsTheGuideFacesAndNoDraw) {
     SetSummary(6, {{5, 900, 0}}, 0, 0, true);
     ASSERT_TRUE(OpenItems(6));
     for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
         EXPECT_FALSE(On(ItemsUi().pan_normal[i]));
         EXPECT_TRUE(On(ItemsUi().pan_newguide[i]));
-        EXPECT_TRUE(On(ItemsUi().lab_locked[i]));
+        // An item is locked in the guide; a place without one waits.
+        EXPECT_EQ(i < 3, On(ItemsUi().lab_locked[i]));
+        EXPECT_EQ(i >= 3, On(ItemsUi().pan_newguide_lab_waiting[i]));
     }
     EXPECT_EQ(Text(100300), TextOfLabel(ItemsUi().pan_newguide_lab_itemname[0]));
     EXPECT_EQ("", Label("lab_puzzleitemdesc"));
@@ -367,7 +381,7 @@ TEST_F(ItemPage, TheStartFliesTheHeartIntoTheButtonAndTheLevelStartsOnStageSix) 
     ASSERT_TRUE(EnterLevelMode());
     ASSERT_TRUE(OpenItems(6));
     ASSERT_TRUE(TapSlot(0));
-    ASSERT_TRUE(TapSlot(3));
+    ASSERT_TRUE(TapSlot(2));
     ClearEvents();
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleProp, "btn_start"));
     EXPECT_TRUE(Heard(293));
@@ -378,9 +392,9 @@ TEST_F(ItemPage, TheStartFliesTheHeartIntoTheButtonAndTheLevelStartsOnStageSix) 
     EXPECT_EQ(6u, asked.stageId);
     ASSERT_EQ(2u, asked.itemsCount);
     EXPECT_EQ(1u, asked.items[0]);
-    EXPECT_EQ(4u, asked.items[1]);
+    EXPECT_EQ(3u, asked.items[1]);
     EXPECT_EQ(0u, asked.randomItemType);
-    EXPECT_EQ((std::vector<int>{1, 4}), VeyGame::SignedInPlayer()->GetPuzzleSystem().mChooseItems);
+    EXPECT_EQ((std::vector<int>{1, 3}), VeyGame::SignedInPlayer()->GetPuzzleSystem().mChooseItems);
     ASSERT_TRUE(Await(618));
     EXPECT_TRUE(Items()->mFlying);
     EXPECT_TRUE(On(ItemsUi().pic_AniHeart));

@@ -1,6 +1,6 @@
 // The tool offer after a stage lost again and again, opened as the level result component opens it
 // (here from the lobby, so that its way to the level map is a world switch to see). The sample's
-// five tools: 1 and 2 in gold (300 and 500), 3 to 5 in diamonds (6, 8, 10); tool 2 is held twice.
+// three items taken into a stage: 1 and 2 in gold (300 and 500), 3 in diamonds (6); 2 is held twice.
 #include <cstdint>
 #include <set>
 #include <string>
@@ -72,49 +72,49 @@ protected:
     VeyGame::PuzzleAccountsComp mAccounts;
 };
 
-TEST_F(ToolOffer, FiveToolsOfferOneToFourAndOnlyOneAndTwoAreNamed) {
+TEST_F(ToolOffer, PositionZeroIsNeverOfferedAndOnlyOneAndTwoAreNamed) {
     ASSERT_TRUE(Open());
     EXPECT_TRUE(On(OfferUi().pan_Buymoretool));
     EXPECT_EQ("1", VeyGame::SignedInPlayer()->GetPlayerPersistentInfoByKey(VeyGame::Player::kPropGuideTipsKey));
-    ASSERT_EQ(5u, Offer()->mPropList.size());
-    std::set<int> drawn;
-    for (int i = 0; i < 200; ++i) {
-        Offer()->RefreshToolTipsPropUI();
-        const int index = Offer()->mChooseIndex;
-        drawn.insert(index);
-        const std::string name = TextOfLabel(OfferUi().lab_Toolname);
-        if (index == 1) {
-            EXPECT_EQ(Text(530244), name);
-        } else if (index == 2) {
-            EXPECT_EQ(Text(530245), name);
-        } else {
-            EXPECT_EQ("", name);
+    ASSERT_EQ(3u, Offer()->mPropList.size()) << "the sample's items taken into a stage";
+    // Draws the offer so many times: the positions drawn, each shown as it is named.
+    auto draw = [this](int times) {
+        std::set<int> drawn;
+        for (int i = 0; i < times; ++i) {
+            Offer()->RefreshToolTipsPropUI();
+            const int index = Offer()->mChooseIndex;
+            drawn.insert(index);
+            const std::string name = TextOfLabel(OfferUi().lab_Toolname);
+            if (index == 1) {
+                EXPECT_EQ(Text(530244), name);
+            } else if (index == 2) {
+                EXPECT_EQ(Text(530245), name);
+            } else {
+                EXPECT_EQ("", name);
+            }
+            EXPECT_EQ(std::to_string(Offer()->mPropList[static_cast<std::size_t>(index)].price),
+                      TextOfLabel(OfferUi().lab_Diamondnumber));
+            EXPECT_EQ(static_cast<std::uint32_t>(index), OfferUi().picc_Toolicon->mIndex);
+            // The icon is the tool the card names, and no picture when it names none.
+            const std::vector<ZoGUIFrameRefWrap>& icon = OfferUi().picc_Toolicon->mBackFrames;
+            if (index <= 2) {
+                EXPECT_EQ(1u, icon.size());
+                if (icon.size() == 1) {
+                    EXPECT_EQ(static_cast<std::uint32_t>(index == 1 ? VeyGame::kIconOfferShuffle
+                                                                    : VeyGame::kIconOfferExtraMoves),
+                              icon[0].mFrame.mFrameID);
+                }
+            } else {
+                EXPECT_TRUE(icon.empty());
+            }
         }
-        EXPECT_EQ(std::to_string(Offer()->mPropList[static_cast<std::size_t>(index)].price),
-                  TextOfLabel(OfferUi().lab_Diamondnumber));
-        EXPECT_EQ(static_cast<std::uint32_t>(index), OfferUi().picc_Toolicon->mIndex);
-        // The icon is the tool the card names, and no picture when it names none.
-        const std::vector<ZoGUIFrameRefWrap>& icon = OfferUi().picc_Toolicon->mBackFrames;
-        if (index <= 2) {
-            ASSERT_EQ(1u, icon.size());
-            EXPECT_EQ(
-                static_cast<std::uint32_t>(index == 1 ? VeyGame::kIconOfferShuffle : VeyGame::kIconOfferExtraMoves),
-                icon[0].mFrame.mFrameID);
-        } else {
-            EXPECT_TRUE(icon.empty());
-        }
-    }
-    EXPECT_EQ((std::set<int>{1, 2, 3, 4}), drawn) << "position 0 is never offered";
+        return drawn;
+    };
+    EXPECT_EQ((std::set<int>{1, 2}), draw(100)) << "position 0 is never offered";
     EXPECT_TRUE(Snapshot("level-tool-offer"));
-
-    // Three tools offer 1 or 2; two offer 1.
-    Offer()->mPropList.resize(3);
-    drawn.clear();
-    for (int i = 0; i < 100; ++i) {
-        Offer()->RefreshToolTipsPropUI();
-        drawn.insert(Offer()->mChooseIndex);
-    }
-    EXPECT_EQ((std::set<int>{1, 2}), drawn);
+    // Five listed offer 1 to 4; the last two are named by nothing.
+    Offer()->mPropList.resize(5);
+    EXPECT_EQ((std::set<int>{1, 2, 3, 4}), draw(200));
 }
 
 TEST_F(ToolOffer, AHeldToolIsTakenWithoutMoneyAndReplacesTheHistory) {
@@ -164,10 +164,10 @@ TEST_F(ToolOffer, ABodyWithoutHideKeysLeavesAtOnce) {
 
 TEST_F(ToolOffer, FewerThanTwoToolsMakeNoOfferAndAToolWithoutShopRowIsOnlyTakenHeld) {
     ASSERT_TRUE(Open());
-    // A tool without a shop row: no currency, price 0.
+    // A tool without a shop row: no currency, price 0 (in the place of the third, not held).
     PuzzleToolTipsImpl::MyPropData bare;
-    Offer()->mPropList.push_back(bare);
-    EXPECT_FALSE(Offer()->IsEnoughMoneyForItem(5));
+    Offer()->mPropList.at(2) = bare;
+    EXPECT_FALSE(Offer()->IsEnoughMoneyForItem(2));
     EXPECT_TRUE(Offer()->IsEnoughMoneyForItem(1)) << "held";
     // One tool: nothing to draw, and the result component offers nothing.
     Offer()->mPropList.resize(1);

@@ -49,7 +49,7 @@ TEST_F(VeyGameServerTest, LevelModeLoaders) {
 TEST_F(VeyGameServerTest, NotificationsReplaceTheLevelModeTables) {
     VeyGameConfig& config = Load("sample");
     config.UpdatePuzzlePropConfig(nullptr);  // nothing handed: nothing changes
-    EXPECT_EQ(5u, config.puzzleProps.size());
+    EXPECT_EQ(9u, config.puzzleProps.size());
 
     PkgCS::CSStageItemDataNtf items{};
     items.itemsCount = 1;
