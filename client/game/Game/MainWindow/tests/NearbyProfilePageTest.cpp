@@ -21,8 +21,10 @@
 #include "LobbyTestSupport.h"
 #include "MailUserDataBlock.h"
 #include "MainWindowLBSRank.h"
+#include "MasterWindowImpl.h"
 #include "PageTouch.h"
 #include "SignedInPlayer.h"
+#include "TextId.h"
 #include "VeyGameConfig.h"
 #include "Zo2DSFrame.h"
 #include "ZoGUIButton.h"
@@ -533,6 +535,84 @@ TEST_F(NearbyProfileTest, AnOutcomeAfterThePageClosedLeavesItClosedAndInTheProfi
     EXPECT_TRUE(Visible(InfoRow().pan_Begin));
     EXPECT_FALSE(Visible(InfoRow().pan_Edit));
     EXPECT_FALSE(Visible(InfoRow().pan_Loading));
+}
+
+// Lena's single-grade medal opens its one line under the single title; the avatar enlarges asking
+// for her head picture and a tap puts it away; a peer without a head picture shows no loading mark and asks
+// for nothing; an empty input sends nothing; buttons wait while the body animates; and the master
+// list leaves the profile above the master-list state.
+TEST_F(NearbyProfileTest, TheSingleGradeDetailTheEnlargedAvatarAnEmptyInputAndTheMasterList) {
+    OpenRank();
+    OpenFromRow(kRowLena);
+    AchievementImplLBS& page = Profile();
+    ClickSlot(0, 4);  // achievement 4, single-grade
+    ASSERT_TRUE(Settle());
+    ZoGUIPanel* other = ProfileUi().pan_other;
+    ASSERT_TRUE(Visible(other));
+    EXPECT_EQ(Text(kTextSingleTitle), TextIn(other, "lab_title"));
+    EXPECT_TRUE(Visible(FindControl<ZoGUIControl>(other, "lab_medalnum")));
+    EXPECT_NE("", TextIn(other, "lab_medalnum"));
+    EXPECT_NE(Text(kTextHidden), TextIn(other, "lab_medalnum"));
+    EXPECT_FALSE(Visible(FindControl<ZoGUIControl>(other, "lab_medalnow")));
+    auto* icon = FindControl<ZoGUIPictureCondition>(other, "picc_icon");
+    ASSERT_NE(nullptr, icon);
+    EXPECT_EQ(0ul, icon->mIndex) << "achievement 4's own frame";
+    ASSERT_TRUE(Press(kNearbyProfile, "btn_CancelQu"));
+    ASSERT_TRUE(Settle());
+
+    // The enlarged avatar: Lena's head picture comes, a tap on it puts it away.
+    ProfileUi().listbox_infolist->SetVScrollValue(0);
+    Frames(1);
+    ASSERT_TRUE(Press(kNearbyProfile, "btn_clickimage"));
+    ZoGUIPanel* bigFace = ProfileUi().pan_bigFace;
+    ASSERT_TRUE(Visible(bigFace));
+    EXPECT_EQ("NEAR0001", bigFace->mUserText) << "her head picture is asked for";
+    EXPECT_TRUE(Visible(ProfileUi().pic_Default));
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(Press(kNearbyProfile, "pan_bigFace"));
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(Visible(bigFace));
+    // Without a head picture, in her nearby entry and as a stranger: no loading mark, nothing asked.
+    VeyGame::LBSSystem& nearby = VeyGame::SignedInPlayer()->GetLBSSystem();
+    if (LocalPlayerInfo* entry = nearby.FindPlayer("NEAR0001")) entry->headUrl.clear();
+    if (LocalPlayerInfoLBS* stranger = nearby.GetStrangerInfo("NEAR0001")) stranger->headUrl.clear();
+    bigFace->mUserText.clear();
+    ASSERT_TRUE(Press(kNearbyProfile, "btn_clickimage"));
+    EXPECT_TRUE(Visible(bigFace));
+    EXPECT_FALSE(Visible(ProfileUi().pic_AniLoading));
+    EXPECT_EQ("", bigFace->mUserText);
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(Press(kNearbyProfile, "pan_bigFace"));
+    ASSERT_TRUE(Settle());
+
+    // An emptied input sends nothing.
+    OpenBoard();
+    Type("");
+    ClearEvents();
+    ZoGUIEventArgs send(InfoRow().btn_Reply, 0, 0);
+    page.OnEventButtonClick(send);
+    Frames(2);
+    EXPECT_TRUE(Sent(kCmdNearbyMessage).empty());
+    EXPECT_FALSE(Visible(InfoRow().pan_Loading));
+    CloseProfile();
+    OpenFromRow(kRowLena);
+
+    // While the body plays its show, the close waits.
+    const std::vector<UIStatus> stack = Stack(*mLobby);
+    page.ShowAnim();
+    ZoGUIEventArgs close(ProfileUi().btn_close, 0, 0);
+    page.OnEventButtonClick(close);
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(page.mVisible);
+    EXPECT_EQ(stack, Stack(*mLobby));
+
+    // The master list: the profile hides above the master-list state and the list shows.
+    ASSERT_TRUE(Press(kNearbyProfile, "btn_MasterList"));
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(page.mVisible);
+    EXPECT_EQ(kUIStatusMasterFromProfile, mLobby->TopUIStatus());
+    ASSERT_NE(nullptr, mLobby->mMasterWindow);
+    EXPECT_TRUE(mLobby->mMasterWindow->mVisible);
 }
 
 }  // namespace

@@ -645,21 +645,106 @@ TEST_F(ProfilePageTest, ThePetBlockFoldsAndUnfoldsOnceEachWay) {
     }
 }
 
-// Closed over back-stack state 8 (the nearby players' message list it was opened above), the
-// profile goes back there: the nearby rank page shows, the message page hides; over the lobby it
-// leaves them as they were.
-TEST_F(ProfilePageTest, ClosedOverStateEightTheProfileGoesBackToTheNearbyPages) {
+// Where the closed profile goes by the back-stack state it was opened over: over state 8 (the
+// nearby players' message list) back to the nearby pages, the nearby rank page shown and the
+// message page hidden; over the nearby rank page back to that page; over the master list or a
+// match that state goes too and the lobby comes back; over the lobby it leaves the nearby pages as
+// they were.
+TEST_F(ProfilePageTest, TheClosedProfileGoesBackByTheStateItWasOpenedOver) {
     Open();
-    for (const bool overMessages : {false, true}) {
-        SCOPED_TRACE(overMessages ? "over state 8" : "over the lobby");
-        if (overMessages) mLobby->PushUIStatus(static_cast<UIStatus>(8));
+    const struct {
+        const char* what;
+        int under;  // the state pushed before opening, -1 none
+        bool stays;  // whether that state is still on the stack after the close
+        bool nearbyRank;  // whether the nearby rank page shows after the close
+    } cases[] = {
+        {"over the lobby", -1, false, false},
+        {"over state 8", 8, true, true},
+        {"over the nearby rank page", kUIStatusLBSRank, true, true},
+        {"over the master list", kUIStatusMasterFromProfile, false, false},
+        {"over a match", kUIStatusMatch, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<UIStatus> lobbyStack = Stack(*mLobby);
+        if (c.under >= 0) mLobby->PushUIStatus(static_cast<UIStatus>(c.under));
         OpenProfileOf(Sample().openId);
         CloseProfile();
-        EXPECT_EQ(overMessages, PageShown(PanelType_LBSRank));
-        if (overMessages) {
+        EXPECT_EQ(c.nearbyRank, PageShown(PanelType_LBSRank));
+        if (c.under == 8) {
             EXPECT_FALSE(PageShown(PanelType_LBSCallYou));
         }
+        std::vector<UIStatus> expected = lobbyStack;
+        if (c.stays) expected.push_back(static_cast<UIStatus>(c.under));
+        EXPECT_EQ(expected, Stack(*mLobby));
+        // Back to the lobby alone for the next case.
+        while (Stack(*mLobby).size() > lobbyStack.size()) mLobby->PopUIStatus();
+        HideControl(PanelCenter::self->GetPanel(PanelType_LBSRank, false));
+        HideControl(PanelCenter::self->GetPanel(PanelType_LBSCallYou, false));
+        Lobby().Show(true);
+        ASSERT_TRUE(Settle());
     }
+}
+
+// While the page's body or the enlarged avatar animates, buttons and taps wait: a close or a medal
+// tap during the show does nothing, nor does a tap on the avatar growing. A friend without a head
+// picture shows no loading mark and asks for nothing; records past the kept ids are dropped.
+TEST_F(ProfilePageTest, ButtonsAndTapsWaitForTheAnimationsAndAMissingHeadAsksNothing) {
+    Open();
+    OpenProfileOf(kFenna);
+    AchievementImpl& page = Page();
+    const std::vector<UIStatus> stack = Stack(*mLobby);
+    page.Hide(false);
+    page.ShowAnim();
+    ASSERT_TRUE(ProfileUi().pan_background->mAnimKeyCtrl != nullptr && ProfileUi().pan_background->mAnimKeyCtrl->mPlay)
+        << "the body plays its show";
+    ZoGUIEventArgs close(ProfileUi().btn_close, 0, 0);
+    page.OnEventButtonClick(close);
+    ZoGUIControl* medal = MedalSlot(0);
+    ASSERT_NE(nullptr, medal);
+    ZoGUIEventArgs tap(medal, 0, 0);
+    page.OnEventMouseClick(tap);
+    EXPECT_EQ(-1, page.mSelectedIndex) << "no detail while the body animates";
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(page.mVisible) << "the close waited";
+    EXPECT_EQ(stack, Stack(*mLobby));
+
+    // The avatar grows: a tap on it meanwhile keeps it; one after puts it away.
+    ProfileUi().listbox_infolist->SetVScrollValue(0);
+    Frames(1);
+    ASSERT_TRUE(PressOnPage("btn_clickimage"));
+    ZoGUIPanel* bigFace = ProfileUi().pan_bigFace;
+    ASSERT_TRUE(bigFace->mVisible);
+    ZoGUIEventArgs early(bigFace, 0, 0);
+    page.OnEventMouseClick(early);
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(bigFace->mVisible) << "the tap during the show is dropped";
+    ASSERT_TRUE(PressOnPage("pan_bigFace"));
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(bigFace->mVisible);
+
+    // Without a head picture: the placeholder without a loading mark, and no picture is asked for.
+    VeyGame::SignedInPlayer()->GetPlayerBaseInfoByUin(kFenna)->headUrl.clear();
+    bigFace->mUserText.clear();
+    ASSERT_TRUE(PressOnPage("btn_clickimage"));
+    EXPECT_TRUE(bigFace->mVisible);
+    EXPECT_TRUE(ProfileUi().pic_Default->mVisible);
+    EXPECT_FALSE(ProfileUi().pic_AniLoading->mVisible);
+    EXPECT_EQ("", bigFace->mUserText);
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(PressOnPage("pan_bigFace"));
+    ASSERT_TRUE(Settle());
+
+    // Records under ids the page keeps no place for are dropped, the listed ones stay.
+    LocalPlayerInfo entry = *VeyGame::SignedInPlayer()->GetPlayerBaseInfoByUin(kFenna);
+    const std::vector<std::int32_t> listed = page.mMedalIds;
+    PkgCS::achievementdata record{};
+    record.value1 = 77;
+    entry.achievements[-1] = record;
+    entry.achievements[AchievementImpl::kAchievements] = record;
+    entry.achievements[AchievementImpl::kAchievements + 9] = record;
+    page.RefreshData(entry);
+    EXPECT_EQ(listed, page.mMedalIds);
 }
 
 }  // namespace
