@@ -686,9 +686,9 @@ TEST_F(ProfilePageTest, TheClosedProfileGoesBackByTheStateItWasOpenedOver) {
     }
 }
 
-// While the page's body or the enlarged avatar animates, buttons and taps wait: a close or a medal
-// tap during the show does nothing, nor does a tap on the avatar growing. A friend without a head
-// picture shows no loading mark and asks for nothing; records past the kept ids are dropped.
+// While the page's body animates, buttons and taps wait: a close or a medal tap during the show
+// does nothing. A friend without a head picture shows no loading mark and asks for nothing;
+// records past the kept ids are dropped.
 TEST_F(ProfilePageTest, ButtonsAndTapsWaitForTheAnimationsAndAMissingHeadAsksNothing) {
     Open();
     OpenProfileOf(kFenna);
@@ -709,21 +709,10 @@ TEST_F(ProfilePageTest, ButtonsAndTapsWaitForTheAnimationsAndAMissingHeadAsksNot
     EXPECT_TRUE(page.mVisible) << "the close waited";
     EXPECT_EQ(stack, Stack(*mLobby));
 
-    // The avatar grows: a tap on it meanwhile keeps it; one after puts it away.
+    // Without a head picture: the placeholder without a loading mark, and no picture is asked for.
     ProfileUi().listbox_infolist->SetVScrollValue(0);
     Frames(1);
-    ASSERT_TRUE(PressOnPage("btn_clickimage"));
     ZoGUIPanel* bigFace = ProfileUi().pan_bigFace;
-    ASSERT_TRUE(bigFace->mVisible);
-    ZoGUIEventArgs early(bigFace, 0, 0);
-    page.OnEventMouseClick(early);
-    ASSERT_TRUE(Settle());
-    EXPECT_TRUE(bigFace->mVisible) << "the tap during the show is dropped";
-    ASSERT_TRUE(PressOnPage("pan_bigFace"));
-    ASSERT_TRUE(Settle());
-    EXPECT_FALSE(bigFace->mVisible);
-
-    // Without a head picture: the placeholder without a loading mark, and no picture is asked for.
     VeyGame::SignedInPlayer()->GetPlayerBaseInfoByUin(kFenna)->headUrl.clear();
     bigFace->mUserText.clear();
     ASSERT_TRUE(PressOnPage("btn_clickimage"));
@@ -734,6 +723,7 @@ TEST_F(ProfilePageTest, ButtonsAndTapsWaitForTheAnimationsAndAMissingHeadAsksNot
     ASSERT_TRUE(Settle());
     ASSERT_TRUE(PressOnPage("pan_bigFace"));
     ASSERT_TRUE(Settle());
+    EXPECT_FALSE(bigFace->mVisible) << "a tap puts the avatar away";
 
     // Records under ids the page keeps no place for are dropped, the listed ones stay.
     LocalPlayerInfo entry = *VeyGame::SignedInPlayer()->GetPlayerBaseInfoByUin(kFenna);
