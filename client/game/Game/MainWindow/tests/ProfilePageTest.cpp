@@ -654,8 +654,8 @@ TEST_F(ProfilePageTest, TheClosedProfileGoesBackByTheStateItWasOpenedOver) {
     Open();
     const struct {
         const char* what;
-        int under;  // the state pushed before opening, -1 none
-        bool stays;  // whether that state is still on the stack after the close
+        int under;        // the state pushed before opening, -1 none
+        bool stays;       // whether that state is still on the stack after the close
         bool nearbyRank;  // whether the nearby rank page shows after the close
     } cases[] = {
         {"over the lobby", -1, false, false},
