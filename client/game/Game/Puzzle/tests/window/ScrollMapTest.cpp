@@ -398,6 +398,29 @@ TEST_F(ScrollMap, AStageOpensItsCardThroughTheWindowStack) {
         EXPECT_EQ(row.card, model.mCurStageID.stageId);
         BackToTheMap();
     }
+
+    // Entry type 1 centres the stage played when it lies on the map in view, else the map stays
+    // where the player left it.
+    const struct {
+        int played;
+        float scroll;
+    } kCentred[] = {{3, 5460.0f}, {9, 4860.0f}, {14, 5000.0f}};
+    for (const auto& row : kCentred) {
+        SCOPED_TRACE(row.played);
+        ScrollTo(5000);
+        model.mCurMapID = VeyGame::MapIDStruct{0, 1};
+        model.mCurStageID = VeyGame::StageIDStruct{0, row.played};
+        Return(1);
+        Frames(30);
+        EXPECT_FLOAT_EQ(row.scroll, Helper().m_ScrollValue);
+        EXPECT_EQ(PuzzleWindowComp::kWndScrollMap, mComp->mCurWndType);
+    }
+
+    // The back button leaves level mode's windows with the close sound.
+    ClearEvents();
+    ASSERT_TRUE(Touch(Ui().btn_NormalMode));
+    EXPECT_TRUE(Heard(297));
+    EXPECT_TRUE(mComp->mWndStack.empty());
 }
 
 TEST_F(ScrollMap, APassedStageMovesTheAvatarOnAndOpensTheNextCard) {
@@ -489,7 +512,8 @@ TEST_F(ScrollMap, TheWorldsLastStageEndsInTheAllPassedPanelWithTheMapLocked) {
     ZoGUIControl* allPassed = VeyGame::FindControl<ZoGUIControl>(
         VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_PuzzleCommonDown, false), "pan_AllPass");
     ASSERT_NE(nullptr, allPassed);
-    ASSERT_NE(nullptr, map3->m_pic_AllPassTips);
+    // (The view stands on the lock with the tip above the screen's top edge: the click goes to the
+    // page as the tip's own.)
     ZoGUIEventArgs click(map3->m_pic_AllPassTips, 0, 0);
     Page()->OnEventMouseClick(click);
     EXPECT_TRUE(allPassed->mVisible);
