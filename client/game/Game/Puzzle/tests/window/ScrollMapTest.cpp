@@ -4,6 +4,7 @@
 // hand-overs, and the pass animation driven by animation stops and the clock.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include "PuzzleScrollMapImpl.h"
 #include "ScrollMapHelper.h"
 #include "SignedInPlayer.h"
+#include "TextId.h"
 #include "Zo2DSFrameFile.h"
 #include "Zo2DSFrameFileMgr.h"
 #include "ZoGUIButton.h"
@@ -608,6 +610,24 @@ TEST_F(ScrollMap, ActivitiesAreHandedToTheActivityMap) {
         Frames(1);
         EXPECT_EQ(asked, Sent(PkgCS::kCmdStageGetSimpleInfoReq).size());
     }
+}
+
+// With activity 6 over, the bottom bar shows no activity button, and a return from one of its
+// stages hands over to an activity map that is closed: the closed notice shows and the map's
+// activity is cleared.
+TEST_F(ScrollMap, AnActivityOverShowsNoButtonAndAHandOverToItEndsOnTheClosedNotice) {
+    Sample().levelWorld.activity.end = 1700000000;
+    ASSERT_TRUE(EnterLevelMode());
+    EXPECT_FALSE(Shown("btn_Activity"));
+    auto& model = VeyGame::SignedInPlayer()->GetPuzzleSystem();
+    model.mCurMapID = VeyGame::MapIDStruct{6, 1};
+    Return(3);
+    Frames(2);
+    EXPECT_NE(PuzzleWindowComp::kWndActivityMap, mComp->mCurWndType);
+    EXPECT_EQ(0, model.mCurMapID.activityId);
+    const std::vector<PageTest::Box> boxes = Boxes();
+    ASSERT_EQ(1u, boxes.size());
+    EXPECT_EQ(Text(VeyGame::kTextActivityClosed), boxes[0].texts.at(0));
 }
 
 }  // namespace
