@@ -615,6 +615,62 @@ TEST_F(NearbyProfileTest, TheSingleGradeDetailTheEnlargedAvatarAnEmptyInputAndTh
     EXPECT_TRUE(mLobby->mMasterWindow->mVisible);
 }
 
+// The header's sex mark and landlord frame follow the entry; an entry without an open id changes
+// nothing; status words too few to hold the mask hide nothing; without the best-score record the
+// no-result text shows; and a close over the settings state shows the nearby rank page again.
+TEST_F(NearbyProfileTest, TheHeaderTheMaskAndTheBestScoreFollowTheEntry) {
+    OpenRank();
+    OpenFromRow(kRowLena);
+    AchievementImplLBS& page = Profile();
+    EXPECT_EQ(1ul, InfoRow().PicCon_Sex->mIndex) << "a woman";
+    EXPECT_EQ(1ul, InfoRow().picc_bordercover->mIndex) << "the landlord's frame";
+    const std::vector<std::int32_t> listed = page.mMedalIds;
+    page.RefreshData(LocalPlayerInfo{});
+    EXPECT_EQ("Lena", InfoRow().lab_playername->GetTextA());
+    EXPECT_EQ("NEAR0001", page.mOpenId);
+    EXPECT_EQ(listed, page.mMedalIds);
+
+    LocalPlayerInfo entry = VeyGame::SignedInPlayer()->GetLBSSystem().GetLBSRankList()[kRowLena];
+    PkgCS::statusmark& words = entry.attrs[10].statusmark;
+    words.statusWordsCount = 3;
+    words.statusWords[3] = 0xffffffffu;
+    page.RefreshData(entry);
+    EXPECT_EQ(0u, page.mHideMask) << "no word 3: nothing is hidden";
+    EXPECT_FALSE(page.mMedalIds.empty());
+    entry.achievements.erase(3);
+    page.RefreshData(entry);
+    EXPECT_FALSE(Visible(InfoRow().lab_bestscore));
+    EXPECT_TRUE(Visible(InfoRow().lab_NoResult));
+    CloseProfile();
+
+    // Marco, a man and no landlord, opened over the settings state: the close shows the nearby
+    // rank page again.
+    mLobby->PushUIStatus(kUIStatusSetting);
+    OpenFromRow(kRowMarco);
+    EXPECT_EQ(0ul, InfoRow().PicCon_Sex->mIndex) << "a man";
+    EXPECT_EQ(0ul, InfoRow().picc_bordercover->mIndex);
+    HideControl(&Rank());
+    CloseProfile();
+    EXPECT_TRUE(Rank().mVisible);
+    EXPECT_EQ(kUIStatusSetting, mLobby->TopUIStatus());
+}
+
+// Text typed for a peer and emptied again is no text kept: the board offers the greeting again.
+TEST_F(NearbyProfileTest, TextTypedAndEmptiedAgainLeavesTheGreeting) {
+    OpenRank();
+    OpenFromRow(kRowMarco);
+    AchievementImplLBS& page = Profile();
+    Board().RemoveAll();
+    OpenBoard();
+    Type("not this");
+    Type("");
+    CloseProfile();
+    OpenFromRow(kRowMarco);
+    OpenBoard();
+    EXPECT_FALSE(Input().empty());
+    EXPECT_EQ(Preset(page.mPresetId), Input());
+}
+
 }  // namespace
 }  // namespace NearbyProfile
 }  // namespace LobbyTest

@@ -177,6 +177,9 @@ TEST(ProfileMedalRows, TheFirstRowHoldsTheCrownsAndGradesReadTheirFlags) {
     record.valuesCount = 99;
     record.values[4] = 1;
     EXPECT_EQ(5, AchievementImpl::CurrentGrade(record));
+    // Only a flag of 1 is a reached grade.
+    record.values[4] = 2;
+    EXPECT_EQ(3, AchievementImpl::CurrentGrade(record));
 }
 
 TEST_F(ProfilePageTest, TheOwnRowOpensThePlayersProfileAndTheCloseButtonLeadsBack) {
@@ -302,6 +305,7 @@ TEST_F(ProfilePageTest, TheLevelBarShowsWholePercentAndALevelNeedingNothingShows
 // Which achievements become medals: the own profile lists every row with listing 0 or 1; another
 // player's only single-grade ones and graded ones of the shown kind with grade 1 reached.
 TEST_F(ProfilePageTest, ListedMedalsTheirValuesIconsAndHiddenOnes) {
+    Sample().ownProfile.hideMask = 1u << 8;
     Open();
     OpenProfileOf(Sample().openId);
     EXPECT_EQ((std::vector<std::int32_t>{4, 5, 7, 8, 9, 10, 15, 16}), Page().mMedalIds);
@@ -580,6 +584,11 @@ TEST_F(ProfilePageTest, TheAvatarEnlargesAndLateOrFailedHeadsLandNowhere) {
     EXPECT_FALSE(ProfileUi().pic_AniLoading->mVisible);
     EXPECT_FALSE(ProfileUi().pic_Default->mVisible);
     EXPECT_TRUE(Snapshot("profile-big-avatar"));
+    // Grown, the avatar asks for the high-resolution picture; one for another player lands nowhere.
+    EXPECT_TRUE(FramesUntil([] { return UserImageMgr::self->GetHDTextureByUinFlag(kFenna, 0) != nullptr; }))
+        << "the high-resolution picture is asked for once the avatar has grown";
+    AchievementImpl::BigImageCallBack(kJana, 0);
+    EXPECT_TRUE(ProfileUi().Remote_bigFace->mVisible);
     // A tap anywhere on the enlarged avatar puts it away.
     ASSERT_TRUE(PressOnPage("pan_bigFace"));
     ASSERT_TRUE(Settle());
@@ -603,6 +612,8 @@ TEST_F(ProfilePageTest, TheAvatarEnlargesAndLateOrFailedHeadsLandNowhere) {
 // The pet block: unfolded for a player with a pet, folded for none or for a friend hiding his pets;
 // the medal panel and its list give back and take the block's height, once.
 TEST_F(ProfilePageTest, ThePetBlockFoldsAndUnfoldsOnceEachWay) {
+    // The player hides his pets from others; his own profile still shows them.
+    Sample().ownProfile.hidesPets = true;
     Open();
     OpenProfileOf(Sample().openId);
     AchievementImpl& page = Page();
@@ -688,7 +699,7 @@ TEST_F(ProfilePageTest, TheClosedProfileGoesBackByTheStateItWasOpenedOver) {
 
 // While the page's body animates, buttons and taps wait: a close or a medal tap during the show
 // does nothing. A friend without a head picture shows no loading mark and asks for nothing;
-// records past the kept ids are dropped.
+// records past the kept ids are dropped, and without a best-score record no score shows.
 TEST_F(ProfilePageTest, ButtonsAndTapsWaitForTheAnimationsAndAMissingHeadAsksNothing) {
     Open();
     OpenProfileOf(kFenna);
@@ -735,6 +746,11 @@ TEST_F(ProfilePageTest, ButtonsAndTapsWaitForTheAnimationsAndAMissingHeadAsksNot
     entry.achievements[AchievementImpl::kAchievements + 9] = record;
     page.RefreshData(entry);
     EXPECT_EQ(listed, page.mMedalIds);
+    // Without the best-score record: the no-result text in place of a score of 0.
+    entry.achievements.erase(AchievementImpl::kBestScoreAchievement);
+    page.RefreshData(entry);
+    EXPECT_FALSE(InfoRow().lab_bestscore->mVisible);
+    EXPECT_TRUE(InfoRow().lab_NoResult->mVisible);
 }
 
 }  // namespace
