@@ -59,15 +59,21 @@ protected:
     MainWindowLBSRank& Rank() const { return *mLobby->mLBSRank; }
     AchievementImplLBS& Profile() const { return *Page<AchievementImplLBS>(kNearbyProfile); }
     // What the nearby profile shows, read through binders of its own: the page's and its info row's.
+    // OpenFromRow asserts that both bind, so that a missing control stops a test by its name before
+    // any check reads it.
     VeyGame::LBSPlayerInfoBinder ProfileUi() const {
         VeyGame::LBSPlayerInfoBinder shown;
-        EXPECT_TRUE(shown.Bind(&Profile())) << "the nearby profile binds";
+        EXPECT_TRUE(PageTest::Binds(shown, &Profile()));
         return shown;
+    }
+    static ZoGUIControl* InfoItem(const VeyGame::LBSPlayerInfoBinder& page) {
+        return page.listbox_infolist != nullptr ? page.listbox_infolist->GetItem(0ul) : nullptr;
     }
     VeyGame::LBSInfoRowBinder InfoRow() const {
         VeyGame::LBSInfoRowBinder row;
-        ZoGUIControl* item = ProfileUi().listbox_infolist->GetItem(0ul);
-        EXPECT_TRUE(item != nullptr && row.Bind(item)) << "the info row binds";
+        ZoGUIControl* item = InfoItem(ProfileUi());
+        EXPECT_NE(nullptr, item) << "the info list's row";
+        if (item != nullptr) EXPECT_TRUE(PageTest::Binds(row, item));
         return row;
     }
 
@@ -92,6 +98,12 @@ protected:
         Rank().OnEventButtonClick(args);
         ASSERT_TRUE(Settle());
         ASSERT_TRUE(Profile().mVisible);
+        VeyGame::LBSPlayerInfoBinder page;
+        ASSERT_TRUE(PageTest::Binds(page, &Profile()));
+        ZoGUIControl* item = InfoItem(page);
+        ASSERT_NE(nullptr, item) << "the info list's row";
+        VeyGame::LBSInfoRowBinder infoRow;
+        ASSERT_TRUE(PageTest::Binds(infoRow, item));
     }
     // The page's close button, then back on the nearby rank page.
     void CloseProfile() {
@@ -284,7 +296,7 @@ TEST_F(NearbyProfileTest, AMessageRowOpensTheBoardWithTheHistory) {
     ASSERT_TRUE(Settle());
     LBSRankCallYouImp& messages = *mLobby->mLBSCallYou;
     VeyGame::LBSMessageBinder shown;
-    ASSERT_TRUE(shown.Bind(&messages));
+    ASSERT_TRUE(PageTest::Binds(shown, &messages));
     shown.ChallengeList->SetVScrollValue(0);
     Frames(1);
     ZoGUIEventArgs open(FindControl<ZoGUIControl>(shown.ChallengeList->GetItem(0ul), "btn_LBSMessage"), 0, 0);

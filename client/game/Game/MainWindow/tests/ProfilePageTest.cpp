@@ -71,15 +71,21 @@ protected:
     }
     AchievementImpl& Page() const { return *LobbyScene::Page<AchievementImpl>(PanelType_Achievement); }
     // What the profile page shows, read through binders of its own: the page's and its info row's.
+    // OpenProfileOf asserts that both bind, so that a missing control stops a test by its name
+    // before any check reads it.
     VeyGame::PlayerInfoBinder ProfileUi() const {
         VeyGame::PlayerInfoBinder shown;
-        EXPECT_TRUE(shown.Bind(&Page())) << "the profile page binds";
+        EXPECT_TRUE(PageTest::Binds(shown, &Page()));
         return shown;
+    }
+    static ZoGUIControl* InfoItem(const VeyGame::PlayerInfoBinder& page) {
+        return page.listbox_infolist != nullptr ? page.listbox_infolist->GetItem(0ul) : nullptr;
     }
     VeyGame::PlayerInfoRowBinder InfoRow() const {
         VeyGame::PlayerInfoRowBinder row;
-        ZoGUIControl* item = ProfileUi().listbox_infolist->GetItem(0ul);
-        EXPECT_TRUE(item != nullptr && row.Bind(item)) << "the info row binds";
+        ZoGUIControl* item = InfoItem(ProfileUi());
+        EXPECT_NE(nullptr, item) << "the info list's row";
+        if (item != nullptr) EXPECT_TRUE(PageTest::Binds(row, item));
         return row;
     }
     // The lobby's rank row of a player brought on screen; null when his page is not the one shown.
@@ -103,6 +109,12 @@ protected:
         ASSERT_TRUE(Settle());
         ASSERT_TRUE(Page().mVisible) << openId;
         ASSERT_EQ(openId, Page().mOpenId);
+        VeyGame::PlayerInfoBinder page;
+        ASSERT_TRUE(PageTest::Binds(page, &Page()));
+        ZoGUIControl* item = InfoItem(page);
+        ASSERT_NE(nullptr, item) << "the info list's row";
+        VeyGame::PlayerInfoRowBinder infoRow;
+        ASSERT_TRUE(PageTest::Binds(infoRow, item));
     }
     void CloseProfile() {
         ASSERT_TRUE(PressOnPage("btn_close"));
@@ -119,7 +131,7 @@ protected:
         InfoRow().list_medal->SetVScrollValue(static_cast<long>(row * kMedalRowHeight));
         Frames(1);
         ZoGUIListBoxAdvItem* item = InfoRow().list_medal->GetItem(static_cast<unsigned long>(row));
-        return FindControl<ZoGUIPanel>(item, "pan_medal" + std::to_string(slot));
+        return PageTest::ControlOrFail<ZoGUIPanel>(item, "pan_medal" + std::to_string(slot));
     }
     void TapMedal(int index) {
         ZoGUIControl* slot = MedalSlot(index);
@@ -559,7 +571,7 @@ TEST_F(ProfilePageTest, MonsterMapAndMasterListLeaveAndComeBackToTheProfile) {
     ASSERT_NE(nullptr, mLobby->mMasterWindow);
     EXPECT_TRUE(mLobby->mMasterWindow->mVisible);
     MasterListBinder master;
-    ASSERT_TRUE(master.Bind(mLobby->mMasterWindow));
+    ASSERT_TRUE(PageTest::Binds(master, mLobby->mMasterWindow));
     EXPECT_EQ(10ul, master.ListCol_Mail->GetItemCount());
     ASSERT_TRUE(Press(PanelType_MasterWindow, "btn_Closed"));
     ASSERT_TRUE(Settle());

@@ -59,7 +59,7 @@ protected:
     // The scroll map's controls as its description names them.
     VeyGame::LevelScrollMapBinder Ui() const {
         VeyGame::LevelScrollMapBinder shown;
-        EXPECT_TRUE(shown.Bind(Page()));
+        EXPECT_TRUE(PageTest::Binds(shown, Page()));
         return shown;
     }
     ScrollMapHelper& Helper() const { return Page()->GetScrollMapHelper(); }
