@@ -472,11 +472,30 @@ TEST_F(ScrollMap, APassedStageMovesTheAvatarOnAndOpensTheNextCard) {
     Post(611);
     ASSERT_NE(nullptr, Small(1)->m_pLockPanel);
     EXPECT_EQ(ScrollMapHelper::kMarkRefreshed, Small(1)->m_pLockPanel->mUserValue);
+
+    // After a replay of an earlier stage the pass ends on the card of the stage after it.
+    mComp->RollBack();
+    ASSERT_EQ(PuzzleWindowComp::kWndScrollMap, mComp->mCurWndType);
+    model.mCurStageID = VeyGame::StageIDStruct{0, 3};
+    Return(8);
+    for (int i = 0; i < 120 && Page()->mPassAniStep != -1; ++i) Frames(1);
+    ASSERT_EQ(-1, Page()->mPassAniStep);
+    EXPECT_EQ(PuzzleWindowComp::kWndDetail, mComp->mCurWndType);
+    EXPECT_EQ(4, model.mCurStageID.stageId);
 }
 
 TEST_F(ScrollMap, TheMapsLastStageLeadsStraightToTheUnlockPage) {
     Progress(10, 1);
     ASSERT_TRUE(EnterLevelMode());
+    // The player stands at the lock: his avatar there on the current lock's face, no road drawn
+    // from the last stage to the lock.
+    ScrollTo(4600);
+    SmallMapUI* map1 = Small(1);
+    ASSERT_NE(nullptr, map1->m_pLockPanel);
+    EXPECT_TRUE(Visible(map1->m_pan_pMapAvatar));
+    EXPECT_EQ(0, Index(map1->m_picc_AvatarBG)) << "the own avatar's face";
+    EXPECT_TRUE(Visible(Road(1, 9)));
+    EXPECT_FALSE(Visible(Road(1, 10)));
     VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurStageID = VeyGame::StageIDStruct{0, 10};
     Return(8);
     EXPECT_EQ(PuzzleWindowComp::kWndMapUnlock, mComp->mCurWndType);
@@ -548,6 +567,7 @@ TEST_F(ScrollMap, AnUnlockLiftsTheCloudDrawsRoad10AndMovesTheAvatarToStage11) {
     ASSERT_NE(nullptr, map1->m_pCloudPanel);
     EXPECT_EQ(0, Page()->mPassAniStep) << "the cloud goes first";
     EXPECT_TRUE(Visible(Stage(10)->m_pan_pMapAvatar));
+    EXPECT_FALSE(Active(Stage(11)->m_btn_puzzleft)) << "stage 11 opens when the avatar has moved on";
     AnimationEnds();
     EXPECT_FALSE(Visible(map1->m_pCloudPanel));
     EXPECT_EQ(0, VeyGame::ScrollMapHelper::GetItemInfo(map1->m_pCloudPanel)->swapState) << "swapped back";
