@@ -494,8 +494,7 @@ def write_header(binders, source):
     arrays = any(e.dims for b in binders for e in b.entries)
     out = ["// Written by tools/uilayouts/write_pages.py from %s: change the description, not this file." % source,
            "#pragma once", ""]
-    if arrays:
-        out += ["#include <array>", ""]
+    out += ["#include <array>", "#include <string>", ""] if arrays else ["#include <string>", ""]
     out += ["class ZoGUIControl;"] + ["class %s;" % c for c in classes if c != "ZoGUIControl"]
     if any(builder_bodies(b)[1] for b in binders):
         out.append("class ZoGUIBinding;")
@@ -510,8 +509,9 @@ def write_header(binders, source):
         out.append("")
         out.append("    // Finds every control below root (the loaded %s); false, with one log line naming the"
                    % ("window" if binder.kind == "window" else "row"))
-        out.append("    // first control missing or of another class, when one is not there.")
-        out.append("    bool Bind(ZoGUIControl* root);")
+        out.append("    // first control missing or of another class, when one is not there; that line goes to")
+        out.append("    // *problem too when given (empty when all are there).")
+        out.append("    bool Bind(ZoGUIControl* root, std::string* problem = nullptr);")
         for owner, caller, _ in builder_bodies(binder)[1]:
             said = "The record builder of %s: finds its controls below root (%s calls it)." % (owner.struct, caller)
             out += ["    // " + line for line in textwrap.wrap(said, 100)]
@@ -617,11 +617,12 @@ def write_source(binders, header, source, page):
     out += ['#include "%s"' % h for h in includes]
     out += ["", "namespace VeyGame {", ""]
     for binder in binders:
-        out.append("bool %s::Bind(ZoGUIControl* root) {" % binder.struct)
+        out.append("bool %s::Bind(ZoGUIControl* root, std::string* problem) {" % binder.struct)
         out.append("    ZoGUIBinding binding(%s, root);" % c_string(page if binder.kind == "window"
                                                              else binder.target))
         top, builders = builder_bodies(binder)
         out += top
+        out.append("    if (problem != nullptr) *problem = binding.Problem();")
         out.append("    return binding.Ok();")
         out.append("}")
         out.append("")

@@ -21,12 +21,21 @@ namespace PageTest {
 
 // The lookup is the game's own (ControlLookup.h), which the run script's presses use too.
 
+// Whether the binder finds every control below root; a failure names the first control missing
+// (or of another class), so that a test asserting it stops by that name before it reads a null.
+template <class Binder>
+::testing::AssertionResult Binds(Binder& binder, ZoGUIControl* root) {
+    std::string problem;
+    if (binder.Bind(root, &problem)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << problem;
+}
+
 // What a page (or a row) shows, read through a binder of its own: one the build wrote for its
 // layout or template. A failed binding fails the test naming the control.
 template <class Binder>
 Binder ShownOn(ZoGUIControl* page) {
     Binder shown;
-    EXPECT_TRUE(shown.Bind(page)) << "the page binds";
+    EXPECT_TRUE(Binds(shown, page));
     return shown;
 }
 

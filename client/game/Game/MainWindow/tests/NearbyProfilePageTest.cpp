@@ -21,8 +21,10 @@
 #include "LobbyTestSupport.h"
 #include "MailUserDataBlock.h"
 #include "MainWindowLBSRank.h"
+#include "MasterWindowImpl.h"
 #include "PageTouch.h"
 #include "SignedInPlayer.h"
+#include "TextId.h"
 #include "VeyGameConfig.h"
 #include "Zo2DSFrame.h"
 #include "ZoGUIButton.h"
@@ -57,15 +59,21 @@ protected:
     MainWindowLBSRank& Rank() const { return *mLobby->mLBSRank; }
     AchievementImplLBS& Profile() const { return *Page<AchievementImplLBS>(kNearbyProfile); }
     // What the nearby profile shows, read through binders of its own: the page's and its info row's.
+    // OpenFromRow asserts that both bind, so that a missing control stops a test by its name before
+    // any check reads it.
     VeyGame::LBSPlayerInfoBinder ProfileUi() const {
         VeyGame::LBSPlayerInfoBinder shown;
-        EXPECT_TRUE(shown.Bind(&Profile())) << "the nearby profile binds";
+        EXPECT_TRUE(PageTest::Binds(shown, &Profile()));
         return shown;
+    }
+    static ZoGUIControl* InfoItem(const VeyGame::LBSPlayerInfoBinder& page) {
+        return page.listbox_infolist != nullptr ? page.listbox_infolist->GetItem(0ul) : nullptr;
     }
     VeyGame::LBSInfoRowBinder InfoRow() const {
         VeyGame::LBSInfoRowBinder row;
-        ZoGUIControl* item = ProfileUi().listbox_infolist->GetItem(0ul);
-        EXPECT_TRUE(item != nullptr && row.Bind(item)) << "the info row binds";
+        ZoGUIControl* item = InfoItem(ProfileUi());
+        EXPECT_NE(nullptr, item) << "the info list's row";
+        if (item != nullptr) EXPECT_TRUE(PageTest::Binds(row, item));
         return row;
     }
 
@@ -90,6 +98,12 @@ protected:
         Rank().OnEventButtonClick(args);
         ASSERT_TRUE(Settle());
         ASSERT_TRUE(Profile().mVisible);
+        VeyGame::LBSPlayerInfoBinder page;
+        ASSERT_TRUE(PageTest::Binds(page, &Profile()));
+        ZoGUIControl* item = InfoItem(page);
+        ASSERT_NE(nullptr, item) << "the info list's row";
+        VeyGame::LBSInfoRowBinder infoRow;
+        ASSERT_TRUE(PageTest::Binds(infoRow, item));
     }
     // The page's close button, then back on the nearby rank page.
     void CloseProfile() {
@@ -282,7 +296,7 @@ TEST_F(NearbyProfileTest, AMessageRowOpensTheBoardWithTheHistory) {
     ASSERT_TRUE(Settle());
     LBSRankCallYouImp& messages = *mLobby->mLBSCallYou;
     VeyGame::LBSMessageBinder shown;
-    ASSERT_TRUE(shown.Bind(&messages));
+    ASSERT_TRUE(PageTest::Binds(shown, &messages));
     shown.ChallengeList->SetVScrollValue(0);
     Frames(1);
     ZoGUIEventArgs open(FindControl<ZoGUIControl>(shown.ChallengeList->GetItem(0ul), "btn_LBSMessage"), 0, 0);
@@ -533,6 +547,140 @@ TEST_F(NearbyProfileTest, AnOutcomeAfterThePageClosedLeavesItClosedAndInTheProfi
     EXPECT_TRUE(Visible(InfoRow().pan_Begin));
     EXPECT_FALSE(Visible(InfoRow().pan_Edit));
     EXPECT_FALSE(Visible(InfoRow().pan_Loading));
+}
+
+// Lena's single-grade medal opens its one line under the single title; the avatar enlarges asking
+// for her head picture and a tap puts it away; a peer without a head picture shows no loading mark and asks
+// for nothing; an empty input sends nothing; buttons wait while the body animates; and the master
+// list leaves the profile above the master-list state.
+TEST_F(NearbyProfileTest, TheSingleGradeDetailTheEnlargedAvatarAnEmptyInputAndTheMasterList) {
+    OpenRank();
+    OpenFromRow(kRowLena);
+    AchievementImplLBS& page = Profile();
+    ClickSlot(0, 4);  // achievement 4, single-grade
+    ASSERT_TRUE(Settle());
+    ZoGUIPanel* other = ProfileUi().pan_other;
+    ASSERT_TRUE(Visible(other));
+    EXPECT_EQ(Text(kTextSingleTitle), TextIn(other, "lab_title"));
+    EXPECT_TRUE(Visible(FindControl<ZoGUIControl>(other, "lab_medalnum")));
+    EXPECT_NE("", TextIn(other, "lab_medalnum"));
+    EXPECT_NE(Text(kTextHidden), TextIn(other, "lab_medalnum"));
+    EXPECT_FALSE(Visible(FindControl<ZoGUIControl>(other, "lab_medalnow")));
+    auto* icon = FindControl<ZoGUIPictureCondition>(other, "picc_icon");
+    ASSERT_NE(nullptr, icon);
+    EXPECT_EQ(0ul, icon->mIndex) << "achievement 4's own frame";
+    ASSERT_TRUE(Press(kNearbyProfile, "btn_CancelQu"));
+    ASSERT_TRUE(Settle());
+
+    // The enlarged avatar: Lena's head picture comes, a tap on it puts it away.
+    ProfileUi().listbox_infolist->SetVScrollValue(0);
+    Frames(1);
+    ASSERT_TRUE(Press(kNearbyProfile, "btn_clickimage"));
+    ZoGUIPanel* bigFace = ProfileUi().pan_bigFace;
+    ASSERT_TRUE(Visible(bigFace));
+    EXPECT_EQ("NEAR0001", bigFace->mUserText) << "her head picture is asked for";
+    EXPECT_TRUE(Visible(ProfileUi().pic_Default));
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(Press(kNearbyProfile, "pan_bigFace"));
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(Visible(bigFace));
+    // Without a head picture, in her nearby entry and as a stranger: no loading mark, nothing asked.
+    VeyGame::LBSSystem& nearby = VeyGame::SignedInPlayer()->GetLBSSystem();
+    if (LocalPlayerInfo* entry = nearby.FindPlayer("NEAR0001")) entry->headUrl.clear();
+    if (LocalPlayerInfoLBS* stranger = nearby.GetStrangerInfo("NEAR0001")) stranger->headUrl.clear();
+    bigFace->mUserText.clear();
+    ASSERT_TRUE(Press(kNearbyProfile, "btn_clickimage"));
+    EXPECT_TRUE(Visible(bigFace));
+    EXPECT_FALSE(Visible(ProfileUi().pic_AniLoading));
+    EXPECT_EQ("", bigFace->mUserText);
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(Press(kNearbyProfile, "pan_bigFace"));
+    ASSERT_TRUE(Settle());
+
+    // An emptied input sends nothing.
+    OpenBoard();
+    Type("");
+    ClearEvents();
+    ZoGUIEventArgs send(InfoRow().btn_Reply, 0, 0);
+    page.OnEventButtonClick(send);
+    Frames(2);
+    EXPECT_TRUE(Sent(kCmdNearbyMessage).empty());
+    EXPECT_FALSE(Visible(InfoRow().pan_Loading));
+    CloseProfile();
+    OpenFromRow(kRowLena);
+
+    // While the body plays its show, the close waits.
+    const std::vector<UIStatus> stack = Stack(*mLobby);
+    page.ShowAnim();
+    ZoGUIEventArgs close(ProfileUi().btn_close, 0, 0);
+    page.OnEventButtonClick(close);
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(page.mVisible);
+    EXPECT_EQ(stack, Stack(*mLobby));
+
+    // The master list: the profile hides above the master-list state and the list shows.
+    ASSERT_TRUE(Press(kNearbyProfile, "btn_MasterList"));
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(page.mVisible);
+    EXPECT_EQ(kUIStatusMasterFromProfile, mLobby->TopUIStatus());
+    ASSERT_NE(nullptr, mLobby->mMasterWindow);
+    EXPECT_TRUE(mLobby->mMasterWindow->mVisible);
+}
+
+// The header's sex mark and landlord frame follow the entry; an entry without an open id changes
+// nothing; status words too few to hold the mask hide nothing; without the best-score record the
+// no-result text shows; and a close over the settings state shows the nearby rank page again.
+TEST_F(NearbyProfileTest, TheHeaderTheMaskAndTheBestScoreFollowTheEntry) {
+    OpenRank();
+    OpenFromRow(kRowLena);
+    AchievementImplLBS& page = Profile();
+    EXPECT_EQ(1ul, InfoRow().PicCon_Sex->mIndex) << "a woman";
+    EXPECT_EQ(1ul, InfoRow().picc_bordercover->mIndex) << "the landlord's frame";
+    const std::vector<std::int32_t> listed = page.mMedalIds;
+    page.RefreshData(LocalPlayerInfo{});
+    EXPECT_EQ("Lena", InfoRow().lab_playername->GetTextA());
+    EXPECT_EQ("NEAR0001", page.mOpenId);
+    EXPECT_EQ(listed, page.mMedalIds);
+
+    LocalPlayerInfo entry = VeyGame::SignedInPlayer()->GetLBSSystem().GetLBSRankList()[kRowLena];
+    PkgCS::statusmark& words = entry.attrs[10].statusmark;
+    words.statusWordsCount = 3;
+    words.statusWords[3] = 0xffffffffu;
+    page.RefreshData(entry);
+    EXPECT_EQ(0u, page.mHideMask) << "no word 3: nothing is hidden";
+    EXPECT_FALSE(page.mMedalIds.empty());
+    entry.achievements.erase(3);
+    page.RefreshData(entry);
+    EXPECT_FALSE(Visible(InfoRow().lab_bestscore));
+    EXPECT_TRUE(Visible(InfoRow().lab_NoResult));
+    CloseProfile();
+
+    // Marco, a man and no landlord, opened over the settings state: the close shows the nearby
+    // rank page again.
+    mLobby->PushUIStatus(kUIStatusSetting);
+    OpenFromRow(kRowMarco);
+    EXPECT_EQ(0ul, InfoRow().PicCon_Sex->mIndex) << "a man";
+    EXPECT_EQ(0ul, InfoRow().picc_bordercover->mIndex);
+    HideControl(&Rank());
+    CloseProfile();
+    EXPECT_TRUE(Rank().mVisible);
+    EXPECT_EQ(kUIStatusSetting, mLobby->TopUIStatus());
+}
+
+// Text typed for a peer and emptied again is no text kept: the board offers the greeting again.
+TEST_F(NearbyProfileTest, TextTypedAndEmptiedAgainLeavesTheGreeting) {
+    OpenRank();
+    OpenFromRow(kRowMarco);
+    AchievementImplLBS& page = Profile();
+    Board().RemoveAll();
+    OpenBoard();
+    Type("not this");
+    Type("");
+    CloseProfile();
+    OpenFromRow(kRowMarco);
+    OpenBoard();
+    EXPECT_FALSE(Input().empty());
+    EXPECT_EQ(Preset(page.mPresetId), Input());
 }
 
 }  // namespace

@@ -71,15 +71,21 @@ protected:
     }
     AchievementImpl& Page() const { return *LobbyScene::Page<AchievementImpl>(PanelType_Achievement); }
     // What the profile page shows, read through binders of its own: the page's and its info row's.
+    // OpenProfileOf asserts that both bind, so that a missing control stops a test by its name
+    // before any check reads it.
     VeyGame::PlayerInfoBinder ProfileUi() const {
         VeyGame::PlayerInfoBinder shown;
-        EXPECT_TRUE(shown.Bind(&Page())) << "the profile page binds";
+        EXPECT_TRUE(PageTest::Binds(shown, &Page()));
         return shown;
+    }
+    static ZoGUIControl* InfoItem(const VeyGame::PlayerInfoBinder& page) {
+        return page.listbox_infolist != nullptr ? page.listbox_infolist->GetItem(0ul) : nullptr;
     }
     VeyGame::PlayerInfoRowBinder InfoRow() const {
         VeyGame::PlayerInfoRowBinder row;
-        ZoGUIControl* item = ProfileUi().listbox_infolist->GetItem(0ul);
-        EXPECT_TRUE(item != nullptr && row.Bind(item)) << "the info row binds";
+        ZoGUIControl* item = InfoItem(ProfileUi());
+        EXPECT_NE(nullptr, item) << "the info list's row";
+        if (item != nullptr) EXPECT_TRUE(PageTest::Binds(row, item));
         return row;
     }
     // The lobby's rank row of a player brought on screen; null when his page is not the one shown.
@@ -103,6 +109,12 @@ protected:
         ASSERT_TRUE(Settle());
         ASSERT_TRUE(Page().mVisible) << openId;
         ASSERT_EQ(openId, Page().mOpenId);
+        VeyGame::PlayerInfoBinder page;
+        ASSERT_TRUE(PageTest::Binds(page, &Page()));
+        ZoGUIControl* item = InfoItem(page);
+        ASSERT_NE(nullptr, item) << "the info list's row";
+        VeyGame::PlayerInfoRowBinder infoRow;
+        ASSERT_TRUE(PageTest::Binds(infoRow, item));
     }
     void CloseProfile() {
         ASSERT_TRUE(PressOnPage("btn_close"));
@@ -119,7 +131,7 @@ protected:
         InfoRow().list_medal->SetVScrollValue(static_cast<long>(row * kMedalRowHeight));
         Frames(1);
         ZoGUIListBoxAdvItem* item = InfoRow().list_medal->GetItem(static_cast<unsigned long>(row));
-        return FindControl<ZoGUIPanel>(item, "pan_medal" + std::to_string(slot));
+        return PageTest::ControlOrFail<ZoGUIPanel>(item, "pan_medal" + std::to_string(slot));
     }
     void TapMedal(int index) {
         ZoGUIControl* slot = MedalSlot(index);
@@ -177,6 +189,9 @@ TEST(ProfileMedalRows, TheFirstRowHoldsTheCrownsAndGradesReadTheirFlags) {
     record.valuesCount = 99;
     record.values[4] = 1;
     EXPECT_EQ(5, AchievementImpl::CurrentGrade(record));
+    // Only a flag of 1 is a reached grade.
+    record.values[4] = 2;
+    EXPECT_EQ(3, AchievementImpl::CurrentGrade(record));
 }
 
 TEST_F(ProfilePageTest, TheOwnRowOpensThePlayersProfileAndTheCloseButtonLeadsBack) {
@@ -302,6 +317,7 @@ TEST_F(ProfilePageTest, TheLevelBarShowsWholePercentAndALevelNeedingNothingShows
 // Which achievements become medals: the own profile lists every row with listing 0 or 1; another
 // player's only single-grade ones and graded ones of the shown kind with grade 1 reached.
 TEST_F(ProfilePageTest, ListedMedalsTheirValuesIconsAndHiddenOnes) {
+    Sample().ownProfile.hideMask = 1u << 8;
     Open();
     OpenProfileOf(Sample().openId);
     EXPECT_EQ((std::vector<std::int32_t>{4, 5, 7, 8, 9, 10, 15, 16}), Page().mMedalIds);
@@ -555,7 +571,7 @@ TEST_F(ProfilePageTest, MonsterMapAndMasterListLeaveAndComeBackToTheProfile) {
     ASSERT_NE(nullptr, mLobby->mMasterWindow);
     EXPECT_TRUE(mLobby->mMasterWindow->mVisible);
     MasterListBinder master;
-    ASSERT_TRUE(master.Bind(mLobby->mMasterWindow));
+    ASSERT_TRUE(PageTest::Binds(master, mLobby->mMasterWindow));
     EXPECT_EQ(10ul, master.ListCol_Mail->GetItemCount());
     ASSERT_TRUE(Press(PanelType_MasterWindow, "btn_Closed"));
     ASSERT_TRUE(Settle());
@@ -580,6 +596,11 @@ TEST_F(ProfilePageTest, TheAvatarEnlargesAndLateOrFailedHeadsLandNowhere) {
     EXPECT_FALSE(ProfileUi().pic_AniLoading->mVisible);
     EXPECT_FALSE(ProfileUi().pic_Default->mVisible);
     EXPECT_TRUE(Snapshot("profile-big-avatar"));
+    // Grown, the avatar asks for the high-resolution picture; one for another player lands nowhere.
+    EXPECT_TRUE(FramesUntil([] { return UserImageMgr::self->GetHDTextureByUinFlag(kFenna, 0) != nullptr; }))
+        << "the high-resolution picture is asked for once the avatar has grown";
+    AchievementImpl::BigImageCallBack(kJana, 0);
+    EXPECT_TRUE(ProfileUi().Remote_bigFace->mVisible);
     // A tap anywhere on the enlarged avatar puts it away.
     ASSERT_TRUE(PressOnPage("pan_bigFace"));
     ASSERT_TRUE(Settle());
@@ -603,6 +624,8 @@ TEST_F(ProfilePageTest, TheAvatarEnlargesAndLateOrFailedHeadsLandNowhere) {
 // The pet block: unfolded for a player with a pet, folded for none or for a friend hiding his pets;
 // the medal panel and its list give back and take the block's height, once.
 TEST_F(ProfilePageTest, ThePetBlockFoldsAndUnfoldsOnceEachWay) {
+    // The player hides his pets from others; his own profile still shows them.
+    Sample().ownProfile.hidesPets = true;
     Open();
     OpenProfileOf(Sample().openId);
     AchievementImpl& page = Page();
@@ -645,21 +668,101 @@ TEST_F(ProfilePageTest, ThePetBlockFoldsAndUnfoldsOnceEachWay) {
     }
 }
 
-// Closed over back-stack state 8 (the nearby players' message list it was opened above), the
-// profile goes back there: the nearby rank page shows, the message page hides; over the lobby it
-// leaves them as they were.
-TEST_F(ProfilePageTest, ClosedOverStateEightTheProfileGoesBackToTheNearbyPages) {
+// Where the closed profile goes by the back-stack state it was opened over: over state 8 (the
+// nearby players' message list) back to the nearby pages, the nearby rank page shown and the
+// message page hidden; over the nearby rank page back to that page; over the master list or a
+// match that state goes too and the lobby comes back; over the lobby it leaves the nearby pages as
+// they were.
+TEST_F(ProfilePageTest, TheClosedProfileGoesBackByTheStateItWasOpenedOver) {
     Open();
-    for (const bool overMessages : {false, true}) {
-        SCOPED_TRACE(overMessages ? "over state 8" : "over the lobby");
-        if (overMessages) mLobby->PushUIStatus(static_cast<UIStatus>(8));
+    const struct {
+        const char* what;
+        int under;        // the state pushed before opening, -1 none
+        bool stays;       // whether that state is still on the stack after the close
+        bool nearbyRank;  // whether the nearby rank page shows after the close
+    } cases[] = {
+        {"over the lobby", -1, false, false},
+        {"over state 8", 8, true, true},
+        {"over the nearby rank page", kUIStatusLBSRank, true, true},
+        {"over the master list", kUIStatusMasterFromProfile, false, false},
+        {"over a match", kUIStatusMatch, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<UIStatus> lobbyStack = Stack(*mLobby);
+        if (c.under >= 0) mLobby->PushUIStatus(static_cast<UIStatus>(c.under));
         OpenProfileOf(Sample().openId);
         CloseProfile();
-        EXPECT_EQ(overMessages, PageShown(PanelType_LBSRank));
-        if (overMessages) {
+        EXPECT_EQ(c.nearbyRank, PageShown(PanelType_LBSRank));
+        if (c.under == 8) {
             EXPECT_FALSE(PageShown(PanelType_LBSCallYou));
         }
+        std::vector<UIStatus> expected = lobbyStack;
+        if (c.stays) expected.push_back(static_cast<UIStatus>(c.under));
+        EXPECT_EQ(expected, Stack(*mLobby));
+        // Back to the lobby alone for the next case.
+        while (Stack(*mLobby).size() > lobbyStack.size()) mLobby->PopUIStatus();
+        HideControl(PanelCenter::self->GetPanel(PanelType_LBSRank, false));
+        HideControl(PanelCenter::self->GetPanel(PanelType_LBSCallYou, false));
+        Lobby().Show(true);
+        ASSERT_TRUE(Settle());
     }
+}
+
+// While the page's body animates, buttons and taps wait: a close or a medal tap during the show
+// does nothing. A friend without a head picture shows no loading mark and asks for nothing;
+// records past the kept ids are dropped, and without a best-score record no score shows.
+TEST_F(ProfilePageTest, ButtonsAndTapsWaitForTheAnimationsAndAMissingHeadAsksNothing) {
+    Open();
+    OpenProfileOf(kFenna);
+    AchievementImpl& page = Page();
+    const std::vector<UIStatus> stack = Stack(*mLobby);
+    page.Hide(false);
+    page.ShowAnim();
+    ASSERT_TRUE(ProfileUi().pan_background->mAnimKeyCtrl != nullptr && ProfileUi().pan_background->mAnimKeyCtrl->mPlay)
+        << "the body plays its show";
+    ZoGUIEventArgs close(ProfileUi().btn_close, 0, 0);
+    page.OnEventButtonClick(close);
+    ZoGUIControl* medal = MedalSlot(0);
+    ASSERT_NE(nullptr, medal);
+    ZoGUIEventArgs tap(medal, 0, 0);
+    page.OnEventMouseClick(tap);
+    EXPECT_EQ(-1, page.mSelectedIndex) << "no detail while the body animates";
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(page.mVisible) << "the close waited";
+    EXPECT_EQ(stack, Stack(*mLobby));
+
+    // Without a head picture: the placeholder without a loading mark, and no picture is asked for.
+    ProfileUi().listbox_infolist->SetVScrollValue(0);
+    Frames(1);
+    ZoGUIPanel* bigFace = ProfileUi().pan_bigFace;
+    VeyGame::SignedInPlayer()->GetPlayerBaseInfoByUin(kFenna)->headUrl.clear();
+    bigFace->mUserText.clear();
+    ASSERT_TRUE(PressOnPage("btn_clickimage"));
+    EXPECT_TRUE(bigFace->mVisible);
+    EXPECT_TRUE(ProfileUi().pic_Default->mVisible);
+    EXPECT_FALSE(ProfileUi().pic_AniLoading->mVisible);
+    EXPECT_EQ("", bigFace->mUserText);
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(PressOnPage("pan_bigFace"));
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(bigFace->mVisible) << "a tap puts the avatar away";
+
+    // Records under ids the page keeps no place for are dropped, the listed ones stay.
+    LocalPlayerInfo entry = *VeyGame::SignedInPlayer()->GetPlayerBaseInfoByUin(kFenna);
+    const std::vector<std::int32_t> listed = page.mMedalIds;
+    PkgCS::achievementdata record{};
+    record.value1 = 77;
+    entry.achievements[-1] = record;
+    entry.achievements[AchievementImpl::kAchievements] = record;
+    entry.achievements[AchievementImpl::kAchievements + 9] = record;
+    page.RefreshData(entry);
+    EXPECT_EQ(listed, page.mMedalIds);
+    // Without the best-score record: the no-result text in place of a score of 0.
+    entry.achievements.erase(AchievementImpl::kBestScoreAchievement);
+    page.RefreshData(entry);
+    EXPECT_FALSE(InfoRow().lab_bestscore->mVisible);
+    EXPECT_TRUE(InfoRow().lab_NoResult->mVisible);
 }
 
 }  // namespace

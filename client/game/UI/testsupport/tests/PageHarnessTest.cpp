@@ -21,9 +21,11 @@
 #include "MainWindow.h"
 #include "MessageBoxGUIImpl.h"
 #include "PageHarness.h"
+#include "PageTouch.h"
 #include "PanelCenter.h"
 #include "PanelType.h"
 #include "Player.h"
+#include "PlayerInfoBinder.h"
 #include "PopupGUI.h"
 #include "ShownPicture.h"
 #include "SignedInPlayer.h"
@@ -33,6 +35,7 @@
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
 #include "ZoGUILayoutCache.h"
+#include "ZoGUIPanel.h"
 #include "ZoMemberSlot.h"
 
 namespace {
@@ -55,6 +58,17 @@ protected:
     }
     std::vector<int> mResults;
 };
+
+// A binder that misses a control fails naming it, as the binding's log line does: a test that
+// asserts the binding stops there instead of reading the null the binder left.
+TEST(PageTouchBinds, AMissingControlFailsTheBindingByItsName) {
+    ZoGUIPanel row;  // a medal row without its slots
+    VeyGame::MedalRowBinder cells;
+    const ::testing::AssertionResult bound = PageTest::Binds(cells, &row);
+    EXPECT_FALSE(bound);
+    EXPECT_NE(std::string::npos, std::string(bound.message()).find("pan_medal1")) << bound.message();
+    EXPECT_FALSE(PageTest::Binds(cells, nullptr));
+}
 
 TEST_F(PageHarnessTest, SignInLogsTheSamplePlayerInThroughTheLogInScene) {
     Sample().gold = 777;

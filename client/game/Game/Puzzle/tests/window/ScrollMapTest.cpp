@@ -4,6 +4,7 @@
 // hand-overs, and the pass animation driven by animation stops and the clock.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include "PuzzleScrollMapImpl.h"
 #include "ScrollMapHelper.h"
 #include "SignedInPlayer.h"
+#include "TextId.h"
 #include "Zo2DSFrameFile.h"
 #include "Zo2DSFrameFileMgr.h"
 #include "ZoGUIButton.h"
@@ -57,25 +59,33 @@ protected:
     // The scroll map's controls as its description names them.
     VeyGame::LevelScrollMapBinder Ui() const {
         VeyGame::LevelScrollMapBinder shown;
-        EXPECT_TRUE(shown.Bind(Page()));
+        EXPECT_TRUE(PageTest::Binds(shown, Page()));
         return shown;
     }
     ScrollMapHelper& Helper() const { return Page()->GetScrollMapHelper(); }
+    // The small map's or the stage's record. A missing one fails the test naming it, and an empty
+    // record (no controls: the checks read them as hidden) comes back in place of a null.
     SmallMapUI* Small(int id) const {
         auto& maps = Page()->GetSmallMapUIs();
         auto found = maps.find(id);
-        return found != maps.end() ? &found->second : nullptr;
+        if (found != maps.end()) return &found->second;
+        ADD_FAILURE() << "no small map " << id << " on the scroll map";
+        static SmallMapUI standIn;
+        standIn = SmallMapUI{};
+        return &standIn;
     }
     StageUI* Stage(int id) const {
         for (auto& map : Page()->GetSmallMapUIs()) {
             auto found = map.second.m_StageUIs.find(id);
             if (found != map.second.m_StageUIs.end()) return &found->second;
         }
-        return nullptr;
+        ADD_FAILURE() << "no stage " << id << " on the scroll map";
+        static StageUI standIn;
+        standIn = StageUI{};
+        return &standIn;
     }
     ZoGUIPanel* Road(int map, int id) const {
         SmallMapUI* small = Small(map);
-        if (small == nullptr) return nullptr;
         auto found = small->m_RoadPanels.find(id);
         return found != small->m_RoadPanels.end() ? found->second : nullptr;
     }
@@ -98,6 +108,11 @@ protected:
             Frames(1);
         }
         return ::testing::AssertionFailure() << "the pass animation stands at step " << Page()->mPassAniStep;
+    }
+    // Rolls the window stack back to the scroll map.
+    void BackToTheMap() {
+        for (int i = 0; i < 5 && mComp->mCurWndType != PuzzleWindowComp::kWndScrollMap; ++i) mComp->RollBack();
+        ASSERT_EQ(PuzzleWindowComp::kWndScrollMap, mComp->mCurWndType);
     }
     // Frames of 33 ms for ms milliseconds (rounded up), the timers' clock included.
     void Wait(int ms) { Frames((ms + 32) / 33); }
@@ -171,6 +186,7 @@ TEST_F(ScrollMap, TheSampleWorldShowsPassedCurrentAndLockedStagesWithFriendsCent
     const auto face = [&](const char* frame) {
         return ZoGUIFrameRef(map, std::uint32_t(files->GetFile(map)->GetAssetID(frame)));
     };
+    for (int id : {5, 6, 7}) ASSERT_NE(nullptr, Stage(id)->m_btn_puzzleft) << id;
     EXPECT_EQ(face("Frame_114"), Stage(6)->m_btn_puzzleft->GetDownFrame());
     EXPECT_EQ(face("Frame_5"), Stage(5)->m_btn_puzzleft->GetDownFrame());
     EXPECT_EQ(face("Frame_5"), Stage(7)->m_btn_puzzleft->GetDownFrame());
@@ -181,6 +197,7 @@ TEST_F(ScrollMap, TheSampleWorldShowsPassedCurrentAndLockedStagesWithFriendsCent
     // Up towards map 1's lock: the lock and the cloud come in and are filled; what was filled
     // before is not touched again.
     ZoGUIPanel* stage8 = Stage(8)->m_pStagePanel;
+    ASSERT_NE(nullptr, Stage(8)->m_label_notpassnum);
     Stage(8)->m_label_notpassnum->SetTextA("kept");
     ScrollTo(4600);
     ASSERT_EQ(stage8, Stage(8)->m_pStagePanel) << "stage 8 stays attached";
@@ -190,6 +207,7 @@ TEST_F(ScrollMap, TheSampleWorldShowsPassedCurrentAndLockedStagesWithFriendsCent
     EXPECT_EQ(ScrollMapHelper::kMarkRefreshed, map1->m_pLockPanel->mUserValue);
     EXPECT_TRUE(Visible(map1->m_pLockPanel));
     EXPECT_FALSE(Active(map1->m_btn_puzzleft)) << "locked until the player stands there";
+    ASSERT_NE(nullptr, map1->m_btn_puzzleft);
     EXPECT_EQ(face("Frame_4"), map1->m_btn_puzzleft->GetDownFrame());
     EXPECT_TRUE(Visible(map1->m_pan_pMapAvatar)) << "a friend waits at the lock";
     EXPECT_EQ(0, Index(map1->m_PicCon_giveheart));
@@ -259,6 +277,72 @@ TEST_F(ScrollMap, HeartStatesFollowTheFriendsSwitchAndCoolDown) {
     EXPECT_TRUE(Active(Stage(3)->m_btn_giveheart));
 }
 
+// The friend waiting at map 1's lock (FRIEND0003) takes hearts through the lock's own button: its
+// icon follows his cool-down, the frame refresh and the heart results as a stage's friend's does.
+TEST_F(ScrollMap, TheFriendAtTheLockTakesHeartsThroughTheLocksButton) {
+    ASSERT_TRUE(EnterLevelMode());
+    ScrollTo(4600);
+    SmallMapUI* map1 = Small(1);
+    ASSERT_NE(nullptr, map1);
+    ASSERT_NE(nullptr, map1->m_pLockPanel);
+    const std::uint64_t now = VeyGame::SignedInPlayer()->GetServerMoniTime();
+    Entry("FRIEND0003")->sendticketcd = now + 600;
+    Post(611);
+    EXPECT_EQ(1, Index(map1->m_PicCon_giveheart)) << "cooling down";
+    Frames(1);
+    EXPECT_EQ(1, Index(map1->m_PicCon_giveheart)) << "the frame refresh leaves a cooling heart";
+    Entry("FRIEND0003")->sendticketcd = now;
+    Frames(1);
+    EXPECT_EQ(0, Index(map1->m_PicCon_giveheart)) << "once the cool-down is over the lock's heart turns ready";
+
+    ClearEvents();
+    ASSERT_TRUE(Touch(map1->m_btn_giveheart));
+    ASSERT_EQ(1u, Sent(PkgCS::kCmdTicketSendReq).size());
+    EXPECT_STREQ("FRIEND0003", Sent(PkgCS::kCmdTicketSendReq)[0]->body.CSTicketSendReq.receiver.openId);
+    EXPECT_TRUE(Heard(298));
+    EXPECT_FALSE(Active(map1->m_btn_giveheart)) << "no second heart while the first is on its way";
+    // A failure for another friend leaves the lock's button; one for the lock's friend frees it.
+    Post(158, std::string("FRIEND0001"));
+    EXPECT_FALSE(Active(map1->m_btn_giveheart));
+    Post(158, std::string("FRIEND0003"));
+    EXPECT_TRUE(Active(map1->m_btn_giveheart));
+
+    // A result with a status other than 0 changes nothing; status 0 shows the new cool-down.
+    VeyGame::SetControlActive(map1->m_btn_giveheart, false);
+    Entry("FRIEND0003")->sendticketcd = VeyGame::SignedInPlayer()->GetServerMoniTime() + 600;
+    Post(157, std::string("FRIEND0003"), std::int32_t(1));
+    EXPECT_EQ(0, Index(map1->m_PicCon_giveheart));
+    EXPECT_FALSE(Active(map1->m_btn_giveheart));
+    Post(157, std::string("FRIEND0003"), std::int32_t(0));
+    EXPECT_EQ(1, Index(map1->m_PicCon_giveheart));
+    EXPECT_TRUE(Active(map1->m_btn_giveheart));
+}
+
+// On map 2 the passed map's lock and cloud are gone and map 2's cloud covers what lies beyond; map
+// 2's lock, with no friend waiting there, shows locked and nobody on it.
+TEST_F(ScrollMap, PastTheFirstMapItsLockAndCloudAreGoneAndTheNextLockWaitsEmpty) {
+    Progress(10, 2);
+    ASSERT_TRUE(EnterLevelMode());
+    ScrollTo(4600);
+    SmallMapUI* map1 = Small(1);
+    ASSERT_NE(nullptr, map1);
+    ASSERT_NE(nullptr, map1->m_pLockPanel);
+    ASSERT_NE(nullptr, map1->m_pCloudPanel);
+    EXPECT_FALSE(Visible(map1->m_pLockPanel)) << "map 1 is passed";
+    EXPECT_FALSE(Visible(map1->m_pCloudPanel)) << "no cloud over the player's own map";
+    ScrollTo(2400 + 160 - 300);
+    SmallMapUI* map2 = Small(2);
+    ASSERT_NE(nullptr, map2);
+    ASSERT_NE(nullptr, map2->m_pLockPanel);
+    ASSERT_NE(nullptr, map2->m_pCloudPanel);
+    EXPECT_TRUE(Visible(map2->m_pCloudPanel)) << "map 3 lies under its cloud";
+    EXPECT_TRUE(Visible(map2->m_pLockPanel));
+    EXPECT_FALSE(Active(map2->m_btn_puzzleft));
+    EXPECT_FALSE(Visible(map2->m_pan_pMapAvatar)) << "nobody waits at map 2's lock";
+    EXPECT_TRUE(Visible(map2->m_lab_lock));
+    EXPECT_EQ(1, Index(map2->m_picc_AvatarBG));
+}
+
 TEST_F(ScrollMap, ThePlayersOwnEntryCarriesHeartState2Or3ByTheReceivingSwitch) {
     // The small-map ranking names the player too: he stands on stage 6, where his avatar is.
     Sample().levelWorld.friendStages.push_back({Sample().openId, 5, ""});
@@ -298,6 +382,47 @@ TEST_F(ScrollMap, AStageOpensItsCardThroughTheWindowStack) {
     EXPECT_EQ(PuzzleWindowComp::kWndScrollMap, mComp->mCurWndType);
     // A locked stage takes no tap.
     EXPECT_FALSE(Active(Stage(7)->m_btn_puzzleft));
+
+    // Back from a stage the entry type opens a card: 5 the stage played, 7 the one after it but
+    // never past the player's next stage (6).
+    auto& model = VeyGame::SignedInPlayer()->GetPuzzleSystem();
+    const struct {
+        int worldType;
+        int played;
+        int card;
+    } kCards[] = {{5, 4, 4}, {7, 3, 4}, {7, 5, 6}, {7, 6, 6}};
+    for (const auto& row : kCards) {
+        SCOPED_TRACE(::testing::Message() << "type " << row.worldType << " after stage " << row.played);
+        model.mCurStageID = VeyGame::StageIDStruct{0, row.played};
+        Return(row.worldType);
+        // Type 5 goes on from the card to its items page.
+        EXPECT_EQ(row.worldType == 5 ? PuzzleWindowComp::kWndProp : PuzzleWindowComp::kWndDetail, mComp->mCurWndType);
+        EXPECT_EQ(row.card, model.mCurStageID.stageId);
+        BackToTheMap();
+    }
+
+    // Entry type 1 centres the stage played when it lies on the map in view, else the map stays
+    // where the player left it.
+    const struct {
+        int played;
+        float scroll;
+    } kCentred[] = {{3, 5460.0f}, {9, 4860.0f}, {14, 5000.0f}};
+    for (const auto& row : kCentred) {
+        SCOPED_TRACE(row.played);
+        ScrollTo(5000);
+        model.mCurMapID = VeyGame::MapIDStruct{0, 1};
+        model.mCurStageID = VeyGame::StageIDStruct{0, row.played};
+        Return(1);
+        Frames(30);
+        EXPECT_FLOAT_EQ(row.scroll, Helper().m_ScrollValue);
+        EXPECT_EQ(PuzzleWindowComp::kWndScrollMap, mComp->mCurWndType);
+    }
+
+    // The back button leaves level mode's windows with the close sound.
+    ClearEvents();
+    ASSERT_TRUE(Touch(Ui().btn_NormalMode));
+    EXPECT_TRUE(Heard(297));
+    EXPECT_TRUE(mComp->mWndStack.empty());
 }
 
 TEST_F(ScrollMap, APassedStageMovesTheAvatarOnAndOpensTheNextCard) {
@@ -345,16 +470,55 @@ TEST_F(ScrollMap, APassedStageMovesTheAvatarOnAndOpensTheNextCard) {
     EXPECT_TRUE(mComp->mDetail->mVisible) << "the next stage's card shows";
     // The next refresh fills what came in during the animation.
     Post(611);
+    ASSERT_NE(nullptr, Small(1)->m_pLockPanel);
     EXPECT_EQ(ScrollMapHelper::kMarkRefreshed, Small(1)->m_pLockPanel->mUserValue);
+
+    // After a replay of an earlier stage the pass ends on the card of the stage after it.
+    mComp->RollBack();
+    ASSERT_EQ(PuzzleWindowComp::kWndScrollMap, mComp->mCurWndType);
+    model.mCurStageID = VeyGame::StageIDStruct{0, 3};
+    Return(8);
+    for (int i = 0; i < 120 && Page()->mPassAniStep != -1; ++i) Frames(1);
+    ASSERT_EQ(-1, Page()->mPassAniStep);
+    EXPECT_EQ(PuzzleWindowComp::kWndDetail, mComp->mCurWndType);
+    EXPECT_EQ(4, model.mCurStageID.stageId);
 }
 
 TEST_F(ScrollMap, TheMapsLastStageLeadsStraightToTheUnlockPage) {
     Progress(10, 1);
     ASSERT_TRUE(EnterLevelMode());
+    // The player stands at the lock: his avatar there on the current lock's face, no road drawn
+    // from the last stage to the lock.
+    ScrollTo(4600);
+    SmallMapUI* map1 = Small(1);
+    ASSERT_NE(nullptr, map1->m_pLockPanel);
+    EXPECT_TRUE(Visible(map1->m_pan_pMapAvatar));
+    EXPECT_EQ(0, Index(map1->m_picc_AvatarBG)) << "the own avatar's face";
+    EXPECT_TRUE(Visible(Road(1, 9)));
+    EXPECT_FALSE(Visible(Road(1, 10)));
     VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurStageID = VeyGame::StageIDStruct{0, 10};
     Return(8);
     EXPECT_EQ(PuzzleWindowComp::kWndMapUnlock, mComp->mCurWndType);
     EXPECT_FALSE(Visible(Ui().pic_Passuntouch));
+
+    // Entry type 7 after the map's last stage leads to the unlock page too; after an earlier
+    // stage, to the next stage's card, the map's last one included.
+    auto& model = VeyGame::SignedInPlayer()->GetPuzzleSystem();
+    const struct {
+        int played;
+        VeyGame::WndType window;
+        int stage;
+    } kNext[] = {{10, PuzzleWindowComp::kWndMapUnlock, 10},
+                 {9, PuzzleWindowComp::kWndDetail, 10},
+                 {4, PuzzleWindowComp::kWndDetail, 5}};
+    for (const auto& row : kNext) {
+        SCOPED_TRACE(row.played);
+        BackToTheMap();
+        model.mCurStageID = VeyGame::StageIDStruct{0, row.played};
+        Return(7);
+        EXPECT_EQ(row.window, mComp->mCurWndType);
+        EXPECT_EQ(row.stage, model.mCurStageID.stageId);
+    }
 }
 
 TEST_F(ScrollMap, TheWorldsLastStageEndsInTheAllPassedPanelWithTheMapLocked) {
@@ -365,6 +529,24 @@ TEST_F(ScrollMap, TheWorldsLastStageEndsInTheAllPassedPanelWithTheMapLocked) {
     ASSERT_NE(nullptr, map3->m_pLockPanel);
     EXPECT_TRUE(Visible(map3->m_pic_AllPassTips)) << "the all-passed tip stands at the player's lock";
     EXPECT_FALSE(Visible(map3->m_lab_lock));
+    // A click on the tip opens the all-passed panel; a tap on the panel puts it away.
+    ZoGUIControl* allPassed = VeyGame::FindControl<ZoGUIControl>(
+        VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_PuzzleCommonDown, false), "pan_AllPass");
+    ASSERT_NE(nullptr, allPassed);
+    // (The view stands on the lock with the tip above the screen's top edge: the click goes to the
+    // page as the tip's own.)
+    ZoGUIEventArgs click(map3->m_pic_AllPassTips, 0, 0);
+    Page()->OnEventMouseClick(click);
+    EXPECT_TRUE(allPassed->mVisible);
+    ASSERT_TRUE(Touch(allPassed));
+    EXPECT_FALSE(allPassed->mVisible);
+    // Entry type 7 after the world's last stage shows the panel in place of a card or the unlock.
+    VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurStageID = VeyGame::StageIDStruct{0, 37};
+    Return(7);
+    EXPECT_EQ(PuzzleWindowComp::kWndScrollMap, mComp->mCurWndType);
+    EXPECT_TRUE(allPassed->mVisible);
+    EXPECT_FALSE(Visible(Small(3)->m_pLockPanel));
+    ASSERT_TRUE(Touch(allPassed));
 
     VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurStageID = VeyGame::StageIDStruct{0, 37};
     Return(3);
@@ -385,6 +567,7 @@ TEST_F(ScrollMap, AnUnlockLiftsTheCloudDrawsRoad10AndMovesTheAvatarToStage11) {
     ASSERT_NE(nullptr, map1->m_pCloudPanel);
     EXPECT_EQ(0, Page()->mPassAniStep) << "the cloud goes first";
     EXPECT_TRUE(Visible(Stage(10)->m_pan_pMapAvatar));
+    EXPECT_FALSE(Active(Stage(11)->m_btn_puzzleft)) << "stage 11 opens when the avatar has moved on";
     AnimationEnds();
     EXPECT_FALSE(Visible(map1->m_pCloudPanel));
     EXPECT_EQ(0, VeyGame::ScrollMapHelper::GetItemInfo(map1->m_pCloudPanel)->swapState) << "swapped back";
@@ -426,6 +609,45 @@ TEST_F(ScrollMap, ActivitiesAreHandedToTheActivityMap) {
     EXPECT_TRUE(mComp->mMonsterMap->mVisible);
     EXPECT_EQ(3, mComp->mMonsterMap->mWorldType) << "shown for the return from a passed stage";
     EXPECT_FLOAT_EQ(5340.0f, Helper().m_ScrollValue);
+
+    // Every other entry type with an activity stage current goes on to the activity map under its
+    // own type; type 6, its summaries here now, opens it under type 0 and asks for nothing.
+    const struct {
+        int worldType;
+        int shownType;
+    } kHandOvers[] = {{0, 0}, {1, 1}, {2, 2}, {4, 4}, {5, 5}, {7, 7}, {6, 0}};
+    for (const auto& row : kHandOvers) {
+        SCOPED_TRACE(row.worldType);
+        BackToTheMap();
+        VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurMapID = VeyGame::MapIDStruct{6, 1};
+        const std::size_t asked = Sent(PkgCS::kCmdStageGetSimpleInfoReq).size();
+        mComp->mMonsterMap->mWorldType = -1;
+        Return(row.worldType);
+        // The activity map takes it under that type (and for some goes on to a card or its unlock).
+        EXPECT_NE(PuzzleWindowComp::kWndScrollMap, mComp->mCurWndType);
+        EXPECT_EQ(6, VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurMapID.activityId);
+        EXPECT_EQ(row.shownType, mComp->mMonsterMap->mWorldType);
+        Frames(1);
+        EXPECT_EQ(asked, Sent(PkgCS::kCmdStageGetSimpleInfoReq).size());
+    }
+}
+
+// With activity 6 over, the bottom bar shows no activity button, and a return from one of its
+// stages hands over to an activity map that is closed: the closed notice shows and the map's
+// activity is cleared.
+TEST_F(ScrollMap, AnActivityOverShowsNoButtonAndAHandOverToItEndsOnTheClosedNotice) {
+    Sample().levelWorld.activity.end = 1700000000;
+    ASSERT_TRUE(EnterLevelMode());
+    EXPECT_FALSE(Shown("btn_Activity"));
+    auto& model = VeyGame::SignedInPlayer()->GetPuzzleSystem();
+    model.mCurMapID = VeyGame::MapIDStruct{6, 1};
+    Return(3);
+    Frames(2);
+    EXPECT_NE(PuzzleWindowComp::kWndActivityMap, mComp->mCurWndType);
+    EXPECT_EQ(0, model.mCurMapID.activityId);
+    const std::vector<PageTest::Box> boxes = Boxes();
+    ASSERT_EQ(1u, boxes.size());
+    EXPECT_EQ(Text(VeyGame::kTextActivityClosed), boxes[0].texts.at(0));
 }
 
 }  // namespace
