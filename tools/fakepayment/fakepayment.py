@@ -18,14 +18,18 @@ order and the last one stays. A reply:
 Without a script the answer is {"ret": 0, "msg": "ok"}. With --deliveries, every delivery it
 accepts (a "provide" answered as JSON with status 200 and "ret" 0) is appended to FILE before the
 answer, as the payment server delivers to the game server: one JSON object a line, the player's
-"openId" (the form's "uin"), the "productId" (of the enciphered part) and the "billno". Control paths:
+"openId" (the form's "uin"), the "productId" (of the enciphered part) and the "billno": the form's,
+or, for a delivery of a store receipt, which names no bill, "store-" and the receipt's transaction id,
+so that every store purchase is a bill of its own. Control paths:
   POST /_peer/script    {"key": KEY, "replies": [REPLY, ...]}
   POST /_peer/keys      {"secret": text, "pay": text, "payHex": hex}
   GET  /_peer/requests  the recorded requests as a JSON list
   POST /_peer/reset     forgets scripts and records
 """
+import base64
 import binascii
 import json
+import re
 import socket
 import sys
 import threading
@@ -65,6 +69,30 @@ def field(fields, name):
     return None
 
 
+def receipt_value(text, name):
+    found = re.search(r'"%s" = "([^"]*)"' % re.escape(name), text)
+    return found.group(1) if found else None
+
+
+def store_transaction(receipt):
+    """The transaction id of a store receipt (its text in Base64), or None."""
+    try:
+        text = base64.b64decode(receipt or "", validate=True).decode("utf-8")
+        info = receipt_value(text, "purchase-info")
+        return receipt_value(base64.b64decode(info, validate=True).decode("utf-8"), "transaction-id") if info else None
+    except (binascii.Error, UnicodeDecodeError):
+        return None
+
+
+def delivered_bill(plain):
+    """The bill a delivery pays: the form's bill number, else the store transaction of its receipt."""
+    bill = field(plain, "billno")
+    if bill:
+        return bill
+    transaction = store_transaction(field(plain, "receipt"))
+    return "store-" + transaction if transaction else ""
+
+
 class Peer:
     def __init__(self, base_key, deliveries=None):
         self.lock = threading.Lock()
@@ -95,7 +123,7 @@ class Peer:
             return
         line = {"openId": field(record["plain"], "uin") or field(record["enc"] or [], "uin") or "",
                 "productId": field(record["enc"] or [], "productid") or "",
-                "billno": field(record["plain"], "billno") or ""}
+                "billno": delivered_bill(record["plain"])}
         with open(self.deliveries, "a") as f:
             f.write(json.dumps(line) + "\n")
 

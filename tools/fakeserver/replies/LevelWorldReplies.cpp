@@ -421,22 +421,23 @@ void AddStageReportReply(FakeGameServer& server, const std::shared_ptr<LevelWorl
                 }));
             }
         }
-        // A won activity stage pays the activity's shop score of the stars its score reached, as its
-        // result shows it (pushed before the answer).
-        // A score short of the first star shows and pays none.
+        // The stars an activity stage's score reaches on it. A won one pays the activity's shop score of
+        // them, as its result shows it (pushed before the answer); a score short of the first star shows
+        // and pays none.
+        const ReadableStage* activityStage = normal ? nullptr : world->StageOf(played.stageId);
+        const std::uint32_t reached = activityStage != nullptr ? StarsOf(*activityStage, played.score) : 0;
         if (!normal && played.stars > 0 && ledger != nullptr && req.actId == w.activity.id &&
             played.stageId <= w.activity.stages) {
-            const ReadableStage* stage = world->StageOf(played.stageId);
-            const std::uint32_t stars = stage != nullptr ? StarsOf(*stage, played.score) : 0;
             const std::vector<std::uint32_t>& rewards = w.activity.scoreRewards;
-            const std::uint32_t score = stars >= 1 && stars <= rewards.size() ? rewards[stars - 1] : 0;
+            const std::uint32_t score = reached >= 1 && reached <= rewards.size() ? rewards[reached - 1] : 0;
             if (score != 0 && ledger->Move(FakeReplies::Ledger::Of(FakeReplies::Ledger::Money::kScore, score),
                                            "an activity stage's score") == FakeReplies::Ledger::Moved::kDone)
                 steps.push_back(ledger->Push());
         }
-        // A won activity stage: its record in the activity's list, pushed as the changed list.
+        // A won activity stage: its record in the activity's list, with the stars its score reached (as
+        // its result shows them), pushed as the changed list.
         if (!normal && played.stars > 0 &&
-            world->NoteActivityWon(req.actId, played.stageId, played.stars, played.score)) {
+            world->NoteActivityWon(req.actId, played.stageId, std::max(played.stars, reached), played.score)) {
             steps.push_back(Push(PkgCS::kCmdActStageActStageChangedNtf, [world, serverTime](PkgCS::CSPKGBody& body) {
                 FillActivityList(body.CSActStageActStageChangedNtf, world->Sample().activity, serverTime);
             }));

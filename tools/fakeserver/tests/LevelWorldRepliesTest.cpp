@@ -549,7 +549,7 @@ TEST_F(LevelWorldServer, AWonActivityStageJoinsTheActivitysListAndALostOneLeaves
     EXPECT_EQ(30u, list.value2) << "the activity coins as they were";
     ASSERT_EQ(3u, list.stagesCount);
     EXPECT_EQ(3u, list.stages[2].stageId);
-    EXPECT_EQ(1u, list.stages[2].stars);
+    EXPECT_EQ(3u, list.stages[2].stars) << "the stars its score reached, as its result shows them";
     EXPECT_EQ(12330u, list.stages[2].score);
     EXPECT_EQ(0u, got[1]->body.CSStageReportRes.firstPass);
     // A stage won again keeps its better record (900 reaches no star of stage 1: no score); a lost one
@@ -561,10 +561,16 @@ TEST_F(LevelWorldServer, AWonActivityStageJoinsTheActivitysListAndALostOneLeaves
     EXPECT_EQ(std::vector<std::uint32_t>{688}, Commands(Exchange(report(4, 5000, 0), 1)));
     EXPECT_EQ((std::vector<std::uint32_t>{688}), Commands(Exchange(report(16, 5000, 1), 1)));
     EXPECT_EQ(score + mSample.levelWorld.activity.scoreRewards.at(2), FakeReplies::LedgerOf(mServer)->storeScore);
-    // The list asked for again (1250) holds the won stage.
+    // A win whose score is short of the first star is a pass of one star, and pays nothing.
+    got = Exchange(report(4, 1, 1), 2);
+    ASSERT_EQ((std::vector<std::uint32_t>{1254, 688}), Commands(got));
+    ASSERT_EQ(4u, got[0]->body.CSActStageActStageChangedNtf.actStage.stagesCount);
+    EXPECT_EQ(1u, got[0]->body.CSActStageActStageChangedNtf.actStage.stages[3].stars);
+    EXPECT_EQ(score + mSample.levelWorld.activity.scoreRewards.at(2), FakeReplies::LedgerOf(mServer)->storeScore);
+    // The list asked for again (1250) holds the won stages.
     got = Exchange(Request(1250), 2);
     ASSERT_EQ((std::vector<std::uint32_t>{1251, 1252}), Commands(got));
-    EXPECT_EQ(3u, got[0]->body.CSActStageGetActStageListNtf.actStage.stagesCount);
+    EXPECT_EQ(4u, got[0]->body.CSActStageGetActStageListNtf.actStage.stagesCount);
 }
 
 // ---- The level result's friends and shares ----

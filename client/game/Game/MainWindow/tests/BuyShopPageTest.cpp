@@ -88,6 +88,12 @@ protected:
         EXPECT_TRUE(ui.Bind(Shop()));
         return ui;
     }
+    // The diamonds the lobby's currency bar shows.
+    static std::string ShownDiamonds() {
+        const ZoGUILabel* label = PageTest::ControlOrFail<ZoGUILabel>(
+            PanelCenter::self->GetPanel(PanelType_PuzzleCommonHead, false), "label_crystal");
+        return label != nullptr ? label->GetTextA() : std::string();
+    }
     // The timed round's result scene's controller, null outside the scene.
     static AccountsComp* ResultController() {
         Talum::Entity* scene = Talum::EntityManager::self != nullptr
@@ -584,46 +590,68 @@ public:
     std::vector<std::string> products;
 };
 
+// A whole-game payment run for one test: the payment peer telling the game server what it delivered,
+// the SDK pointed at it under the game's offer, the store sheet's root controller, and the
+// signed-in player's session, scripted to sell every product it is asked for.
+class PaidStore {
+public:
+    PaidStore(const std::string& openId, const std::string& deliveries)
+        : peer("BASEKEY-16-CHARS", deliveries), mOpenId(openId) {}
+    ~PaidStore() {
+        PumpUntilIdle();
+        ReleasePaymentSdk();
+        StorePaymentQueue::defaultQueue()->reset();
+        AppConfiguration::Get()->setValue("Nexo_OfferId", mFormerOffer);
+        if (PanelCenter::self != nullptr) PanelCenter::self->SetRootViewController(nullptr);
+    }
+    ::testing::AssertionResult Open() {
+        if (!peer.Started()) return ::testing::AssertionFailure() << "the payment peer did not start";
+        AppConfiguration* bundle = AppConfiguration::Get();
+        mFormerOffer = bundle->objectForInfoDictionaryKey("Nexo_OfferId");
+        bundle->setValue("Nexo_OfferId", "1450000001");
+        ResetPaymentSdk(peer);
+        PanelCenter::self->SetRootViewController(mRoot.get());
+        if (!RegisterPaymentSession(peer, 2)) return ::testing::AssertionFailure() << "no payment session";
+        // The purchase is the signed-in player's, as the game's log-in leaves the bridge.
+        CvPlatformUtil::GetIns()->mAuthData.openId = mOpenId;
+        Json::Value config;
+        config["config"]["quantity"] = 1;
+        Json::Value order;
+        order["reply"]["ret"] = 0;
+        order["reply"]["msg"] = "ok";
+        order["reply"]["billno"] = "B1";
+        Json::Value provide;
+        provide["reply"]["ret"] = 0;
+        provide["reply"]["msg"] = "ok";
+        for (const auto& [key, reply] : {std::pair{"pay_get_config", config}, {"order", order}, {"provide", provide}}) {
+            Json::Value replies(Json::arrayValue);
+            replies.append(reply);
+            if (!peer.Script(key, replies)) return ::testing::AssertionFailure() << "no script for " << key;
+        }
+        return ::testing::AssertionSuccess();
+    }
+    // The products the payment server was asked to configure, in order.
+    std::vector<std::string> Configured() {
+        std::vector<std::string> products;
+        for (const Json::Value& request : peer.Requests()) {
+            if (request["key"].asString() == "pay_get_config") products.push_back(Field(request["enc"], "productid"));
+        }
+        return products;
+    }
+
+    FakePaymentPeer peer;
+
+private:
+    std::string mOpenId;
+    Json::Value mFormerOffer;
+    // The store's sheet hangs under the window's root controller, which the shell sets.
+    std::shared_ptr<ui::ViewController> mRoot = std::make_shared<ui::ViewController>();
+};
+
 TEST_F(BuyShopPageTest, ADiamondRowsBuyReachesTheStoreWithItsProductAndItsDiamondsReachThePlayer) {
     ASSERT_TRUE(InLobby());
-    // The peer tells the game server what it delivered, as in a whole-game run.
-    FakePaymentPeer peer("BASEKEY-16-CHARS", PaymentDeliveries());
-    ASSERT_TRUE(peer.Started());
-    // The payment session names the game's offer, as the shipped bundle does.
-    AppConfiguration* bundle = AppConfiguration::Get();
-    struct SdkRelease {
-        AppConfiguration* bundle;
-        Json::Value formerOffer;
-        ~SdkRelease() {
-            PumpUntilIdle();
-            ReleasePaymentSdk();
-            StorePaymentQueue::defaultQueue()->reset();
-            bundle->setValue("Nexo_OfferId", formerOffer);
-            if (PanelCenter::self != nullptr) PanelCenter::self->SetRootViewController(nullptr);
-        }
-    } release{bundle, bundle->objectForInfoDictionaryKey("Nexo_OfferId")};
-    bundle->setValue("Nexo_OfferId", "1450000001");
-    ResetPaymentSdk(peer);
-    // The store's sheet hangs under the window's root controller, which the shell sets.
-    auto root = std::make_shared<ui::ViewController>();
-    PanelCenter::self->SetRootViewController(root.get());
-    ASSERT_TRUE(RegisterPaymentSession(peer, 2));
-    // The purchase is the signed-in player's, as the game's log-in leaves the bridge.
-    CvPlatformUtil::GetIns()->mAuthData.openId = Sample().openId;
-    Json::Value config;
-    config["config"]["quantity"] = 1;
-    Json::Value order;
-    order["reply"]["ret"] = 0;
-    order["reply"]["msg"] = "ok";
-    order["reply"]["billno"] = "B1";
-    Json::Value provide;
-    provide["reply"]["ret"] = 0;
-    provide["reply"]["msg"] = "ok";
-    for (const auto& [key, reply] : {std::pair{"pay_get_config", config}, {"order", order}, {"provide", provide}}) {
-        Json::Value replies(Json::arrayValue);
-        replies.append(reply);
-        ASSERT_TRUE(peer.Script(key, replies)) << key;
-    }
+    PaidStore store(Sample().openId, PaymentDeliveries());
+    ASSERT_TRUE(store.Open());
     ShopStoreEar ear;
     StorePaymentQueue::defaultQueue()->addTransactionObserver(&ear);
 
@@ -637,11 +665,7 @@ TEST_F(BuyShopPageTest, ADiamondRowsBuyReachesTheStoreWithItsProductAndItsDiamon
     // The row's product goes to the payment server and on to the store, which sells it.
     EXPECT_TRUE(PumpUntil(
         [&] { return std::find(ear.products.begin(), ear.products.end(), "vg.diamonds.300") != ear.products.end(); }));
-    std::vector<std::string> paid;
-    for (const Json::Value& request : peer.Requests()) {
-        if (request["key"].asString() == "pay_get_config") paid.push_back(Field(request["enc"], "productid"));
-    }
-    EXPECT_EQ(std::vector<std::string>{"vg.diamonds.300"}, paid);
+    EXPECT_EQ(std::vector<std::string>{"vg.diamonds.300"}, store.Configured());
     for (const std::string& product : ear.products) EXPECT_EQ("vg.diamonds.300", product);
     StorePaymentQueue::defaultQueue()->removeTransactionObserver(&ear);
     // The delivered purchase is told to the player at the payment bridge's poll.
@@ -661,6 +685,65 @@ TEST_F(BuyShopPageTest, ADiamondRowsBuyReachesTheStoreWithItsProductAndItsDiamon
     Player* player = SignedInPlayer();
     ASSERT_NE(nullptr, player);
     EXPECT_EQ(static_cast<std::int64_t>(ledger->diamonds), static_cast<std::int64_t>(player->GetDiamond()));
+}
+
+// Two packages bought one after the other: each purchase completes, its wait closes and the
+// balance the page shows and the server's ledger take both packages.
+TEST_F(BuyShopPageTest, TwoDiamondPackagesBoughtInARowBothComplete) {
+    ASSERT_TRUE(InLobby());
+    PaidStore store(Sample().openId, PaymentDeliveries());
+    ASSERT_TRUE(store.Open());
+    ASSERT_TRUE(OpenFromBar("btn_adddiamond"));
+    Frames(5);
+    ASSERT_TRUE(Settle());
+    const std::shared_ptr<FakeReplies::Ledger> ledger = FakeReplies::LedgerOf(Server());
+    ASSERT_NE(nullptr, ledger);
+    Player* player = SignedInPlayer();
+    ASSERT_NE(nullptr, player);
+    auto waiting = [] {
+        const std::vector<unsigned>& ids = PopupGUI::self->GetRequestIds();
+        return std::count(ids.begin(), ids.end(), CIapControl::kLoadingId) > 0;
+    };
+    auto completions = [&] {
+        int count = 0;
+        for (const PageTest::Box& box : Boxes()) count += box.texts == std::vector<std::string>{Text(500002)};
+        return count;
+    };
+    // Rows 1 and 0: 300 diamonds with a bonus of 30, then 60.
+    const struct {
+        int row;
+        const char* product;
+        std::uint32_t diamonds;
+    } kBuys[] = {{1, "vg.diamonds.300", 330}, {0, "vg.diamonds.60", 60}};
+    std::vector<std::string> products;
+    for (const auto& buy : kBuys) {
+        SCOPED_TRACE(buy.product);
+        products.push_back(buy.product);
+        const std::uint32_t before = ledger->diamonds;
+        const int told = completions();
+        ZoGUIListBoxAdvItem* row = PageRows::Row(Ui().ListBoxCol_Diamond, buy.row);
+        ASSERT_NE(nullptr, row);
+        PageTest::Tap(row->RecChildByName("btn_buyDiamond"));
+        EXPECT_TRUE(waiting()) << "the buy shows the wait";
+        EXPECT_TRUE(PumpUntil([&] {
+            Frames(1);
+            return !waiting() && ledger->diamonds == before + buy.diamonds &&
+                   player->GetDiamond() == static_cast<std::int64_t>(ledger->diamonds);
+        })) << "the purchase completes";
+        PumpUntilIdle();
+        Frames(10);
+        EXPECT_FALSE(waiting());
+        EXPECT_EQ(told + 1, completions()) << "the completion is told once";
+        EXPECT_EQ(before + buy.diamonds, ledger->diamonds);
+        EXPECT_EQ(static_cast<std::int64_t>(ledger->diamonds), static_cast<std::int64_t>(player->GetDiamond()));
+        EXPECT_EQ(products, store.Configured());
+        // The player closes the completion's box before buying again.
+        ASSERT_TRUE(AnswerBox(0));
+        // The payment SDK ignores a purchase within a second of the one before: the player's next
+        // press comes later than that, when the bar has rolled to the new balance.
+        Frames(40);
+        EXPECT_EQ(std::to_string(ledger->diamonds), ShownDiamonds()) << "the bar shows the balance";
+    }
 }
 
 TEST_F(BuyShopPageTest, EndTextsReadAsLocalTimes) {
