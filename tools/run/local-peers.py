@@ -121,8 +121,12 @@ def main():
         update += ["--offer", package] + UPDATE_OFFERS[offer]
     peers = []
     stopping = threading.Event()
-    signal.signal(signal.SIGINT, lambda *_: stopping.set())
-    signal.signal(signal.SIGTERM, lambda *_: stopping.set())
+    # A signal only marks the stop: a handler that set the event could run while this thread holds the
+    # event's own lock (waking from its wait as standard input closes, which run-game.sh does just before
+    # it sends SIGTERM) and would wait on that lock for ever.
+    signalled = []
+    signal.signal(signal.SIGINT, lambda *_: signalled.append(True))
+    signal.signal(signal.SIGTERM, lambda *_: signalled.append(True))
     try:
         for name, command in (
                 ("payment", [sys.executable, os.path.join(tools, "fakepayment", "fakepayment.py"),
@@ -161,7 +165,8 @@ def main():
                 f.write("%s=%s\n" % (name, value))
         os.replace(env_file + ".part", env_file)
         threading.Thread(target=lambda: (sys.stdin.read(), stopping.set()), daemon=True).start()
-        stopping.wait()
+        while not signalled and not stopping.wait(0.1):
+            pass
         return 0
     finally:
         for peer in peers:
