@@ -19,6 +19,27 @@ def canvas(width, height):
     return surface, cairo.Context(surface)
 
 
+def fill_vertical(ctx, left, top, w, h, top_rgb, bottom_rgb):
+    """Fills the box (left, top, w, h) with a gradient from top_rgb down to bottom_rgb (0-255 each)."""
+    grad = cairo.LinearGradient(0, top, 0, top + h)
+    grad.add_color_stop_rgb(0, *(v / 255 for v in top_rgb))
+    grad.add_color_stop_rgb(1, *(v / 255 for v in bottom_rgb))
+    ctx.rectangle(left, top, w, h)
+    ctx.set_source(grad)
+    ctx.fill()
+
+
+def draw_in_box(ctx, left, top, w, h, cell, draw):
+    """Calls draw(ctx) clipped to the box (left, top, w, h), its cell x cell design scaled to fill the box."""
+    ctx.save()
+    ctx.rectangle(left, top, w, h)
+    ctx.clip()
+    ctx.translate(left, top)
+    ctx.scale(w / cell, h / cell)
+    draw(ctx)
+    ctx.restore()
+
+
 class _PngImage(ctypes.Structure):
     """libpng's png_image, the control block of its simplified API."""
     _fields_ = [("opaque", ctypes.c_void_p), ("version", ctypes.c_uint32), ("width", ctypes.c_uint32),

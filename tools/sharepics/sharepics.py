@@ -25,12 +25,7 @@ SKY_BOTTOM = (250, 240, 160)
 
 def sky(ctx):
     """A sky from light blue at the top to pale yellow at the bottom, with two soft clouds."""
-    grad = artkit.cairo.LinearGradient(0, 0, 0, HEIGHT)
-    grad.add_color_stop_rgb(0, *(v / 255 for v in SKY_TOP))
-    grad.add_color_stop_rgb(1, *(v / 255 for v in SKY_BOTTOM))
-    ctx.rectangle(0, 0, WIDTH, HEIGHT)
-    ctx.set_source(grad)
-    ctx.fill()
+    artkit.fill_vertical(ctx, 0, 0, WIDTH, HEIGHT, SKY_TOP, SKY_BOTTOM)
     for cx, cy, r in ((40, 28, 11), (160, 40, 9)):
         for dx, dy, k in ((-1.1, 0.2, 0.8), (0, 0, 1.0), (1.1, 0.25, 0.75)):
             artkit.disc(ctx, cx + dx * r, cy + dy * r, k * r)

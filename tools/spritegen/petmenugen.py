@@ -209,13 +209,7 @@ def draw_egg(ctx, x, y, w, h):
 def sheet():
     surface, ctx = artkit.canvas(SHEET_W, SHEET_H)
     for cell, (x, y, w, h) in PLACES.items():
-        ctx.save()
-        ctx.rectangle(x, y, w, h)
-        ctx.clip()
-        ctx.translate(x, y)
-        ctx.scale(w / CELL, h / CELL)
-        drawn_cell(ctx, cell)
-        ctx.restore()
+        artkit.draw_in_box(ctx, x, y, w, h, CELL, lambda c, cell=cell: drawn_cell(c, cell))
     draw_egg(ctx, *EGG[1:])
     for (_, x, y, w, h), start, below in zip(EGG_HALVES, HALF_FROM, (False, True)):
         ctx.save()

@@ -82,13 +82,7 @@ def cell_sheet(paint, columns, rows, cell=CELL, drawn=None):
     surface, ctx = artkit.canvas(drawn * columns, drawn * rows)
     for n in range(columns * rows):
         left, top = (n % columns) * drawn, (n // columns) * drawn
-        ctx.save()
-        ctx.rectangle(left, top, drawn, drawn)
-        ctx.clip()
-        ctx.translate(left, top)
-        ctx.scale(drawn / cell, drawn / cell)
-        paint(ctx, n)
-        ctx.restore()
+        artkit.draw_in_box(ctx, left, top, drawn, drawn, cell, lambda c, n=n: paint(c, n))
     return surface
 
 
@@ -122,13 +116,7 @@ def packed_sheet(paint, cells, width, cell=CELL):
         x, row = x + w, max(row, h)
     surface, ctx = artkit.canvas(width, y + row)
     for n, (left, top, w, h) in places.items():
-        ctx.save()
-        ctx.rectangle(left, top, w, h)
-        ctx.clip()
-        ctx.translate(left, top)
-        ctx.scale(w / cell, h / cell)
-        paint(ctx, n)
-        ctx.restore()
+        artkit.draw_in_box(ctx, left, top, w, h, cell, lambda c, n=n: paint(c, n))
     return surface, places
 
 

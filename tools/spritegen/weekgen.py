@@ -73,12 +73,7 @@ def robot(ctx, colour, c):
 def row_background(ctx, own):
     """A soft vertical gradient filling the cell, a lighter top edge and a darker bottom edge."""
     top, bottom = ((205, 150, 60), (160, 105, 35)) if own else ((95, 90, 140), (70, 65, 110))
-    grad = artkit.cairo.LinearGradient(0, 0, 0, CELL)
-    grad.add_color_stop_rgb(0, *(v / 255 for v in top))
-    grad.add_color_stop_rgb(1, *(v / 255 for v in bottom))
-    ctx.rectangle(0, 0, CELL, CELL)
-    ctx.set_source(grad)
-    ctx.fill()
+    artkit.fill_vertical(ctx, 0, 0, CELL, CELL, top, bottom)
     ctx.rectangle(0, 0, CELL, 1)
     artkit.rgb(ctx, artkit.lighter(top, 0.25))
     ctx.fill()

@@ -170,6 +170,16 @@ int Connect(int port) {
     return fd;
 }
 
+// The peer's whole reply to the query sent on a connection of its own; empty when it could not be had.
+Bytes QueryReply(int port) {
+    const int fd = Connect(port);
+    if (fd < 0) return {};
+    const bool sent = send(fd, kQuery.data(), kQuery.size(), MSG_NOSIGNAL) == ssize_t(kQuery.size());
+    const Bytes reply = sent ? ReadReply(fd) : Bytes();
+    close(fd);
+    return reply;
+}
+
 // Everything the peer sends until it hangs up (at most 10 s).
 std::string ReadAll(int fd) {
     std::string in;
@@ -210,11 +220,8 @@ TEST(FakeUpdateProgram, AnOfferedPackageIsDownloadedWholeCorruptOrCut) {
         std::vector<std::string> options{"--offer", package};
         if (row.option != nullptr) options.push_back(row.option);
         ASSERT_TRUE(program.Start(options));
-        const int fd = Connect(program.port);
-        ASSERT_GE(fd, 0);
-        ASSERT_EQ(ssize_t(kQuery.size()), send(fd, kQuery.data(), kQuery.size(), MSG_NOSIGNAL));
-        const Bytes reply = ReadReply(fd);
-        close(fd);
+        const Bytes reply = QueryReply(program.port);
+        ASSERT_GE(reply.size(), 4u);
         ASSERT_EQ(reply.size(), Word(reply, 0));
         std::size_t at = 44;
         TextAt(reply, &at);
@@ -255,11 +262,8 @@ TEST(FakeUpdateProgram, AnOfferedPackageIsDownloadedWholeCorruptOrCut) {
 TEST(FakeUpdateProgram, AnOfferedApplicationIsAnnouncedWithTheStoresAddress) {
     Program program;
     ASSERT_TRUE(program.Start({"--application", "https://store.local/app/veygame"}));
-    const int fd = Connect(program.port);
-    ASSERT_GE(fd, 0);
-    ASSERT_EQ(ssize_t(kQuery.size()), send(fd, kQuery.data(), kQuery.size(), MSG_NOSIGNAL));
-    const Bytes reply = ReadReply(fd);
-    close(fd);
+    const Bytes reply = QueryReply(program.port);
+    ASSERT_GE(reply.size(), 4u);
     ASSERT_EQ(reply.size(), Word(reply, 0));
     std::size_t at = 44;
     TextAt(reply, &at);
