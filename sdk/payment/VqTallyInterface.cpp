@@ -89,6 +89,8 @@ void VqTallyInterface::RegisterPay(const char* offerId, const char* openId, cons
         VqTallyDelegateObserver::log("VqTally RegisterPay fail");
 }
 
+bool VqTallyInterface::TakesAPayNow() { return Helper()->takesALaunchNow(); }
+
 void VqTallyInterface::Pay(const char* offerId, const char* openId, const char* openKey, const char* sessionId,
                            const char* sessionType, const char* payItem, const char* productId, const char* pf,
                            const char* pfKey, bool isDepositGameCoin, std::uint32_t productType, const char* zoneId,

@@ -94,6 +94,8 @@ public:
     // env: "release", "dev" or "test". A pf extra is joined to pf with a hyphen.
     void RegisterPay(const char* offerId, const char* openId, const char* openKey, const char* sessionId,
                      const char* sessionType, const char* pf, const char* pfKey, const char* env, const char* pfExtra);
+    // Whether a Pay now would be taken: one within a second of the last is ignored without a callback.
+    bool TakesAPayNow();
     void Pay(const char* offerId, const char* openId, const char* openKey, const char* sessionId,
              const char* sessionType, const char* payItem, const char* productId, const char* pf, const char* pfKey,
              bool isDepositGameCoin, std::uint32_t productType, const char* zoneId, const char* varItem,

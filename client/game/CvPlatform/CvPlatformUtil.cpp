@@ -301,6 +301,8 @@ void CvPlatformUtil::RegisterPay() {
     pay->SetIapEnalbeLog(false);
 }
 
+bool CvPlatformUtil::TakesAPayNow() { return Corvane::Tally::IAP::VqTallyInterface::GetInstance()->TakesAPayNow(); }
+
 void CvPlatformUtil::Pay(const std::string& productId, const std::string& payItem) {
     Corvane::Tally::IAP::VqTallyInterface* pay = Corvane::Tally::IAP::VqTallyInterface::GetInstance();
     if (!pay->IsSupprotIapPay()) {

@@ -93,6 +93,9 @@ public:
     // a platform. Called after every platform log-in.
     void RegisterPay();
     // Starts a purchase of the store's productId under the server's payItem number.
+    // Whether a Pay now would reach the payment service: one within a second of the last is ignored
+    // by it without an answer.
+    bool TakesAPayNow();
     void Pay(const std::string& productId, const std::string& payItem);
     // What a purchase takes from the layers above the bridge, each registered by its layer: the
     // payment bridge's custom pf text (empty when unset), and the store control's answer to a

@@ -131,6 +131,12 @@ void CIapControl::PayforOneTypeProduct(std::string productId) {
         return;
     }
     ubxDebug("this product exist at appstore ");
+    // A press the payment service would ignore (too soon after the last purchase) shows no wait that
+    // no answer would ever take away.
+    if (!VeyGame::CvPlatformUtil::GetIns()->TakesAPayNow()) {
+        ubxDebug("a purchase right after another is not taken: %s", productId.c_str());
+        return;
+    }
     std::string payItem = "0";
     for (const prdouctInfo& product : mProducts) {
         if (product.productId == productId) payItem = product.payItem;

@@ -226,14 +226,18 @@ bool IAPPayHelper::registerPay(const VqText& offerId, const VqText& openId, cons
     return true;
 }
 
+bool IAPPayHelper::takesALaunchNow() const {
+    const int64_t now = MainQueue::Get()->nowMicros();
+    return !_lastLaunchUITime || std::llabs(now - *_lastLaunchUITime) >= kRepeatGuardMicros;
+}
+
 void IAPPayHelper::pay(const VqText& offerId, const VqText& openId, const VqText& openKey, const VqText& sessionId,
                        const VqText& sessionType, const VqText& pf, const VqText& pfKey, const VqText& payItem,
                        const VqText& productId, bool isDepositGameCoin, int productType, const VqText& zoneId,
                        const VqText& varItem) {
     if (!checkMainThreadAndRegister(true)) return;
-    const int64_t now = MainQueue::Get()->nowMicros();
-    if (_lastLaunchUITime && std::llabs(now - *_lastLaunchUITime) < kRepeatGuardMicros) return;
-    _lastLaunchUITime = now;
+    if (!takesALaunchNow()) return;
+    _lastLaunchUITime = MainQueue::Get()->nowMicros();
     if (VqKeyManager::sharedInstance()->updating()) {
         if (Delegate) Delegate->onOrderFailue(nullptr, kBusy, 900);
         return;

@@ -124,6 +124,9 @@ public:
     bool registerPay(const VqText& offerId, const VqText& openId, const VqText& openKey, const VqText& sessionId,
                      const VqText& sessionType, const VqText& pf, const VqText& pfKey, const VqText& env,
                      const Json::Value& extra);
+    // Whether a purchase launched now would be taken: one within a second of the last launch is
+    // ignored without any callback, so a caller that shows a wait first asks this.
+    bool takesALaunchNow() const;
     void pay(const VqText& offerId, const VqText& openId, const VqText& openKey, const VqText& sessionId,
              const VqText& sessionType, const VqText& pf, const VqText& pfKey, const VqText& payItem,
              const VqText& productId, bool isDepositGameCoin, int productType, const VqText& zoneId,

@@ -739,8 +739,11 @@ TEST_F(BuyShopPageTest, TwoDiamondPackagesBoughtInARowBothComplete) {
         EXPECT_EQ(products, store.Configured());
         // The player closes the completion's box before buying again.
         ASSERT_TRUE(AnswerBox(0));
-        // The payment SDK ignores a purchase within a second of the one before: the player's next
-        // press comes later than that, when the bar has rolled to the new balance.
+        // The payment SDK ignores a purchase within a second of the one before, without an answer:
+        // a press that soon is not taken, so that no wait stays up that nothing would take away.
+        PageTest::Tap(PageRows::Row(Ui().ListBoxCol_Diamond, kBuys[1].row)->RecChildByName("btn_buyDiamond"));
+        EXPECT_FALSE(waiting()) << "a press too soon after the last purchase shows no wait";
+        // The player's next press comes later than that, when the bar has rolled to the new balance.
         Frames(40);
         EXPECT_EQ(std::to_string(ledger->diamonds), ShownDiamonds()) << "the bar shows the balance";
     }
