@@ -42,7 +42,11 @@ void StateManage::OnEvent(Talum::Event* event) {
     }
 }
 
-bool StateManage::IsClickable() const { return mController && mController->GetUIButtonClickable(); }
+// No tool is taken once the stage is won or lost: a tool would change the board under its end, or
+// put a won board back in play.
+bool StateManage::IsClickable() const {
+    return mController && mController->GetUIButtonClickable() && !(mGameAI && StageEnding(*mGameAI));
+}
 
 void StateManage::CancelCurState() {
     const std::int32_t tool = mCurState ? mCurState->GetToolType() : 0;

@@ -39,6 +39,11 @@ void Record(PuzzleGameManager* controller, std::int32_t type, const GridPosition
 
 }  // namespace
 
+bool StageEnding(const PuzzleGameAI& gameAI) {
+    const std::int32_t state = gameAI.GetGameState();
+    return state == GAME_STATE_LAST_BLIK || state == GAME_STATE_WON || state == GAME_STATE_LOST;
+}
+
 // ---- ActiveToolUseState ----
 
 ActiveToolUseState::ActiveToolUseState(PuzzleGameAI* gameAI, std::int32_t toolType)

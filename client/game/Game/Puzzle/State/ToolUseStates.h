@@ -10,6 +10,10 @@ namespace VeyGame {
 class PuzzleGameAI;
 class PuzzleGameManager;
 
+// The stage is won or lost and its end plays the board out (the bonus's rays and falls): no tool
+// may change the board any more.
+bool StageEnding(const PuzzleGameAI& gameAI);
+
 // A cell-targeted tool (hammer, swap tool, special tool) is chosen; the first tap on the board
 // decides whether it can be used there.
 class ActiveToolUseState : public BaseToolState {

@@ -66,6 +66,53 @@ TEST_F(LevelReplay, Stage31WithTheColourBombTakesMovesToTheEnd) {
     EXPECT_TRUE(HintsUntilTheEnd()) << State();
 }
 
+// Stage 27 of the sample world (the sample's stored step stage) with battle id 4, started with the
+// item page's three more moves and played by hints until a move wins it; the rearrange is pressed
+// every few frames while the stage's end plays its bonus and after it. The tool bar took it: on the
+// won board the rearrange put the rules back in play with no moves left, and the stage never ended.
+TEST_F(LevelReplay, Stage27TakesNoRearrangeOnceWon) {
+    VeyGame::VeyGameConfig* tables = Tables();
+    tables->puzzleProps.clear();
+    for (std::int32_t tool : {VeyGame::TOOL_HAMMER, VeyGame::TOOL_SWAP, VeyGame::TOOL_SPECIAL, VeyGame::TOOL_REARRANGE,
+                              VeyGame::TOOL_ROLLBACK, VeyGame::TOOL_THREE_STEPS})
+        tables->puzzleProps.push_back({tool, 0, 0, 99, 1, 99});
+    StageStart start;
+    start.file = "step_stage.txt";
+    start.stage = 27;
+    start.seed = 4;
+    start.startItems = {1};
+    start.giftTools = {VeyGame::TOOL_REARRANGE};
+    ASSERT_TRUE(Begin(start)) << State();
+    VeyGame::VeyUI_PuzzleBinder hud;
+    ASSERT_TRUE(hud.Bind(mHud->Page()));
+    const ZoGUIControl* rearrange = nullptr;
+    for (const ZoGUIButton* button : hud.btn_Tool) {
+        if (button != nullptr && button->mUserText == std::to_string(VeyGame::TOOL_REARRANGE)) rearrange = button;
+    }
+    ASSERT_NE(nullptr, rearrange) << "the bar offers the rearrange";
+
+    // Hinted moves, each as soon as the board takes it, until one wins the stage.
+    for (int m = 0; m < 25 && AI()->GetGameState() != VeyGame::GAME_STATE_LAST_BLIK && !Ended(); ++m) {
+        ASSERT_TRUE(HintedSwipe("hinted move " + std::to_string(m)));
+        for (int k = 0; k < kBackFrames && !TakesMove() && AI()->GetGameState() != VeyGame::GAME_STATE_LAST_BLIK; ++k)
+            Step();
+    }
+    ASSERT_EQ(VeyGame::GAME_STATE_LAST_BLIK, AI()->GetGameState()) << "the hints win the stage: " << State();
+
+    // The rearrange pressed every few frames through the bonus and a while after it.
+    int afterTheEnd = 0;
+    for (int frame = 0; frame < kEndFrames && afterTheEnd < 60; ++frame) {
+        if (frame % 7 == 0 && !Touching()) QueueTapOn(rearrange);
+        Step();
+        afterTheEnd += AI()->GetGameState() == VeyGame::GAME_STATE_WON ? 1 : 0;
+    }
+    EXPECT_EQ(VeyGame::GAME_STATE_WON, AI()->GetGameState()) << "the stage's end plays out: " << State();
+    for (const VeyGame::OperateStruct& op : VeyGame::RecordOperate::GetInstance()->mOperates)
+        EXPECT_NE(VeyGame::OPERATE_REARRANGE, op.mType) << "no rearrange is played on a won stage";
+    EXPECT_EQ(1, VeyGame::PuzzleGameData::GetInstance()->GetPuzzleGiftItemCountById(VeyGame::TOOL_REARRANGE))
+        << "its gift is kept";
+}
+
 // A player chose the hammer and, before picking its target, pressed pause: the pause page never
 // came while the hammer waited, and the hammer waits for the player. Now the hammer backs out (its
 // gift is not spent) and the pause page opens.

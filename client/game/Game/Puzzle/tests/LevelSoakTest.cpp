@@ -1,9 +1,10 @@
 // The level scene soaked: a seeded random player plays every sample stage, with no start item and
 // with each start item, using each in-stage tool at a random point, with any legal swipe (hinted or
 // not, some onto a board that still moves), taps on the pause button and the tool bar, and, when the
-// moves or the time run out, buys more on the play-on offer or declines it, until the stage ends. After every step the
-// scene must take a move again, or end the stage, within the scene's bound; a stall fails naming the stage, the start
-// item, the seed, the step and what the scene waits for.
+// moves or the time run out, buys more on the play-on offer or declines it, until the stage ends; now and then, once
+// a move wins the stage, it presses the tool bar's tools in turn while the stage's end plays and after it. After every
+// step the scene must take a move again, or end the stage, within the scene's bound; a stall fails naming the stage,
+// the start item, the seed, the step and what the scene waits for.
 //
 // The stages are those of the fake server's sample world. CTest plays one seed of each stage with one
 // start item (each item in turn down the list). VEYGAME_SOAK_SEEDS=n plays n seeds of every stage with
@@ -119,6 +120,9 @@ protected:
             ADD_FAILURE() << "the HUD page binds";
             return false;
         }
+        // The presses of the tool bar once the stage is won draw on their own numbers, so that the
+        // plays' other choices stay as they were.
+        std::mt19937 ending(seed * 7919u);
         // The step at which each tool is used.
         std::vector<int> toolAt;
         for (std::size_t i = 0; i < std::size(kTools); ++i) toolAt.push_back(static_cast<int>(random() % 24));
@@ -150,6 +154,7 @@ protected:
                     }
                 }
             }
+            if (!ToolsOnceWon(hud, ending)) return false;
             std::string stall;
             if (!WaitForInput(&stall)) {
                 ++Figures().stalls;
@@ -256,6 +261,48 @@ protected:
             ++Figures().stalls;
             ADD_FAILURE() << mWhere << ", step " << mStep << ", after the play-on offer: " << stall;
             return false;
+        }
+        return true;
+    }
+
+    // Once a step wins the stage, the player now and then presses the tool bar, each tool in turn,
+    // while its end plays and once it is won: no tool is taken, the end plays out, and a won stage
+    // stays won.
+    bool ToolsOnceWon(const VeyGame::VeyUI_PuzzleBinder& hud, std::mt19937& random) {
+        if (random() % 2 != 0) return true;
+        for (int k = 0;
+             k < kBackFrames && !TakesMove() && !Ended() && AI()->GetGameState() != VeyGame::GAME_STATE_LAST_BLIK; ++k)
+            Step();
+        if (AI()->GetGameState() != VeyGame::GAME_STATE_LAST_BLIK && AI()->GetGameState() != VeyGame::GAME_STATE_WON)
+            return true;
+        // The tools used in the play are held again, so that a press is a use and opens no shop.
+        VeyGame::PuzzleGameData* stage = VeyGame::PuzzleGameData::GetInstance();
+        for (std::int32_t tool : kTools) {
+            if (stage->GetPuzzleGiftItemCountById(tool) < 1) stage->AddStageGiftItem(tool, 1);
+        }
+        if (mHud->Page() != nullptr) mHud->Page()->RefreshItem();
+        std::size_t next = random() % std::size(kTools);
+        auto pressNextTool = [&] {
+            const std::string tool = std::to_string(kTools[next++ % std::size(kTools)]);
+            for (const ZoGUIButton* button : hud.btn_Tool) {
+                if (button != nullptr && button->mUserText == tool) QueueTapOn(button);
+            }
+        };
+        for (int frame = 0; frame < kEndFrames && AI()->GetGameState() == VeyGame::GAME_STATE_LAST_BLIK; ++frame) {
+            if (frame % 7 == 0 && !Touching()) pressNextTool();
+            Step();
+        }
+        DeliverTouches();
+        for (std::size_t press = 0; press < std::size(kTools) && AI()->GetGameState() == VeyGame::GAME_STATE_WON;
+             ++press) {
+            pressNextTool();
+            DeliverTouches();
+            for (int k = 0; k < 10; ++k) Step();
+            if (AI()->GetGameState() != VeyGame::GAME_STATE_WON) {
+                ADD_FAILURE() << mWhere << ", step " << mStep
+                              << ": a tool pressed on the won stage put it back in play: " << State();
+                return false;
+            }
         }
         return true;
     }
