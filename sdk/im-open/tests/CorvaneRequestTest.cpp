@@ -195,8 +195,13 @@ TEST(CorvaneRequest, UploadProgressTicksAndCancelStopsTheCall) {
         nullptr, [&](const APIResponse&) { ++answers; }, "POST", &progress, Json::Value());
     upload.openUrl(server.Url("/up"), "", "", "", {{"pic", CorvaneParam::Data(std::vector<uint8_t>(2000, 7))}});
     ASSERT_TRUE(PumpUntil([&]() { return server.Requests().size() == 1; }));
-    MainQueue::Get()->advance(CorvaneRequest::kStatusIntervalMicros);
-    MainQueue::Get()->Pump();
+    // Each status interval tells the bytes written so far; on a loaded machine the last of the body
+    // may still be on its way when the server has the request.
+    ASSERT_TRUE(PumpUntil([&]() {
+        MainQueue::Get()->advance(CorvaneRequest::kStatusIntervalMicros);
+        MainQueue::Get()->Pump();
+        return progress.figures.size() == 3 && progress.figures[0] == progress.figures[1];
+    }));
     ASSERT_EQ(3u, progress.figures.size());
     EXPECT_GT(progress.figures[2], 2000);
     EXPECT_EQ(progress.figures[1], progress.figures[2]);
