@@ -652,8 +652,10 @@ TEST_F(MessageBoxTest, AShownBoxIsDrawn) {
     EXPECT_TRUE(untitled.Near(inside, 12)) << int(untitled.r) << "," << int(untitled.g) << "," << int(untitled.b);
 
     // With a title, the band stands behind it.
-    MessageInfo titled = Request(0, 0, 3);
-    titled.texts.push_back("Hello");
+    MessageInfo titled;
+    titled.texts = {"hello", "Hello"};
+    titled.kind1 = 0;
+    titled.kind2 = 3;
     Box()->ShowMessage(titled);
     Settle();
     Frame();

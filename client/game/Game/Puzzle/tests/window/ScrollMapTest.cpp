@@ -642,8 +642,9 @@ TEST_F(ScrollMap, AnActivityOverShowsNoButtonAndAHandOverToItEndsOnTheClosedNoti
     auto& model = VeyGame::SignedInPlayer()->GetPuzzleSystem();
     model.mCurMapID = VeyGame::MapIDStruct{6, 1};
     Return(3);
-    Frames(2);
     EXPECT_NE(PuzzleWindowComp::kWndActivityMap, mComp->mCurWndType);
+    // The frames after it may take level mode's controller away: nothing below reads it.
+    Frames(2);
     EXPECT_EQ(0, model.mCurMapID.activityId);
     const std::vector<PageTest::Box> boxes = Boxes();
     ASSERT_EQ(1u, boxes.size());
