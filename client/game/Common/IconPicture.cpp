@@ -27,8 +27,6 @@ constexpr IconId kMailIcons[] = {kIconMailGift,       kIconMailStageItems, kIcon
                                  kIconMailShopPoints, kIconMailGold,       kIconMailItems};
 constexpr IconId kActivityTabIcons[] = {kIconTabDaily, kIconTabGold, kIconTabChallenge, kIconTabStory,
                                         kIconTabNews,  kIconTabGift, kIconTabStars,     kIconTabTimed};
-// The first tool kind.
-constexpr int kFirstToolKind = 4;
 
 template <std::size_t N>
 IconId ByPropId(const IconId (&icons)[N], int propId) {
@@ -39,9 +37,7 @@ IconId ByPropId(const IconId (&icons)[N], int propId) {
 
 IconId StageItemIcon(int propId) { return ByPropId(kStageItemIcons, propId); }
 
-IconId ToolIcon(int kind, bool large) {
-    return ByPropId(large ? kBuyToolIcons : kToolIcons, kind - kFirstToolKind + 1);
-}
+IconId ToolIcon(int place, bool large) { return ByPropId(large ? kBuyToolIcons : kToolIcons, place + 1); }
 
 IconId MailIcon(int number) { return ByPropId(kMailIcons, number + 1); }
 

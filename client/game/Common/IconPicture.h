@@ -20,10 +20,11 @@ IconId StageItemIcon(int propId);
 // the timed item page's slots, or with small at the PvP item page's; kNoIcon for another id.
 IconId TimedItemIcon(int propId, bool small);
 
-// The icon of a level HUD tool, by its tool kind (4 hammer, 5 swap, 6 special piece, 7 rearrange,
-// 8 rollback, 9 three more moves): at the size of the tool bar's slots, or with large at the tool buy
-// page's; kNoIcon for another kind.
-IconId ToolIcon(int kind, bool large);
+// The icon of a level HUD tool, by its place among the tools from the first tool kind (0 hammer, 1 swap,
+// 2 special piece, 3 rearrange, 4 rollback, 5 three more moves; the level scene's ToolType less
+// TOOL_HAMMER): at the size of the tool bar's slots, or with large at the tool buy page's; kNoIcon for
+// another place.
+IconId ToolIcon(int place, bool large);
 
 // The sender icon of a system mail, by the mail's icon number (0 none or another attachment, 1 stage
 // items, 2 diamonds, 3 shop points or tickets, 4 gold, 5 items); kNoIcon for another number.

@@ -215,7 +215,7 @@ void PuzzleGameUIImpl::RefreshBuyPage(int propId) {
     if (!mUi.pan_Buytool.self->mVisible) mUi.pan_Buytool.self->SetShowAnimPlay();
     mUi.pan_Buytool.self->mUserText = std::to_string(propId);
     PutFrame(mUi.pan_Buytool.picc_Toolicon, propId - 4);
-    ShowIcon(mUi.pan_Buytool.picc_Toolicon, ToolIcon(propId, true));
+    ShowIcon(mUi.pan_Buytool.picc_Toolicon, ToolIcon(propId - TOOL_HAMMER, true));
     if (const VeyGameConfig::PuzzleShopPropData* shop = ShopRecord(propId)) {
         ZoGUILabel* tips = mUi.pan_Buytool.lab_Tooltips;
         for (int row = 1; row <= 3; ++row) {

@@ -56,7 +56,7 @@ void PuzzleGameUIImpl::PutFrame(ZoGUIPictureCondition* picture, int frame) {
 }
 
 void PuzzleGameUIImpl::ShowToolIcon(ZoGUIPictureCondition* picture, int kind, bool greyed) {
-    ShowIcon(picture, ToolIcon(kind, false), greyed ? kGreyedTool : ZoColor::White);
+    ShowIcon(picture, ToolIcon(kind - TOOL_HAMMER, false), greyed ? kGreyedTool : ZoColor::White);
 }
 
 void PuzzleGameUIImpl::PlayShowKeys(ZoGUIControl* control) {
