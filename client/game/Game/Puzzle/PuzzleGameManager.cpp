@@ -326,7 +326,10 @@ bool PuzzleGameManager::TakesMove() const {
 }
 
 std::string PuzzleGameManager::DescribeWait() const {
-    std::string text = "rules state " + std::to_string(mGameAI->GetGameState());
+    const std::int32_t state = mGameAI->GetGameState();
+    std::string text = "rules state " + std::to_string(state);
+    // A won stage's end takes no move for as long as its bonus plays, which may be minutes.
+    if (state == GAME_STATE_LAST_BLIK) text += " (won: the stage's end plays)";
     text += mPlayStarted ? ", play started" : ", play not started";
     text += mIdle ? ", idle" : ", not idle";
     if (mGameAI->IsFailPending()) text += ", a failure pending";

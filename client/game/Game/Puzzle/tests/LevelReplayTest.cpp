@@ -113,6 +113,84 @@ TEST_F(LevelReplay, Stage27TakesNoRearrangeOnceWon) {
         << "its gift is kept";
 }
 
+// The tour's play of stage 27 (the fake server's battle id 424242, the item page's first item, ten
+// hinted moves), then the rearrange pressed as the tour presses it: an item the player owns, so that
+// the tool waits for the server's answer, here held for the tour's 60 frames. While it waits the
+// board takes no move; once answered the board is rearranged and comes back, and the hinted moves
+// after it win the stage. Once taken for a stall (a hinted move asked for within 900 frames of that
+// win found the end's drop batch unfinished): the won stage's end plays its moves left as rays and
+// their special pieces for longer than that (some 1,240 frames here), moving on all the while, and
+// ends on the won stage.
+TEST_F(LevelReplay, Stage27RearrangeAnsweredLatePlaysOnToTheWonEnd) {
+    VeyGame::VeyGameConfig* tables = Tables();
+    tables->puzzleProps.clear();
+    for (std::int32_t tool : {VeyGame::TOOL_HAMMER, VeyGame::TOOL_SWAP, VeyGame::TOOL_SPECIAL, VeyGame::TOOL_REARRANGE,
+                              VeyGame::TOOL_ROLLBACK, VeyGame::TOOL_THREE_STEPS})
+        tables->puzzleProps.push_back({tool, 0, 0, 99, 1, 99});
+    StageStart start;
+    start.file = "step_stage.txt";
+    start.stage = 27;
+    start.seed = 424242;
+    start.startItems = {1};
+    ASSERT_TRUE(Begin(start)) << State();
+    // Owned, not given: the use is the server's to confirm.
+    PkgCS::stageitemdata owned{};
+    owned.itemCountsCount = VeyGame::TOOL_THREE_STEPS;
+    owned.itemCounts[VeyGame::TOOL_REARRANGE - 1] = 1;
+    mPlayer->SetStageItemData(owned);
+    mHud->Page()->RefreshItem();
+    VeyGame::VeyUI_PuzzleBinder hud;
+    ASSERT_TRUE(hud.Bind(mHud->Page()));
+    const ZoGUIControl* rearrange = nullptr;
+    for (const ZoGUIButton* button : hud.btn_Tool) {
+        if (button != nullptr && button->mUserText == std::to_string(VeyGame::TOOL_REARRANGE)) rearrange = button;
+    }
+    ASSERT_NE(nullptr, rearrange) << "the bar offers the rearrange";
+    for (int m = 0; m < 10; ++m) ASSERT_TRUE(HintedSwipe("hinted move " + std::to_string(m)));
+    std::string stall;
+    ASSERT_TRUE(WaitForInput(&stall)) << stall;
+    ASSERT_FALSE(Ended());
+    for (int k = 0; k < 60; ++k) Step();
+
+    auto toolState = [] {
+        std::int32_t tool = -1;
+        VeyGame::PuzzlePost::Entities(VeyGame::EVENT_PUZZLE_QUERY_TOOL_STATE, &tool);
+        return tool;
+    };
+    const std::size_t operations = VeyGame::RecordOperate::GetInstance()->mOperates.size();
+    const int movesLeft = Compute()->GetRemainStep();
+    ASSERT_TRUE(QueueTapOn(rearrange));
+    DeliverTouches();
+    // The answer is held: a hinted swipe meanwhile is no move.
+    GridPosition from, to;
+    ASSERT_TRUE(Hint(from, to));
+    QueueSwipe(from, to);
+    for (int k = 0; k < 60; ++k) Step();
+    EXPECT_EQ(VeyGame::BaseToolState::kNameUsing, toolState()) << "the rearrange waits for its answer";
+    EXPECT_EQ(operations, VeyGame::RecordOperate::GetInstance()->mOperates.size()) << "no move while it waits";
+    EXPECT_EQ(movesLeft, Compute()->GetRemainStep());
+
+    PkgCS::CSStageItemUseRes answer;
+    answer.construct();
+    answer.propId = VeyGame::TOOL_REARRANGE;
+    answer.result = 0;
+    VeyGame::GameNetHandler::GetInstance()->Stages().UsePuzzleItemSuccess(answer, 0);
+    ASSERT_TRUE(WaitForInput(&stall)) << "after the rearrange: " << stall;
+    ASSERT_EQ(operations + 1, VeyGame::RecordOperate::GetInstance()->mOperates.size());
+    EXPECT_EQ(VeyGame::OPERATE_REARRANGE, VeyGame::RecordOperate::GetInstance()->mOperates.back().mType);
+
+    // Hinted moves until one wins; its end plays out, never standing still, to the won stage.
+    for (int m = 0; m < 40 && !Ended() && AI()->GetGameState() != VeyGame::GAME_STATE_LAST_BLIK; ++m) {
+        ASSERT_TRUE(HintedSwipe("hinted move " + std::to_string(m) + " after the rearrange"));
+        for (int k = 0;
+             k < kBackFrames && !TakesMove() && !Ended() && AI()->GetGameState() != VeyGame::GAME_STATE_LAST_BLIK; ++k)
+            Step();
+    }
+    ASSERT_EQ(VeyGame::GAME_STATE_LAST_BLIK, AI()->GetGameState()) << "the hints win the stage: " << State();
+    EXPECT_TRUE(WaitForInput(&stall)) << "the stage's end: " << stall;
+    EXPECT_EQ(VeyGame::GAME_STATE_WON, AI()->GetGameState()) << State();
+}
+
 // A player chose the hammer and, before picking its target, pressed pause: the pause page never
 // came while the hammer waited, and the hammer waits for the player. Now the hammer backs out (its
 // gift is not spent) and the pause page opens.

@@ -9,6 +9,9 @@
 // The stages are those of the fake server's sample world. CTest plays one seed of each stage with one
 // start item (each item in turn down the list). VEYGAME_SOAK_SEEDS=n plays n seeds of every stage with
 // every start item, from VEYGAME_SOAK_FIRST_SEED (1 by default), and prints the figures (`make soak`).
+// The tools are given to the stage, so that a use is taken at once; in the plays of even seeds (none
+// of the tests') the player owns them instead, and each use waits for the server's answer, which
+// comes after a while, the player's touches meanwhile falling on the waiting cover.
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -47,6 +50,7 @@ struct SoakFigures {
     int stalls = 0;
     int moves = 0;      // swipes the rules played
     int toolsUsed = 0;  // tools the rules applied
+    int answered = 0;   // tool uses the server answered after a wait
 };
 
 SoakFigures& Figures() {
@@ -106,15 +110,23 @@ protected:
         start.file = soak.stage;
         start.seed = static_cast<std::int32_t>(4242 + seed);
         if (soak.startItem != 0) start.startItems = {soak.startItem};
-        start.giftTools.assign(std::begin(kTools), std::end(kTools));
+        mServerAnswers = seed % 2 == 0;
+        if (!mServerAnswers) start.giftTools.assign(std::begin(kTools), std::end(kTools));
         mWhere = std::string(soak.stage) + ", start item " + std::to_string(soak.startItem) + ", seed " +
-                 std::to_string(seed);
+                 std::to_string(seed) + (seed % 2 == 0 ? " (tools answered by the server)" : "");
         if (!Begin(start)) {
             ADD_FAILURE() << mWhere << ": play never starts: " << State();
             return false;
         }
         // A bought time limit adds half the stage's limit.
         mPlayer->GetPuzzleSystem().mTimePurchaseValue = 500;
+        if (mServerAnswers) {
+            PkgCS::stageitemdata owned{};
+            owned.itemCountsCount = VeyGame::TOOL_THREE_STEPS;
+            for (std::int32_t tool : kTools) owned.itemCounts[tool - 1] = 99;
+            mPlayer->SetStageItemData(owned);
+            mHud->Page()->RefreshItem();
+        }
         VeyGame::VeyUI_PuzzleBinder hud;
         if (!hud.Bind(mHud->Page())) {
             ADD_FAILURE() << "the HUD page binds";
@@ -318,6 +330,8 @@ protected:
         if (!QueueTapOn(button)) return true;
         DeliverTouches();
         for (int k = 0; k < 3; ++k) Step();
+        // The rearrange, the rollback and the three more moves ask for their item at once.
+        AnswerAsTheServer(random);
         if (random() % 3 == 0) {
             ++Figures().pauses;
             return PauseAndGoOn(hud, random);
@@ -342,10 +356,35 @@ protected:
             DeliverTouches();
             for (int k = 0; k < 5; ++k) Step();
         }
+        AnswerAsTheServer(random);
         return true;
     }
 
+    // A use the player asked the server for (his own item, not a gift) is answered after up to three
+    // seconds; meanwhile he swipes now and then, onto the waiting cover.
+    void AnswerAsTheServer(std::mt19937& random) {
+        const VeyGame::StateManage* states = mController->GetStateManage();
+        if (!mServerAnswers || states == nullptr || states->GetPendingAim() == nullptr) return;
+        const std::int32_t tool = states->GetPendingToolType();
+        const int wait = static_cast<int>(random() % 90);
+        for (int k = 0; k < wait; ++k) {
+            if (k % 30 == 10 && !Touching()) {
+                const unsigned roll = random() % 3;
+                if (roll == 0) RandomSwipe(random, true);
+            }
+            Step();
+        }
+        DeliverTouches();
+        PkgCS::CSStageItemUseRes answer;
+        answer.construct();
+        answer.propId = static_cast<std::uint32_t>(tool);
+        answer.result = 0;
+        VeyGame::GameNetHandler::GetInstance()->Stages().UsePuzzleItemSuccess(answer, 0);
+        ++Figures().answered;
+    }
+
     std::string mWhere;
+    bool mServerAnswers = false;
     int mStep = 0;
     int mToolsUsed = 0;
     GridPosition mLastTap{0, 0};
@@ -372,9 +411,9 @@ TEST_P(LevelSoak, EveryStepComesBackWithinTheBound) {
         const SoakFigures& f = Figures();
         std::printf(
             "soak so far, after %s: %d plays, %d steps (%d swipes, %d tools, %d pauses), %d moves and %d "
-            "tools the rules played, %d play-on offers (%d bought), %d stalls\n",
-            GetParam().stage.c_str(), f.plays, f.steps, f.swipes, f.tools, f.pauses, f.moves, f.toolsUsed, f.offers,
-            f.purchases, f.stalls);
+            "tools the rules played (%d uses answered by the server), %d play-on offers (%d bought), %d stalls\n",
+            GetParam().stage.c_str(), f.plays, f.steps, f.swipes, f.tools, f.pauses, f.moves, f.toolsUsed, f.answered,
+            f.offers, f.purchases, f.stalls);
     }
 }
 
