@@ -85,7 +85,9 @@ protected:
         VeyGame::PlayerInfoRowBinder row;
         ZoGUIControl* item = InfoItem(ProfileUi());
         EXPECT_NE(nullptr, item) << "the info list's row";
-        if (item != nullptr) EXPECT_TRUE(PageTest::Binds(row, item));
+        if (item != nullptr) {
+            EXPECT_TRUE(PageTest::Binds(row, item));
+        }
         return row;
     }
     // The lobby's rank row of a player brought on screen; null when his page is not the one shown.
