@@ -12,6 +12,7 @@
 #include "ControlAdaptor.h"
 #include "NoticeSystem.h"
 #include "PageHarness.h"
+#include "PageTouch.h"
 #include "PanelCenter.h"
 #include "Player.h"
 #include "SignedInPlayer.h"
@@ -50,7 +51,7 @@ protected:
     // What the strip shows, read through its own binder.
     static VeyGame::BoardCastBinder Ui(BoardCastImpl* strip) {
         VeyGame::BoardCastBinder shown;
-        EXPECT_TRUE(shown.Bind(strip));
+        EXPECT_TRUE(PageTest::Binds(shown, strip));
         return shown;
     }
     static float TextX(BoardCastImpl* strip) {
@@ -90,6 +91,7 @@ TEST_F(BroadcastStripPageTest, ThreeNoticesScrollByPriorityAndEachIsReportedOnce
     EXPECT_EQ((std::vector<std::uint64_t>{2, 3, 1}), QueuedIds(strip)) << "the first three, lowest priority first";
     EXPECT_TRUE(strip->mVisible);
     EXPECT_TRUE(strip->mRunning);
+    ASSERT_TRUE(PageTest::Binds<VeyGame::BoardCastBinder>(strip));
     EXPECT_EQ("Gold offers are cheaper this week.", Ui(strip).Context->GetTextA());
     Frames(20);
     Frames(1);
@@ -139,6 +141,7 @@ TEST_F(BroadcastStripPageTest, ANoticeReplyWhileOneScrollsKeepsItFirstAndQueuesN
         << "the scrolling notice stays first; the urgent one leads the waiting ones; 1 and 2 are not queued twice";
     Frames(4);
     EXPECT_LT(TextX(strip), x) << "the scrolling text keeps moving";
+    ASSERT_TRUE(PageTest::Binds<VeyGame::BoardCastBinder>(strip));
     EXPECT_EQ("Gold offers are cheaper this week.", Ui(strip).Context->GetTextA());
     strip->Start();
     EXPECT_EQ(4u, strip->mNotices.size());

@@ -29,7 +29,7 @@ protected:
     // What the bar shows, read through its own binder.
     static VeyGame::Common_HeartCoinBinder Ui(CommonHeartImpl* bar) {
         VeyGame::Common_HeartCoinBinder shown;
-        EXPECT_TRUE(shown.Bind(bar));
+        EXPECT_TRUE(PageTest::Binds(shown, bar));
         return shown;
     }
     // The gold label over the next n frames.
@@ -54,6 +54,7 @@ TEST_F(CurrencyBarPageTest, AmountsRollToThePlayersValues) {
     EXPECT_EQ("124", up[1]);
     EXPECT_EQ("1178", up[18]);
     EXPECT_EQ("1234", up[19]) << "the 20th frame lands on the amount";
+    ASSERT_TRUE(PageTest::Binds<VeyGame::Common_HeartCoinBinder>(bar));
     EXPECT_EQ("500", Ui(bar).label_crystal->GetTextA()) << "the shown bar's diamonds jump to the amount";
     Frames(1);
     EXPECT_TRUE(Snapshot("currency-bar"));
@@ -92,6 +93,7 @@ TEST_F(CurrencyBarPageTest, PlusButtonsTurnOnlyAnOpenShop) {
     ASSERT_TRUE(Settle());
     bar->Show();
     ASSERT_TRUE(Settle());
+    ASSERT_TRUE(PageTest::Binds<VeyGame::Common_HeartCoinBinder>(bar));
     PageTest::Tap(Ui(bar).btn_adddiamond);
     EXPECT_EQ(BuyShopImpl::kPageDiamond, shop->mOpenPage);
     PageTest::Tap(Ui(bar).btn_addcoin);

@@ -316,6 +316,7 @@ TEST_F(ItemPageTest, ThePvpItemPageChoosesNothingAndChargesNothingBeforeATap) {
     const std::int64_t gold = Gold();
     Lobby().ChallToItemPage();
     ASSERT_TRUE(Settle());
+    ASSERT_TRUE(LobbyBinds(Lobby()));
     ASSERT_TRUE(LobbyShown(Lobby()).pan_item_PVP->mVisible);
     EXPECT_TRUE(Bought().empty());
     EXPECT_EQ(gold, Gold());
@@ -329,6 +330,7 @@ TEST_F(ItemPageTest, LockedSlotsShowTheirLevelAndAnOwnedItemIsDrawnAvailable) {
     Open();
     ToItemPage();
     EXPECT_EQ(0, PlayerData::self->unlockedPropSlots);
+    ASSERT_TRUE(LobbyBinds(Lobby()));
     for (int slot = 0; slot < 5; ++slot) {
         SCOPED_TRACE(slot);
         const bool owned = slot == 2;
@@ -383,6 +385,7 @@ TEST_F(ItemPageTest, TheNewestItemIsMarkedForThreeLevels) {
 TEST_F(ItemPageTest, TheInformationListHasARowPerAvailableItemAndItsArrowsFollowTheScroll) {
     Open();
     ToItemPage();
+    ASSERT_TRUE(LobbyBinds(Lobby()));
     ZoGUIListBoxCol* list = LobbyShown(Lobby()).ListBox_itemIntro;
     ASSERT_NE(nullptr, list);
     const bool randomOpen =
@@ -470,6 +473,7 @@ TEST_F(ItemPageTest, StartSendsTheItemsFliesAHeartOntoTheStartButtonAndLeavesFor
     ASSERT_FALSE(Lobby().mDropHeartPlaying);
     const ZoGUIButton* start = Lobby().mPages[1].start;
     const ZoRect button = start->GetOwnRealRTAbs();
+    ASSERT_TRUE(LobbyBinds(Lobby()));
     const ZoVector2& burst = LobbyShown(Lobby()).pan_Anibreak->GetRenderRealPTAbs();
     EXPECT_NEAR(button.left + button.Width() / 2.0f, burst.x, 1.0f);
     EXPECT_NEAR(button.top + button.Height() / 2.0f, burst.y, 1.0f);
@@ -560,6 +564,7 @@ TEST_F(ItemPageTest, RefusedStartsBringTheStartButtonBackWithTheirMessages) {
         Frames(3);
         EXPECT_FALSE(mLobby->mBattleRequested);
         EXPECT_TRUE(Lobby().mInputEnabled);
+        ASSERT_TRUE(LobbyBinds(Lobby()));
         EXPECT_TRUE(LobbyShown(Lobby()).swip_main->mCanMove);
         EXPECT_TRUE(Lobby().mPages[0].start->mEnable);
         EXPECT_FALSE(Lobby().mDropHeartPlaying);

@@ -154,6 +154,7 @@ TEST_F(LobbyPageTest, OpensOnTheMainPageWithItsControlsAsLaidOut) {
     EXPECT_FALSE(Page().mPages[0].goldenHearts[0]->mVisible);
 
     // Where a name repeats, the page holds the control its part means.
+    ASSERT_TRUE(LobbyBinds(Page()));
     const struct {
         const char* what;
         const ZoGUIControl* control;
@@ -367,6 +368,7 @@ TEST_F(LobbyPageTest, AHeldGoodsListBringsTheLobbyBackAfterTheTimeOut) {
     Server().ClearReply(kCmdStoreList);
     ASSERT_TRUE(Press("btn_Shop"));
     ASSERT_TRUE(Settle());
+    ASSERT_TRUE(LobbyBinds(Page()));
     EXPECT_FALSE(Page().mVisible && LobbyShown(Page()).pan_ChallengeList->mVisible) << "the panel hid for the shop";
     ClearEvents();
     for (int i = 0; i < 90 && HeardOf({744}).empty(); ++i) Advance(1000);
@@ -450,6 +452,7 @@ TEST_F(LobbyPageTest, AGuestGetsTheNoticeForSpecialAchievementsAndRecall) {
 
 TEST_F(LobbyPageTest, ClicksWaitWhileTheSwiperSlidesOrTheRandomItemUnlocks) {
     Open();
+    ASSERT_TRUE(LobbyBinds(Page()));
     const struct {
         const char* what;
         std::function<void(MainWindow&)> block;
@@ -503,6 +506,7 @@ TEST_F(LobbyPageTest, TheItemPanelClosesToWhereItCameFrom) {
     BackToLobby();
     ToItemPage();
     VeyGame::SignedInPlayer()->GetChallengeSystem()->GetPendingAction() = LocalRecord{0, 0, "FRIEND0001"};
+    ASSERT_TRUE(LobbyBinds(Page()));
     ASSERT_TRUE(PressOn(LobbyShown(Page()).pan_item_PVP->mVisible ? Page().m_itemClose[1] : Page().m_itemClose[0],
                         "btn_close"));
     EXPECT_EQ((std::vector<UIStatus>{kUIStatusMain, kUIStatusMatch, kUIStatusChallenge}), Stack(*mLobby));
@@ -515,6 +519,7 @@ TEST_F(LobbyPageTest, TheItemPanelClosesToWhereItCameFrom) {
 TEST_F(LobbyPageTest, ATouchOnASlotsPictureChoosesThatSlot) {
     Open();
     ToItemPage();
+    ASSERT_TRUE(LobbyBinds(Page()));
     ASSERT_TRUE(PressOn(LobbyShown(Page()).pan_item_pan_item_pan_Selectitem_pic_right[3], "slot 3's pic_right"));
     EXPECT_TRUE(SlotChosen(3));
     Page().mInputEnabled = false;
@@ -536,6 +541,7 @@ TEST_F(LobbyPageTest, AWaitingBattleTipShowsAndItsTapStartsTheRound) {
     EXPECT_EQ(4, tips.mLastShownId);
     const std::size_t starts = SentNow(kCmdStartBattle);
     EXPECT_EQ(0u, starts);
+    ASSERT_TRUE(LobbyBinds(Page()));
     ASSERT_TRUE(PressOn(LobbyShown(Page()).pic_HighTipsCover, "pic_HighTipsCover"));
     EXPECT_EQ(starts + 1, SentNow(kCmdStartBattle));
     EXPECT_TRUE(Page().mBattleStarting);
@@ -680,6 +686,7 @@ TEST_F(LobbyPageTest, Switch8UsesVariant2AndKeepsTheActivityCentreAndMoreAway) {
     Open();
     VeyGame::SignedInPlayer()->mLoginSwitch8 = true;
     Page().ShowChallengeListPanel();
+    ASSERT_TRUE(LobbyBinds(Page()));
     EXPECT_FALSE(LobbyShown(Page()).btn_more->mVisible);
     Page().ShowActivityCenterTip(true);
     EXPECT_FALSE(LobbyShown(Page()).lab_ActivityTips->mVisible);
@@ -710,6 +717,7 @@ TEST_F(LobbyPageTest, TheSamplesActivityDotGiftAndChallengesShowOnTheLobby) {
 TEST_F(LobbyPageTest, PvpPetAndMembershipMarks) {
     Open();
     Page().RefreshNewPvpFlag();
+    ASSERT_TRUE(LobbyBinds(Page()));
     EXPECT_FALSE(LobbyShown(Page()).Pane_PVP_lab_PVPTips->mVisible) << "no challenge received";
 
     PkgCS::petattr attr{};
@@ -759,6 +767,7 @@ TEST_F(LobbyPageTest, RecallClearsTheDotsAndStoresTheTime) {
     EXPECT_EQ(std::vector<std::string>{lapsed.openId}, VeyGame::SignedInPlayer()->GetCallBackSystem()->GetCandidates())
         << "the recall window opens on the lapsed friends";
     EXPECT_EQ(kUIStatusCallBack, mLobby->TopUIStatus());
+    ASSERT_TRUE(LobbyBinds(Page()));
     EXPECT_FALSE(LobbyShown(Page()).lab_moreTips->mVisible);
 }
 
@@ -769,6 +778,7 @@ TEST_F(LobbyPageTest, FeedbackOfAGuestCarriesTheOpenIdAndClosingReturnsToSetting
     SetPlatform(kPlatformGuest);
     mLobby->EnterFeedBack();
     ASSERT_TRUE(Settle());
+    ASSERT_TRUE(LobbyBinds(Page()));
     const std::string text = LobbyShown(Page()).MultiEdit_Text->GetTextA();
     EXPECT_EQ(0u, text.rfind(Text(530309) + VeyGame::SignedInPlayer()->GetOpenId(), 0)) << text;
     EXPECT_FALSE(LobbyShown(Page()).swip_main->mVisible);
@@ -796,6 +806,7 @@ TEST_F(LobbyPageTest, ASentFeedbackReachesThePlatformServerForTheSignedInAccount
     mLobby->EnterFeedBack();
     ASSERT_TRUE(Settle());
     // A blank text stops at the lobby.
+    ASSERT_TRUE(LobbyBinds(Page()));
     LobbyShown(Page()).MultiEdit_Text->SetTextA("   ");
     ASSERT_TRUE(Press("btn_Send"));
     ASSERT_TRUE(AnswerBox(0));
@@ -830,6 +841,7 @@ TEST_F(LobbyPageTest, AGuestsSentFeedbackCarriesTheOpenIdInFrontOfTheText) {
     mLobby->EnterFeedBack();
     ASSERT_TRUE(Settle());
     const std::string prefix = Text(530309) + VeyGame::SignedInPlayer()->GetOpenId();
+    ASSERT_TRUE(LobbyBinds(Page()));
     ZoGUIMultiEditBox* box = LobbyShown(Page()).MultiEdit_Text;
     ASSERT_NE(nullptr, box);
     box->SetTextA(box->GetTextA() + " the ice will not melt");
@@ -851,6 +863,7 @@ TEST_F(LobbyPageTest, TheInvitePromptInvitesOnlyFromItsInviteButtons) {
         Page().ShowInviteTalk();
         ASSERT_TRUE(Settle());
         ASSERT_TRUE(Press(button));
+        ASSERT_TRUE(LobbyBinds(Page()));
         EXPECT_FALSE(LobbyShown(Page()).Panel_LoadingHeart->mVisible) << "not before the hide animation";
         ASSERT_TRUE(Settle());
         EXPECT_FALSE(LobbyShown(Page()).pan_InviteForce->mVisible);
@@ -870,6 +883,7 @@ TEST_F(LobbyPageTest, TheFiguresShowThePetFruitAndShield) {
     Sample().petLevels.clear();  // the lead pet's level gives no bonus
     Open();
     Page().ResetFruitShow();
+    ASSERT_TRUE(LobbyBinds(Page()));
     EXPECT_EQ("+0%", LobbyShown(Page()).lab_PetScore->GetTextA()) << "no bonus";
     EXPECT_EQ("+0%", LobbyShown(Page()).lab_PetMoney->GetTextA());
     FruitBulletSystem& fruit = VeyGame::SignedInPlayer()->GetFruitBulletSystem();
@@ -932,6 +946,7 @@ TEST_F(LobbyPageTest, ARivalsNameIsDrawnAsText) {
     rival->name = "%s<b>x";
     Page().ChallToItemPage();
     ASSERT_TRUE(Settle());
+    ASSERT_TRUE(LobbyBinds(Page()));
     EXPECT_EQ("%s<b>x", LobbyShown(Page()).lab_name->GetTextA());
 }
 
@@ -946,6 +961,7 @@ TEST_F(LobbyPageTest, APendingChallengeLocksTheSwiperAndShowsThePvpStart) {
     VeyGame::SignedInPlayer()->GetPetSystem()->SetPetAttr(attr);
     VeyGame::SignedInPlayer()->GetChallengeSystem()->GetPendingAction() = LocalRecord{0, 0, "FRIEND0001"};
     mLobby->CheckPreRank();
+    ASSERT_TRUE(LobbyBinds(Page()));
     EXPECT_FALSE(LobbyShown(Page()).swip_main->mCanMove);
     EXPECT_TRUE(LobbyShown(Page()).pan_startPVP->mVisible);
     VeyGame::SignedInPlayer()->GetChallengeSystem()->mPendingDropped = true;

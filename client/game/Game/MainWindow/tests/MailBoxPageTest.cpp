@@ -152,6 +152,7 @@ TEST_F(MailBoxPageTest, TheLobbysMailButtonListsTheSamplesHeartMail) {
     EXPECT_EQ(Lobby(), box->mMainWindowComp);
     EXPECT_EQ(2u, Sent(PkgCS::kCmdMailGetListReq).size()) << "one list request per mail type";
     EXPECT_EQ(0, box->mLoadingCount);
+    ASSERT_TRUE(PageTest::Binds<VeyGame::VeyUI_MailBoxBinder>(box));
     EXPECT_FALSE(Ui(box).pic_Loading->mVisible);
     // The game's own mail is answered first: with no heart held yet, the page takes the system tab,
     // and the tabs' faces say so.
@@ -303,6 +304,7 @@ TEST_F(MailBoxPageTest, OnlySystemMailSwitchesTabsAndManyHeartsShowFiftyRowsAndT
     MailBoxWnd* box = Box();
     ASSERT_NE(nullptr, box);
     EXPECT_EQ(1, box->mCurTab);
+    ASSERT_TRUE(PageTest::Binds<VeyGame::VeyUI_MailBoxBinder>(box));
     EXPECT_TRUE(Ui(box).MailBoxTabPage2->mVisible);
     EXPECT_FALSE(Ui(box).MailBoxTabPage1->mVisible);
     EXPECT_FALSE(Ui(box).btn_ReceiveAll->mVisible);
@@ -321,6 +323,7 @@ TEST_F(MailBoxPageTest, LoadingLastsUntilTheLastListAndClosingWithAShopTypeOpens
     ASSERT_NE(nullptr, box);
     box->ShowMailLoading(true);
     box->ShowMailLoading(true);
+    ASSERT_TRUE(PageTest::Binds<VeyGame::VeyUI_MailBoxBinder>(box));
     EXPECT_TRUE(Ui(box).pic_Loading->mVisible);
     EXPECT_FALSE(Ui(box).ListCol_Mail->mEnable);
     Post(154);
@@ -360,6 +363,7 @@ TEST_F(MailBoxPageTest, ListsThatNeverArriveShowOnlyTheLoadingMarkOnEitherTab) {
     for (const char* tab : {"btn_SystemTab", "btn_HeartTab", "btn_SystemTab"}) {
         SCOPED_TRACE(tab);
         ASSERT_TRUE(Press(tab));
+        ASSERT_TRUE(PageTest::Binds<VeyGame::VeyUI_MailBoxBinder>(box));
         EXPECT_TRUE(Ui(box).lab_Loadingtip->mVisible);
         EXPECT_FALSE(Ui(box).lab_nomail1->mVisible) << "nothing is known to be empty yet";
         EXPECT_FALSE(Ui(box).lab_nomail2->mVisible);
@@ -422,6 +426,7 @@ TEST_F(MailBoxPageTest, HeartsAreTakenOneByOneOrAllAtOnce) {
     ASSERT_NE(nullptr, box);
     ASSERT_TRUE(Press("btn_HeartTab"));
     // A heart row's button twice: one request.
+    ASSERT_TRUE(PageTest::Binds<VeyGame::VeyUI_MailBoxBinder>(box));
     ZoGUIListBoxAdvItem* row = PageRows::Row(Ui(box).ListCol_Mail, 0);
     ASSERT_NE(nullptr, row);
     auto* button = FindControl<ZoGUIButton>(row, "btn_MailBtn");
@@ -469,6 +474,7 @@ TEST_F(MailBoxPageTest, TakeAllTakesTheHeartTabsMailsAndItsSummaryCountsThem) {
     MailBoxWnd* box = Box();
     ASSERT_NE(nullptr, box);
     ASSERT_TRUE(Press("btn_HeartTab"));
+    ASSERT_TRUE(PageTest::Binds<VeyGame::VeyUI_MailBoxBinder>(box));
     ASSERT_EQ(3u, Ui(box).ListCol_Mail->GetItemCount());
     ASSERT_TRUE(Press("btn_ReceiveAll"));
     Frames(3);
@@ -551,6 +557,7 @@ TEST_F(MailBoxPageTest, SystemMailChecksWhatThePlayerCanHoldAndShowsTheReceipt) 
     }
     EXPECT_TRUE(SystemMailVisual::IsUnknownMailType(Attached(203, 2, 999999, 0, 1), 1)) << "an unknown species";
     ASSERT_TRUE(Settle());
+    ASSERT_TRUE(PageTest::Binds<VeyGame::VeyUI_MailBoxBinder>(box));
     if (Ui(box).MailReceiveTipPanel->mVisible) {
         ASSERT_TRUE(Press("btn_ConfirmReceiveItem"));
     }

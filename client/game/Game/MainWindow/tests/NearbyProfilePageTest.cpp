@@ -73,7 +73,9 @@ protected:
         VeyGame::LBSInfoRowBinder row;
         ZoGUIControl* item = InfoItem(ProfileUi());
         EXPECT_NE(nullptr, item) << "the info list's row";
-        if (item != nullptr) EXPECT_TRUE(PageTest::Binds(row, item));
+        if (item != nullptr) {
+            EXPECT_TRUE(PageTest::Binds(row, item));
+        }
         return row;
     }
 
@@ -290,6 +292,7 @@ TEST_F(NearbyProfileTest, TheNextPlayerShowsNoneOfTheLastOnesRecordsOrAvatar) {
 TEST_F(NearbyProfileTest, AMessageRowOpensTheBoardWithTheHistory) {
     OpenRank();
     // The message page, its first sender (Lena, whose newest message is hers).
+    ASSERT_TRUE(NearbyBinds());
     ZoGUIEventArgs check(NearbyShown().btn_check, 0, 0);
     Rank().OnEventButtonClick(check);
     for (int i = 0; i < 30 && !mLobby->mLBSCallYou->mVisible; ++i) Frames(1);

@@ -13,6 +13,7 @@
 #include "LobbyTestSupport.h"
 #include "PVPBinder.h"
 #include "PVPChatManager.h"
+#include "PageTouch.h"
 #include "ZoGUIDesktop.h"
 #include "ZoGUIEditBox.h"
 #include "ZoGUIListBox.h"
@@ -45,7 +46,7 @@ protected:
     // What the page shows, read through the test's own binding of its layout.
     static PVPBinder Shown() {
         PVPBinder shown;
-        EXPECT_TRUE(shown.Bind(&Rank()));
+        EXPECT_TRUE(PageTest::Binds(shown, &Rank()));
         return shown;
     }
     // The lobby's PvP button (the match lobby), then the PvP page the way the match lobby's
@@ -100,6 +101,7 @@ TEST_F(PvpPhrasePanelTest, DefaultsShowUntilAPhraseIsSavedOnLeavingItsChangedBox
     OpenPvpPage();
     OpenPanel();
     ChallengeRankImpl& page = Rank();
+    ASSERT_TRUE(PageTest::Binds<PVPBinder>(Page<ChallengeRankImpl>(PanelType_ChallengeRank)));
     const PVPBinder shown = Shown();
     EXPECT_TRUE(OneOf(shown.edit_WinText->GetTextA(), kPhraseWonMine)) << shown.edit_WinText->GetTextA();
     EXPECT_TRUE(OneOf(shown.edit_LoseText->GetTextA(), kPhraseLostMine)) << shown.edit_LoseText->GetTextA();
@@ -146,6 +148,7 @@ TEST_F(PvpPhrasePanelTest, DefaultsShowUntilAPhraseIsSavedOnLeavingItsChangedBox
 TEST_F(PvpPhrasePanelTest, TheFirstCommonEditInAScrolledListSavesEveryRowUnderItsOwnIndex) {
     OpenPvpPage();
     OpenPanel();
+    ASSERT_TRUE(PageTest::Binds<PVPBinder>(Page<ChallengeRankImpl>(PanelType_ChallengeRank)));
     const PVPBinder shown = Shown();
     ZoGUIListBoxCol* list = shown.ListC_SetChat;
     // To the end of the list: the first rows and the head item leave the view.
