@@ -93,6 +93,7 @@ TEST_F(PetSynthesis, TheGridShowsTheCandidatesAndATapChoosesOrUnchoosesAPet) {
     EXPECT_FALSE(On(VeyGame::FindControl<ZoGUILabel>(Cell(page, 1), "lab_EXPtag")));
     EXPECT_FALSE(On(Cell(page, 2)));
     EXPECT_FALSE(On(Cell(page, 3)));
+    ASSERT_TRUE(PageTest::Binds<VeyGame::Pet_ComBinder>(page));
     EXPECT_FALSE(On(ShownOn<VeyGame::Pet_ComBinder>(page).pan_havepet));
     EXPECT_TRUE(On(ShownOn<VeyGame::Pet_ComBinder>(page).btn_AutoSelect));
     EXPECT_TRUE(On(ShownOn<VeyGame::Pet_ComBinder>(page).lab_PetLvUPtips));
@@ -121,6 +122,7 @@ TEST_F(PetSynthesis, FiveCandidatesTakeTwoRowsAndNamesShowAsTyped) {
     PetSynthesisImpl* page = Open();
     ASSERT_NE(nullptr, page);
     ASSERT_EQ(5u, mPets->GetUpgradeInfo().mCandidates.size());
+    ASSERT_TRUE(PageTest::Binds<VeyGame::Pet_ComBinder>(page));
     EXPECT_EQ(2u, ShownOn<VeyGame::Pet_ComBinder>(page).ListC_Pet->GetItemCount());
     EXPECT_TRUE(On(Cell(page, 4)));
     for (int hidden = 5; hidden < 8; ++hidden) {
@@ -162,6 +164,7 @@ TEST_P(PetSynthesisEmpty, WithoutCandidatesTheEmptyPackButtonLeadsByOpenState) {
         mPets->EnterUpgrade(3, true, c.state);
         ASSERT_TRUE(Settle());
     }
+    ASSERT_TRUE(PageTest::Binds<VeyGame::Pet_ComBinder>(page));
     EXPECT_TRUE(On(ShownOn<VeyGame::Pet_ComBinder>(page).pan_havepet));
     EXPECT_FALSE(On(ShownOn<VeyGame::Pet_ComBinder>(page).ListC_Pet));
     EXPECT_FALSE(On(ShownOn<VeyGame::Pet_ComBinder>(page).btn_AutoSelect));
@@ -201,6 +204,7 @@ TEST_F(PetSynthesis, BackFromTheSynthesisOpenedFromTheDetailPopUpReturnsToTheGri
     // The grid answers, and the pop-up opens again whole for the pet pressed.
     ASSERT_TRUE(Press(VeyGame::PanelType_PetHome, "pan_Pet1"));
     ASSERT_TRUE(Settle());
+    ASSERT_TRUE(PageTest::Binds<VeyGame::PetInfoBinder>(detail));
     const VeyGame::PetInfoBinder ui = ShownOn<VeyGame::PetInfoBinder>(detail);
     EXPECT_TRUE(On(ui.pan_PetInfo));
     EXPECT_EQ(3, detail->mShownPetId);
@@ -300,6 +304,7 @@ TEST_F(PetSynthesis, AnAcceptedSynthesisPlaysTheAbsorbAnimationThenUnlocksAndRef
     ClearEvents();
     ASSERT_TRUE(Press(PanelType_PetSynthesis, "btn_LevelUP"));
     EXPECT_TRUE(Locked(page)) << "locked while the request runs";
+    ASSERT_TRUE(PageTest::Binds<VeyGame::Pet_ComBinder>(page));
     EXPECT_FALSE(ShownOn<VeyGame::Pet_ComBinder>(page).ListC_Pet->mEnable);
     Frames(3);
     const auto sent = Sent(kSynthesisCmd);
@@ -359,6 +364,7 @@ TEST_P(PetSynthesisListPush, APetListDuringTheAbsorbAnimationLeavesItSound) {
     EXPECT_TRUE(Heard(433));
     EXPECT_EQ(hostKept, mPets->GetUpgradeInfo().GetHost() != nullptr);
     if (hostKept) {
+        ASSERT_TRUE(PageTest::Binds<VeyGame::Pet_ComBinder>(page));
         EXPECT_EQ("Sparky", ShownOn<VeyGame::Pet_ComBinder>(page).lab_PetName->GetTextA());
     }
 }
@@ -381,6 +387,7 @@ TEST_F(PetSynthesis, ALevelGainedPlaysTheLevelUpEffectBefore433AndScrollsToTheTo
     ASSERT_TRUE(Heard(433));
     EXPECT_LT(HeardAt(440), HeardAt(433));
     EXPECT_FALSE(Heard(439));
+    ASSERT_TRUE(PageTest::Binds<VeyGame::Pet_ComBinder>(page));
     EXPECT_TRUE(On(ShownOn<VeyGame::Pet_ComBinder>(page).pic_AniPetLvUP));
     EXPECT_FALSE(Locked(page));
     EXPECT_EQ("13", ShownOn<VeyGame::Pet_ComBinder>(page).lab_PetLv->GetTextA());
@@ -406,6 +413,7 @@ TEST_F(PetSynthesis, AHostReachingItsTopLevelRefusesMoreAndPlaysTheTopLevelEffec
     // Candidates: the three experience pets first, then Clover.
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(Press(PanelType_PetSynthesis, "pan_Pet" + std::to_string(i + 1)));
     EXPECT_TRUE(mPets->GetUpgradeInfo().mAtMax);
+    ASSERT_TRUE(PageTest::Binds<VeyGame::Pet_ComBinder>(page));
     EXPECT_TRUE(On(ShownOn<VeyGame::Pet_ComBinder>(page).lab_LevelMAXTips));
     ASSERT_TRUE(Press(PanelType_PetSynthesis, "pan_Pet4"));
     EXPECT_EQ(3u, mPets->GetUpgradeInfo().mMaterials.size()) << "no fourth pet";
@@ -429,6 +437,7 @@ TEST_F(PetSynthesis, WithoutAGlideOrEffectsToWaitForTheAnimationEndsAtOnce) {
     ASSERT_NE(nullptr, page);
     ASSERT_TRUE(Press(PanelType_PetSynthesis, "pan_Pet1"));
     // A layout whose grid has no row template and whose combine effect has no animation.
+    ASSERT_TRUE(PageTest::Binds<VeyGame::Pet_ComBinder>(page));
     ShownOn<VeyGame::Pet_ComBinder>(page).ListC_Pet->mItemTemplateCtrl = nullptr;
     ShownOn<VeyGame::Pet_ComBinder>(page).pic_AniCombine->DelFireAnimList();
     ClearEvents();
@@ -594,6 +603,7 @@ TEST_F(PetSynthesis, AHalfSecondFrameAtTheBounceStartStillHoldsTheHostForTwoSeco
     EXPECT_FALSE(page->mHolding);
     for (int i = 0; i < 100 && page->mBounceRunning; ++i) page->UpdatePetFly(0.033f);
     EXPECT_FALSE(page->mBounceRunning);
+    ASSERT_TRUE(PageTest::Binds<VeyGame::Pet_ComBinder>(page));
     EXPECT_EQ(page->mHostHome.y, ShownOn<VeyGame::Pet_ComBinder>(page).pic_AniPetIn->mRenderPT.ToReal(false).y);
 }
 
@@ -609,6 +619,7 @@ TEST_P(PetSynthesisGlide, TheGridGlidesToTheNearerWholeRow) {
     for (std::uint32_t id = 20; id < 32; ++id) AddPet(id, 105, 1, "Puff");
     PetSynthesisImpl* page = Open();
     ASSERT_NE(nullptr, page);
+    ASSERT_TRUE(PageTest::Binds<VeyGame::Pet_ComBinder>(page));
     ZoGUIListBoxCol* list = ShownOn<VeyGame::Pet_ComBinder>(page).ListC_Pet;
     const long pitch = 150;
     list->SetVScrollValue(static_cast<long>(c.scrolledRows * pitch));
