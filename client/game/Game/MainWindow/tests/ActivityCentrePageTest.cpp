@@ -95,6 +95,7 @@ protected:
         if (auto r = InLobby(); !r) return r;
         if (auto r = OpenCentre(); !r) return r;
         PressTab(1);
+        if (auto bound = PageTest::Binds<ActivityBinder>(Centre()); !bound) return bound;
         if (Centre()->mShownPanel != CentreShown().pan_bottom4) return ::testing::AssertionFailure() << "no task panel";
         return ::testing::AssertionSuccess();
     }

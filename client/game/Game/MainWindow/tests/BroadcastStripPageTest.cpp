@@ -129,6 +129,7 @@ TEST_F(BroadcastStripPageTest, ANoticeReplyWhileOneScrollsKeepsItFirstAndQueuesN
     BoardCastImpl* strip = Strip();
     ASSERT_NE(nullptr, strip);
     Frames(30);
+    ASSERT_TRUE(PageTest::Binds<VeyGame::BoardCastBinder>(strip));
     const float x = TextX(strip);
     // The server's list again, now led by an urgent notice.
     std::vector<PkgCS::Notice>& items = SignedInPlayer()->GetNoticeSystem()->GetBroadcastItem();
@@ -141,7 +142,6 @@ TEST_F(BroadcastStripPageTest, ANoticeReplyWhileOneScrollsKeepsItFirstAndQueuesN
         << "the scrolling notice stays first; the urgent one leads the waiting ones; 1 and 2 are not queued twice";
     Frames(4);
     EXPECT_LT(TextX(strip), x) << "the scrolling text keeps moving";
-    ASSERT_TRUE(PageTest::Binds<VeyGame::BoardCastBinder>(strip));
     EXPECT_EQ("Gold offers are cheaper this week.", Ui(strip).Context->GetTextA());
     strip->Start();
     EXPECT_EQ(4u, strip->mNotices.size());
@@ -163,6 +163,7 @@ TEST_F(BroadcastStripPageTest, SpeedIndicesAboveTwoScrollAtTheFirstSpeed) {
         strip->mRunning = false;
         strip->StartNextOneItem();
         BoardCastImpl::sElapsed = 0.0f;
+        ASSERT_TRUE(PageTest::Binds<VeyGame::BoardCastBinder>(strip));
         const float start = TextX(strip);
         // 33 ms frames: a step falls on every second frame, the first on the third.
         Frames(7);

@@ -155,10 +155,10 @@ TEST_F(BuyShopPageTest, TheBarsPlusOpensTheShopWhoseFrameAnimatesOnlyWhenItWasCl
     EXPECT_EQ(Lobby(), shop->mMainWindowComp);
     EXPECT_TRUE(shop->mVisible);
     EXPECT_EQ(BuyShopImpl::kPageGold, shop->mOpenPage);
+    ASSERT_TRUE(PageTest::Binds<buyBinder>(Shop()));
     EXPECT_TRUE(FrameAnimating()) << "the closed shop's frame plays its show animation";
     ClearEvents();
     // A close during the show animation is not taken.
-    ASSERT_TRUE(PageTest::Binds<buyBinder>(Shop()));
     PageTest::Tap(Ui().btn_cancel);
     EXPECT_EQ(BuyShopImpl::kPageGold, shop->mOpenPage);
     ASSERT_TRUE(Settle());

@@ -49,12 +49,12 @@ TEST_F(CurrencyBarPageTest, AmountsRollToThePlayersValues) {
     ASSERT_TRUE(SignIn());
     CommonHeartImpl* bar = Bar();
     ASSERT_NE(nullptr, bar);
+    ASSERT_TRUE(PageTest::Binds<VeyGame::Common_HeartCoinBinder>(bar));
     const std::vector<std::string> up = GoldFrames(bar, 20);
     EXPECT_EQ("62", up[0]) << "1234 / 20 + 1 a step";
     EXPECT_EQ("124", up[1]);
     EXPECT_EQ("1178", up[18]);
     EXPECT_EQ("1234", up[19]) << "the 20th frame lands on the amount";
-    ASSERT_TRUE(PageTest::Binds<VeyGame::Common_HeartCoinBinder>(bar));
     EXPECT_EQ("500", Ui(bar).label_crystal->GetTextA()) << "the shown bar's diamonds jump to the amount";
     Frames(1);
     EXPECT_TRUE(Snapshot("currency-bar"));

@@ -439,6 +439,7 @@ protected:
         Open();
         OpenNearby();
         ASSERT_NE(nullptr, mLobby->mLBSCallYou);
+        ASSERT_TRUE(NearbyBinds());
         Click(NearbyShown().btn_check);
         for (int i = 0; i < 30 && !Messages().mVisible; ++i) Frames(1);
         ASSERT_TRUE(Messages().mVisible);
@@ -457,7 +458,7 @@ protected:
 };
 
 TEST_F(LobbyMessageTest, ThreeSendersTheFirstWithTwoMessages) {
-    OpenMessages();
+    ASSERT_NO_FATAL_FAILURE(OpenMessages());
     EXPECT_EQ(kUIStatusLBSMessage, mLobby->TopUIStatus());
     EXPECT_FALSE(Nearby().mVisible);
     ASSERT_TRUE(PageTest::Binds<VeyGame::LBSMessageBinder>(mLobby->mLBSCallYou));
@@ -483,7 +484,7 @@ TEST_F(LobbyMessageTest, ThreeSendersTheFirstWithTwoMessages) {
 }
 
 TEST_F(LobbyMessageTest, AnUnknownSenderIsFetchedBeforeHisProfileOpens) {
-    OpenMessages();
+    ASSERT_NO_FATAL_FAILURE(OpenMessages());
     const std::size_t asked = Sent(kCmdStranger).size();
     ClickMessages(FindControl<ZoGUIControl>(MessageRow(2), "btn_LBSMessage"));
     EXPECT_NE(kUIStatusNearby, mLobby->TopUIStatus()) << "not before the details";
@@ -495,7 +496,7 @@ TEST_F(LobbyMessageTest, AnUnknownSenderIsFetchedBeforeHisProfileOpens) {
 }
 
 TEST_F(LobbyMessageTest, ClearingDeletesEveryMessageInOneRequest) {
-    OpenMessages();
+    ASSERT_NO_FATAL_FAILURE(OpenMessages());
     // The conversation history on the device goes with them.
     HistroyMessageBox& board = VeyGame::SignedInPlayer()->GetLBSSystem().GetMessageBox();
     const std::string history = board.GetFilePath();
@@ -524,7 +525,7 @@ TEST_F(LobbyMessageTest, ClearingDeletesEveryMessageInOneRequest) {
 
 TEST_F(LobbyMessageTest, NoMessagesShowTheEmptyState) {
     Sample().nearbyMessages.clear();
-    OpenMessages();
+    ASSERT_NO_FATAL_FAILURE(OpenMessages());
     ASSERT_TRUE(PageTest::Binds<VeyGame::LBSMessageBinder>(mLobby->mLBSCallYou));
     EXPECT_EQ(0ul, MessagesUi().ChallengeList->GetItemCount());
     EXPECT_TRUE(MessagesUi().lab_NoShow->mVisible);

@@ -121,6 +121,7 @@ protected:
 
 TEST_F(LobbyPageTest, OpensOnTheMainPageWithItsControlsAsLaidOut) {
     Open();
+    ASSERT_TRUE(LobbyBinds(Page()));
     EXPECT_EQ(0, SwiperPage());
     EXPECT_EQ(1, Page().mCurPanel);
     EXPECT_TRUE(Page().mVisible);
@@ -154,7 +155,6 @@ TEST_F(LobbyPageTest, OpensOnTheMainPageWithItsControlsAsLaidOut) {
     EXPECT_FALSE(Page().mPages[0].goldenHearts[0]->mVisible);
 
     // Where a name repeats, the page holds the control its part means.
-    ASSERT_TRUE(LobbyBinds(Page()));
     const struct {
         const char* what;
         const ZoGUIControl* control;
@@ -198,7 +198,7 @@ TEST_F(LobbyPageTest, OpensOnTheMainPageWithItsControlsAsLaidOut) {
     EXPECT_EQ("777", LobbyShown(Page()).ZoGUIPage2_lab_pricenum->GetTextA());
     EXPECT_NE("777", Page().m_spPricenum->GetTextA());
 
-    ToItemPage();
+    ASSERT_NO_FATAL_FAILURE(ToItemPage());
     ASSERT_TRUE(Snapshot("lobby-items"));
 }
 
@@ -231,7 +231,7 @@ TEST_F(LobbyPageTest, EachEntrysBadgeIsDrawnOverItsButton) {
 
 TEST_F(LobbyPageTest, TheSwiperEntersAndLeavesTheItemPage) {
     Open();
-    ToItemPage();
+    ASSERT_NO_FATAL_FAILURE(ToItemPage());
     EXPECT_EQ(2, Page().mCurPanel);
     EXPECT_TRUE(mLobby->mItemCostReserved) << "the chosen items' gold is reserved";
     ASSERT_NE(nullptr, Cat());
@@ -256,6 +256,7 @@ TEST_F(LobbyPageTest, WithoutTheCurrencyBarTheSwiperStillMoves) {
     ZoGUIControl* bar = pages[PanelType_PuzzleCommonHead];
     pages[PanelType_PuzzleCommonHead] = nullptr;
     Page().SetCurrPage(1, false);
+    ASSERT_TRUE(LobbyBinds(Page()));
     EXPECT_EQ(1, SwiperPage());
     Page().SetCurrPage(0, false);
     EXPECT_EQ(0, SwiperPage());
@@ -269,6 +270,7 @@ TEST_F(LobbyPageTest, ASwipeBeforeTheBaseInformationSwipesBackAndAsksAgain) {
     // A finger on a rank row drags the swiper as well.
     ASSERT_TRUE(Swipe("RankRow", -400, 0));
     ASSERT_TRUE(Settle());
+    ASSERT_TRUE(LobbyBinds(Page()));
     EXPECT_EQ(0, SwiperPage());
     EXPECT_EQ(1, Page().mCurPanel);
     EXPECT_EQ(boxes + 1, Boxes().size()) << "the box whose button asks again";
@@ -387,7 +389,7 @@ TEST_F(LobbyPageTest, TheSamplesSwitch8AndBattleTipArriveWithTheLogIn) {
     EXPECT_TRUE(VeyGame::SignedInPlayer()->mLoginSwitch8);
     EXPECT_FALSE(Shown("btn_more"));
     EXPECT_EQ(7, VeyGame::SignedInPlayer()->GetPlayerTips().mWaitingId);
-    ToItemPage();
+    ASSERT_NO_FATAL_FAILURE(ToItemPage());
     ASSERT_TRUE(PressOn(Page().mPages[1].start, "item page btn_start"));
     ASSERT_TRUE(Settle());
     EXPECT_EQ("Match four for a line blast.", Label("lab_HighTips"));
@@ -484,14 +486,15 @@ TEST_F(LobbyPageTest, ClicksWaitWhileTheSwiperSlidesOrTheRandomItemUnlocks) {
 
 TEST_F(LobbyPageTest, TheItemPanelClosesToWhereItCameFrom) {
     Open();
-    ToItemPage();
+    ASSERT_NO_FATAL_FAILURE(ToItemPage());
     ASSERT_TRUE(PressOn(Page().m_itemClose[0], "btn_close"));
     ASSERT_TRUE(Settle());
+    ASSERT_TRUE(LobbyBinds(Page()));
     EXPECT_EQ(0, SwiperPage()) << "no PvP: back to the rank list";
     EXPECT_EQ(1, Page().mCurPanel);
 
     // A chosen match: its stake back, back to the match page.
-    ToItemPage();
+    ASSERT_NO_FATAL_FAILURE(ToItemPage());
     MatchSystem& match = *VeyGame::SignedInPlayer()->GetMatchSystem();
     match.mBetState = 0;
     match.mChosenType = 3;
@@ -504,9 +507,8 @@ TEST_F(LobbyPageTest, TheItemPanelClosesToWhereItCameFrom) {
 
     // A prepared challenge: back to the friend list.
     BackToLobby();
-    ToItemPage();
+    ASSERT_NO_FATAL_FAILURE(ToItemPage());
     VeyGame::SignedInPlayer()->GetChallengeSystem()->GetPendingAction() = LocalRecord{0, 0, "FRIEND0001"};
-    ASSERT_TRUE(LobbyBinds(Page()));
     ASSERT_TRUE(PressOn(LobbyShown(Page()).pan_item_PVP->mVisible ? Page().m_itemClose[1] : Page().m_itemClose[0],
                         "btn_close"));
     EXPECT_EQ((std::vector<UIStatus>{kUIStatusMain, kUIStatusMatch, kUIStatusChallenge}), Stack(*mLobby));
@@ -518,7 +520,7 @@ TEST_F(LobbyPageTest, TheItemPanelClosesToWhereItCameFrom) {
 
 TEST_F(LobbyPageTest, ATouchOnASlotsPictureChoosesThatSlot) {
     Open();
-    ToItemPage();
+    ASSERT_NO_FATAL_FAILURE(ToItemPage());
     ASSERT_TRUE(LobbyBinds(Page()));
     ASSERT_TRUE(PressOn(LobbyShown(Page()).pan_item_pan_item_pan_Selectitem_pic_right[3], "slot 3's pic_right"));
     EXPECT_TRUE(SlotChosen(3));
@@ -530,7 +532,7 @@ TEST_F(LobbyPageTest, ATouchOnASlotsPictureChoosesThatSlot) {
 
 TEST_F(LobbyPageTest, AWaitingBattleTipShowsAndItsTapStartsTheRound) {
     Open();
-    ToItemPage();
+    ASSERT_NO_FATAL_FAILURE(ToItemPage());
     PlayerTips& tips = VeyGame::SignedInPlayer()->GetPlayerTips();
     tips.mWaitingId = 4;
     tips.mText = "Combos fill the super bar.";

@@ -218,6 +218,7 @@ TEST_F(MailBoxPageTest, TheLobbysMailButtonListsTheSamplesHeartMail) {
     ASSERT_NE(nullptr, prop);
     EXPECT_EQ("Weekly reward", prop->mTitle);
     EXPECT_EQ("Your weekly medal reward.", prop->mContent);
+    ASSERT_TRUE(PageTest::Binds<VeyGame::MailSystemRowBinder>(prop));
     EXPECT_EQ(2u, RowUi(prop).pc_SystemPic->mIndex) << "the icon key wins over the attachment";
     EXPECT_EQ(1u, prop->mAttachMask);
     EXPECT_TRUE(RowUi(prop).pic_unRead->mVisible);
@@ -566,6 +567,7 @@ TEST_F(MailBoxPageTest, SystemMailChecksWhatThePlayerCanHoldAndShowsTheReceipt) 
     ASSERT_TRUE(Press("btn_SystemTab"));
     SystemMailVisual* none = SystemRow(box, 204);
     ASSERT_NE(nullptr, none);
+    ASSERT_TRUE(PageTest::Binds<VeyGame::MailSystemRowBinder>(none));
     PageTest::Tap(RowUi(none).lab_ItemName);
     Frames(3);
     EXPECT_GE(Sent(PkgCS::kCmdMailSetStatusReq).size(), 1u) << "the mail is marked read";

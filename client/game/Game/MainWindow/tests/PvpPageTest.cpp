@@ -449,6 +449,7 @@ TEST_F(PvpPageTest, ARowsCupsNewMarkAndLandlordFollowTheRivalAndThePlayersRecord
         VeyGame::SignedInPlayer()->RefreshPVPData(mine);
         page.RefreshChallInfo();
         Frames(2);
+        ASSERT_TRUE(PageTest::Binds<PVPBinder>(Page<ChallengeRankImpl>(PanelType_ChallengeRank)));
         ZoGUIListBoxAdvItem* row = ChallRow("FRIEND0005");
         ASSERT_NE(nullptr, row);
         EXPECT_EQ(c.shown, PageRows::RowText(row, "lab_Numwin"));
@@ -538,6 +539,7 @@ TEST_F(PvpPageTest, ARowsButtonsTakeTheChallengeToTheItemPageOrPokeTheRival) {
     EXPECT_EQ(-1, Challenges().GetPendingAction().kind);
 
     // A row whose rival the page no longer knows tells the challenge error.
+    ASSERT_TRUE(PageTest::Binds<PVPBinder>(Page<ChallengeRankImpl>(PanelType_ChallengeRank)));
     ZoGUIListBoxAdvItem* row = ChallRow("FRIEND0001");
     ASSERT_NE(nullptr, row);
     row->mUserText.clear();
@@ -560,6 +562,7 @@ TEST_F(PvpPageTest, NamesAndRepliesFromOutsideAreShownAndTakenSafely) {
     elin->name = "%s<b>%n";
     Rank().RefreshChallInfo();
     Frames(2);
+    ASSERT_TRUE(PageTest::Binds<PVPBinder>(Page<ChallengeRankImpl>(PanelType_ChallengeRank)));
     ASSERT_NE(nullptr, ChallRow("FRIEND0005"));
     EXPECT_EQ("%s<b>%n", PageRows::RowText(ChallRow("FRIEND0005"), "lab_name"));
 
@@ -582,7 +585,6 @@ TEST_F(PvpPageTest, NamesAndRepliesFromOutsideAreShownAndTakenSafely) {
     Frames(3);
     Rank().RefreshChallInfo();
     Frames(2);
-    ASSERT_TRUE(PageTest::Binds<PVPBinder>(Page<ChallengeRankImpl>(PanelType_ChallengeRank)));
     EXPECT_EQ(55u, Shown().pan_PVPMyListList_ChallengeList->GetItemCount())
         << "the five of the sample and the fifty of the full push";
     EXPECT_EQ("53", Shown().lab_myListTips->GetTextA());

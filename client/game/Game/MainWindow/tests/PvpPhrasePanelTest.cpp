@@ -55,6 +55,7 @@ protected:
     void OpenPanel() {
         ASSERT_TRUE(Press(PanelType_ChallengeRank, "btn_SetChat"));
         ASSERT_TRUE(Settle());
+        ASSERT_TRUE(PageTest::Binds<PVPBinder>(Page<ChallengeRankImpl>(PanelType_ChallengeRank)));
         ASSERT_TRUE(Shown().pan_chat->mVisible);
     }
     // Focus on a box, the keyboard's whole text (when given), and focus away.
@@ -99,7 +100,7 @@ protected:
 
 TEST_F(PvpPhrasePanelTest, DefaultsShowUntilAPhraseIsSavedOnLeavingItsChangedBox) {
     OpenPvpPage();
-    OpenPanel();
+    ASSERT_NO_FATAL_FAILURE(OpenPanel());
     ChallengeRankImpl& page = Rank();
     ASSERT_TRUE(PageTest::Binds<PVPBinder>(Page<ChallengeRankImpl>(PanelType_ChallengeRank)));
     const PVPBinder shown = Shown();
@@ -135,7 +136,7 @@ TEST_F(PvpPhrasePanelTest, DefaultsShowUntilAPhraseIsSavedOnLeavingItsChangedBox
     EXPECT_FALSE(shown.pan_chat->mVisible);
     EXPECT_TRUE(page.mVisible) << "back on the PvP page";
     PVPChatManager::Release();
-    OpenPanel();
+    ASSERT_NO_FATAL_FAILURE(OpenPanel());
     EXPECT_EQ(won, shown.edit_WinText->GetTextA());
     EXPECT_EQ(pasted.substr(0, most), shown.edit_LoseText->GetTextA());
 
@@ -147,7 +148,7 @@ TEST_F(PvpPhrasePanelTest, DefaultsShowUntilAPhraseIsSavedOnLeavingItsChangedBox
 
 TEST_F(PvpPhrasePanelTest, TheFirstCommonEditInAScrolledListSavesEveryRowUnderItsOwnIndex) {
     OpenPvpPage();
-    OpenPanel();
+    ASSERT_NO_FATAL_FAILURE(OpenPanel());
     ASSERT_TRUE(PageTest::Binds<PVPBinder>(Page<ChallengeRankImpl>(PanelType_ChallengeRank)));
     const PVPBinder shown = Shown();
     ZoGUIListBoxCol* list = shown.ListC_SetChat;
@@ -184,7 +185,7 @@ TEST_F(PvpPhrasePanelTest, TheFirstCommonEditInAScrolledListSavesEveryRowUnderIt
     PVPChatManager::Release();
     ASSERT_TRUE(Press(PanelType_ChallengeRank, "btn_Back"));
     ASSERT_TRUE(Settle());
-    OpenPanel();
+    ASSERT_NO_FATAL_FAILURE(OpenPanel());
     list->SetVScrollValue(0);
     Frames(2);
     ASSERT_NE(nullptr, RowBox(0));

@@ -161,6 +161,7 @@ TEST_F(ReplayPagesTest, EachKindListsItsFilesAndATappedRowGoesToTheRound) {
         ASSERT_NE(nullptr, archive);
         EXPECT_TRUE(archive->mVisible);
         EXPECT_EQ(c.kind, archive->mListKind);
+        ASSERT_TRUE(PageTest::Binds<VeyGame::VeyUI_Debug_LoadBinder>(archive));
         EXPECT_EQ(c.rows, Rows(*archive));
         if (c.kind == DebugArchivesUIImpl::kKindSavedBoards) {
             Frames(2);
@@ -169,7 +170,6 @@ TEST_F(ReplayPagesTest, EachKindListsItsFilesAndATappedRowGoesToTheRound) {
         ai->got.clear();
         const int resumes = Resumes();
         ClearEvents();
-        ASSERT_TRUE(PageTest::Binds<VeyGame::VeyUI_Debug_LoadBinder>(archive));
         PageTest::Tap(ArchiveUi(archive).ListBoxAdv_SelectFile->GetItem(c.rows.size() - 1));
         ASSERT_TRUE(Settle());
         ASSERT_EQ(1u, ai->got.size());
@@ -189,9 +189,9 @@ TEST_F(ReplayPagesTest, AReplayShowsTheVideoOptionsWhoseBackReturnsToTheList) {
     DebugArchivesUIImpl* archive = OpenFromThePanel("btn_LoadVideo");
     ASSERT_NE(nullptr, archive);
     EXPECT_EQ(DebugArchivesUIImpl::kKindReplays, archive->mListKind);
+    ASSERT_TRUE(PageTest::Binds<VeyGame::VeyUI_Debug_LoadBinder>(archive));
     EXPECT_EQ(std::vector<std::string>{"replay_one"}, Rows(*archive));
     ai->got.clear();
-    ASSERT_TRUE(PageTest::Binds<VeyGame::VeyUI_Debug_LoadBinder>(archive));
     PageTest::Tap(ArchiveUi(archive).ListBoxAdv_SelectFile->GetItem(0ul));
     ASSERT_TRUE(Settle());
     ASSERT_EQ(1u, ai->got.size());

@@ -125,8 +125,8 @@ TEST_F(SharePageTest, AnAcceptedShareSucceedsAndARefusedOneFailsAndIsRetried) {
     ASSERT_NE(nullptr, page);
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(page->mVisible);
-    EXPECT_EQ(kShareAsking, Panels(*page));
     ASSERT_TRUE(PageTest::Binds<VeyGame::Vey_ShareBinder>(page));
+    EXPECT_EQ(kShareAsking, Panels(*page));
     EXPECT_EQ(Text(100127), Ui(page).lab_PopQu->GetTextA()) << "the share message's title";
     EXPECT_EQ("My best is 1234!", Ui(page).lab_PopQuTips->GetTextA());
     // The message's picture (the medal the tools draw) is the picture's texture.
@@ -244,6 +244,7 @@ TEST_F(SharePageTest, AShareNoAnswerReachesFailsAfterTheRequestTimeOut) {
     EXPECT_EQ(std::vector<std::int32_t>{GameEvent_SendResultShare}, HeardOf({GameEvent_SendResultShare}));
     EXPECT_TRUE(Sent(PkgCS::kCmdShareFriendExceedReq).empty());
     EXPECT_TRUE(Sent(PkgCS::kCmdShareShowoffToLumeoReq).empty());
+    ASSERT_TRUE(PageTest::Binds<VeyGame::Vey_ShareBinder>(page));
     EXPECT_EQ(kShareWaiting, Panels(*page));
 
     const float limit = ZoCSSocketService::GetInstance()->GetTimeOut();
@@ -253,7 +254,6 @@ TEST_F(SharePageTest, AShareNoAnswerReachesFailsAfterTheRequestTimeOut) {
     Advance(1000);
     Frames(1);
     EXPECT_EQ(kShareFailed, Panels(*page));
-    ASSERT_TRUE(PageTest::Binds<VeyGame::Vey_ShareBinder>(page));
     EXPECT_TRUE(Ui(page).btn_Retry->mEnable);
     EXPECT_TRUE(Snapshot("share-timed-out"));
     ASSERT_TRUE(Press(PanelType_Share, "btn_Retry"));

@@ -239,11 +239,11 @@ TEST_F(SpecialShowTest, EachSpecialShowsItsTitleDescriptionAndProgress) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
+        ASSERT_TRUE(
+            PageTest::Binds<VeyGame::SpecialShowBinder>(Page<AchievementSpecialShowImpl>(PanelType_SpecialShow)));
         if (c.index != Show().mCurrentIndex) Choose(c.index);
         ASSERT_EQ(c.index, Show().mCurrentIndex);
         EXPECT_EQ(c.title, ShownTitle());
-        ASSERT_TRUE(
-            PageTest::Binds<VeyGame::SpecialShowBinder>(Page<AchievementSpecialShowImpl>(PanelType_SpecialShow)));
         EXPECT_EQ(c.description, ShowUi().lab_Des->GetTextA());
         EXPECT_EQ(c.progress, Progress());
         EXPECT_EQ(c.name, ShowUi().lab_AchName->GetTextA());
@@ -349,6 +349,7 @@ TEST_F(SpecialShowTest, OnlyTheChosenBigPictureIsInTheTextureCache) {
         }
         return cache->GetEntry(it->second)->mTexture != nullptr;
     };
+    ASSERT_TRUE(PageTest::Binds<VeyGame::SpecialShowBinder>(Page<AchievementSpecialShowImpl>(PanelType_SpecialShow)));
     Choose(1);  // special 3
     EXPECT_TRUE(loaded(3));
     EXPECT_FALSE(loaded(1));
