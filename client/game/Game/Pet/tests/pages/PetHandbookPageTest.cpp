@@ -116,6 +116,7 @@ TEST_F(PetHandbook, OwnedSpeciesShowTheirPictureAndTheOthersTheirShadow) {
     };
     for (const BookRow& row : rows) {
         SCOPED_TRACE(row.index);
+        ASSERT_TRUE(PageTest::Binds<VeyGame::PetHandBookBinder>(Book()));
         ASSERT_TRUE(On(BookCell(row.index)));
         auto* name = InBookCell<ZoGUILabelCondition>(row.index, "labc_PetName");
         EXPECT_EQ(row.name, NameEntry(name));
@@ -128,7 +129,6 @@ TEST_F(PetHandbook, OwnedSpeciesShowTheirPictureAndTheOthersTheirShadow) {
         }
     }
     for (int index = 5; index < 8; ++index) EXPECT_FALSE(On(BookCell(index))) << index;
-    ASSERT_TRUE(PageTest::Binds<VeyGame::PetHandBookBinder>(Book()));
     EXPECT_FALSE(On(ShownOn<VeyGame::PetHandBookBinder>(Book()).pan_PetInfo));
     Frames(2);
     EXPECT_TRUE(Snapshot("pet-handbook"));

@@ -395,6 +395,7 @@ TEST_F(PetOverview, EachSkillSlotShowsItsIconItsEmptyMarkOrItsLockWithTheOpening
         const VeyGame::PetSkillGrid* grid = skills->GetPetSkillGridByIndex(i);
         const bool open = grid->IsOpen();
         const bool learnt = grid->HasPetSkill();
+        ASSERT_TRUE(PageTest::Binds<PetOverviewBinder>(PageOf<PetOverviewImpl>(PanelType_PetOverview)));
         const auto& slot = SlotOf(i);
         EXPECT_EQ(!open, slot.lab_lock->mVisible);
         EXPECT_EQ(open && !learnt, slot.lab_nolearn->mVisible);

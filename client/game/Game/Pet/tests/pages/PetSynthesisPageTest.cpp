@@ -86,6 +86,7 @@ TEST_F(PetSynthesis, TheGridShowsTheCandidatesAndATapChoosesOrUnchoosesAPet) {
     PetSynthesisImpl* page = Open();
     ASSERT_NE(nullptr, page);
     // Honey, the experience pet, first; then Clover at its top level; Sparky is the host.
+    ASSERT_TRUE(PageTest::Binds<VeyGame::Pet_ComBinder>(page));
     ASSERT_NE(nullptr, Cell(page, 0));
     EXPECT_TRUE(On(VeyGame::FindControl<ZoGUILabel>(Cell(page, 0), "lab_EXPtag")));
     EXPECT_FALSE(On(VeyGame::FindControl<ZoGUILabel>(Cell(page, 0), "lab_Maxlv")));
@@ -93,7 +94,6 @@ TEST_F(PetSynthesis, TheGridShowsTheCandidatesAndATapChoosesOrUnchoosesAPet) {
     EXPECT_FALSE(On(VeyGame::FindControl<ZoGUILabel>(Cell(page, 1), "lab_EXPtag")));
     EXPECT_FALSE(On(Cell(page, 2)));
     EXPECT_FALSE(On(Cell(page, 3)));
-    ASSERT_TRUE(PageTest::Binds<VeyGame::Pet_ComBinder>(page));
     EXPECT_FALSE(On(ShownOn<VeyGame::Pet_ComBinder>(page).pan_havepet));
     EXPECT_TRUE(On(ShownOn<VeyGame::Pet_ComBinder>(page).btn_AutoSelect));
     EXPECT_TRUE(On(ShownOn<VeyGame::Pet_ComBinder>(page).lab_PetLvUPtips));
@@ -294,6 +294,7 @@ TEST_F(PetSynthesis, NothingChosenAsksForAMaterialAndSendsNothing) {
     EXPECT_EQ(std::vector<std::string>{Text(530204)}, boxes[0].texts);
     Frames(2);
     EXPECT_TRUE(Sent(kSynthesisCmd).empty());
+    ASSERT_TRUE(PageTest::Binds<VeyGame::Pet_ComBinder>(page));
     EXPECT_FALSE(Locked(page));
 }
 
@@ -303,8 +304,8 @@ TEST_F(PetSynthesis, AnAcceptedSynthesisPlaysTheAbsorbAnimationThenUnlocksAndRef
     ASSERT_TRUE(Press(PanelType_PetSynthesis, "pan_Pet1"));
     ClearEvents();
     ASSERT_TRUE(Press(PanelType_PetSynthesis, "btn_LevelUP"));
-    EXPECT_TRUE(Locked(page)) << "locked while the request runs";
     ASSERT_TRUE(PageTest::Binds<VeyGame::Pet_ComBinder>(page));
+    EXPECT_TRUE(Locked(page)) << "locked while the request runs";
     EXPECT_FALSE(ShownOn<VeyGame::Pet_ComBinder>(page).ListC_Pet->mEnable);
     Frames(3);
     const auto sent = Sent(kSynthesisCmd);
@@ -360,11 +361,11 @@ TEST_P(PetSynthesisListPush, APetListDuringTheAbsorbAnimationLeavesItSound) {
         FakePackages::CopyText(ntf.pets[0].name, hostKept ? "Sparky" : "Clover");
     }));
     ASSERT_TRUE(AbsorbOver());
+    ASSERT_TRUE(PageTest::Binds<VeyGame::Pet_ComBinder>(page));
     EXPECT_FALSE(Locked(page));
     EXPECT_TRUE(Heard(433));
     EXPECT_EQ(hostKept, mPets->GetUpgradeInfo().GetHost() != nullptr);
     if (hostKept) {
-        ASSERT_TRUE(PageTest::Binds<VeyGame::Pet_ComBinder>(page));
         EXPECT_EQ("Sparky", ShownOn<VeyGame::Pet_ComBinder>(page).lab_PetName->GetTextA());
     }
 }
@@ -455,6 +456,7 @@ TEST_F(PetSynthesis, ARefusalUnlocksThePageWithTheChoiceKept) {
     ASSERT_TRUE(Press(PanelType_PetSynthesis, "pan_Pet1"));
     ASSERT_TRUE(Press(PanelType_PetSynthesis, "btn_LevelUP"));
     Frames(4);
+    ASSERT_TRUE(PageTest::Binds<VeyGame::Pet_ComBinder>(page));
     EXPECT_FALSE(Locked(page));
     EXPECT_EQ(std::vector<std::int32_t>{5}, mPets->GetUpgradeInfo().mMaterials);
     EXPECT_TRUE(Chosen(page, 0));
@@ -469,6 +471,7 @@ TEST_F(PetSynthesis, NoAnswerUnlocksThePageAfterTheSessionTimeOut) {
     ASSERT_TRUE(Press(PanelType_PetSynthesis, "pan_Pet1"));
     ASSERT_TRUE(Press(PanelType_PetSynthesis, "btn_LevelUP"));
     Frames(30);
+    ASSERT_TRUE(PageTest::Binds<VeyGame::Pet_ComBinder>(page));
     EXPECT_TRUE(Locked(page));
     for (int i = 0; i < 40 && Locked(page); ++i) Advance(1000);
     EXPECT_FALSE(Locked(page));
@@ -483,6 +486,7 @@ TEST_F(PetSynthesis, ARequestTheControllerDoesNotSendLeavesThePageUnlocked) {
     ASSERT_TRUE(Press(PanelType_PetSynthesis, "btn_LevelUP"));
     Frames(2);
     EXPECT_TRUE(Sent(kSynthesisCmd).empty());
+    ASSERT_TRUE(PageTest::Binds<VeyGame::Pet_ComBinder>(page));
     EXPECT_FALSE(Locked(page));
 }
 
@@ -516,6 +520,7 @@ TEST_P(PetSynthesisConfirm, AThreeStarPetIsConfirmedTheFirstThreeTimes) {
     EXPECT_EQ((std::vector<std::string>{Text(530210), Text(530209)}), boxes[0].texts);
     EXPECT_EQ(20, boxes[0].kind1);
     EXPECT_EQ(21, boxes[0].kind2);
+    ASSERT_TRUE(PageTest::Binds<VeyGame::Pet_ComBinder>(page));
     EXPECT_FALSE(Locked(page));
     // A cancel sends and counts nothing.
     ASSERT_TRUE(AnswerBox(1));
@@ -568,6 +573,7 @@ TEST_F(PetSynthesis, TheTutorialChoosesTheFirstPetThatIsNotTheHostAndSendsWithou
     mPets->OnTutorialActionOver(33);
     EXPECT_EQ(0, page->mState);
     EXPECT_TRUE(Boxes().empty()) << "no confirmation in the tutorial";
+    ASSERT_TRUE(PageTest::Binds<VeyGame::Pet_ComBinder>(page));
     EXPECT_TRUE(Locked(page));
     Frames(3);
     EXPECT_EQ(1u, Sent(kSynthesisCmd).size());
@@ -583,6 +589,7 @@ TEST_F(PetSynthesis, TheTutorialStepWithoutASecondPetChoosesNothing) {
     EXPECT_TRUE(mPets->GetUpgradeInfo().mMaterials.empty());
     mPets->OnTutorialActionOver(33);
     EXPECT_EQ(std::vector<std::string>{Text(530204)}, Boxes().empty() ? std::vector<std::string>() : Boxes()[0].texts);
+    ASSERT_TRUE(PageTest::Binds<VeyGame::Pet_ComBinder>(page));
     EXPECT_FALSE(Locked(page));
 }
 
