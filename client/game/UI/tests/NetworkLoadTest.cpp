@@ -1,4 +1,5 @@
 #include <set>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -21,10 +22,21 @@ protected:
             VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_NetworkLoad, false));
     }
     static bool Showing() { return Page() != nullptr && Page()->mVisible; }
+    // Whether the indicator binds; a failure names the first control missing, so that a test
+    // asserting it stops by that name before it reads the indicator.
+    static ::testing::AssertionResult Binds(VeyGame::Vey_LoadingBinder& shown) {
+        std::string problem;
+        if (shown.Bind(Page(), &problem)) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << problem;
+    }
+    static ::testing::AssertionResult Binds() {
+        VeyGame::Vey_LoadingBinder shown;
+        return Binds(shown);
+    }
     // What the indicator shows, read through its own binder.
     static VeyGame::Vey_LoadingBinder Ui() {
         VeyGame::Vey_LoadingBinder shown;
-        EXPECT_TRUE(shown.Bind(Page()));
+        EXPECT_TRUE(Binds(shown));
         return shown;
     }
     static std::vector<unsigned> Ids(std::initializer_list<unsigned> ids) { return ids; }
@@ -84,6 +96,7 @@ TEST_F(NetworkLoadTest, WithoutStopShowsAtOnceAndCancelsTheDelayedShow) {
     Popup()->ShowNetworkLoadWithOutStop("", 8, false);
     EXPECT_TRUE(Showing());
     EXPECT_EQ(0u, Popup()->GetDelayTimer());
+    ASSERT_TRUE(Binds());
     EXPECT_EQ(0.0f, Ui().pic_LoadingBG->mAlpha);
     Popup()->ResetNetworkLoad();
     Frame();
@@ -111,6 +124,7 @@ TEST_F(NetworkLoadTest, EachShowingPicksATipAndTheLoadingLabelStaysEmpty) {
         "Pets grow stronger with every round they join.", "Save your diamonds for the weekly contest."};
     for (int round = 0; round < 2; ++round) {
         Popup()->ShowNetworkLoad("loading", 7, true);
+        ASSERT_TRUE(Binds());
         Ui().lab_LoginTips->SetTextA("");
         Frames(10);
         ASSERT_TRUE(Showing());

@@ -76,10 +76,14 @@ protected:
         entry.rank = rank;
         return entry;
     }
-    // The controls of a row of the list (all null when there is no row).
+    // The controls of a row of the list (all null when there is no row); a row without one of them
+    // fails the test naming it.
     static VeyGame::tpl_LevelFriendBinder RowControls(ZoGUIListBoxAdvItem* item) {
         VeyGame::tpl_LevelFriendBinder row;
-        if (item != nullptr && !row.Bind(item)) row = {};
+        if (std::string problem; item != nullptr && !row.Bind(item, &problem)) {
+            ADD_FAILURE() << problem;
+            row = {};
+        }
         return row;
     }
 

@@ -30,6 +30,14 @@ template <class Binder>
     return ::testing::AssertionFailure() << problem;
 }
 
+// The same for a binder of that class made for the asking: what a test asserts before it reads a page
+// through a helper that hands its binder back by value (and so cannot stop the test itself).
+template <class Binder>
+::testing::AssertionResult Binds(ZoGUIControl* root) {
+    Binder binder;
+    return Binds(binder, root);
+}
+
 // What a page (or a row) shows, read through a binder of its own: one the build wrote for its
 // layout or template. A failed binding fails the test naming the control.
 template <class Binder>

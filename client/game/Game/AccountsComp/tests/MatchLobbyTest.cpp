@@ -16,6 +16,7 @@
 #include "MainWindowComp.h"
 #include "MatchSystem.h"
 #include "PageRowsSupport.h"
+#include "PageTouch.h"
 #include "PetInfoDesignHelper.h"
 #include "PuzzleCommonHeadImpl.h"
 #include "PvpNewMatchImpl.h"
@@ -65,10 +66,11 @@ protected:
     }
 
     static PvpNewMatchImpl* Page() { return PageOf<PvpNewMatchImpl>(PanelType_PvpNewMatch); }
-    // What the page shows, read through the test's own binder.
+    // What the page shows, read through the test's own binder. OpenFromLobby asserts that it binds,
+    // so that a missing control stops a test by its name before any check reads it.
     static PVPMatch2Binder MatchUi() {
         PVPMatch2Binder shown;
-        EXPECT_TRUE(Page() != nullptr && shown.Bind(Page()));
+        EXPECT_TRUE(PageTest::Binds(shown, Page()));
         return shown;
     }
     static MatchSystem& Match() { return *VeyGame::SignedInPlayer()->GetMatchSystem(); }
@@ -83,7 +85,9 @@ protected:
         if (auto pressed = Press("btn_PVP"); !pressed) return pressed;
         if (!FramesUntil([] { return Page() != nullptr && Page()->mVisible; }, 120))
             return ::testing::AssertionFailure() << "the match lobby did not open";
-        return Settle();
+        if (auto settled = Settle(); !settled) return settled;
+        PVPMatch2Binder shown;
+        return PageTest::Binds(shown, Page());
     }
     // A finger on a control the page bound (names repeat among the match panels).
     ::testing::AssertionResult TapOn(ZoGUIControl* control, const std::string& name) {

@@ -53,6 +53,10 @@ using PageTest::ShownOn;
 VeyUI_LevelUPBinder ShownBy(LevelUpImpl* page) { return ShownOn<VeyUI_LevelUPBinder>(page); }
 VeyUI_WeeklyMedalBinder ShownBy(GetMedalImpl* page) { return ShownOn<VeyUI_WeeklyMedalBinder>(page); }
 Vey_MedalshowBinder ShownBy(AchievementUnlockImpl* page) { return ShownOn<Vey_MedalshowBinder>(page); }
+// Whether each binds: a test asserts it before it reads the page through ShownBy, so that a missing
+// control stops it by its name.
+::testing::AssertionResult ShownBinds(LevelUpImpl* page) { return PageTest::Binds<VeyUI_LevelUPBinder>(page); }
+::testing::AssertionResult ShownBinds(GetMedalImpl* page) { return PageTest::Binds<VeyUI_WeeklyMedalBinder>(page); }
 
 class MedalPopups : public ResultScene {
 protected:
@@ -200,6 +204,7 @@ TEST_F(MedalPopups, TheLevelUpTextsAndEveryShowingRestartsItsPicture) {
     } cases[] = {{12, 5, "12", "5%"}, {1, 0, "1", "0%"}, {4, -3, "4", "-3%"}};
     for (const Case& c : cases) {
         page->SetLevelNum(c.level, c.bonus);
+        ASSERT_TRUE(ShownBinds(page));
         EXPECT_EQ(c.levelText, ShownBy(page).lab_LevelNum->GetTextA());
         EXPECT_EQ(c.bonusText, ShownBy(page).lab_Bonusadd->GetTextA());
     }
@@ -227,6 +232,7 @@ TEST_F(MedalPopups, AfterARoundTheMedalShowsTheResultTextsAndOnlyTheContinueButt
         page->Show(true);
         page->SetMedalInfo(grade);
         ASSERT_TRUE(Settle());
+        ASSERT_TRUE(ShownBinds(page));
         EXPECT_EQ(static_cast<unsigned long>(grade), ShownBy(page).pic_medal->mIndex);
         EXPECT_EQ(Text(kTextResultMedal + grade), Label("lab_Description"));
         EXPECT_TRUE(Shown("pic_EnterTop"));
@@ -256,6 +262,7 @@ TEST_P(LobbyMedal, TheGradeAndSwitchEightChooseTheButtonsAndTheConfirmOpensTheWe
     EXPECT_EQ(GetMedalImpl::kOpenerLobby, page->mOpener);
     EXPECT_TRUE(page->mAlwaysTop);
     EXPECT_EQ(Text(kTextLobbyMedal + c.grade), Label("lab_Description"));
+    ASSERT_TRUE(ShownBinds(page));
     EXPECT_EQ(static_cast<unsigned long>(c.grade), ShownBy(page).pic_medal->mIndex);
     EXPECT_TRUE(Shown("pic_Congr"));
     EXPECT_FALSE(Shown("pic_EnterTop"));
@@ -311,6 +318,7 @@ TEST_F(MedalPopups, TheChatSharePanelSendsAPhotoAndTheFeedTakesOneShareAShowing)
     ASSERT_TRUE(FramesUntil([this] { return !Sent(kShareReport).empty(); }, 10));
     PanelCenter::self->Notify(KestrelCtrlMsg_ShareSucceeded, nullptr);
     EXPECT_FALSE(page->mFeedSharing);
+    ASSERT_TRUE(ShownBinds(page));
     EXPECT_FALSE(ShownBy(page).btn_CpZoneShare->mEnable);
     ASSERT_TRUE(Settle());
     EXPECT_FALSE(Shown("pan_Shareto"));
@@ -349,6 +357,7 @@ TEST_F(MedalPopups, TheImSharePanelKeepsTheSocialSpaceToOneShowOffAndAGuestGetsA
     EXPECT_TRUE(Shown("btn_KoFriendShare"));
     EXPECT_TRUE(Shown("btn_LumeoShare"));
     EXPECT_FALSE(Shown("btn_CpZoneShare"));
+    ASSERT_TRUE(ShownBinds(page));
     EXPECT_FALSE(ShownBy(page).btn_LumeoShare->mEnable) << "today's show-off went out";
     ASSERT_TRUE(Press(PanelType_GetMedal, "btn_KoFriendShare"));
     ASSERT_TRUE(FramesUntil([this] { return !Sent(kShareReport).empty(); }, 10));

@@ -47,7 +47,8 @@ protected:
         if (before) before();
         if (auto result = EnterWorld(VeyGame::LOAD_ACCOUNTS); !result) return result;
         if (MonsterMap() == nullptr || !MonsterMap()->mShown) return ::testing::AssertionFailure() << "no replay";
-        return ::testing::AssertionSuccess();
+        if (auto map = PageTest::Binds<VeyGame::PVE_PetBinder>(MonsterMap()); !map) return map;
+        return ScoreBinds();
     }
     // The bosses that fell, in order, from the events 481.
     std::vector<std::int32_t> Fallen() const {
@@ -63,10 +64,10 @@ protected:
         return found != MonsterMap()->mMonsterPanels.end() ? found->second->self : nullptr;
     }
     static bool Scrolling() { return MonsterMap()->mScrolling && MonsterMap()->mStartDelay >= 1.5f; }
-    // The map's controls as its description names them.
+    // The map's controls as its description names them; EnterReplay asserts that they bind.
     static VeyGame::PVE_PetBinder MapUi() {
         VeyGame::PVE_PetBinder shown;
-        EXPECT_TRUE(shown.Bind(MonsterMap()));
+        EXPECT_TRUE(PageTest::Binds(shown, MonsterMap()));
         return shown;
     }
 };

@@ -228,6 +228,7 @@ TEST_F(PvpChallengeRun, AnAnsweredChallengeLostClearlyTakesRevengeFromTheResult)
     ASSERT_TRUE(Shown("btn_RestartSelfLose"));
 
     // Revenge: the lobby's item page with a new challenge to the same rival.
+    ASSERT_TRUE(PvpBinds(Page()));
     ZoGUIControl* revenge = PvpUi(Page()).btn_RestartSelfLose;
     ASSERT_TRUE(PageTest::Touchable(revenge, "btn_RestartSelfLose"));
     PageTest::Tap(revenge);

@@ -170,6 +170,7 @@ TEST_F(PvpMatchEndToEnd, ALostMatchShowsTheRivalLeaving) {
     // The idle heartbeat after the result tells that the rival left.
     ASSERT_TRUE(FramesUntil([this] { return Shown("lab_Nobodytips"); }, 400));
     EXPECT_TRUE(SentStatus(PkgCS::PVPMATCH_IDLE));
+    ASSERT_TRUE(PvpBinds(ResultPage()));
     EXPECT_FALSE(PvpUi(ResultPage()).btn_Restart->mVisible) << "no rematch without a rival";
     EXPECT_EQ(1u, ResultPage()->mLose.picc_Otherstatus->mIndex);
     EXPECT_FALSE(Match()->mIdlePollOn);
@@ -294,6 +295,7 @@ TEST_F(PvpMatchEndToEnd, ARematchAgreedByTheRivalStartsTheNextRound) {
     ASSERT_TRUE(Snapshot("pvp_match_e2e_rematch_asked"));
 
     FakeReplies::InstallMatchRival(Server(), mRival);
+    ASSERT_TRUE(PvpBinds(ResultPage()));
     ASSERT_TRUE(FramesUntil([] { return !PvpUi(ResultPage()).pan_tongbu_btn_Confirm->mEnable; }, 300))
         << "agreed: no leaving any more";
     ASSERT_TRUE(

@@ -13,6 +13,7 @@
 #include "MainWindowBinder.h"
 #include "MainWindowComp.h"
 #include "PVPBinder.h"
+#include "PageTouch.h"
 #include "PvpPageSteps.h"
 #include "PvpResultTestSupport.h"
 #include "SignedInPlayer.h"
@@ -35,10 +36,11 @@ constexpr std::uint32_t kRunPageCmdReward = 467;
 class PvpPageRun : public PvpPage {
 protected:
     static ChallengeRankImpl* PvpList() { return PageOf<ChallengeRankImpl>(PanelType_ChallengeRank); }
-    // What the PvP page shows, read through the test's own binding of its layout.
+    // What the PvP page shows, read through the test's own binding of its layout; ChallengeButton
+    // asserts that it binds, so that a missing control stops a test by its name.
     static PVPBinder PvpShown() {
         PVPBinder shown;
-        EXPECT_TRUE(PvpList() != nullptr && shown.Bind(PvpList()));
+        EXPECT_TRUE(PageTest::Binds(shown, PvpList()));
         return shown;
     }
     // The match lobby's challenge button, and the lists of the round it starts.
@@ -55,7 +57,8 @@ protected:
         if (auto pressed = Press(PanelType_PvpNewMatch, "btn_MyList"); !pressed) return pressed;
         if (!FramesUntil([] { return PvpList()->CheckChallengeDataSuccess() == 1; }, 300))
             return ::testing::AssertionFailure() << "the lists did not all arrive";
-        return Settle();
+        if (auto settled = Settle(); !settled) return settled;
+        return PageTest::Binds<PVPBinder>(PvpList());
     }
     static MainWindow* Lobby() { return PageOf<MainWindow>(PanelType_MainWindow); }
     // The lobby's friends' rank panel in view: it, the lobby page and every parent shown, none of

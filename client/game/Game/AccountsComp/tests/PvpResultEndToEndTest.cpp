@@ -79,6 +79,7 @@ TEST_F(PvpEndToEnd, AReceivedChallengeAnsweredAndWonRunsFromTheLobbysStartToTheW
     EXPECT_EQ(0, VeyGame::SignedInPlayer()->mPvpRedMoney);
 
     // The challenge bar's leave.
+    ASSERT_TRUE(PvpBinds(ResultPage()));
     ZoGUIControl* leave = PvpUi(ResultPage()).pan_yibu_btn_Confirm;
     ASSERT_TRUE(PageTest::Touchable(leave, "btn_Confirm"));
     PageTest::Tap(leave);

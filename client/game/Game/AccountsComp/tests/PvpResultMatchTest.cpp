@@ -230,6 +230,7 @@ TEST_F(PvpMatchPage, TheRivalsReadyLeaveAndChatShowInTheLobby) {
     Frames(8);
     EXPECT_TRUE(Shown("lab_Nobodytips"));
     EXPECT_EQ(1u, Page()->mWin.picc_Otherstatus->mIndex) << "left";
+    ASSERT_TRUE(PvpBinds(Page()));
     EXPECT_FALSE(PvpUi(Page()).btn_Restart->mEnable);
     EXPECT_FALSE(Match()->mIdlePollOn);
     ASSERT_TRUE(Snapshot("pvp_match_rival_left_lobby"));

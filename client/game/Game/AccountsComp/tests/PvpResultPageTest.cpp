@@ -298,6 +298,7 @@ TEST_F(PvpResultPage, ThePetHomeTripHidesTheLoseScreenAndTheWayBackDoesNotReplay
     EXPECT_TRUE(Page()->mInPetHome);
     EXPECT_NE(nullptr, Talum::EntityManager::self->GetLiveEntity("PetHomeWindow"));
     EXPECT_FALSE(Page()->mLose.pan->mVisible);
+    ASSERT_TRUE(PvpBinds(Page()));
     EXPECT_FALSE(PvpUi(Page()).pan_share_btn->mVisible);
 
     ClearEvents();

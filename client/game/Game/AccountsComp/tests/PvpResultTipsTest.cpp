@@ -157,6 +157,7 @@ TEST_F(PvpTips, TheChatPanelSendsAPredefinedRowOrTypedTextToTheLiveRival) {
     ASSERT_TRUE(Press("btn_PVPSelfChat"));
     Frames(2);
     ASSERT_TRUE(Shown("pan_chat"));
+    ASSERT_TRUE(PvpBinds(Page()));
     ASSERT_EQ(8u, PvpUi(Page()).ListC_Chat->GetItemCount()) << "one row a predefined message";
     ASSERT_NE(nullptr, ChatRow(2));
     EXPECT_EQ(Text(540101), ChatRow(0)->GetTextA());
@@ -203,6 +204,7 @@ TEST_F(PvpTips, TheChatButtonOpensNothingOutsideALiveMatch) {
     // A challenge's lose screen shows no chat button; a click reaching it changes nothing.
     ZoGUIEventArgs click(Page()->mLose.btn_Chat, 0, 0);
     Page()->OnEventButtonClick(click);
+    ASSERT_TRUE(PvpBinds(Page()));
     EXPECT_FALSE(PvpUi(Page()).pan_chat->mVisible);
     EXPECT_TRUE(ChatSent().empty());
 }
@@ -301,6 +303,7 @@ TEST_F(PvpTips, TheChatLogInSharesToTheChatAppAndTheFeedTakesOneShareAtATime) {
     EXPECT_EQ(1u, apps.chat().urls.size());
     ASSERT_NE(nullptr, PhotoCreator::sInstance);
     EXPECT_GT(PhotoCreator::sInstance->GetPhoto().GetLength(), 0);
+    ASSERT_TRUE(PvpBinds(Page()));
     EXPECT_TRUE(PvpUi(Page()).pan_Top->mVisible) << "the top bar is back after the photo";
     ASSERT_TRUE(Press("btn_CpZoneShare"));
     ShareAppsStandIn::settle();
@@ -355,6 +358,7 @@ TEST_F(PvpTips, TheImShareTextCarriesTheLastOwnScoreAndAGuestIsToldSharingIsNotO
               Page()->GetRealShareDesc(PVPScoreAccountsImpl::kShareWin, 42));
 
     // A failed share gives the share buttons back.
+    ASSERT_TRUE(PvpBinds(Page()));
     SetControlActive(PvpUi(Page()).btn_KoShare, false);
     PanelCenter::self->Notify(KestrelCtrlMsg_ShareFailed, nullptr);
     EXPECT_TRUE(PvpUi(Page()).btn_KoShare->mEnable);

@@ -1,6 +1,7 @@
 // The share dialog over the timed round's result, as the rank-up page's passed-a-friend share opens
 // it: its confirmation goes to the result controller by GameEvent_SendResultShare, which sends the share to
 // the friend (716); the server's answer reaches the dialog as the registry's notification.
+#include "PageTouch.h"
 #include "ShareUIImpl.h"
 #include "TimedResultTestSupport.h"
 #include "ZoGUILabel.h"
@@ -13,10 +14,10 @@ using TimedResultTest::ResultScene;
 
 class ResultShareDialog : public ResultScene {
 protected:
-    // What the dialog shows, read through its own binder.
+    // What the dialog shows, read through its own binder (a test asserts that it binds first).
     static VeyGame::Vey_ShareBinder Ui(VeyGame::ShareUIImpl* page) {
         VeyGame::Vey_ShareBinder shown;
-        EXPECT_TRUE(shown.Bind(page));
+        EXPECT_TRUE(PageTest::Binds(shown, page));
         return shown;
     }
     ShareUIImpl* OpenDialog() {
@@ -29,6 +30,7 @@ protected:
 TEST_F(ResultShareDialog, TheTimedRoundsShareGoesThroughItsControllerToSuccess) {
     ShareUIImpl* page = OpenDialog();
     ASSERT_NE(nullptr, page);
+    ASSERT_TRUE(PageTest::Binds<VeyGame::Vey_ShareBinder>(page));
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(page->mVisible);
     EXPECT_EQ(ShareUIImpl::kShareTimedRound, page->mShareId);

@@ -162,6 +162,7 @@ TEST_F(PvpResult, AStartedChallengeWaitsWithItsStakeAndLeavesThroughTheLobby) {
     // The stages the page went through; once waiting, its rematch button is switched off as a
     // marker that a second switch to a stage (which resets every control) would switch back on.
     std::vector<int> stages;
+    ASSERT_TRUE(PvpBinds(&Page()));
     ASSERT_TRUE(FramesUntil(
         [&stages] {
             PVPScoreAccountsImpl& page = Page();

@@ -56,17 +56,25 @@ protected:
     static VeyGame::ScoreAccountsImpl* ScorePage() {
         return PageOf<VeyGame::ScoreAccountsImpl>(VeyGame::PanelType_ScoreAccounts);
     }
-    // The controls of the PvP result page, bound by the test's own binder to read what it shows.
+    // The controls of the PvP result page, bound by the test's own binder to read what it shows. A
+    // test asserts PvpBinds before it reads them, so that a missing control stops it by its name.
     static VeyGame::PVPResultBinder PvpUi(VeyGame::PVPScoreAccountsImpl* page) {
         VeyGame::PVPResultBinder shown;
-        EXPECT_TRUE(page != nullptr && shown.Bind(page));
+        EXPECT_TRUE(PageTest::Binds(shown, page));
         return shown;
     }
-    // The controls of the timed result page, bound by the test's own binder to read what it shows.
+    static ::testing::AssertionResult PvpBinds(VeyGame::PVPScoreAccountsImpl* page) {
+        return PageTest::Binds<VeyGame::PVPResultBinder>(page);
+    }
+    // The controls of the timed result page, bound by the test's own binder to read what it shows; a
+    // test asserts ScoreBinds before it reads them.
     static VeyGame::Vey_AccountBinder ScoreUi(VeyGame::ScoreAccountsImpl* page = ScorePage()) {
         VeyGame::Vey_AccountBinder shown;
-        EXPECT_TRUE(page != nullptr && shown.Bind(page));
+        EXPECT_TRUE(PageTest::Binds(shown, page));
         return shown;
+    }
+    static ::testing::AssertionResult ScoreBinds(VeyGame::ScoreAccountsImpl* page = ScorePage()) {
+        return PageTest::Binds<VeyGame::Vey_AccountBinder>(page);
     }
     static VeyGame::MonsterMapImpl* MonsterMap() {
         return PageOf<VeyGame::MonsterMapImpl>(VeyGame::PanelType_MonsterMap);
@@ -177,7 +185,7 @@ protected:
         round.pvpAttack = 0;
         if (auto result = EnterWorld(VeyGame::LOAD_ACCOUNTS); !result) return result;
         if (Accounts() == nullptr) return ::testing::AssertionFailure() << "no controller";
-        return ::testing::AssertionSuccess();
+        return ScoreBinds();
     }
     // Lets the monster map's replay run out, which leaves it, and lets the report's answer in.
     ::testing::AssertionResult LeaveTheMap() {

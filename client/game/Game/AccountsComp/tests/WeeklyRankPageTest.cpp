@@ -13,6 +13,7 @@
 #include "GetMedalImpl.h"
 #include "MainWindowComp.h"
 #include "PageHarness.h"
+#include "PageTouch.h"
 #include "PanelCenter.h"
 #include "Player.h"
 #include "SignedInPlayer.h"
@@ -49,7 +50,8 @@ protected:
             LobbyComp()->CheckPreRank();
         }
         if (Page() == nullptr || !Page()->mVisible) return ::testing::AssertionFailure() << "the ranking did not open";
-        return Settle();
+        if (auto settled = Settle(); !settled) return settled;
+        return PageTest::Binds<VeyUI_WeeklyRankBinder>(Page());
     }
     // Signs in with the closed week waiting (the sample's top five) and opens the lobby.
     ::testing::AssertionResult OpenInTheLobby() {
@@ -78,10 +80,11 @@ protected:
         }));
         Frames(3);
     }
-    // The page's list, read through the test's own binder.
+    // The page's list, read through the test's own binder; PromptsUntilTheRanking asserts that it
+    // binds, so that a missing control stops a test by its name.
     static ZoGUIListBoxCol* List() {
         VeyUI_WeeklyRankBinder shown;
-        EXPECT_TRUE(shown.Bind(Page()));
+        EXPECT_TRUE(PageTest::Binds(shown, Page()));
         return shown.ListBCol_Weekly;
     }
     static ZoGUIListBoxAdvItem* Row(int index) { return List()->GetItem(static_cast<unsigned long>(index)); }

@@ -87,7 +87,7 @@ protected:
     // What the centre shows, read through its own binder.
     static ActivityBinder CentreShown() {
         ActivityBinder shown;
-        EXPECT_TRUE(shown.Bind(Centre()));
+        EXPECT_TRUE(PageTest::Binds(shown, Centre()));
         return shown;
     }
     // In the lobby, the centre opened on its task activity's tab.
@@ -95,6 +95,7 @@ protected:
         if (auto r = InLobby(); !r) return r;
         if (auto r = OpenCentre(); !r) return r;
         PressTab(1);
+        if (auto bound = PageTest::Binds<ActivityBinder>(Centre()); !bound) return bound;
         if (Centre()->mShownPanel != CentreShown().pan_bottom4) return ::testing::AssertionFailure() << "no task panel";
         return ::testing::AssertionSuccess();
     }
@@ -154,6 +155,7 @@ TEST_F(ActivityCentreTest, OpensFromTheLobbyWithTheSampleTabsAndClosesBack) {
     ASSERT_TRUE(InLobby());
     ASSERT_TRUE(OpenCentre());
     MarketingCenterImpl* page = Centre();
+    ASSERT_TRUE(PageTest::Binds<ActivityBinder>(Centre()));
     const ActivityBinder shown = CentreShown();
     ASSERT_NE(nullptr, page);
     EXPECT_TRUE(page->mVisible);
@@ -203,6 +205,7 @@ TEST_F(ActivityCentreTest, TheDailyTabIsFourthOrLast) {
         SCOPED_TRACE(c.activities);
         PushHeads(c.activities);
         MarketingCenterImpl* page = Centre();
+        ASSERT_TRUE(PageTest::Binds<ActivityBinder>(Centre()));
         const ActivityBinder shown = CentreShown();
         ASSERT_EQ(c.activities + 1, page->mTabs.size());
         for (std::size_t i = 0; i < page->mTabs.size(); ++i) {
@@ -217,6 +220,7 @@ TEST_F(ActivityCentreTest, RequestsAreThrottledOnTheClock) {
     ASSERT_TRUE(InLobby());
     ASSERT_TRUE(OpenCentre());
     MarketingCenterImpl* page = Centre();
+    ASSERT_TRUE(PageTest::Binds<ActivityBinder>(Centre()));
     const ActivityBinder shown = CentreShown();
     // Opening again within 9 s sends no second check; after it does.
     page->Hide(true);
@@ -258,6 +262,7 @@ TEST_F(ActivityCentreTest, ThePanelKindsAndTheirJumps) {
     ASSERT_TRUE(InLobby());
     ASSERT_TRUE(OpenCentre());
     MarketingCenterImpl* page = Centre();
+    ASSERT_TRUE(PageTest::Binds<ActivityBinder>(Centre()));
     const ActivityBinder shown = CentreShown();
     // Every body is there after a visit to each tab.
     for (unsigned i : {1u, 2u, 4u}) PressTab(i);
@@ -330,6 +335,7 @@ TEST_F(ActivityCentreTest, OnlyWebAddressesAreOpened) {
     ASSERT_TRUE(InLobby());
     ASSERT_TRUE(OpenCentre());
     MarketingCenterImpl* page = Centre();
+    ASSERT_TRUE(PageTest::Binds<ActivityBinder>(Centre()));
     const ActivityBinder shown = CentreShown();
     EXPECT_TRUE(MarketingCenterImpl::IsWebAddress("http://127.0.0.1/a"));
     EXPECT_TRUE(MarketingCenterImpl::IsWebAddress("HTTPS://example.org/"));
@@ -392,6 +398,7 @@ TEST_F(ActivityCentreTest, AMessageBoxClosesThePage) {
 
 TEST_F(ActivityCentreTest, TaskRowsShowTheirStatesAndRewards) {
     ASSERT_TRUE(OpenOnTasks());
+    ASSERT_TRUE(PageTest::Binds<ActivityBinder>(Centre()));
     const ActivityBinder shown = CentreShown();
     ASSERT_EQ(3u, shown.List_task->GetItemCount());
     EXPECT_EQ("Clear stages to earn prizes.", shown.pan_bottom4_lab_content->GetTextA());
@@ -516,6 +523,7 @@ TEST_F(ActivityCentreTest, ClaimingATaskMarksItsRow) {
 TEST_F(ActivityCentreTest, AClaimForAVanishedActivityRebuildsTheTabs) {
     ASSERT_TRUE(OpenOnTasks());
     MarketingCenterImpl* page = Centre();
+    ASSERT_TRUE(PageTest::Binds<ActivityBinder>(Centre()));
     const ActivityBinder shown = CentreShown();
     auto* claim = FindControl<ZoGUIButton>(TaskRow(1), "btn_receive");
     ASSERT_TRUE(claim->mVisible);
@@ -539,6 +547,7 @@ TEST_F(ActivityCentreTest, DailyQuestsAndTheirChange) {
     ASSERT_TRUE(InLobby());
     ASSERT_TRUE(OpenCentre());
     MarketingCenterImpl* page = Centre();
+    ASSERT_TRUE(PageTest::Binds<ActivityBinder>(Centre()));
     const ActivityBinder shown = CentreShown();
     PressTab(3);
     ASSERT_EQ(shown.pan_bottom6, page->mShownPanel);

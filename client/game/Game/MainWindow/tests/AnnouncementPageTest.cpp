@@ -13,6 +13,7 @@
 #include "KestrelWebHandler.h"
 #include "LobbyTestSupport.h"
 #include "NewPlayerRewardWindowImpl.h"
+#include "PageTouch.h"
 #include "PopupGUI.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
@@ -51,7 +52,7 @@ protected:
     // What the page shows, read through its own binder.
     AnnouncementBinder BulletinShown() {
         AnnouncementBinder shown;
-        EXPECT_TRUE(shown.Bind(Bulletin()));
+        EXPECT_TRUE(PageTest::Binds(shown, Bulletin()));
         return shown;
     }
     std::string Title() { return BulletinShown().lab_title->GetTextA(); }
@@ -66,6 +67,7 @@ TEST_F(AnnouncementPageTest, FourAnnouncementsShowCThenBThenAAndTheDetailReaches
     ASSERT_TRUE(page->mVisible);
     ASSERT_EQ(3u, page->Notices().size()) << "D is not shown";
     EXPECT_EQ("C", Title());
+    ASSERT_TRUE(PageTest::Binds<AnnouncementBinder>(Bulletin()));
     EXPECT_TRUE(BulletinShown().pan_button->mVisible);
     EXPECT_FALSE(BulletinShown().pan_Notice_btn_close->mVisible);
     EXPECT_TRUE(BulletinShown().pan_text->mVisible);
@@ -128,6 +130,7 @@ TEST_F(AnnouncementPageTest, OnlyWebAddressesAreLoadedOrOpened) {
     BulletinImpl* page = Bulletin();
     ASSERT_TRUE(page->mVisible);
     EXPECT_EQ(-1, page->LoadingIndex()) << "as after a failed load";
+    ASSERT_TRUE(PageTest::Binds<AnnouncementBinder>(Bulletin()));
     EXPECT_FALSE(BulletinShown().pic_Loading->mVisible);
     ASSERT_TRUE(Press("btn_detail"));
     Frames(2);

@@ -12,6 +12,7 @@
 #include "ControlAdaptor.h"
 #include "NoticeSystem.h"
 #include "PageHarness.h"
+#include "PageTouch.h"
 #include "PanelCenter.h"
 #include "Player.h"
 #include "SignedInPlayer.h"
@@ -50,7 +51,7 @@ protected:
     // What the strip shows, read through its own binder.
     static VeyGame::BoardCastBinder Ui(BoardCastImpl* strip) {
         VeyGame::BoardCastBinder shown;
-        EXPECT_TRUE(shown.Bind(strip));
+        EXPECT_TRUE(PageTest::Binds(shown, strip));
         return shown;
     }
     static float TextX(BoardCastImpl* strip) {
@@ -90,6 +91,7 @@ TEST_F(BroadcastStripPageTest, ThreeNoticesScrollByPriorityAndEachIsReportedOnce
     EXPECT_EQ((std::vector<std::uint64_t>{2, 3, 1}), QueuedIds(strip)) << "the first three, lowest priority first";
     EXPECT_TRUE(strip->mVisible);
     EXPECT_TRUE(strip->mRunning);
+    ASSERT_TRUE(PageTest::Binds<VeyGame::BoardCastBinder>(strip));
     EXPECT_EQ("Gold offers are cheaper this week.", Ui(strip).Context->GetTextA());
     Frames(20);
     Frames(1);
@@ -127,6 +129,7 @@ TEST_F(BroadcastStripPageTest, ANoticeReplyWhileOneScrollsKeepsItFirstAndQueuesN
     BoardCastImpl* strip = Strip();
     ASSERT_NE(nullptr, strip);
     Frames(30);
+    ASSERT_TRUE(PageTest::Binds<VeyGame::BoardCastBinder>(strip));
     const float x = TextX(strip);
     // The server's list again, now led by an urgent notice.
     std::vector<PkgCS::Notice>& items = SignedInPlayer()->GetNoticeSystem()->GetBroadcastItem();
@@ -160,6 +163,7 @@ TEST_F(BroadcastStripPageTest, SpeedIndicesAboveTwoScrollAtTheFirstSpeed) {
         strip->mRunning = false;
         strip->StartNextOneItem();
         BoardCastImpl::sElapsed = 0.0f;
+        ASSERT_TRUE(PageTest::Binds<VeyGame::BoardCastBinder>(strip));
         const float start = TextX(strip);
         // 33 ms frames: a step falls on every second frame, the first on the third.
         Frames(7);

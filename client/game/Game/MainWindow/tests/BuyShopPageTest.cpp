@@ -85,7 +85,7 @@ protected:
     // The built shop's controls, bound by the test's own binder.
     static buyBinder Ui() {
         buyBinder ui;
-        EXPECT_TRUE(ui.Bind(Shop()));
+        EXPECT_TRUE(PageTest::Binds(ui, Shop()));
         return ui;
     }
     // The diamonds the lobby's currency bar shows.
@@ -155,6 +155,7 @@ TEST_F(BuyShopPageTest, TheBarsPlusOpensTheShopWhoseFrameAnimatesOnlyWhenItWasCl
     EXPECT_EQ(Lobby(), shop->mMainWindowComp);
     EXPECT_TRUE(shop->mVisible);
     EXPECT_EQ(BuyShopImpl::kPageGold, shop->mOpenPage);
+    ASSERT_TRUE(PageTest::Binds<buyBinder>(Shop()));
     EXPECT_TRUE(FrameAnimating()) << "the closed shop's frame plays its show animation";
     ClearEvents();
     // A close during the show animation is not taken.
@@ -218,6 +219,7 @@ TEST_F(BuyShopPageTest, ARowWithABonusShowsTheCountPlusTheBonus) {
     ASSERT_TRUE(OpenFromBar("btn_addheart"));
     BuyShopImpl* shop = Shop();
     ASSERT_NE(nullptr, shop);
+    ASSERT_TRUE(PageTest::Binds<buyBinder>(Shop()));
     ZoGUIListBoxAdvItem* bonus = PageRows::Row(Ui().ListBoxCol_Heart, 0);
     ASSERT_NE(nullptr, bonus);
     EXPECT_TRUE(PageRows::RowShown(bonus, "Pan_buydiscount"));
@@ -234,6 +236,7 @@ TEST_F(BuyShopPageTest, RowsShowTheOffersAndPurchasesFollowTheServersAnswer) {
     ASSERT_TRUE(OpenFromBar("btn_addheart"));
     BuyShopImpl* shop = Shop();
     ASSERT_NE(nullptr, shop);
+    ASSERT_TRUE(PageTest::Binds<buyBinder>(Shop()));
     ZoGUIListBoxAdvItem* hearts0 = PageRows::Row(Ui().ListBoxCol_Heart, 0);
     ASSERT_NE(nullptr, hearts0);
     EXPECT_TRUE(PageRows::RowShown(hearts0, "Pan_buyheart")) << "no discount runs";
@@ -432,6 +435,7 @@ TEST_F(BuyShopPageTest, LobbyEventsRefreshTheShop) {
     BuyShopImpl* shop = Shop();
     ASSERT_NE(nullptr, shop);
     // 169 (rated): the rate button goes.
+    ASSERT_TRUE(PageTest::Binds<buyBinder>(Shop()));
     Ui().btn_Rate->Show(false);
     Post(169);
     Frames(10);
@@ -452,6 +456,7 @@ TEST_F(BuyShopPageTest, AsksFromTheLogicReachTheBuiltShop) {
     ASSERT_TRUE(OpenFromBar("btn_adddiamond"));
     PageHooks* pages = PageHooks::Get();
     ASSERT_NE(nullptr, pages);
+    ASSERT_TRUE(PageTest::Binds<buyBinder>(Shop()));
     ASSERT_LT(0u, Ui().ListBoxCol_Diamond->GetItemCount());
     // The server's empty product list leaves the diamond list without rows.
     pages->ResetDiamondShop(0);
@@ -476,6 +481,7 @@ TEST_F(BuyShopPageTest, ProductRowsShowPictureCountPriceAndTag) {
     BuyShopImpl* shop = Shop();
     ASSERT_NE(nullptr, shop);
     EXPECT_EQ(BuyShopImpl::kPageDiamond, shop->mOpenPage);
+    ASSERT_TRUE(PageTest::Binds<buyBinder>(Shop()));
     ASSERT_EQ(static_cast<unsigned long>(config->GetIapProductCount()), Ui().ListBoxCol_Diamond->GetItemCount());
     ZoGUIListBoxAdvItem* row = PageRows::Row(Ui().ListBoxCol_Diamond, 1);
     ASSERT_NE(nullptr, row);
@@ -528,6 +534,7 @@ TEST_F(BuyShopPageTest, TheDiamondPageListsThePricesOfTheProductsTheStoreKnowsOr
         Frames(2);
         EXPECT_EQ(failing, ListErrorShown());
         if (!failing) {
+            ASSERT_TRUE(PageTest::Binds<buyBinder>(Shop()));
             ZoGUIListBoxAdvItem* row = PageRows::Row(Ui().ListBoxCol_Diamond, 2);
             ASSERT_NE(nullptr, row);
             EXPECT_EQ(CIapControl::FormatPrice(98.0), PageRows::RowText(row, "lab_rmbicon"));
@@ -542,6 +549,7 @@ TEST_F(BuyShopPageTest, ADiamondRowsBuyGoesToTheStoreControl) {
     ASSERT_TRUE(Settle());
     BuyShopImpl* shop = Shop();
     ASSERT_NE(nullptr, shop);
+    ASSERT_TRUE(PageTest::Binds<buyBinder>(Shop()));
     ZoGUIListBoxAdvItem* row = PageRows::Row(Ui().ListBoxCol_Diamond, 1);
     ASSERT_NE(nullptr, row);
     const std::vector<std::string>& known = CIapControl::getInstance()->mStoreProductIds;
@@ -561,6 +569,7 @@ TEST_F(BuyShopPageTest, ADiamondBuyRefusedByThePaymentSdkClosesTheWaitAndSaysSo)
     ASSERT_TRUE(OpenFromBar("btn_adddiamond"));
     Frames(5);
     ASSERT_TRUE(Settle());
+    ASSERT_TRUE(PageTest::Binds<buyBinder>(Shop()));
     ZoGUIListBoxAdvItem* row = PageRows::Row(Ui().ListBoxCol_Diamond, 1);
     ASSERT_NE(nullptr, row);
     ZoGUIControl* buy = row->RecChildByName("btn_buyDiamond");
@@ -658,6 +667,7 @@ TEST_F(BuyShopPageTest, ADiamondRowsBuyReachesTheStoreWithItsProductAndItsDiamon
     ASSERT_TRUE(OpenFromBar("btn_adddiamond"));
     Frames(5);
     ASSERT_TRUE(Settle());
+    ASSERT_TRUE(PageTest::Binds<buyBinder>(Shop()));
     ZoGUIListBoxAdvItem* row = PageRows::Row(Ui().ListBoxCol_Diamond, 1);
     ASSERT_NE(nullptr, row);
     PageTest::Tap(row->RecChildByName("btn_buyDiamond"));
@@ -721,6 +731,7 @@ TEST_F(BuyShopPageTest, TwoDiamondPackagesBoughtInARowBothComplete) {
         products.push_back(buy.product);
         const std::uint32_t before = ledger->diamonds;
         const int told = completions();
+        ASSERT_TRUE(PageTest::Binds<buyBinder>(Shop()));
         ZoGUIListBoxAdvItem* row = PageRows::Row(Ui().ListBoxCol_Diamond, buy.row);
         ASSERT_NE(nullptr, row);
         PageTest::Tap(row->RecChildByName("btn_buyDiamond"));
@@ -766,6 +777,7 @@ TEST_F(BuyShopPageTest, BonusPanelsFollowThePromotion) {
     ASSERT_TRUE(OpenFromBar("btn_adddiamond"));
     BuyShopImpl* shop = Shop();
     ASSERT_NE(nullptr, shop);
+    ASSERT_TRUE(PageTest::Binds<buyBinder>(shop));
     CvPayUtil* pay = CvPayUtil::GetIns();
     const std::int64_t now = Player::GetDeviceTime();
     auto shown = [] {

@@ -29,7 +29,7 @@ protected:
     // What the bar shows, read through its own binder.
     static VeyGame::Common_HeartCoinBinder Ui(CommonHeartImpl* bar) {
         VeyGame::Common_HeartCoinBinder shown;
-        EXPECT_TRUE(shown.Bind(bar));
+        EXPECT_TRUE(PageTest::Binds(shown, bar));
         return shown;
     }
     // The gold label over the next n frames.
@@ -49,6 +49,7 @@ TEST_F(CurrencyBarPageTest, AmountsRollToThePlayersValues) {
     ASSERT_TRUE(SignIn());
     CommonHeartImpl* bar = Bar();
     ASSERT_NE(nullptr, bar);
+    ASSERT_TRUE(PageTest::Binds<VeyGame::Common_HeartCoinBinder>(bar));
     const std::vector<std::string> up = GoldFrames(bar, 20);
     EXPECT_EQ("62", up[0]) << "1234 / 20 + 1 a step";
     EXPECT_EQ("124", up[1]);
@@ -92,6 +93,7 @@ TEST_F(CurrencyBarPageTest, PlusButtonsTurnOnlyAnOpenShop) {
     ASSERT_TRUE(Settle());
     bar->Show();
     ASSERT_TRUE(Settle());
+    ASSERT_TRUE(PageTest::Binds<VeyGame::Common_HeartCoinBinder>(bar));
     PageTest::Tap(Ui(bar).btn_adddiamond);
     EXPECT_EQ(BuyShopImpl::kPageDiamond, shop->mOpenPage);
     PageTest::Tap(Ui(bar).btn_addcoin);

@@ -12,6 +12,7 @@
 #include "ConfigCenter.h"
 #include "GameEvent.h"
 #include "LobbyTestSupport.h"
+#include "PageTouch.h"
 #include "QAGuideImpl.h"
 #include "TranslationConfig.h"
 #include "VeyUI_QABinder.h"
@@ -31,7 +32,7 @@ float HelpHeight(const ZoGUIControl* c) { return c->mRenderSZ.ToReal(c->mAcceptS
 // The help page's scrolling area, read through the page's own binder.
 ZoGUIScrollPanel* HelpArea(QAGuideImpl* help) {
     VeyUI_QABinder shown;
-    EXPECT_TRUE(shown.Bind(help));
+    EXPECT_TRUE(PageTest::Binds(shown, help));
     return shown.ScrPan_BG;
 }
 
@@ -68,6 +69,7 @@ TEST_F(HelpPageTest, EveryPairOfHelpTextsIsABlockAsTallAsItsAnswer) {
     ASSERT_EQ(18u, texts.size());
     const auto& blocks = help->Blocks();
     ASSERT_EQ(9u, blocks.size());
+    ASSERT_TRUE(PageTest::Binds<VeyUI_QABinder>(help));
     ASSERT_NE(nullptr, HelpArea(help));
     EXPECT_EQ(blocks[0]->mParent, HelpArea(help));
 
@@ -126,6 +128,7 @@ TEST_F(HelpPageTest, FromPvpTheTenthQuestionIsNotThereAndBackReturnsToTheLobby) 
     ASSERT_NE(nullptr, help);
     ASSERT_EQ(9u, help->Blocks().size());
     EXPECT_TRUE(help->mVisible);
+    ASSERT_TRUE(PageTest::Binds<VeyUI_QABinder>(help));
     EXPECT_EQ(0, HelpArea(help)->mVScrollValue) << "SetShowIndex(10) with nine blocks does nothing";
     EXPECT_TRUE(Snapshot("help-from-pvp"));
 
@@ -145,6 +148,7 @@ TEST_F(HelpPageTest, ShowIndexScrollsToTheBlocksItHasOnly) {
         int index;
         int expected;  // the block whose y the scroll value takes, 0 for no change from the last
     } kCases[] = {{1, 1}, {3, 3}, {0, 3}, {-2, 3}, {10, 3}, {2, 2}};
+    ASSERT_TRUE(PageTest::Binds<VeyUI_QABinder>(help));
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.index);
         help->SetShowIndex(c.index);
@@ -160,6 +164,7 @@ TEST_F(HelpPageTest, AnEmptyListLeavesNoBlocksAndALastQuestionWithoutAnswerIsLef
     ASSERT_NE(nullptr, help);
     help->BuildBlocks({});
     EXPECT_TRUE(help->Blocks().empty());
+    ASSERT_TRUE(PageTest::Binds<VeyUI_QABinder>(help));
     EXPECT_TRUE(HelpArea(help)->mChildren.empty());
     help->SetShowIndex(1);
     EXPECT_EQ(0, HelpArea(help)->mVScrollValue);

@@ -6,6 +6,7 @@
 
 #include "ControlLookup.h"
 #include "PageHarness.h"
+#include "PageTouch.h"
 #include "PanelCenter.h"
 #include "Player.h"
 #include "SignedInPlayer.h"
@@ -28,7 +29,7 @@ protected:
     // The opening picture the page shows, read through its own binder.
     static ZoGUIPicture* Picture(WorldIntruductionImpl* page) {
         VeyGame::OPBinder shown;
-        EXPECT_TRUE(shown.Bind(page));
+        EXPECT_TRUE(PageTest::Binds(shown, page));
         return shown.pic_op_anim;
     }
     static bool Playing(const ZoGUIControl* control) {
@@ -51,6 +52,7 @@ TEST_F(IntroductionPageTest, TheOpeningPlaysThenMarksItselfPlayedAndEntersTheLev
     ASSERT_TRUE(EnterWorld(LOAD_WORLDINTRUD));
     WorldIntruductionImpl* page = Introduction();
     ASSERT_NE(nullptr, page);
+    ASSERT_TRUE(PageTest::Binds<VeyGame::OPBinder>(page));
     ASSERT_NE(nullptr, Picture(page));
     EXPECT_TRUE(page->mVisible);
     EXPECT_TRUE(Picture(page)->mVisible);
@@ -69,6 +71,7 @@ TEST_F(IntroductionPageTest, OnlyThePagesOwnShowStartsThePictureAndEveryEndRepea
     ASSERT_TRUE(EnterWorld(LOAD_WORLDINTRUD));
     WorldIntruductionImpl* page = Introduction();
     ASSERT_NE(nullptr, page);
+    ASSERT_TRUE(PageTest::Binds<VeyGame::OPBinder>(page));
     ZoGUIPicture* picture = Picture(page);
     ASSERT_NE(nullptr, picture);
     // A child's show event does not restart the picture.

@@ -78,6 +78,7 @@ protected:
     void ToItemPage() {
         ASSERT_TRUE(PressOn(Lobby().mPages[0].start, "main page btn_start"));
         ASSERT_TRUE(Settle());
+        ASSERT_TRUE(LobbyBinds(Lobby()));
         ASSERT_EQ(1, LobbyShown(Lobby()).swip_main->mCurrPage);
     }
     ::testing::AssertionResult PressOn(ZoGUIControl* control, const std::string& what) {
@@ -148,7 +149,7 @@ private:
 TEST_F(ItemPageTest, LastRoundsSetCostsItsRepeatPriceAndTakingOneBackTheNormalPrice) {
     for (int item = 1; item <= 3; ++item) SetPrices(item, 100, 60);
     Open();
-    ToItemPage();
+    ASSERT_NO_FATAL_FAILURE(ToItemPage());
     PlayerData::self->backupProps = {
         {1, PropBuy::kPaidWithGold}, {2, PropBuy::kPaidWithGold}, {3, PropBuy::kPaidWithGold}};
     const std::int64_t start = Gold();
@@ -175,7 +176,7 @@ TEST_F(ItemPageTest, LastRoundsSetCostsItsRepeatPriceAndTakingOneBackTheNormalPr
 
 TEST_F(ItemPageTest, DiscountsTruncateTheirPrices) {
     Open();
-    ToItemPage();
+    ASSERT_NO_FATAL_FAILURE(ToItemPage());
     const struct {
         std::uint32_t percent;
         int price;
@@ -206,7 +207,7 @@ TEST_F(ItemPageTest, DiscountsTruncateTheirPrices) {
 TEST_F(ItemPageTest, AFourthItemIsRefusedAndAStockedItemIsFree) {
     Sample().stock = {0, 0, 0, 2, 0};
     Open();
-    ToItemPage();
+    ASSERT_NO_FATAL_FAILURE(ToItemPage());
     for (int slot = 0; slot < 3; ++slot) ASSERT_TRUE(PressSlot(slot));
     const std::int64_t gold = Gold();
     const std::size_t boxes = Boxes().size();
@@ -258,7 +259,7 @@ TEST_F(ItemPageTest, TooLittleGoldOffersGold) { NotEnoughGold(50, 100035, BuySho
 TEST_F(ItemPageTest, GoldBelowZeroAfterARefundTakesEveryItemBack) {
     for (int item = 1; item <= 3; ++item) SetPrices(item, 100, 60);
     Open();
-    ToItemPage();
+    ASSERT_NO_FATAL_FAILURE(ToItemPage());
     PlayerData::self->backupProps = {
         {1, PropBuy::kPaidWithGold}, {2, PropBuy::kPaidWithGold}, {3, PropBuy::kPaidWithGold}};
     for (int slot = 0; slot < 3; ++slot) ASSERT_TRUE(PressSlot(slot));
@@ -288,7 +289,7 @@ TEST_F(ItemPageTest, TheFirstEntryChoosesNothingAndLastRoundsSetTakenAgainCostsI
     PlayerData::self->backupProps = {{2, PropBuy::kPaidWithGold}, {4, PropBuy::kPaidWithGold}};
     PlayerData::self->userGameVO.boughtProps = PlayerData::self->backupProps;  // as a round leaves it
     const std::int64_t gold = Gold();
-    ToItemPage();
+    ASSERT_NO_FATAL_FAILURE(ToItemPage());
     EXPECT_TRUE(Bought().empty()) << "nothing is chosen for the player";
     EXPECT_EQ(gold, Gold()) << "nothing is charged before a tap";
     for (int slot = 0; slot < 5; ++slot) {
@@ -316,6 +317,7 @@ TEST_F(ItemPageTest, ThePvpItemPageChoosesNothingAndChargesNothingBeforeATap) {
     const std::int64_t gold = Gold();
     Lobby().ChallToItemPage();
     ASSERT_TRUE(Settle());
+    ASSERT_TRUE(LobbyBinds(Lobby()));
     ASSERT_TRUE(LobbyShown(Lobby()).pan_item_PVP->mVisible);
     EXPECT_TRUE(Bought().empty());
     EXPECT_EQ(gold, Gold());
@@ -327,8 +329,9 @@ TEST_F(ItemPageTest, LockedSlotsShowTheirLevelAndAnOwnedItemIsDrawnAvailable) {
     Sample().stock = {0, 0, 1, 0, 0};
     for (int item = 1; item <= 7; ++item) SetUnlockLevel(item, 50);
     Open();
-    ToItemPage();
+    ASSERT_NO_FATAL_FAILURE(ToItemPage());
     EXPECT_EQ(0, PlayerData::self->unlockedPropSlots);
+    ASSERT_TRUE(LobbyBinds(Lobby()));
     for (int slot = 0; slot < 5; ++slot) {
         SCOPED_TRACE(slot);
         const bool owned = slot == 2;
@@ -367,7 +370,7 @@ TEST_F(ItemPageTest, LockedSlotsShowTheirLevelAndAnOwnedItemIsDrawnAvailable) {
 TEST_F(ItemPageTest, TheNewestItemIsMarkedForThreeLevels) {
     for (int item = 1; item <= 7; ++item) SetUnlockLevel(item, 10);
     Open();
-    ToItemPage();
+    ASSERT_NO_FATAL_FAILURE(ToItemPage());
     const int newest = PlayerData::self->unlockedPropSlots - 1;
     ASSERT_GE(newest, 0);
     for (std::uint32_t level : {10u, 11u, 12u, 13u}) {
@@ -382,7 +385,8 @@ TEST_F(ItemPageTest, TheNewestItemIsMarkedForThreeLevels) {
 
 TEST_F(ItemPageTest, TheInformationListHasARowPerAvailableItemAndItsArrowsFollowTheScroll) {
     Open();
-    ToItemPage();
+    ASSERT_NO_FATAL_FAILURE(ToItemPage());
+    ASSERT_TRUE(LobbyBinds(Lobby()));
     ZoGUIListBoxCol* list = LobbyShown(Lobby()).ListBox_itemIntro;
     ASSERT_NE(nullptr, list);
     const bool randomOpen =
@@ -431,7 +435,7 @@ TEST_F(ItemPageTest, TheInformationListHasARowPerAvailableItemAndItsArrowsFollow
 
 TEST_F(ItemPageTest, StartSendsTheItemsFliesAHeartOntoTheStartButtonAndLeavesForTheRound) {
     Open();
-    ToItemPage();
+    ASSERT_NO_FATAL_FAILURE(ToItemPage());
     ASSERT_TRUE(PressSlot(0));
     ASSERT_TRUE(PressSlot(2));
     ASSERT_TRUE(Settle());
@@ -470,6 +474,7 @@ TEST_F(ItemPageTest, StartSendsTheItemsFliesAHeartOntoTheStartButtonAndLeavesFor
     ASSERT_FALSE(Lobby().mDropHeartPlaying);
     const ZoGUIButton* start = Lobby().mPages[1].start;
     const ZoRect button = start->GetOwnRealRTAbs();
+    ASSERT_TRUE(LobbyBinds(Lobby()));
     const ZoVector2& burst = LobbyShown(Lobby()).pan_Anibreak->GetRenderRealPTAbs();
     EXPECT_NEAR(button.left + button.Width() / 2.0f, burst.x, 1.0f);
     EXPECT_NEAR(button.top + button.Height() / 2.0f, burst.y, 1.0f);
@@ -495,7 +500,7 @@ TEST_F(ItemPageTest, StartSendsTheItemsFliesAHeartOntoTheStartButtonAndLeavesFor
 // before it: the page's own reservation is given back once, so the balance is the server's.
 TEST_F(ItemPageTest, TheBalanceAfterTheStartIsTheServersWhenItsChargeArrivesBeforeTheAnswer) {
     Open();
-    ToItemPage();
+    ASSERT_NO_FATAL_FAILURE(ToItemPage());
     ASSERT_TRUE(PressSlot(3));
     const int price = Tables().GetPropPrice(4, 0);
     const std::int64_t before = Gold() + price;
@@ -534,7 +539,7 @@ TEST_F(ItemPageTest, RefusedStartsBringTheStartButtonBackWithTheirMessages) {
     };
     Sample().diamonds = 50;
     Open();
-    ToItemPage();
+    ASSERT_NO_FATAL_FAILURE(ToItemPage());
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.what);
         const auto result = static_cast<std::uint32_t>(c.code);
@@ -560,6 +565,7 @@ TEST_F(ItemPageTest, RefusedStartsBringTheStartButtonBackWithTheirMessages) {
         Frames(3);
         EXPECT_FALSE(mLobby->mBattleRequested);
         EXPECT_TRUE(Lobby().mInputEnabled);
+        ASSERT_TRUE(LobbyBinds(Lobby()));
         EXPECT_TRUE(LobbyShown(Lobby()).swip_main->mCanMove);
         EXPECT_TRUE(Lobby().mPages[0].start->mEnable);
         EXPECT_FALSE(Lobby().mDropHeartPlaying);
@@ -584,7 +590,7 @@ TEST_F(ItemPageTest, RefusedStartsBringTheStartButtonBackWithTheirMessages) {
 
 TEST_F(ItemPageTest, AReplyWhileThePetPagesAreUpChangesNothingAndTheItemPageWaitsForTheReply) {
     Open();
-    ToItemPage();
+    ASSERT_NO_FATAL_FAILURE(ToItemPage());
     ASSERT_TRUE(PressSlot(1));
     Server().ClearReply(kCmdStartBattle);
     mLobby->StartBattle();
@@ -603,7 +609,7 @@ TEST_F(ItemPageTest, AReplyWhileThePetPagesAreUpChangesNothingAndTheItemPageWait
 
 TEST_F(ItemPageTest, AHeldStartOffersTheRetryWhichAsksAgain) {
     Open();
-    ToItemPage();
+    ASSERT_NO_FATAL_FAILURE(ToItemPage());
     Server().ClearReply(kCmdStartBattle);
     mLobby->StartBattle();
     const std::size_t boxes = Boxes().size();

@@ -27,6 +27,7 @@
 namespace {
 
 using namespace VeyGame;
+using LobbyTest::LobbyBinds;
 using LobbyTest::LobbyScene;
 using LobbyTest::LobbyShown;
 
@@ -119,7 +120,9 @@ TEST_F(LobbyEventTableTest, EachRowChangesWhatItsPageShowsAndQueuesItsBoxes) {
     Frames(2);
     MainWindow& page = Lobby();
     MainWindowLBSRank& nearby = *mLobby->mLBSRank;
+    ASSERT_TRUE(NearbyBinds());
     const LBSRankBinder nearbyShown = NearbyShown();
+    ASSERT_TRUE(LobbyBinds(page));
     ZoGUIListBoxCol& list = *LobbyShown(page).ChallengeList;
     Player& player = *SignedInPlayer();
     ZoGUIListBoxAdvItem* friendRow = nullptr;
@@ -287,6 +290,7 @@ TEST_F(LobbyEventTableTest, TheFirst159OnlySetsTheMarkAndLaterOnesPositionTheLis
     SignIn();
     GameNetHandler::GetInstance()->mLobbyMark = false;
     EnterLobby();
+    ASSERT_TRUE(LobbyBinds(Lobby()));
     ZoGUIListBoxCol& list = *LobbyShown(Lobby()).ChallengeList;
     ASSERT_TRUE(GameNetHandler::GetInstance()->mLobbyMark) << "the entry's first 159 set the mark";
     ASSERT_EQ(0, list.mVScrollValue) << "and positioned nothing";
@@ -311,6 +315,7 @@ TEST_F(LobbyEventTableTest, TheStartReplyEntersTheRoundThroughTheHeartAnimation)
     EXPECT_FALSE(mLobby->mBattleRequested);
     EXPECT_EQ(gold + static_cast<std::uint32_t>(payable), SignedInPlayer()->GetGold()) << "the item cost given back";
     EXPECT_TRUE(Lobby().mDropHeartPlaying) << "the heart flies to the start button";
+    ASSERT_TRUE(LobbyBinds(Lobby()));
     EXPECT_TRUE(LobbyShown(Lobby()).pan_Anistart->mVisible);
     ASSERT_NE(nullptr, PlayerData::self);
     EXPECT_EQ(41, PlayerData::self->userGameVO.battleId);

@@ -117,6 +117,7 @@ TEST_F(LobbyFreeSkillTest, TheDetailConfirmSwitchesOnOnlyWhenBothWereOff) {
     EXPECT_TRUE(Panel().CheckButtonClick(Panel().mPve.gotoSkill));
     Frames(1);
     EXPECT_FALSE(HeardOf({GameEvent_GotoPetSkill}).empty());
+    ASSERT_TRUE(LobbyBinds(Lobby()));
     EXPECT_FALSE(Panel().CheckButtonClick(LobbyShown(Lobby()).btn_more));
 }
 

@@ -145,6 +145,7 @@ TEST_F(LobbyHeartsTest, AHeartThatNeedNotFallDownMovesStraightToTheButton) {
         Lobby().mDropHeartTime = 0.0f;
         Lobby().mDropHeartPlaying = true;
         Lobby().UpdateDropHeart(0.5f);
+        ASSERT_TRUE(LobbyBinds(Lobby()));
         const ZoVector2& at = LobbyShown(Lobby()).pic_AniHeart->GetRenderRealPTAbs();
         ASSERT_TRUE(std::isfinite(at.x) && std::isfinite(at.y));
         const float oy = c.dy * 0.75f;

@@ -71,6 +71,7 @@ TEST_F(LobbyInvitesTest, AGrantedInviteGoesToTheImAppWithItsLinkAndIsReported) {
     CvPlatformUtil::GetIns()->mShareEnabled = true;
     mLobby->TryInviteFriend();
     EXPECT_TRUE(mLobby->mInviteWaiting);
+    ASSERT_TRUE(LobbyBinds(Lobby()));
     EXPECT_TRUE(LobbyShown(Lobby()).Panel_LoadingHeart->mVisible) << "the waiting look";
     Frames(3);
     ASSERT_EQ(1u, Sent(kCmdInvitePermission).size());
@@ -107,6 +108,7 @@ TEST_F(LobbyInvitesTest, ARefusedInviteSaysSoAndStopsWaiting) {
     mLobby->TryInviteFriend();
     Frames(3);
     EXPECT_FALSE(mLobby->mInviteWaiting);
+    ASSERT_TRUE(LobbyBinds(Lobby()));
     EXPECT_FALSE(LobbyShown(Lobby()).Panel_LoadingHeart->mVisible) << "the waiting look ends";
     EXPECT_EQ(Text(510001), LastBoxText());
 }
@@ -115,6 +117,7 @@ TEST_F(LobbyInvitesTest, AnUnansweredInviteStopsWaiting) {
     Open();
     Server().ClearReply(kCmdInvitePermission);
     mLobby->TryInviteFriend();
+    ASSERT_TRUE(LobbyBinds(Lobby()));
     ASSERT_TRUE(LobbyShown(Lobby()).Panel_LoadingHeart->mVisible);
     for (int i = 0; i < 90 && mLobby->mInviteWaiting; ++i) Advance(1000);
     EXPECT_FALSE(mLobby->mInviteWaiting);

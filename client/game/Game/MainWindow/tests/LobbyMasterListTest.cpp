@@ -11,6 +11,7 @@
 #include "LobbyTestSupport.h"
 #include "MasterListBinder.h"
 #include "MasterWindowImpl.h"
+#include "PageTouch.h"
 #include "ScoreRecords.h"
 #include "UIText.h"
 #include "ZoGUIButton.h"
@@ -43,7 +44,7 @@ protected:
     // What the page shows, read through its own binder.
     MasterListBinder Shown() const {
         MasterListBinder shown;
-        EXPECT_TRUE(shown.Bind(mLobby->mMasterWindow));
+        EXPECT_TRUE(PageTest::Binds(shown, mLobby->mMasterWindow));
         return shown;
     }
     ZoGUIListBoxAdvItem* Row(unsigned i) {
@@ -86,6 +87,7 @@ TEST(MasterValues, TextsGradesAndHideMasks) {
 TEST_F(LobbyMasterListTest, TheTenAchievementsWithTheirLeaders) {
     Open(kUIStatusNearby);
     EXPECT_TRUE(Page().mVisible);
+    ASSERT_TRUE(PageTest::Binds<MasterListBinder>(mLobby->mMasterWindow));
     EXPECT_EQ(10ul, Shown().ListCol_Mail->GetItemCount());
     // Achievement 7: nobody leads.
     ZoGUIListBoxAdvItem* unled = Row(0);
@@ -145,6 +147,7 @@ TEST_F(LobbyMasterListTest, ClosingReturnsToTheProfileItCameFrom) {
             ASSERT_TRUE(Settle());
         }
         nearby->Hide(false);
+        ASSERT_TRUE(PageTest::Binds<MasterListBinder>(mLobby->mMasterWindow));
         ZoGUIEventArgs args(Shown().btn_Closed, 0, 0);
         Page().OnEventButtonClick(args);
         EXPECT_EQ(from, mLobby->TopUIStatus());

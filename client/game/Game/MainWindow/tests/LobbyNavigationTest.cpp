@@ -25,6 +25,7 @@
 namespace {
 
 using namespace VeyGame;
+using LobbyTest::LobbyBinds;
 using LobbyTest::LobbyScene;
 using LobbyTest::LobbyShown;
 
@@ -149,6 +150,7 @@ TEST_F(LobbyNavigationTest, MailListsNeedACountAndSettingsReplayTheirShowOnlyFro
     } kCases[] = {{5, false}, {4, false}, {3, true}, {2, true}};
     VeyUI_SettingBinder settings;
     ASSERT_TRUE(settings.Bind(mLobby->mSettingUI));
+    ASSERT_TRUE(LobbyBinds(Lobby()));
     SetVisibleAtOnce(LobbyShown(Lobby()).pan_Contact, true);
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.from);
@@ -162,6 +164,7 @@ TEST_F(LobbyNavigationTest, MailListsNeedACountAndSettingsReplayTheirShowOnlyFro
 }
 
 TEST_F(LobbyNavigationTest, FeedbackOfBlanksSendsNothing) {
+    ASSERT_TRUE(LobbyBinds(Lobby()));
     SetControlActive(LobbyShown(Lobby()).btn_Send, false);
     const std::size_t boxes = PopupGUI::self->GetQueue().size();
     mLobby->Feedback("  ");
@@ -173,6 +176,7 @@ TEST_F(LobbyNavigationTest, FeedbackOfBlanksSendsNothing) {
 
 TEST_F(LobbyNavigationTest, JumpsOutsideOneToElevenDoNothingAndThreeGoesThroughTheStageList) {
     for (unsigned long long target : {0ull, 12ull}) {
+        ASSERT_TRUE(LobbyBinds(Lobby()));
         const long swiperPage = LobbyShown(Lobby()).swip_main->mCurrPage;
         mLobby->JumpUI(target);
         Frames(2);

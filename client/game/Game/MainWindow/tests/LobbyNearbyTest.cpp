@@ -162,6 +162,7 @@ TEST_F(LobbyNearbyTest, LocatingSendsThePositionAndListsThePlayers) {
     EXPECT_EQ(5u, mails.back()->body.CSMailGetListReq.listKind);
     EXPECT_FALSE(Sent(kCmdMailCount).empty());
     EXPECT_FALSE(Sent(kCmdLBSRank).empty());
+    ASSERT_TRUE(NearbyBinds());
     EXPECT_EQ(6ul, NearbyShown().ChallengeList->GetItemCount());
     EXPECT_FALSE(NearbyShown().pic_Loading->mVisible);
     EXPECT_FALSE(NearbyShown().ChallengeList->mTailShown) << "no hint under 5 or more players";
@@ -198,6 +199,7 @@ TEST_F(LobbyNearbyTest, AShortListShowsTheHintAndNoTopMarks) {
     Sample().nearby.resize(3);
     Open();
     OpenNearby();
+    ASSERT_TRUE(NearbyBinds());
     EXPECT_EQ(3ul, NearbyShown().ChallengeList->GetItemCount());
     EXPECT_TRUE(NearbyShown().ChallengeList->mTailShown);
     EXPECT_FALSE(PageTest::ControlOrFail<ZoGUIControl>(Row(0), "picc_past5")->mVisible);
@@ -240,6 +242,7 @@ TEST_F(LobbyNearbyTest, LocatingFailuresOfferTheirAnswers) {
             ASSERT_EQ(before + 1, Boxes().size());
             EXPECT_EQ(c.box, Boxes().back().type);
         }
+        ASSERT_TRUE(NearbyBinds());
         EXPECT_FALSE(NearbyShown().pic_Loading->mVisible) << "the loading marks go";
         EXPECT_FALSE(NearbyShown().lab_Loadingtip->mVisible);
     }
@@ -254,6 +257,7 @@ TEST_F(LobbyNearbyTest, LocatingFailuresOfferTheirAnswers) {
 TEST_F(LobbyNearbyTest, TheFilterSearchesAgainAndClosesTheDropDown) {
     Open();
     OpenNearby();
+    ASSERT_TRUE(NearbyBinds());
     Tap(NearbyShown().Piccon_UPDownS);
     EXPECT_TRUE(NearbyShown().pan_SexChoose->mVisible);
     const std::size_t asked = Sent(kCmdLBSRank).size();
@@ -279,6 +283,7 @@ TEST_F(LobbyNearbyTest, BadgesAndProfilesAndClearingThePosition) {
     Open();
     OpenNearby();
     Nearby().SetMailSenderCount(51);
+    ASSERT_TRUE(NearbyBinds());
     EXPECT_EQ("50", NearbyShown().lab_messageTips->GetTextA());
     EXPECT_TRUE(NearbyShown().lab_messageTipsbtn->mVisible);
     Nearby().SetMailSenderCount(0);
@@ -314,6 +319,7 @@ TEST_F(LobbyNearbyTest, TheOwnRowOpensThePlayersProfileAndButtonsWaitForAnimatio
     OpenNearby();
     // While the list panel plays its hide animation the buttons do nothing.
     Nearby().CloseLBSRankList();
+    ASSERT_TRUE(NearbyBinds());
     Click(NearbyShown().btn_more);
     EXPECT_FALSE(NearbyShown().panel_Pause->mVisible);
     mLobby->ShowLBSWindow(2);
@@ -334,6 +340,7 @@ TEST_F(LobbyNearbyTest, ARefusedPositionLeavesTheListEmpty) {
     Frames(6);
     EXPECT_EQ(1u, Sent(kCmdPosition).size());
     EXPECT_TRUE(Sent(kCmdLBSRank).empty());
+    ASSERT_TRUE(NearbyBinds());
     EXPECT_FALSE(NearbyShown().pic_Loading->mVisible);
     EXPECT_FALSE(NearbyShown().lab_Loadingtip->mVisible);
     EXPECT_TRUE(NearbyShown().ChallengeList->mEnable);
@@ -345,6 +352,7 @@ TEST_F(LobbyNearbyTest, ARefusedClearingKeepsThePage) {
     Sample().nearbyClear = "refuse";
     Open();
     OpenNearby();
+    ASSERT_TRUE(NearbyBinds());
     Click(NearbyShown().btn_clearquit);
     Frames(4);
     ASSERT_FALSE(Boxes().empty());
@@ -372,6 +380,7 @@ TEST_F(LobbyNearbyTest, TheMenuLiesInFrontOfTheListAndEveryWayBackEndsOnAPage) {
     ASSERT_TRUE(Snapshot("nearby-menu"));
     EXPECT_TRUE(Press(PanelType_LBSRank, "btn_cancel"));
     ASSERT_TRUE(Settle());
+    ASSERT_TRUE(NearbyBinds());
     EXPECT_FALSE(NearbyShown().panel_Pause->mVisible);
     EXPECT_FALSE(NearbyShown().pic_PauseBG->mVisible);
 
@@ -422,7 +431,7 @@ protected:
     // What the messages page shows, read through its own binder.
     VeyGame::LBSMessageBinder MessagesUi() const {
         VeyGame::LBSMessageBinder shown;
-        EXPECT_TRUE(shown.Bind(&Messages()));
+        EXPECT_TRUE(PageTest::Binds(shown, &Messages()));
         return shown;
     }
     // The nearby page's message button, as the player presses it.
@@ -430,6 +439,7 @@ protected:
         Open();
         OpenNearby();
         ASSERT_NE(nullptr, mLobby->mLBSCallYou);
+        ASSERT_TRUE(NearbyBinds());
         Click(NearbyShown().btn_check);
         for (int i = 0; i < 30 && !Messages().mVisible; ++i) Frames(1);
         ASSERT_TRUE(Messages().mVisible);
@@ -448,9 +458,10 @@ protected:
 };
 
 TEST_F(LobbyMessageTest, ThreeSendersTheFirstWithTwoMessages) {
-    OpenMessages();
+    ASSERT_NO_FATAL_FAILURE(OpenMessages());
     EXPECT_EQ(kUIStatusLBSMessage, mLobby->TopUIStatus());
     EXPECT_FALSE(Nearby().mVisible);
+    ASSERT_TRUE(PageTest::Binds<VeyGame::LBSMessageBinder>(mLobby->mLBSCallYou));
     EXPECT_EQ(3ul, MessagesUi().ChallengeList->GetItemCount());
     EXPECT_FALSE(MessagesUi().lab_NoShow->mVisible);
     EXPECT_TRUE(MessagesUi().btn_clear->mVisible);
@@ -473,7 +484,7 @@ TEST_F(LobbyMessageTest, ThreeSendersTheFirstWithTwoMessages) {
 }
 
 TEST_F(LobbyMessageTest, AnUnknownSenderIsFetchedBeforeHisProfileOpens) {
-    OpenMessages();
+    ASSERT_NO_FATAL_FAILURE(OpenMessages());
     const std::size_t asked = Sent(kCmdStranger).size();
     ClickMessages(FindControl<ZoGUIControl>(MessageRow(2), "btn_LBSMessage"));
     EXPECT_NE(kUIStatusNearby, mLobby->TopUIStatus()) << "not before the details";
@@ -485,12 +496,13 @@ TEST_F(LobbyMessageTest, AnUnknownSenderIsFetchedBeforeHisProfileOpens) {
 }
 
 TEST_F(LobbyMessageTest, ClearingDeletesEveryMessageInOneRequest) {
-    OpenMessages();
+    ASSERT_NO_FATAL_FAILURE(OpenMessages());
     // The conversation history on the device goes with them.
     HistroyMessageBox& board = VeyGame::SignedInPlayer()->GetLBSSystem().GetMessageBox();
     const std::string history = board.GetFilePath();
     ASSERT_FALSE(history.empty());
     WriteFile(history, "kept");
+    ASSERT_TRUE(PageTest::Binds<VeyGame::LBSMessageBinder>(mLobby->mLBSCallYou));
     ClickMessages(MessagesUi().btn_clear);
     Frames(4);
     EXPECT_FALSE(std::ifstream(history).good()) << history;
@@ -513,7 +525,8 @@ TEST_F(LobbyMessageTest, ClearingDeletesEveryMessageInOneRequest) {
 
 TEST_F(LobbyMessageTest, NoMessagesShowTheEmptyState) {
     Sample().nearbyMessages.clear();
-    OpenMessages();
+    ASSERT_NO_FATAL_FAILURE(OpenMessages());
+    ASSERT_TRUE(PageTest::Binds<VeyGame::LBSMessageBinder>(mLobby->mLBSCallYou));
     EXPECT_EQ(0ul, MessagesUi().ChallengeList->GetItemCount());
     EXPECT_TRUE(MessagesUi().lab_NoShow->mVisible);
     EXPECT_FALSE(MessagesUi().btn_clear->mVisible);

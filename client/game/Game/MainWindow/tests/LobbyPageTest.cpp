@@ -121,6 +121,7 @@ protected:
 
 TEST_F(LobbyPageTest, OpensOnTheMainPageWithItsControlsAsLaidOut) {
     Open();
+    ASSERT_TRUE(LobbyBinds(Page()));
     EXPECT_EQ(0, SwiperPage());
     EXPECT_EQ(1, Page().mCurPanel);
     EXPECT_TRUE(Page().mVisible);
@@ -197,7 +198,7 @@ TEST_F(LobbyPageTest, OpensOnTheMainPageWithItsControlsAsLaidOut) {
     EXPECT_EQ("777", LobbyShown(Page()).ZoGUIPage2_lab_pricenum->GetTextA());
     EXPECT_NE("777", Page().m_spPricenum->GetTextA());
 
-    ToItemPage();
+    ASSERT_NO_FATAL_FAILURE(ToItemPage());
     ASSERT_TRUE(Snapshot("lobby-items"));
 }
 
@@ -230,7 +231,7 @@ TEST_F(LobbyPageTest, EachEntrysBadgeIsDrawnOverItsButton) {
 
 TEST_F(LobbyPageTest, TheSwiperEntersAndLeavesTheItemPage) {
     Open();
-    ToItemPage();
+    ASSERT_NO_FATAL_FAILURE(ToItemPage());
     EXPECT_EQ(2, Page().mCurPanel);
     EXPECT_TRUE(mLobby->mItemCostReserved) << "the chosen items' gold is reserved";
     ASSERT_NE(nullptr, Cat());
@@ -255,6 +256,7 @@ TEST_F(LobbyPageTest, WithoutTheCurrencyBarTheSwiperStillMoves) {
     ZoGUIControl* bar = pages[PanelType_PuzzleCommonHead];
     pages[PanelType_PuzzleCommonHead] = nullptr;
     Page().SetCurrPage(1, false);
+    ASSERT_TRUE(LobbyBinds(Page()));
     EXPECT_EQ(1, SwiperPage());
     Page().SetCurrPage(0, false);
     EXPECT_EQ(0, SwiperPage());
@@ -268,6 +270,7 @@ TEST_F(LobbyPageTest, ASwipeBeforeTheBaseInformationSwipesBackAndAsksAgain) {
     // A finger on a rank row drags the swiper as well.
     ASSERT_TRUE(Swipe("RankRow", -400, 0));
     ASSERT_TRUE(Settle());
+    ASSERT_TRUE(LobbyBinds(Page()));
     EXPECT_EQ(0, SwiperPage());
     EXPECT_EQ(1, Page().mCurPanel);
     EXPECT_EQ(boxes + 1, Boxes().size()) << "the box whose button asks again";
@@ -367,6 +370,7 @@ TEST_F(LobbyPageTest, AHeldGoodsListBringsTheLobbyBackAfterTheTimeOut) {
     Server().ClearReply(kCmdStoreList);
     ASSERT_TRUE(Press("btn_Shop"));
     ASSERT_TRUE(Settle());
+    ASSERT_TRUE(LobbyBinds(Page()));
     EXPECT_FALSE(Page().mVisible && LobbyShown(Page()).pan_ChallengeList->mVisible) << "the panel hid for the shop";
     ClearEvents();
     for (int i = 0; i < 90 && HeardOf({744}).empty(); ++i) Advance(1000);
@@ -385,7 +389,7 @@ TEST_F(LobbyPageTest, TheSamplesSwitch8AndBattleTipArriveWithTheLogIn) {
     EXPECT_TRUE(VeyGame::SignedInPlayer()->mLoginSwitch8);
     EXPECT_FALSE(Shown("btn_more"));
     EXPECT_EQ(7, VeyGame::SignedInPlayer()->GetPlayerTips().mWaitingId);
-    ToItemPage();
+    ASSERT_NO_FATAL_FAILURE(ToItemPage());
     ASSERT_TRUE(PressOn(Page().mPages[1].start, "item page btn_start"));
     ASSERT_TRUE(Settle());
     EXPECT_EQ("Match four for a line blast.", Label("lab_HighTips"));
@@ -450,6 +454,7 @@ TEST_F(LobbyPageTest, AGuestGetsTheNoticeForSpecialAchievementsAndRecall) {
 
 TEST_F(LobbyPageTest, ClicksWaitWhileTheSwiperSlidesOrTheRandomItemUnlocks) {
     Open();
+    ASSERT_TRUE(LobbyBinds(Page()));
     const struct {
         const char* what;
         std::function<void(MainWindow&)> block;
@@ -481,14 +486,15 @@ TEST_F(LobbyPageTest, ClicksWaitWhileTheSwiperSlidesOrTheRandomItemUnlocks) {
 
 TEST_F(LobbyPageTest, TheItemPanelClosesToWhereItCameFrom) {
     Open();
-    ToItemPage();
+    ASSERT_NO_FATAL_FAILURE(ToItemPage());
     ASSERT_TRUE(PressOn(Page().m_itemClose[0], "btn_close"));
     ASSERT_TRUE(Settle());
+    ASSERT_TRUE(LobbyBinds(Page()));
     EXPECT_EQ(0, SwiperPage()) << "no PvP: back to the rank list";
     EXPECT_EQ(1, Page().mCurPanel);
 
     // A chosen match: its stake back, back to the match page.
-    ToItemPage();
+    ASSERT_NO_FATAL_FAILURE(ToItemPage());
     MatchSystem& match = *VeyGame::SignedInPlayer()->GetMatchSystem();
     match.mBetState = 0;
     match.mChosenType = 3;
@@ -501,7 +507,7 @@ TEST_F(LobbyPageTest, TheItemPanelClosesToWhereItCameFrom) {
 
     // A prepared challenge: back to the friend list.
     BackToLobby();
-    ToItemPage();
+    ASSERT_NO_FATAL_FAILURE(ToItemPage());
     VeyGame::SignedInPlayer()->GetChallengeSystem()->GetPendingAction() = LocalRecord{0, 0, "FRIEND0001"};
     ASSERT_TRUE(PressOn(LobbyShown(Page()).pan_item_PVP->mVisible ? Page().m_itemClose[1] : Page().m_itemClose[0],
                         "btn_close"));
@@ -514,7 +520,8 @@ TEST_F(LobbyPageTest, TheItemPanelClosesToWhereItCameFrom) {
 
 TEST_F(LobbyPageTest, ATouchOnASlotsPictureChoosesThatSlot) {
     Open();
-    ToItemPage();
+    ASSERT_NO_FATAL_FAILURE(ToItemPage());
+    ASSERT_TRUE(LobbyBinds(Page()));
     ASSERT_TRUE(PressOn(LobbyShown(Page()).pan_item_pan_item_pan_Selectitem_pic_right[3], "slot 3's pic_right"));
     EXPECT_TRUE(SlotChosen(3));
     Page().mInputEnabled = false;
@@ -525,7 +532,7 @@ TEST_F(LobbyPageTest, ATouchOnASlotsPictureChoosesThatSlot) {
 
 TEST_F(LobbyPageTest, AWaitingBattleTipShowsAndItsTapStartsTheRound) {
     Open();
-    ToItemPage();
+    ASSERT_NO_FATAL_FAILURE(ToItemPage());
     PlayerTips& tips = VeyGame::SignedInPlayer()->GetPlayerTips();
     tips.mWaitingId = 4;
     tips.mText = "Combos fill the super bar.";
@@ -536,6 +543,7 @@ TEST_F(LobbyPageTest, AWaitingBattleTipShowsAndItsTapStartsTheRound) {
     EXPECT_EQ(4, tips.mLastShownId);
     const std::size_t starts = SentNow(kCmdStartBattle);
     EXPECT_EQ(0u, starts);
+    ASSERT_TRUE(LobbyBinds(Page()));
     ASSERT_TRUE(PressOn(LobbyShown(Page()).pic_HighTipsCover, "pic_HighTipsCover"));
     EXPECT_EQ(starts + 1, SentNow(kCmdStartBattle));
     EXPECT_TRUE(Page().mBattleStarting);
@@ -680,6 +688,7 @@ TEST_F(LobbyPageTest, Switch8UsesVariant2AndKeepsTheActivityCentreAndMoreAway) {
     Open();
     VeyGame::SignedInPlayer()->mLoginSwitch8 = true;
     Page().ShowChallengeListPanel();
+    ASSERT_TRUE(LobbyBinds(Page()));
     EXPECT_FALSE(LobbyShown(Page()).btn_more->mVisible);
     Page().ShowActivityCenterTip(true);
     EXPECT_FALSE(LobbyShown(Page()).lab_ActivityTips->mVisible);
@@ -710,6 +719,7 @@ TEST_F(LobbyPageTest, TheSamplesActivityDotGiftAndChallengesShowOnTheLobby) {
 TEST_F(LobbyPageTest, PvpPetAndMembershipMarks) {
     Open();
     Page().RefreshNewPvpFlag();
+    ASSERT_TRUE(LobbyBinds(Page()));
     EXPECT_FALSE(LobbyShown(Page()).Pane_PVP_lab_PVPTips->mVisible) << "no challenge received";
 
     PkgCS::petattr attr{};
@@ -759,6 +769,7 @@ TEST_F(LobbyPageTest, RecallClearsTheDotsAndStoresTheTime) {
     EXPECT_EQ(std::vector<std::string>{lapsed.openId}, VeyGame::SignedInPlayer()->GetCallBackSystem()->GetCandidates())
         << "the recall window opens on the lapsed friends";
     EXPECT_EQ(kUIStatusCallBack, mLobby->TopUIStatus());
+    ASSERT_TRUE(LobbyBinds(Page()));
     EXPECT_FALSE(LobbyShown(Page()).lab_moreTips->mVisible);
 }
 
@@ -769,6 +780,7 @@ TEST_F(LobbyPageTest, FeedbackOfAGuestCarriesTheOpenIdAndClosingReturnsToSetting
     SetPlatform(kPlatformGuest);
     mLobby->EnterFeedBack();
     ASSERT_TRUE(Settle());
+    ASSERT_TRUE(LobbyBinds(Page()));
     const std::string text = LobbyShown(Page()).MultiEdit_Text->GetTextA();
     EXPECT_EQ(0u, text.rfind(Text(530309) + VeyGame::SignedInPlayer()->GetOpenId(), 0)) << text;
     EXPECT_FALSE(LobbyShown(Page()).swip_main->mVisible);
@@ -796,6 +808,7 @@ TEST_F(LobbyPageTest, ASentFeedbackReachesThePlatformServerForTheSignedInAccount
     mLobby->EnterFeedBack();
     ASSERT_TRUE(Settle());
     // A blank text stops at the lobby.
+    ASSERT_TRUE(LobbyBinds(Page()));
     LobbyShown(Page()).MultiEdit_Text->SetTextA("   ");
     ASSERT_TRUE(Press("btn_Send"));
     ASSERT_TRUE(AnswerBox(0));
@@ -830,6 +843,7 @@ TEST_F(LobbyPageTest, AGuestsSentFeedbackCarriesTheOpenIdInFrontOfTheText) {
     mLobby->EnterFeedBack();
     ASSERT_TRUE(Settle());
     const std::string prefix = Text(530309) + VeyGame::SignedInPlayer()->GetOpenId();
+    ASSERT_TRUE(LobbyBinds(Page()));
     ZoGUIMultiEditBox* box = LobbyShown(Page()).MultiEdit_Text;
     ASSERT_NE(nullptr, box);
     box->SetTextA(box->GetTextA() + " the ice will not melt");
@@ -851,6 +865,7 @@ TEST_F(LobbyPageTest, TheInvitePromptInvitesOnlyFromItsInviteButtons) {
         Page().ShowInviteTalk();
         ASSERT_TRUE(Settle());
         ASSERT_TRUE(Press(button));
+        ASSERT_TRUE(LobbyBinds(Page()));
         EXPECT_FALSE(LobbyShown(Page()).Panel_LoadingHeart->mVisible) << "not before the hide animation";
         ASSERT_TRUE(Settle());
         EXPECT_FALSE(LobbyShown(Page()).pan_InviteForce->mVisible);
@@ -870,6 +885,7 @@ TEST_F(LobbyPageTest, TheFiguresShowThePetFruitAndShield) {
     Sample().petLevels.clear();  // the lead pet's level gives no bonus
     Open();
     Page().ResetFruitShow();
+    ASSERT_TRUE(LobbyBinds(Page()));
     EXPECT_EQ("+0%", LobbyShown(Page()).lab_PetScore->GetTextA()) << "no bonus";
     EXPECT_EQ("+0%", LobbyShown(Page()).lab_PetMoney->GetTextA());
     FruitBulletSystem& fruit = VeyGame::SignedInPlayer()->GetFruitBulletSystem();
@@ -932,6 +948,7 @@ TEST_F(LobbyPageTest, ARivalsNameIsDrawnAsText) {
     rival->name = "%s<b>x";
     Page().ChallToItemPage();
     ASSERT_TRUE(Settle());
+    ASSERT_TRUE(LobbyBinds(Page()));
     EXPECT_EQ("%s<b>x", LobbyShown(Page()).lab_name->GetTextA());
 }
 
@@ -946,6 +963,7 @@ TEST_F(LobbyPageTest, APendingChallengeLocksTheSwiperAndShowsThePvpStart) {
     VeyGame::SignedInPlayer()->GetPetSystem()->SetPetAttr(attr);
     VeyGame::SignedInPlayer()->GetChallengeSystem()->GetPendingAction() = LocalRecord{0, 0, "FRIEND0001"};
     mLobby->CheckPreRank();
+    ASSERT_TRUE(LobbyBinds(Page()));
     EXPECT_FALSE(LobbyShown(Page()).swip_main->mCanMove);
     EXPECT_TRUE(LobbyShown(Page()).pan_startPVP->mVisible);
     VeyGame::SignedInPlayer()->GetChallengeSystem()->mPendingDropped = true;

@@ -22,6 +22,7 @@
 namespace {
 
 using namespace VeyGame;
+using LobbyTest::LobbyBinds;
 using LobbyTest::LobbyScene;
 using LobbyTest::LobbyShown;
 
@@ -124,6 +125,7 @@ TEST_F(LobbyPromptChainTest, ALevelThreeGuestGetsNeitherTheTutorialNorTheInviteP
     Config().inviteTalkIntervals = {{-1, -1, 100}};
     EnterLobby();
     EXPECT_EQ(0, VeyTutorial::self->GetRunningAction());
+    ASSERT_TRUE(LobbyBinds(Lobby()));
     EXPECT_FALSE(LobbyShown(Lobby()).pan_InviteForce->mVisible);
     EXPECT_FALSE(mLobby->mInviteTalkTried);
 }
@@ -150,6 +152,7 @@ TEST_F(LobbyPromptChainTest, InviteBandsTakeTheLowerBoundExclusiveAndTheUpperInc
         SCOPED_TRACE(c.friends);
         VeyGame::SignedInPlayer()->mFriendRankTotal = c.friends;
         mLobby->mInviteTalkTried = false;
+        ASSERT_TRUE(LobbyBinds(Lobby()));
         SetVisibleAtOnce(LobbyShown(Lobby()).pan_InviteForce, false);
         Srand(seed);
         mLobby->TryInviteTalk();
@@ -213,6 +216,7 @@ INSTANTIATE_TEST_SUITE_P(Stages, LobbyPetStageTest,
 TEST_F(LobbyPromptChainTest, TutorialActionsReachTheirHooksAndOthersDoNothing) {
     Start();
     EnterLobby();
+    ASSERT_TRUE(LobbyBinds(Lobby()));
     ZoGUIControl* slotUnlock =
         FindControl<ZoGUIControl>(LobbyShown(Lobby()).pan_item_pan_item_pan_Selectitem[1], "pic_Anilock");
     SetVisibleAtOnce(slotUnlock, false);

@@ -62,7 +62,7 @@ protected:
     // What the page shows, read through the test's own binding of its layout.
     static PVPBinder RankShown() {
         PVPBinder shown;
-        EXPECT_TRUE(shown.Bind(&Rank()));
+        EXPECT_TRUE(PageTest::Binds(shown, &Rank()));
         return shown;
     }
     // A finished challenge the player sent to the rival, with both scores and its winner.
@@ -202,6 +202,7 @@ TEST_F(LobbyPvpTest, ThePvpRankListsThePlayersByTheirPvpStanding) {
     EXPECT_EQ("FRIEND0032", pvp.GetFirstOpenId());
     EXPECT_EQ(1050, pvp.GetFirstValue());
     EXPECT_EQ(65, pvp.mPvpRankTotal) << "the friends in the PvP rank, the player and a computer rival";
+    ASSERT_TRUE(PageTest::Binds<PVPBinder>(&Rank()));
     EXPECT_EQ(30u, RankShown().pan_PVPRankList_ChallengeList->GetItemCount())
         << "the page's list shows a page of the rank";
     // The merged rows keep the friends' weekly scores.
@@ -306,6 +307,7 @@ TEST_F(LobbyPvpTest, AChallengeGoesThroughTheItemPageToItsStart) {
     ASSERT_TRUE(Settle());
     EXPECT_EQ(0, VeyGame::SignedInPlayer()->GetChallengeSystem()->GetPendingAction().kind);
     EXPECT_EQ(kRival, VeyGame::SignedInPlayer()->GetChallengeSystem()->GetPendingAction().openId);
+    ASSERT_TRUE(LobbyBinds(Lobby()));
     EXPECT_TRUE(LobbyShown(Lobby()).pan_item_PVP->mVisible);
     EXPECT_FALSE(LobbyShown(Lobby()).swip_main->mCanMove);
     // Its start asks the challenge's pre-start; the fake server's answer (177) starts the round,

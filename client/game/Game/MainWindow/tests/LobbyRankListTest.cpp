@@ -126,6 +126,7 @@ TEST(RankTexts, WeeklyResetAndCountdowns) {
 
 TEST_F(LobbyRankListTest, ThePlayersPageComesFromTheServerWithItsInviteRow) {
     Open();
+    ASSERT_TRUE(LobbyBinds(Lobby()));
     ASSERT_NE(nullptr, LobbyShown(Lobby()).ChallengeList);
     EXPECT_EQ(31ul, List().GetItemCount()) << "30 entries and the invite row";
     EXPECT_EQ("31", List().mUserText);
@@ -476,6 +477,7 @@ TEST_F(LobbyRankListTest, TheInviteRowAsksTheServerOrRefusesAGuest) {
     ASSERT_EQ(1u, Boxes().size());
     EXPECT_EQ(Text(530310), Boxes()[0].texts[0]);
     EXPECT_EQ(0u, SentCount(PkgCS::kCmdFriendInviteLimitReq));
+    ASSERT_TRUE(LobbyBinds(Lobby()));
     EXPECT_FALSE(LobbyShown(Lobby()).Panel_LoadingHeart->mVisible);
     CvPlatformUtil::GetIns()->mAuthData.platform = kPlatformChat;
     CvPlatformUtil::GetIns()->mShareEnabled = true;

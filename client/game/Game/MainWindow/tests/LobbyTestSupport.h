@@ -28,6 +28,7 @@
 #include "MainWindowComp.h"
 #include "MainWindowLBSRank.h"
 #include "PageHarness.h"
+#include "PageTouch.h"
 #include "PanelCenter.h"
 #include "Player.h"
 #include "ShoppingMallUIImpl.h"
@@ -48,13 +49,18 @@ struct RegistryAccess : VeyGame::PanelCenter {
     }
 };
 
-// What the lobby page shows, read through the page's own binder.
+// What the lobby page shows, read through the page's own binder. A test asserts LobbyBinds before
+// it reads the page through it, so that a missing control stops it by its name.
 inline VeyGame::MainWindowBinder LobbyShown(VeyGame::MainWindow& page) {
     VeyGame::MainWindowBinder shown;
-    EXPECT_TRUE(shown.Bind(&page));
+    EXPECT_TRUE(PageTest::Binds(shown, &page));
     return shown;
 }
 inline VeyGame::MainWindowBinder LobbyShown(VeyGame::MainWindow* page) { return LobbyShown(*page); }
+inline ::testing::AssertionResult LobbyBinds(VeyGame::MainWindow* page) {
+    return PageTest::Binds<VeyGame::MainWindowBinder>(page);
+}
+inline ::testing::AssertionResult LobbyBinds(VeyGame::MainWindow& page) { return LobbyBinds(&page); }
 
 class LobbyScene : public PageTest::PageHarness {
 protected:
@@ -140,10 +146,12 @@ protected:
         return page != nullptr && page->mVisible;
     }
     VeyGame::MainWindow& Lobby() const { return *mLobby->mMainWindow; }
-    // The nearby rank page's controls, read through its own binder.
+    // The nearby rank page's controls, read through its own binder; a test asserts NearbyBinds
+    // before it reads them.
+    ::testing::AssertionResult NearbyBinds() const { return PageTest::Binds<VeyGame::LBSRankBinder>(mLobby->mLBSRank); }
     VeyGame::LBSRankBinder NearbyShown() const {
         VeyGame::LBSRankBinder shown;
-        EXPECT_TRUE(shown.Bind(mLobby->mLBSRank));
+        EXPECT_TRUE(PageTest::Binds(shown, mLobby->mLBSRank));
         return shown;
     }
     // The background's cat picture, read through the background page's own binder; null when the

@@ -15,6 +15,7 @@
 #include "FakePackages.h"
 #include "GameNetHandlerShop.h"
 #include "PageHarness.h"
+#include "PageTouch.h"
 #include "PanelCenter.h"
 #include "Player.h"
 #include "ReplySets.h"
@@ -66,7 +67,7 @@ protected:
     // What the shop shows, read through its own binder.
     static VeyGame::ScoreShopBinder ShopShown(VeyGame::ShoppingMallUIImpl* mall) {
         VeyGame::ScoreShopBinder shown;
-        EXPECT_TRUE(shown.Bind(mall));
+        EXPECT_TRUE(PageTest::Binds(shown, mall));
         return shown;
     }
     static ZoGUIControl* CurrencyBar() {

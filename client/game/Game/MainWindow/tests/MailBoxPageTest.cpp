@@ -152,6 +152,7 @@ TEST_F(MailBoxPageTest, TheLobbysMailButtonListsTheSamplesHeartMail) {
     EXPECT_EQ(Lobby(), box->mMainWindowComp);
     EXPECT_EQ(2u, Sent(PkgCS::kCmdMailGetListReq).size()) << "one list request per mail type";
     EXPECT_EQ(0, box->mLoadingCount);
+    ASSERT_TRUE(PageTest::Binds<VeyGame::VeyUI_MailBoxBinder>(box));
     EXPECT_FALSE(Ui(box).pic_Loading->mVisible);
     // The game's own mail is answered first: with no heart held yet, the page takes the system tab,
     // and the tabs' faces say so.
@@ -217,6 +218,7 @@ TEST_F(MailBoxPageTest, TheLobbysMailButtonListsTheSamplesHeartMail) {
     ASSERT_NE(nullptr, prop);
     EXPECT_EQ("Weekly reward", prop->mTitle);
     EXPECT_EQ("Your weekly medal reward.", prop->mContent);
+    ASSERT_TRUE(PageTest::Binds<VeyGame::MailSystemRowBinder>(prop));
     EXPECT_EQ(2u, RowUi(prop).pc_SystemPic->mIndex) << "the icon key wins over the attachment";
     EXPECT_EQ(1u, prop->mAttachMask);
     EXPECT_TRUE(RowUi(prop).pic_unRead->mVisible);
@@ -303,6 +305,7 @@ TEST_F(MailBoxPageTest, OnlySystemMailSwitchesTabsAndManyHeartsShowFiftyRowsAndT
     MailBoxWnd* box = Box();
     ASSERT_NE(nullptr, box);
     EXPECT_EQ(1, box->mCurTab);
+    ASSERT_TRUE(PageTest::Binds<VeyGame::VeyUI_MailBoxBinder>(box));
     EXPECT_TRUE(Ui(box).MailBoxTabPage2->mVisible);
     EXPECT_FALSE(Ui(box).MailBoxTabPage1->mVisible);
     EXPECT_FALSE(Ui(box).btn_ReceiveAll->mVisible);
@@ -321,6 +324,7 @@ TEST_F(MailBoxPageTest, LoadingLastsUntilTheLastListAndClosingWithAShopTypeOpens
     ASSERT_NE(nullptr, box);
     box->ShowMailLoading(true);
     box->ShowMailLoading(true);
+    ASSERT_TRUE(PageTest::Binds<VeyGame::VeyUI_MailBoxBinder>(box));
     EXPECT_TRUE(Ui(box).pic_Loading->mVisible);
     EXPECT_FALSE(Ui(box).ListCol_Mail->mEnable);
     Post(154);
@@ -360,6 +364,7 @@ TEST_F(MailBoxPageTest, ListsThatNeverArriveShowOnlyTheLoadingMarkOnEitherTab) {
     for (const char* tab : {"btn_SystemTab", "btn_HeartTab", "btn_SystemTab"}) {
         SCOPED_TRACE(tab);
         ASSERT_TRUE(Press(tab));
+        ASSERT_TRUE(PageTest::Binds<VeyGame::VeyUI_MailBoxBinder>(box));
         EXPECT_TRUE(Ui(box).lab_Loadingtip->mVisible);
         EXPECT_FALSE(Ui(box).lab_nomail1->mVisible) << "nothing is known to be empty yet";
         EXPECT_FALSE(Ui(box).lab_nomail2->mVisible);
@@ -422,6 +427,7 @@ TEST_F(MailBoxPageTest, HeartsAreTakenOneByOneOrAllAtOnce) {
     ASSERT_NE(nullptr, box);
     ASSERT_TRUE(Press("btn_HeartTab"));
     // A heart row's button twice: one request.
+    ASSERT_TRUE(PageTest::Binds<VeyGame::VeyUI_MailBoxBinder>(box));
     ZoGUIListBoxAdvItem* row = PageRows::Row(Ui(box).ListCol_Mail, 0);
     ASSERT_NE(nullptr, row);
     auto* button = FindControl<ZoGUIButton>(row, "btn_MailBtn");
@@ -469,6 +475,7 @@ TEST_F(MailBoxPageTest, TakeAllTakesTheHeartTabsMailsAndItsSummaryCountsThem) {
     MailBoxWnd* box = Box();
     ASSERT_NE(nullptr, box);
     ASSERT_TRUE(Press("btn_HeartTab"));
+    ASSERT_TRUE(PageTest::Binds<VeyGame::VeyUI_MailBoxBinder>(box));
     ASSERT_EQ(3u, Ui(box).ListCol_Mail->GetItemCount());
     ASSERT_TRUE(Press("btn_ReceiveAll"));
     Frames(3);
@@ -551,6 +558,7 @@ TEST_F(MailBoxPageTest, SystemMailChecksWhatThePlayerCanHoldAndShowsTheReceipt) 
     }
     EXPECT_TRUE(SystemMailVisual::IsUnknownMailType(Attached(203, 2, 999999, 0, 1), 1)) << "an unknown species";
     ASSERT_TRUE(Settle());
+    ASSERT_TRUE(PageTest::Binds<VeyGame::VeyUI_MailBoxBinder>(box));
     if (Ui(box).MailReceiveTipPanel->mVisible) {
         ASSERT_TRUE(Press("btn_ConfirmReceiveItem"));
     }
@@ -559,6 +567,7 @@ TEST_F(MailBoxPageTest, SystemMailChecksWhatThePlayerCanHoldAndShowsTheReceipt) 
     ASSERT_TRUE(Press("btn_SystemTab"));
     SystemMailVisual* none = SystemRow(box, 204);
     ASSERT_NE(nullptr, none);
+    ASSERT_TRUE(PageTest::Binds<VeyGame::MailSystemRowBinder>(none));
     PageTest::Tap(RowUi(none).lab_ItemName);
     Frames(3);
     EXPECT_GE(Sent(PkgCS::kCmdMailSetStatusReq).size(), 1u) << "the mail is marked read";

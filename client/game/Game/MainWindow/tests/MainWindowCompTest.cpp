@@ -41,6 +41,7 @@
 namespace {
 
 using namespace VeyGame;
+using LobbyTest::LobbyBinds;
 using LobbyTest::LobbyScene;
 using LobbyTest::LobbyShown;
 using LobbyTest::RegistryAccess;
@@ -112,6 +113,7 @@ TEST_F(MainWindowCompTest, WithAPlayerThePagesAreLinkedTheRequestsSentAndTheEven
     EXPECT_EQ(SignedInPlayer()->GetServerGold(), SignedInPlayer()->GetGold());
     EXPECT_EQ(SignedInPlayer()->GetServerDiamond(), SignedInPlayer()->GetDiamond());
     EXPECT_TRUE(Lobby().mPages[0].start->mEnable);
+    ASSERT_TRUE(LobbyBinds(Lobby()));
     EXPECT_TRUE(LobbyShown(Lobby()).btn_startPVP->mEnable);
     EXPECT_LT(0ul, LobbyShown(Lobby()).ChallengeList->GetItemCount());
     EXPECT_EQ(std::to_string(LobbyShown(Lobby()).ChallengeList->GetItemCount()),
@@ -158,6 +160,7 @@ TEST_F(MainWindowCompTest, OtherKindsReachNoTableAndGameEventsReachTheLobbyAndTh
     EnterLobby();
     // 137 lays the rank list out (the lobby's table), 198 shows the PvP badge (the PvP table).
     ASSERT_LT(0, SignedInPlayer()->GetChallengeSystem()->GetRecvCount());
+    ASSERT_TRUE(LobbyBinds(Lobby()));
     ZoGUIListBoxCol& list = *LobbyShown(Lobby()).ChallengeList;
     const std::string kUntouched = "untouched";
     list.mUserText = kUntouched;

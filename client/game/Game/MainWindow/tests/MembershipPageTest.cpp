@@ -48,7 +48,9 @@ protected:
     // The five membership buttons' visibility, read through the page's own binder.
     static std::vector<bool> Buttons(KoVipUIImpl& page) {
         VIPKoBinder shown;
-        EXPECT_TRUE(shown.Bind(&page));
+        const ::testing::AssertionResult bound = PageTest::Binds(shown, &page);
+        EXPECT_TRUE(bound);
+        if (!bound) return {};
         return {shown.btn_OpenVIP->mVisible, shown.btn_ContinuVIP->mVisible, shown.btn_UpdateSVIP->mVisible,
                 shown.btn_OpenSVIP->mVisible, shown.btn_ContinuSVIP->mVisible};
     }

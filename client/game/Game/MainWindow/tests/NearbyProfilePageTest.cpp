@@ -73,7 +73,9 @@ protected:
         VeyGame::LBSInfoRowBinder row;
         ZoGUIControl* item = InfoItem(ProfileUi());
         EXPECT_NE(nullptr, item) << "the info list's row";
-        if (item != nullptr) EXPECT_TRUE(PageTest::Binds(row, item));
+        if (item != nullptr) {
+            EXPECT_TRUE(PageTest::Binds(row, item));
+        }
         return row;
     }
 
@@ -90,6 +92,7 @@ protected:
     }
     // A row's profile button, as the player presses it; the profile shows once the list has hidden.
     void OpenFromRow(unsigned i) {
+        ASSERT_TRUE(NearbyBinds());
         NearbyShown().ChallengeList->SetVScrollValue(static_cast<long>(i) * 100);
         Frames(1);
         ZoGUIListBoxAdvItem* row = NearbyShown().ChallengeList->GetItem(static_cast<unsigned long>(i));
@@ -154,7 +157,7 @@ protected:
 
 TEST_F(NearbyProfileTest, ARowOpensTheProfileWithHeaderMedalsAndPet) {
     OpenRank();
-    OpenFromRow(kRowLena);
+    ASSERT_NO_FATAL_FAILURE(OpenFromRow(kRowLena));
     AchievementImplLBS& page = Profile();
     EXPECT_EQ(kUIStatusNearby, mLobby->TopUIStatus());
     EXPECT_EQ("Lena", InfoRow().lab_playername->GetTextA());
@@ -231,7 +234,7 @@ float NearbyBottom(const ZoGUIControl* control) {
 // the crowns and the listed medals; a slot past them draws none.
 TEST_F(NearbyProfileTest, MedalRowsStandApartAndEachSlotDrawsOnePicture) {
     OpenRank();
-    OpenFromRow(kRowLena);
+    ASSERT_NO_FATAL_FAILURE(OpenFromRow(kRowLena));
     AchievementImplLBS& page = Profile();
     ASSERT_EQ((std::vector<std::int32_t>{4, 5, 7}), page.mMedalIds);
     ASSERT_NE(nullptr, MedalRow(0));
@@ -267,9 +270,9 @@ TEST_F(NearbyProfileTest, MedalRowsStandApartAndEachSlotDrawsOnePicture) {
 // best is the score he is listed with); and a late avatar of the first never lands on the second.
 TEST_F(NearbyProfileTest, TheNextPlayerShowsNoneOfTheLastOnesRecordsOrAvatar) {
     OpenRank();
-    OpenFromRow(kRowLena);
+    ASSERT_NO_FATAL_FAILURE(OpenFromRow(kRowLena));
     CloseProfile();
-    OpenFromRow(kRowMarco);
+    ASSERT_NO_FATAL_FAILURE(OpenFromRow(kRowMarco));
     AchievementImplLBS& page = Profile();
     EXPECT_EQ("Marco", InfoRow().lab_playername->GetTextA());
     EXPECT_EQ("0", TextIn(MedalRow(0), "lab_copper"));
@@ -290,6 +293,7 @@ TEST_F(NearbyProfileTest, TheNextPlayerShowsNoneOfTheLastOnesRecordsOrAvatar) {
 TEST_F(NearbyProfileTest, AMessageRowOpensTheBoardWithTheHistory) {
     OpenRank();
     // The message page, its first sender (Lena, whose newest message is hers).
+    ASSERT_TRUE(NearbyBinds());
     ZoGUIEventArgs check(NearbyShown().btn_check, 0, 0);
     Rank().OnEventButtonClick(check);
     for (int i = 0; i < 30 && !mLobby->mLBSCallYou->mVisible; ++i) Frames(1);
@@ -348,7 +352,7 @@ TEST_F(NearbyProfileTest, TheBoardPrefillsByHistoryAndTypedText) {
         {"only own messages", {true}, false, false, true, false},
     };
     OpenRank();
-    OpenFromRow(kRowMarco);
+    ASSERT_NO_FATAL_FAILURE(OpenFromRow(kRowMarco));
     AchievementImplLBS& page = Profile();
     std::uint64_t id = 100;
     for (const Case& c : kCases) {
@@ -363,7 +367,7 @@ TEST_F(NearbyProfileTest, TheBoardPrefillsByHistoryAndTypedText) {
             OpenBoard();
             Type("typed before");
             CloseProfile();
-            OpenFromRow(kRowMarco);
+            ASSERT_NO_FATAL_FAILURE(OpenFromRow(kRowMarco));
         }
         OpenBoard();
         EXPECT_EQ(c.reply, Visible(InfoRow().btn_Reply));
@@ -381,13 +385,13 @@ TEST_F(NearbyProfileTest, TheBoardPrefillsByHistoryAndTypedText) {
         const std::size_t left = InfoRow().edit_Text->mMaxLength - Input().size();
         EXPECT_EQ(std::to_string(left), InfoRow().lab_lefttips->GetTextA());
         CloseProfile();
-        OpenFromRow(kRowMarco);
+        ASSERT_NO_FATAL_FAILURE(OpenFromRow(kRowMarco));
     }
 }
 
 TEST_F(NearbyProfileTest, TypedTextBelongsToItsPeerAndTheCounterStaysAtZero) {
     OpenRank();
-    OpenFromRow(kRowLena);
+    ASSERT_NO_FATAL_FAILURE(OpenFromRow(kRowLena));
     AchievementImplLBS& page = Profile();
     OpenBoard();
     Type("");
@@ -406,11 +410,11 @@ TEST_F(NearbyProfileTest, TypedTextBelongsToItsPeerAndTheCounterStaysAtZero) {
     Type("For Lena only");
     CloseProfile();
     // Marco's board does not offer it; Lena's does again.
-    OpenFromRow(kRowMarco);
+    ASSERT_NO_FATAL_FAILURE(OpenFromRow(kRowMarco));
     OpenBoard();
     EXPECT_EQ("", Input());
     CloseProfile();
-    OpenFromRow(kRowLena);
+    ASSERT_NO_FATAL_FAILURE(OpenFromRow(kRowLena));
     OpenBoard();
     EXPECT_EQ("For Lena only", Input());
 }
@@ -419,7 +423,7 @@ TEST_F(NearbyProfileTest, TypedTextBelongsToItsPeerAndTheCounterStaysAtZero) {
 TEST_F(NearbyProfileTest, NamesAndMessagesShowAsTyped) {
     Sample().nearby[kRowLena].name = "%s%n<b>x</b>";
     OpenRank();
-    OpenFromRow(kRowLena);
+    ASSERT_NO_FATAL_FAILURE(OpenFromRow(kRowLena));
     EXPECT_EQ("%s%n<b>x</b>", InfoRow().lab_playername->GetTextA());
     Said("NEAR0001", false, "50%s %n <i>off</i>", 7);
     OpenBoard();
@@ -432,7 +436,7 @@ TEST_F(NearbyProfileTest, NamesAndMessagesShowAsTyped) {
 
 TEST_F(NearbyProfileTest, ASentMessageJoinsTheHistoryAndTheBoardReturnsToTheProfileView) {
     OpenRank();
-    OpenFromRow(kRowMarco);
+    ASSERT_NO_FATAL_FAILURE(OpenFromRow(kRowMarco));
     AchievementImplLBS& page = Profile();
     ClearEvents();
     OpenBoard();
@@ -465,7 +469,7 @@ TEST_F(NearbyProfileTest, ASentMessageJoinsTheHistoryAndTheBoardReturnsToTheProf
 
 TEST_F(NearbyProfileTest, AMessageSentUnderAnotherLogInIsListedAsThePlayersOwn) {
     OpenRank();
-    OpenFromRow(kRowMarco);
+    ASSERT_NO_FATAL_FAILURE(OpenFromRow(kRowMarco));
     // A later log-in whose open id the own rank row does not carry (a guest's, say).
     CvPlatformUtil* platform = CvPlatformUtil::GetIns();
     const std::string before = platform->mAuthData.openId;
@@ -490,7 +494,7 @@ class NearbyProfileRefusalTest : public NearbyProfileTest, public ::testing::Wit
 TEST_P(NearbyProfileRefusalTest, ARefusalShowsItsTextAndKeepsTheInput) {
     Sample().nearbySendResult = GetParam().first;
     OpenRank();
-    OpenFromRow(kRowMarco);
+    ASSERT_NO_FATAL_FAILURE(OpenFromRow(kRowMarco));
     OpenBoard();
     Type("Refused text");
     ASSERT_TRUE(Press(kNearbyProfile, "btn_Reply"));
@@ -514,7 +518,7 @@ INSTANTIATE_TEST_SUITE_P(Codes, NearbyProfileRefusalTest,
 TEST_F(NearbyProfileTest, NoAnswerEndsAfterTheSessionTimeOutWithTheTextKept) {
     Sample().nearbySendSilent = true;
     OpenRank();
-    OpenFromRow(kRowMarco);
+    ASSERT_NO_FATAL_FAILURE(OpenFromRow(kRowMarco));
     OpenBoard();
     Type("Anybody there?");
     ASSERT_TRUE(Press(kNearbyProfile, "btn_Reply"));
@@ -530,7 +534,7 @@ TEST_F(NearbyProfileTest, NoAnswerEndsAfterTheSessionTimeOutWithTheTextKept) {
 
 TEST_F(NearbyProfileTest, AnOutcomeAfterThePageClosedLeavesItClosedAndInTheProfileView) {
     OpenRank();
-    OpenFromRow(kRowMarco);
+    ASSERT_NO_FATAL_FAILURE(OpenFromRow(kRowMarco));
     AchievementImplLBS& page = Profile();
     OpenBoard();
     Type("Bye");
@@ -543,7 +547,7 @@ TEST_F(NearbyProfileTest, AnOutcomeAfterThePageClosedLeavesItClosedAndInTheProfi
     ASSERT_TRUE(Settle());
     EXPECT_FALSE(page.mVisible);
     EXPECT_EQ(kUIStatusLBSRank, mLobby->TopUIStatus());
-    OpenFromRow(kRowMarco);
+    ASSERT_NO_FATAL_FAILURE(OpenFromRow(kRowMarco));
     EXPECT_TRUE(Visible(InfoRow().pan_Begin));
     EXPECT_FALSE(Visible(InfoRow().pan_Edit));
     EXPECT_FALSE(Visible(InfoRow().pan_Loading));
@@ -555,7 +559,7 @@ TEST_F(NearbyProfileTest, AnOutcomeAfterThePageClosedLeavesItClosedAndInTheProfi
 // list leaves the profile above the master-list state.
 TEST_F(NearbyProfileTest, TheSingleGradeDetailTheEnlargedAvatarAnEmptyInputAndTheMasterList) {
     OpenRank();
-    OpenFromRow(kRowLena);
+    ASSERT_NO_FATAL_FAILURE(OpenFromRow(kRowLena));
     AchievementImplLBS& page = Profile();
     ClickSlot(0, 4);  // achievement 4, single-grade
     ASSERT_TRUE(Settle());
@@ -607,7 +611,7 @@ TEST_F(NearbyProfileTest, TheSingleGradeDetailTheEnlargedAvatarAnEmptyInputAndTh
     EXPECT_TRUE(Sent(kCmdNearbyMessage).empty());
     EXPECT_FALSE(Visible(InfoRow().pan_Loading));
     CloseProfile();
-    OpenFromRow(kRowLena);
+    ASSERT_NO_FATAL_FAILURE(OpenFromRow(kRowLena));
 
     // While the body plays its show, the close waits.
     const std::vector<UIStatus> stack = Stack(*mLobby);
@@ -632,7 +636,7 @@ TEST_F(NearbyProfileTest, TheSingleGradeDetailTheEnlargedAvatarAnEmptyInputAndTh
 // no-result text shows; and a close over the settings state shows the nearby rank page again.
 TEST_F(NearbyProfileTest, TheHeaderTheMaskAndTheBestScoreFollowTheEntry) {
     OpenRank();
-    OpenFromRow(kRowLena);
+    ASSERT_NO_FATAL_FAILURE(OpenFromRow(kRowLena));
     AchievementImplLBS& page = Profile();
     EXPECT_EQ(1ul, InfoRow().PicCon_Sex->mIndex) << "a woman";
     EXPECT_EQ(1ul, InfoRow().picc_bordercover->mIndex) << "the landlord's frame";
@@ -658,7 +662,7 @@ TEST_F(NearbyProfileTest, TheHeaderTheMaskAndTheBestScoreFollowTheEntry) {
     // Marco, a man and no landlord, opened over the settings state: the close shows the nearby
     // rank page again.
     mLobby->PushUIStatus(kUIStatusSetting);
-    OpenFromRow(kRowMarco);
+    ASSERT_NO_FATAL_FAILURE(OpenFromRow(kRowMarco));
     EXPECT_EQ(0ul, InfoRow().PicCon_Sex->mIndex) << "a man";
     EXPECT_EQ(0ul, InfoRow().picc_bordercover->mIndex);
     HideControl(&Rank());
@@ -670,14 +674,14 @@ TEST_F(NearbyProfileTest, TheHeaderTheMaskAndTheBestScoreFollowTheEntry) {
 // Text typed for a peer and emptied again is no text kept: the board offers the greeting again.
 TEST_F(NearbyProfileTest, TextTypedAndEmptiedAgainLeavesTheGreeting) {
     OpenRank();
-    OpenFromRow(kRowMarco);
+    ASSERT_NO_FATAL_FAILURE(OpenFromRow(kRowMarco));
     AchievementImplLBS& page = Profile();
     Board().RemoveAll();
     OpenBoard();
     Type("not this");
     Type("");
     CloseProfile();
-    OpenFromRow(kRowMarco);
+    ASSERT_NO_FATAL_FAILURE(OpenFromRow(kRowMarco));
     OpenBoard();
     EXPECT_FALSE(Input().empty());
     EXPECT_EQ(Preset(page.mPresetId), Input());

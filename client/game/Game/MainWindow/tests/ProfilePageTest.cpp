@@ -85,7 +85,9 @@ protected:
         VeyGame::PlayerInfoRowBinder row;
         ZoGUIControl* item = InfoItem(ProfileUi());
         EXPECT_NE(nullptr, item) << "the info list's row";
-        if (item != nullptr) EXPECT_TRUE(PageTest::Binds(row, item));
+        if (item != nullptr) {
+            EXPECT_TRUE(PageTest::Binds(row, item));
+        }
         return row;
     }
     // The lobby's rank row of a player brought on screen; null when his page is not the one shown.
@@ -196,7 +198,7 @@ TEST(ProfileMedalRows, TheFirstRowHoldsTheCrownsAndGradesReadTheirFlags) {
 
 TEST_F(ProfilePageTest, TheOwnRowOpensThePlayersProfileAndTheCloseButtonLeadsBack) {
     Open();
-    OpenProfileOf(Sample().openId);
+    ASSERT_NO_FATAL_FAILURE(OpenProfileOf(Sample().openId));
     EXPECT_EQ(kUIStatusFriendRank, mLobby->TopUIStatus());
     EXPECT_TRUE(Page().mIsSelf);
     EXPECT_EQ(Sample().name, LabelOf(InfoRow().lab_playername));
@@ -252,7 +254,7 @@ TEST_F(ProfilePageTest, FriendsHeadersShowTheirMarksAndAnotherPlayersRecordsRepl
     Open();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.openId);
-        OpenProfileOf(c.openId);
+        ASSERT_NO_FATAL_FAILURE(OpenProfileOf(c.openId));
         EXPECT_FALSE(Page().mIsSelf);
         EXPECT_EQ(c.name, LabelOf(InfoRow().lab_playername));
         EXPECT_FALSE(Shown("btn_PVE"));
@@ -282,10 +284,10 @@ TEST_F(ProfilePageTest, FriendsHeadersShowTheirMarksAndAnotherPlayersRecordsRepl
 
 TEST_F(ProfilePageTest, NamesAndPetNamesShowAsTyped) {
     Open();
-    OpenProfileOf(kMarkup);
+    ASSERT_NO_FATAL_FAILURE(OpenProfileOf(kMarkup));
     EXPECT_EQ("%s <b>Bold</b>", LabelOf(InfoRow().lab_playername));
     CloseProfile();
-    OpenProfileOf(kFenna);
+    ASSERT_NO_FATAL_FAILURE(OpenProfileOf(kFenna));
     EXPECT_EQ("Nell %n <i>", LabelOf(InfoRow().lab_PetName));
 }
 
@@ -293,7 +295,7 @@ TEST_F(ProfilePageTest, NamesAndPetNamesShowAsTyped) {
 // does not know needs 0 and shows 0.
 TEST_F(ProfilePageTest, TheLevelBarShowsWholePercentAndALevelNeedingNothingShowsZero) {
     Open();
-    OpenProfileOf(Sample().openId);
+    ASSERT_NO_FATAL_FAILURE(OpenProfileOf(Sample().openId));
     EXPECT_EQ("0%", LabelOf(InfoRow().ProgressBar_level)) << "level 12 is past the sample's level table";
     EXPECT_FLOAT_EQ(0.0f, InfoRow().ProgressBar_level->mProgress);
     const struct {
@@ -319,7 +321,7 @@ TEST_F(ProfilePageTest, TheLevelBarShowsWholePercentAndALevelNeedingNothingShows
 TEST_F(ProfilePageTest, ListedMedalsTheirValuesIconsAndHiddenOnes) {
     Sample().ownProfile.hideMask = 1u << 8;
     Open();
-    OpenProfileOf(Sample().openId);
+    ASSERT_NO_FATAL_FAILURE(OpenProfileOf(Sample().openId));
     EXPECT_EQ((std::vector<std::int32_t>{4, 5, 7, 8, 9, 10, 15, 16}), Page().mMedalIds);
     EXPECT_EQ(3ul, InfoRow().list_medal->GetItemCount());
     // Achievement 8 with its value and grade (the player sees his own even when hidden).
@@ -330,7 +332,7 @@ TEST_F(ProfilePageTest, ListedMedalsTheirValuesIconsAndHiddenOnes) {
     EXPECT_FALSE(MedalSlot(8)->mVisible) << "the last row's empty slot";
     CloseProfile();
 
-    OpenProfileOf(kFenna);
+    ASSERT_NO_FATAL_FAILURE(OpenProfileOf(kFenna));
     // 6: never listed; 9: grade 1 not reached; 16: a kind not shown to others; 20: past 16.
     EXPECT_EQ((std::vector<std::int32_t>{4, 5, 7, 8, 15}), Page().mMedalIds);
     EXPECT_EQ(2ul, InfoRow().list_medal->GetItemCount());
@@ -340,7 +342,7 @@ TEST_F(ProfilePageTest, ListedMedalsTheirValuesIconsAndHiddenOnes) {
     CloseProfile();
 
     // Without status words the mask is 1: only achievement 0 counts as hidden.
-    OpenProfileOf(kJana);
+    ASSERT_NO_FATAL_FAILURE(OpenProfileOf(kJana));
     EXPECT_EQ(1u, Page().mHideMask);
     EXPECT_EQ((std::vector<std::int32_t>{4, 10, 11}), Page().mMedalIds);
     EXPECT_EQ("5", TextIn(MedalSlot(0), "lab_medalnum4"));
@@ -349,7 +351,7 @@ TEST_F(ProfilePageTest, ListedMedalsTheirValuesIconsAndHiddenOnes) {
 // The list's rows and visible height for numbers of listed medals (the own profile lists any).
 TEST_F(ProfilePageTest, MedalRowsAndListHeightFollowTheListedCount) {
     Open();
-    OpenProfileOf(Sample().openId);
+    ASSERT_NO_FATAL_FAILURE(OpenProfileOf(Sample().openId));
     const std::int32_t listable[] = {4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
     const struct {
         int listed;
@@ -380,7 +382,7 @@ TEST_F(ProfilePageTest, MedalRowsAndListHeightFollowTheListedCount) {
 TEST_F(ProfilePageTest, DetailPanelsOfTheOwnAchievements) {
     Sample().ownProfile.hideMask = 1u << 8;
     Open();
-    OpenProfileOf(Sample().openId);
+    ASSERT_NO_FATAL_FAILURE(OpenProfileOf(Sample().openId));
     AchievementImpl& page = Page();
     // Listed index, panel, title (0 hidden), current line, next line (empty: hidden), icon frame,
     // toggle (-1 hidden, 0 unchecked, 1 checked); the indexes of achievements 4, 5, 7, 8, 9, 10, 16.
@@ -438,7 +440,7 @@ TEST_F(ProfilePageTest, DetailPanelsOfTheOwnAchievements) {
 
 TEST_F(ProfilePageTest, DetailPanelsOfAFriendsAchievements) {
     Open();
-    OpenProfileOf(kFenna);
+    ASSERT_NO_FATAL_FAILURE(OpenProfileOf(kFenna));
     const std::vector<std::tuple<int, std::int32_t, std::string, std::string, std::string, unsigned long>> cases = {
         // index, title (0 hidden), lab_iconnum, lab_medalnum (empty: hidden), lab_medalnow (empty: hidden), icon
         {0, kTextSingleTitle, "30", "Logged in 30 days", "", 0},
@@ -481,7 +483,7 @@ TEST_P(ProfileToggleTest, TheToggleSendsTheMaskWithTheBitFlippedAndWord3FollowsT
     Sample().hideAchievement = answer;
     Sample().ownProfile.hideMask = 1u << 8;
     Open();
-    OpenProfileOf(Sample().openId);
+    ASSERT_NO_FATAL_FAILURE(OpenProfileOf(Sample().openId));
     ASSERT_EQ(256u, Page().mHideMask);
     TapMedal(2);  // achievement 7, public
     ASSERT_TRUE(ProfileUi().cb_heartshare->mChecked);
@@ -509,7 +511,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, ProfileToggleTest, ::testing::Values("accept",
 // flips nothing.
 TEST_F(ProfilePageTest, AnIndexPastTheMedalsOpensAndFlipsNothing) {
     Open();
-    OpenProfileOf(Sample().openId);
+    ASSERT_NO_FATAL_FAILURE(OpenProfileOf(Sample().openId));
     AchievementImpl& page = Page();
     TapMedal(7);  // achievement 16, the last listed
     ASSERT_EQ(7, page.mSelectedIndex);
@@ -539,7 +541,7 @@ TEST_F(ProfilePageTest, TheLobbysCloseOrderPopsOnlyAShownProfilesEntry) {
     EXPECT_EQ(kUIStatusCallBack, mLobby->TopUIStatus());
     mLobby->PopUIStatus();
     const std::vector<UIStatus> lobbyStack = Stack(*mLobby);
-    OpenProfileOf(Sample().openId);
+    ASSERT_NO_FATAL_FAILURE(OpenProfileOf(Sample().openId));
     Post(171);
     Post(171);
     ASSERT_TRUE(Settle());
@@ -550,7 +552,7 @@ TEST_F(ProfilePageTest, TheLobbysCloseOrderPopsOnlyAShownProfilesEntry) {
 
 TEST_F(ProfilePageTest, MonsterMapAndMasterListLeaveAndComeBackToTheProfile) {
     Open();
-    OpenProfileOf(Sample().openId);
+    ASSERT_NO_FATAL_FAILURE(OpenProfileOf(Sample().openId));
     const std::vector<UIStatus> profileStack = Stack(*mLobby);
     ASSERT_TRUE(PressOnPage("btn_PVE"));
     ASSERT_TRUE(Settle());
@@ -586,7 +588,7 @@ TEST_F(ProfilePageTest, MonsterMapAndMasterListLeaveAndComeBackToTheProfile) {
 
 TEST_F(ProfilePageTest, TheAvatarEnlargesAndLateOrFailedHeadsLandNowhere) {
     Open();
-    OpenProfileOf(kFenna);
+    ASSERT_NO_FATAL_FAILURE(OpenProfileOf(kFenna));
     EXPECT_TRUE(FramesUntil([this] { return InfoRow().pic_User->mVisible; }));
     ASSERT_TRUE(PressOnPage("btn_clickimage"));
     EXPECT_TRUE(ProfileUi().pan_bigFace->mVisible);
@@ -608,7 +610,7 @@ TEST_F(ProfilePageTest, TheAvatarEnlargesAndLateOrFailedHeadsLandNowhere) {
     CloseProfile();
 
     // Jana's head fails: the placeholder stays; Fenna's answer arriving late lands nowhere.
-    OpenProfileOf(kJana);
+    ASSERT_NO_FATAL_FAILURE(OpenProfileOf(kJana));
     HeadsSettle();
     EXPECT_FALSE(InfoRow().pic_User->mVisible);
     EXPECT_TRUE(InfoRow().pic_Defaule->mVisible);
@@ -627,7 +629,7 @@ TEST_F(ProfilePageTest, ThePetBlockFoldsAndUnfoldsOnceEachWay) {
     // The player hides his pets from others; his own profile still shows them.
     Sample().ownProfile.hidesPets = true;
     Open();
-    OpenProfileOf(Sample().openId);
+    ASSERT_NO_FATAL_FAILURE(OpenProfileOf(Sample().openId));
     AchievementImpl& page = Page();
     ASSERT_NE(nullptr, InfoRow().pan_middle);
     const float petHeight = Height(InfoRow().pan_middle);
@@ -639,7 +641,7 @@ TEST_F(ProfilePageTest, ThePetBlockFoldsAndUnfoldsOnceEachWay) {
     EXPECT_FALSE(VisibleIn(InfoRow().pan_middle, "btn_PetNameChange"));
     CloseProfile();
     // The same player again: nothing moves.
-    OpenProfileOf(Sample().openId);
+    ASSERT_NO_FATAL_FAILURE(OpenProfileOf(Sample().openId));
     EXPECT_FLOAT_EQ(bottomTop, Top(InfoRow().pan_bottom));
     EXPECT_FLOAT_EQ(listHeight, Height(InfoRow().list_medal));
     CloseProfile();
@@ -650,7 +652,7 @@ TEST_F(ProfilePageTest, ThePetBlockFoldsAndUnfoldsOnceEachWay) {
     } cases[] = {{kJana, false}, {kJana, false}, {kEmil, false}, {kFenna, true}, {kEmil, false}, {kFenna, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.openId);
-        OpenProfileOf(c.openId);
+        ASSERT_NO_FATAL_FAILURE(OpenProfileOf(c.openId));
         EXPECT_EQ(c.unfolded, InfoRow().pan_middle->mVisible);
         const float shift = c.unfolded ? 0.0f : petHeight;
         EXPECT_FLOAT_EQ(bottomTop - shift, Top(InfoRow().pan_bottom));
@@ -691,7 +693,7 @@ TEST_F(ProfilePageTest, TheClosedProfileGoesBackByTheStateItWasOpenedOver) {
         SCOPED_TRACE(c.what);
         const std::vector<UIStatus> lobbyStack = Stack(*mLobby);
         if (c.under >= 0) mLobby->PushUIStatus(static_cast<UIStatus>(c.under));
-        OpenProfileOf(Sample().openId);
+        ASSERT_NO_FATAL_FAILURE(OpenProfileOf(Sample().openId));
         CloseProfile();
         EXPECT_EQ(c.nearbyRank, PageShown(PanelType_LBSRank));
         if (c.under == 8) {
@@ -714,7 +716,7 @@ TEST_F(ProfilePageTest, TheClosedProfileGoesBackByTheStateItWasOpenedOver) {
 // records past the kept ids are dropped, and without a best-score record no score shows.
 TEST_F(ProfilePageTest, ButtonsAndTapsWaitForTheAnimationsAndAMissingHeadAsksNothing) {
     Open();
-    OpenProfileOf(kFenna);
+    ASSERT_NO_FATAL_FAILURE(OpenProfileOf(kFenna));
     AchievementImpl& page = Page();
     const std::vector<UIStatus> stack = Stack(*mLobby);
     page.Hide(false);

@@ -17,6 +17,7 @@
 #include "MatchSystem.h"
 #include "PVPBinder.h"
 #include "PageRowsSupport.h"
+#include "PageTouch.h"
 #include "PetInfoDesignHelper.h"
 #include "PvpPageSteps.h"
 #include "ReplySets.h"
@@ -59,7 +60,7 @@ protected:
     // What the page shows, read through the test's own binding of its layout.
     static PVPBinder Shown() {
         PVPBinder shown;
-        EXPECT_TRUE(shown.Bind(&Rank()));
+        EXPECT_TRUE(PageTest::Binds(shown, &Rank()));
         return shown;
     }
     static ChallengeSystem& Challenges() { return *VeyGame::SignedInPlayer()->GetChallengeSystem(); }
@@ -129,6 +130,7 @@ protected:
 TEST_F(PvpPageTest, TheChallengeButtonOpensTheChallengePanelOnAReceivedChallenge) {
     OnlyReceivedFrom("FRIEND0005");
     OpenPvpPage();
+    ASSERT_TRUE(PageTest::Binds<PVPBinder>(Page<ChallengeRankImpl>(PanelType_ChallengeRank)));
     EXPECT_TRUE(Visible(Shown().pan_PVPMyListList));
     EXPECT_FALSE(Visible(Shown().pan_PVPRankList));
     ASSERT_TRUE(Snapshot("pvp_page_challenge_panel"));
@@ -143,6 +145,7 @@ TEST_F(PvpPageTest, TheChallengeButtonOpensTheChallengePanelOnAReceivedChallenge
 TEST_F(PvpPageTest, TheChallengeButtonOpensTheRankPanelWithoutAReceivedChallenge) {
     Sample().challenges = {SampleChallenge{"FRIEND0005", true, 0, 50000}};
     OpenPvpPage();
+    ASSERT_TRUE(PageTest::Binds<PVPBinder>(Page<ChallengeRankImpl>(PanelType_ChallengeRank)));
     EXPECT_FALSE(Visible(Shown().pan_PVPMyListList));
     EXPECT_TRUE(Visible(Shown().pan_PVPRankList));
     EXPECT_FALSE(Visible(Shown().lab_myListTips)) << "no challenge received";
@@ -152,6 +155,7 @@ TEST_F(PvpPageTest, TheChallengeButtonOpensTheRankPanelWithoutAReceivedChallenge
 TEST_F(PvpPageTest, ThePanelsSwitchAndTheRankPanelsBackLeavesForTheMatchLobby) {
     OnlyReceivedFrom(nullptr);
     OpenPvpPage();
+    ASSERT_TRUE(PageTest::Binds<PVPBinder>(Page<ChallengeRankImpl>(PanelType_ChallengeRank)));
     ASSERT_TRUE(Visible(Shown().pan_PVPRankList));
     ClearEvents();
     ASSERT_TRUE(Press(PanelType_ChallengeRank, "btn_MyList"));
@@ -370,6 +374,7 @@ TEST_F(PvpPageTest, TheChallengeListShowsEachChallengesRivalCupsScoreAgeAndVersu
         if (f.openId == "FRIEND0060") f.pvpWins = 1;
     }
     OpenPvpPage();
+    ASSERT_TRUE(PageTest::Binds<PVPBinder>(Page<ChallengeRankImpl>(PanelType_ChallengeRank)));
     const PVPBinder shown = Shown();
     ASSERT_TRUE(Visible(shown.pan_PVPMyListList)) << "three challenges received";
     EXPECT_TRUE(Visible(shown.lab_myListTips));
@@ -444,6 +449,7 @@ TEST_F(PvpPageTest, ARowsCupsNewMarkAndLandlordFollowTheRivalAndThePlayersRecord
         VeyGame::SignedInPlayer()->RefreshPVPData(mine);
         page.RefreshChallInfo();
         Frames(2);
+        ASSERT_TRUE(PageTest::Binds<PVPBinder>(Page<ChallengeRankImpl>(PanelType_ChallengeRank)));
         ZoGUIListBoxAdvItem* row = ChallRow("FRIEND0005");
         ASSERT_NE(nullptr, row);
         EXPECT_EQ(c.shown, PageRows::RowText(row, "lab_Numwin"));
@@ -483,6 +489,7 @@ TEST_F(PvpPageTest, AnEmptyChallengeListShowsItsPictureAndNoBadge) {
     OpenPvpPage();
     ASSERT_TRUE(Press(PanelType_ChallengeRank, "btn_MyList"));
     ASSERT_TRUE(Settle());
+    ASSERT_TRUE(PageTest::Binds<PVPBinder>(Page<ChallengeRankImpl>(PanelType_ChallengeRank)));
     const PVPBinder shown = Shown();
     EXPECT_EQ(0u, shown.pan_PVPMyListList_ChallengeList->GetItemCount());
     EXPECT_TRUE(Visible(shown.lab_noPVP));
@@ -532,6 +539,7 @@ TEST_F(PvpPageTest, ARowsButtonsTakeTheChallengeToTheItemPageOrPokeTheRival) {
     EXPECT_EQ(-1, Challenges().GetPendingAction().kind);
 
     // A row whose rival the page no longer knows tells the challenge error.
+    ASSERT_TRUE(PageTest::Binds<PVPBinder>(Page<ChallengeRankImpl>(PanelType_ChallengeRank)));
     ZoGUIListBoxAdvItem* row = ChallRow("FRIEND0001");
     ASSERT_NE(nullptr, row);
     row->mUserText.clear();
@@ -554,6 +562,7 @@ TEST_F(PvpPageTest, NamesAndRepliesFromOutsideAreShownAndTakenSafely) {
     elin->name = "%s<b>%n";
     Rank().RefreshChallInfo();
     Frames(2);
+    ASSERT_TRUE(PageTest::Binds<PVPBinder>(Page<ChallengeRankImpl>(PanelType_ChallengeRank)));
     ASSERT_NE(nullptr, ChallRow("FRIEND0005"));
     EXPECT_EQ("%s<b>%n", PageRows::RowText(ChallRow("FRIEND0005"), "lab_name"));
 

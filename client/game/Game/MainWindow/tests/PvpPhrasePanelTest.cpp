@@ -13,6 +13,7 @@
 #include "LobbyTestSupport.h"
 #include "PVPBinder.h"
 #include "PVPChatManager.h"
+#include "PageTouch.h"
 #include "ZoGUIDesktop.h"
 #include "ZoGUIEditBox.h"
 #include "ZoGUIListBox.h"
@@ -45,7 +46,7 @@ protected:
     // What the page shows, read through the test's own binding of its layout.
     static PVPBinder Shown() {
         PVPBinder shown;
-        EXPECT_TRUE(shown.Bind(&Rank()));
+        EXPECT_TRUE(PageTest::Binds(shown, &Rank()));
         return shown;
     }
     // The lobby's PvP button (the match lobby), then the PvP page the way the match lobby's
@@ -54,6 +55,7 @@ protected:
     void OpenPanel() {
         ASSERT_TRUE(Press(PanelType_ChallengeRank, "btn_SetChat"));
         ASSERT_TRUE(Settle());
+        ASSERT_TRUE(PageTest::Binds<PVPBinder>(Page<ChallengeRankImpl>(PanelType_ChallengeRank)));
         ASSERT_TRUE(Shown().pan_chat->mVisible);
     }
     // Focus on a box, the keyboard's whole text (when given), and focus away.
@@ -98,8 +100,9 @@ protected:
 
 TEST_F(PvpPhrasePanelTest, DefaultsShowUntilAPhraseIsSavedOnLeavingItsChangedBox) {
     OpenPvpPage();
-    OpenPanel();
+    ASSERT_NO_FATAL_FAILURE(OpenPanel());
     ChallengeRankImpl& page = Rank();
+    ASSERT_TRUE(PageTest::Binds<PVPBinder>(Page<ChallengeRankImpl>(PanelType_ChallengeRank)));
     const PVPBinder shown = Shown();
     EXPECT_TRUE(OneOf(shown.edit_WinText->GetTextA(), kPhraseWonMine)) << shown.edit_WinText->GetTextA();
     EXPECT_TRUE(OneOf(shown.edit_LoseText->GetTextA(), kPhraseLostMine)) << shown.edit_LoseText->GetTextA();
@@ -133,7 +136,7 @@ TEST_F(PvpPhrasePanelTest, DefaultsShowUntilAPhraseIsSavedOnLeavingItsChangedBox
     EXPECT_FALSE(shown.pan_chat->mVisible);
     EXPECT_TRUE(page.mVisible) << "back on the PvP page";
     PVPChatManager::Release();
-    OpenPanel();
+    ASSERT_NO_FATAL_FAILURE(OpenPanel());
     EXPECT_EQ(won, shown.edit_WinText->GetTextA());
     EXPECT_EQ(pasted.substr(0, most), shown.edit_LoseText->GetTextA());
 
@@ -145,7 +148,8 @@ TEST_F(PvpPhrasePanelTest, DefaultsShowUntilAPhraseIsSavedOnLeavingItsChangedBox
 
 TEST_F(PvpPhrasePanelTest, TheFirstCommonEditInAScrolledListSavesEveryRowUnderItsOwnIndex) {
     OpenPvpPage();
-    OpenPanel();
+    ASSERT_NO_FATAL_FAILURE(OpenPanel());
+    ASSERT_TRUE(PageTest::Binds<PVPBinder>(Page<ChallengeRankImpl>(PanelType_ChallengeRank)));
     const PVPBinder shown = Shown();
     ZoGUIListBoxCol* list = shown.ListC_SetChat;
     // To the end of the list: the first rows and the head item leave the view.
@@ -181,7 +185,7 @@ TEST_F(PvpPhrasePanelTest, TheFirstCommonEditInAScrolledListSavesEveryRowUnderIt
     PVPChatManager::Release();
     ASSERT_TRUE(Press(PanelType_ChallengeRank, "btn_Back"));
     ASSERT_TRUE(Settle());
-    OpenPanel();
+    ASSERT_NO_FATAL_FAILURE(OpenPanel());
     list->SetVScrollValue(0);
     Frames(2);
     ASSERT_NE(nullptr, RowBox(0));

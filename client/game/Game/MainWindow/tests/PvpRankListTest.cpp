@@ -18,6 +18,7 @@
 #include "PVPBinder.h"
 #include "PVPPlayerInfoImpl.h"
 #include "PageRowsSupport.h"
+#include "PageTouch.h"
 #include "SignedInPlayer.h"
 #include "ZoGUIButton.h"
 #include "ZoGUIListBox.h"
@@ -51,7 +52,7 @@ constexpr int kRankSwitchWord = 4;
 // What the PvP stage panel shows, read through the test's own binder.
 PVPStageInfoBinder StagePanelUi(PVPPlayerInfoImpl* page) {
     PVPStageInfoBinder shown;
-    EXPECT_TRUE(page != nullptr && shown.Bind(page));
+    EXPECT_TRUE(PageTest::Binds(shown, page));
     return shown;
 }
 
@@ -73,7 +74,7 @@ protected:
     // What the page shows, read through the test's own binding of its layout.
     static PVPBinder Shown() {
         PVPBinder shown;
-        EXPECT_TRUE(shown.Bind(&Rank()));
+        EXPECT_TRUE(PageTest::Binds(shown, &Rank()));
         return shown;
     }
     static ZoGUIListBoxCol* List() { return Shown().pan_PVPRankList_ChallengeList; }
@@ -370,6 +371,7 @@ TEST_F(PvpRankListTest, RowButtonsChallengeAnswerPokeAndSwitchOn) {
     LocalRecord& pending = Pvp().GetPendingAction();
 
     // While the rank panel animates a challenge is not taken, but the click is the list's.
+    ASSERT_TRUE(PageTest::Binds<PVPBinder>(Page<ChallengeRankImpl>(PanelType_ChallengeRank)));
     Shown().pan_PVPRankList->SetShowAnimPlay();
     ClearEvents();
     EXPECT_TRUE(RowClick(rival, "btn_VS"));
@@ -430,6 +432,7 @@ TEST_F(PvpRankListTest, TheHeadPictureButtonOpensTheStagePanelOfAKnownPlayerOnly
     ASSERT_NE(nullptr, stages);
     EXPECT_TRUE(stages->mVisible);
     EXPECT_EQ(kRankFirstId, stages->mPlayerOpenId);
+    ASSERT_TRUE(PageTest::Binds<PVPStageInfoBinder>(stages));
     EXPECT_EQ("1050", StagePanelUi(stages).lab_Numwin->GetTextA());
 
     // Its back button, then a finger on a row's head picture opens it again for that row.

@@ -246,6 +246,7 @@ TEST_F(RandomItemTest, AtItsUnlockLevelTheSlotWaitsForItsAnimationAndTutorial) {
 
     // The unlock: swiping stops, the animation ends in the tutorial, its close lets swiping on.
     Lobby().UnlockRandomProp();
+    ASSERT_TRUE(LobbyBinds(Lobby()));
     EXPECT_FALSE(LobbyShown(Lobby()).swip_main->mCanMove);
     ZoGUIEventArgs stop(Lobby().m_pic_Anilock, 0, 0);
     Lobby().OnEventAnimStop(stop);

@@ -47,8 +47,9 @@ protected:
         EnterLobby();
         EXPECT_TRUE(Settle());
         // The page's own controls, read while they are all where the description puts them: once
-        // shown, the arrival effect moves under the currency bar.
-        EXPECT_TRUE(mShown.Bind(PanelCenter::self->GetPanel(PanelType_CallBackWindow, true)));
+        // shown, the arrival effect moves under the currency bar. A test asserts mBound once the
+        // page is open, so that a missing control stops it by its name.
+        mBound = PageTest::Binds(mShown, PanelCenter::self->GetPanel(PanelType_CallBackWindow, true));
         // As the lobby's recall button does.
         Recall().SearchCallBackCandidates();
         mLobby->EnterCallBackWnd();
@@ -84,10 +85,12 @@ protected:
 
     CallBackWindowImpl* mPage = nullptr;
     VeyUI_ReturnBinder mShown;
+    ::testing::AssertionResult mBound = ::testing::AssertionSuccess();
 };
 
 TEST_F(RecallWindowTest, WithoutLapsedFriendsTheListIsEmptyAndSaysSo) {
     CallBackWindowImpl& page = Open(false);
+    ASSERT_TRUE(mBound);
     ASSERT_TRUE(page.mVisible);
     EXPECT_TRUE(Recall().GetCandidates().empty());
     EXPECT_TRUE(mShown.pan_noReturnFriends->mVisible);
@@ -100,6 +103,7 @@ TEST_F(RecallWindowTest, WithoutLapsedFriendsTheListIsEmptyAndSaysSo) {
 
 TEST_F(RecallWindowTest, TheProgressAndTheStepList) {
     CallBackWindowImpl& page = Open(false);
+    ASSERT_TRUE(mBound);
     const struct {
         std::vector<std::uint32_t> steps;
         std::int64_t total;
@@ -160,6 +164,7 @@ TEST_F(RecallWindowTest, TheProgressAndTheStepList) {
 
 TEST_F(RecallWindowTest, AConfirmedRecallMarksTheRowQueuesTheBonusAndFliesTheDiamond) {
     CallBackWindowImpl& page = Open(true);
+    ASSERT_TRUE(mBound);
     ASSERT_FALSE(Recall().GetCandidates().empty()) << "the sample's lost records make candidates";
     EXPECT_FALSE(mShown.pan_noReturnFriends->mVisible);
     // Filled, the list's client size is its own width by one row's height.

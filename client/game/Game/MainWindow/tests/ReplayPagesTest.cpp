@@ -161,6 +161,7 @@ TEST_F(ReplayPagesTest, EachKindListsItsFilesAndATappedRowGoesToTheRound) {
         ASSERT_NE(nullptr, archive);
         EXPECT_TRUE(archive->mVisible);
         EXPECT_EQ(c.kind, archive->mListKind);
+        ASSERT_TRUE(PageTest::Binds<VeyGame::VeyUI_Debug_LoadBinder>(archive));
         EXPECT_EQ(c.rows, Rows(*archive));
         if (c.kind == DebugArchivesUIImpl::kKindSavedBoards) {
             Frames(2);
@@ -188,6 +189,7 @@ TEST_F(ReplayPagesTest, AReplayShowsTheVideoOptionsWhoseBackReturnsToTheList) {
     DebugArchivesUIImpl* archive = OpenFromThePanel("btn_LoadVideo");
     ASSERT_NE(nullptr, archive);
     EXPECT_EQ(DebugArchivesUIImpl::kKindReplays, archive->mListKind);
+    ASSERT_TRUE(PageTest::Binds<VeyGame::VeyUI_Debug_LoadBinder>(archive));
     EXPECT_EQ(std::vector<std::string>{"replay_one"}, Rows(*archive));
     ai->got.clear();
     PageTest::Tap(ArchiveUi(archive).ListBoxAdv_SelectFile->GetItem(0ul));
@@ -199,6 +201,7 @@ TEST_F(ReplayPagesTest, AReplayShowsTheVideoOptionsWhoseBackReturnsToTheList) {
     ASSERT_NE(nullptr, replay);
     EXPECT_TRUE(replay->mVisible);
     EXPECT_EQ(1, replay->mRecordType);
+    ASSERT_TRUE(PageTest::Binds<VeyGame::VeyUI_Debug_OptionsBinder>(replay));
     EXPECT_TRUE(ReplayUi(replay).pan_VideoOptions->mVisible);
     EXPECT_FALSE(ReplayUi(replay).pan_PicOptions->mVisible);
     EXPECT_FALSE(archive->mVisible);
@@ -227,6 +230,7 @@ TEST_F(ReplayPagesTest, ClearingDeletesTheStoredFilesButNeverThePredeterminedBoa
     DebugArchivesUIImpl* archive = OpenFromThePanel("btn_DefaultPic");
     ASSERT_NE(nullptr, archive);
     ASSERT_TRUE(Press("Btn_AllClear"));
+    ASSERT_TRUE(PageTest::Binds<VeyGame::VeyUI_Debug_LoadBinder>(archive));
     EXPECT_EQ(0u, ArchiveUi(archive).ListBoxAdv_SelectFile->GetItemCount());
     EXPECT_TRUE(Exists("Predetermine/Board01.csv"));
     EXPECT_EQ(std::vector<std::string>{"Board01.csv"}, Recorder::self->predetermineList);
@@ -257,6 +261,7 @@ TEST_F(ReplayPagesTest, TheRecordTypeChoosesTheOptions) {
     } kTypes[] = {{1, true}, {0, false}, {2, false}, {5, true}};
     for (const auto& c : kTypes) {
         replay->SetRecordType(c.type);
+        ASSERT_TRUE(PageTest::Binds<VeyGame::VeyUI_Debug_OptionsBinder>(replay));
         EXPECT_EQ(c.video, ReplayUi(replay).pan_VideoOptions->mVisible) << c.type;
         EXPECT_EQ(!c.video, ReplayUi(replay).pan_PicOptions->mVisible) << c.type;
         if (c.type == 0) {

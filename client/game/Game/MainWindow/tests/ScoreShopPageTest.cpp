@@ -43,7 +43,7 @@ protected:
     // What the shop shows, read through its own binder.
     static ScoreShopBinder ShopShown() {
         ScoreShopBinder shown;
-        EXPECT_TRUE(shown.Bind(&Shop()));
+        EXPECT_TRUE(PageTest::Binds(shown, &Shop()));
         return shown;
     }
     // The goods ids the grid shows, page by page, -1 for a hidden slot.
@@ -109,6 +109,7 @@ protected:
 
 TEST_F(ScoreShopPageTest, TheSampleGoodsFillThreePagesLeavingOutTheHiddenAndTheExpiredPack) {
     OpenScoreShop();
+    ASSERT_TRUE(PageTest::Binds<ScoreShopBinder>(Page<ShoppingMallUIImpl>(PanelType_ShoppingMall)));
     const ScoreShopBinder shown = ShopShown();
     EXPECT_EQ(1u, Sent(kCmdShopList).size());
     EXPECT_EQ(mLobby, Shop().mMainWindowComp);
@@ -173,6 +174,7 @@ TEST_F(ScoreShopPageTest, PricesAndTagsFollowTheirTables) {
         {1, 2, "200", 1, 3, nullptr},  // tag 6
         {1, 4, "40", 1, 3, nullptr},   // 80 at 50
     };
+    ASSERT_TRUE(PageTest::Binds<ScoreShopBinder>(Page<ShoppingMallUIImpl>(PanelType_ShoppingMall)));
     const ScoreShopBinder shown = ShopShown();
     for (const auto& row : kSlots) {
         SCOPED_TRACE(testing::Message() << "page " << row.page << " slot " << row.slot);
@@ -197,6 +199,7 @@ TEST_F(ScoreShopPageTest, PricesAndTagsFollowTheirTables) {
 TEST_F(ScoreShopPageTest, WithoutGoodsTheGridStaysHiddenAndEverySwipeComesBack) {
     Sample().shopGoods.clear();
     OpenScoreShop();
+    ASSERT_TRUE(PageTest::Binds<ScoreShopBinder>(Page<ShoppingMallUIImpl>(PanelType_ShoppingMall)));
     const ScoreShopBinder shown = ShopShown();
     EXPECT_EQ(0, Shop().mPageCount);
     EXPECT_EQ(std::vector<int>(18, -1), ShownIds());
@@ -214,6 +217,7 @@ TEST_F(ScoreShopPageTest, WithoutGoodsTheGridStaysHiddenAndEverySwipeComesBack) 
 TEST_F(ScoreShopPageTest, SevenGoodsTakeTwoPagesAndTheArrowsAndSwipesStopAtTheSecond) {
     SevenGoods();
     OpenScoreShop();
+    ASSERT_TRUE(PageTest::Binds<ScoreShopBinder>(Page<ShoppingMallUIImpl>(PanelType_ShoppingMall)));
     const ScoreShopBinder shown = ShopShown();
     EXPECT_EQ(2, Shop().mPageCount);
     std::vector<int> expected{1, 2, 3, 4, 5, 6, 7};
@@ -265,6 +269,7 @@ TEST_F(ScoreShopPageTest, ArrowsAndSwipesPageOverTheThreePagesOnly) {
             ASSERT_TRUE(Press(step == "right" ? "btn_right" : "btn_left"));
         } else if (step == "right at the last") {
             // The arrow is hidden; its click (as a lost touch would bring) moves nothing.
+            ASSERT_TRUE(PageTest::Binds<ScoreShopBinder>(Page<ShoppingMallUIImpl>(PanelType_ShoppingMall)));
             ZoGUIEventArgs click(ShopShown().btn_right, 0, 0);
             Shop().OnEventButtonClick(click);
         } else {
@@ -284,6 +289,7 @@ TEST_F(ScoreShopPageTest, ArrowsAndSwipesPageOverTheThreePagesOnly) {
 TEST_F(ScoreShopPageTest, TheShopScoreRollsAndFlashesOncePerChange) {
     Sample().storeScore = 1000;
     OpenScoreShop();
+    ASSERT_TRUE(PageTest::Binds<ScoreShopBinder>(Page<ShoppingMallUIImpl>(PanelType_ShoppingMall)));
     const ScoreShopBinder shown = ShopShown();
     EXPECT_EQ("1,000", shown.lab_shopscore->GetTextA());
     ZoGUIPicture* flash = shown.pic_AniScoreChange;
@@ -335,6 +341,7 @@ TEST_F(ScoreShopPageTest, TheCurrencyBarsPlusHidesTheShopForTheBuyShopWhoseClose
 TEST_F(ScoreShopPageTest, ScoreOneShortOfTheDiscountedPriceAsksForMoreAndEnoughBuys) {
     Sample().storeScore = 128;
     OpenScoreShop();
+    ASSERT_TRUE(PageTest::Binds<ScoreShopBinder>(Page<ShoppingMallUIImpl>(PanelType_ShoppingMall)));
     const ScoreShopBinder shown = ShopShown();
     VeyGame::SignedInPlayer()->SetStoreScore(127);
     Frames(25);
@@ -371,6 +378,7 @@ TEST_F(ScoreShopPageTest, GoodsWithoutAPriceAndDiamondGoodsWithEnoughDiamondsAre
     OpenScoreShop();
     VeyGame::SignedInPlayer()->SetStoreScore(0);
     ToPage(2);
+    ASSERT_TRUE(PageTest::Binds<ScoreShopBinder>(Page<ShoppingMallUIImpl>(PanelType_ShoppingMall)));
     ASSERT_TRUE(Tap(ShopShown().pan_product_btn_buy[2][0], "the free goods' buy"));
     AwaitAnswer();
     ASSERT_EQ(1u, Sent(kCmdShopBuy).size());
@@ -389,6 +397,7 @@ TEST_F(ScoreShopPageTest, GoodsWithoutAPriceAndDiamondGoodsWithEnoughDiamondsAre
 
 TEST_F(ScoreShopPageTest, TooFewDiamondsOpenTheBuyShopsDiamondPageAndDeactivateThePackagesConfirm) {
     OpenScoreShop();
+    ASSERT_TRUE(PageTest::Binds<ScoreShopBinder>(Page<ShoppingMallUIImpl>(PanelType_ShoppingMall)));
     const ScoreShopBinder shown = ShopShown();
     EXPECT_TRUE(shown.pan_BuyScore_btn_Confirm->mEnable) << "the opening activates it";
     ToPage(2);
@@ -430,6 +439,7 @@ TEST_F(ScoreShopPageTest, AcceptedPurchasesShowTheirTextByFlagAndKind) {
     }
     while (!Boxes().empty()) ASSERT_TRUE(AnswerBox(0));
     // Through the server: the starter pack's purchase carries flag 1.
+    ASSERT_TRUE(PageTest::Binds<ScoreShopBinder>(Page<ShoppingMallUIImpl>(PanelType_ShoppingMall)));
     ASSERT_TRUE(Tap(ShopShown().pan_product_btn_buy[0][2], "the starter pack's buy"));
     AwaitAnswer();
     ASSERT_FALSE(Boxes().empty());
@@ -439,6 +449,7 @@ TEST_F(ScoreShopPageTest, AcceptedPurchasesShowTheirTextByFlagAndKind) {
 
 TEST_F(ScoreShopPageTest, RefusalsLeadWhereTheirCodeSays) {
     OpenScoreShop();
+    ASSERT_TRUE(PageTest::Binds<ScoreShopBinder>(Page<ShoppingMallUIImpl>(PanelType_ShoppingMall)));
     const ScoreShopBinder shown = ShopShown();
     const struct {
         const char* what;
@@ -498,6 +509,7 @@ TEST_F(ScoreShopPageTest, TheNotEnoughMessageLeadsToTheActivityMapThroughTheStag
     OpenScoreShop();
     VeyGame::SignedInPlayer()->SetStoreScore(0);
     VeyGame::SignedInPlayer()->GetPuzzleSystem().mEnterPuzzle = false;
+    ASSERT_TRUE(PageTest::Binds<ScoreShopBinder>(Page<ShoppingMallUIImpl>(PanelType_ShoppingMall)));
     ASSERT_TRUE(Tap(ShopShown().pan_product_btn_buy[0][0], "the first slot's buy"));
     ASSERT_EQ(1u, Boxes().size());
     EXPECT_EQ(27, Boxes().front().kind1);
@@ -516,6 +528,7 @@ TEST_F(ScoreShopPageTest, TheNotEnoughMessageEntersTheLoadedActivityMapAtOnce) {
     OpenScoreShop();
     VeyGame::SignedInPlayer()->SetStoreScore(0);
     VeyGame::SignedInPlayer()->GetPuzzleSystem().mEnterPuzzle = true;
+    ASSERT_TRUE(PageTest::Binds<ScoreShopBinder>(Page<ShoppingMallUIImpl>(PanelType_ShoppingMall)));
     ASSERT_TRUE(Tap(ShopShown().pan_product_btn_buy[0][0], "the first slot's buy"));
     const std::size_t lists = Sent(kCmdShopStageList).size();
     ASSERT_TRUE(AnswerBox(0));
@@ -535,6 +548,7 @@ TEST_F(ScoreShopPageTest, WithTheActivityClosedTheMessageOffersTheScorePackagesO
     VeyGame::SignedInPlayer()->SetStoreScore(0);
     for (int button : {1, 0}) {
         SCOPED_TRACE(button);
+        ASSERT_TRUE(PageTest::Binds<ScoreShopBinder>(Page<ShoppingMallUIImpl>(PanelType_ShoppingMall)));
         ASSERT_TRUE(Tap(ShopShown().pan_product_btn_buy[0][0], "the first slot's buy"));
         ASSERT_EQ(1u, Boxes().size());
         EXPECT_EQ(std::vector<std::string>{Text(530336)}, Boxes().front().texts);
@@ -554,6 +568,7 @@ TEST_F(ScoreShopPageTest, WithTheActivityClosedTheMessageOffersTheScorePackagesO
 
 TEST_F(ScoreShopPageTest, TheDetailShowsAStageItemAPropAndAPetAndNothingForFixedGoods) {
     OpenScoreShop();
+    ASSERT_TRUE(PageTest::Binds<ScoreShopBinder>(Page<ShoppingMallUIImpl>(PanelType_ShoppingMall)));
     const ScoreShopBinder shown = ShopShown();
     ASSERT_TRUE(Tap(shown.btn_productdetail[0][1], "the hammer's detail"));
     EXPECT_TRUE(shown.pan_Detail->mVisible);
@@ -588,6 +603,7 @@ TEST_F(ScoreShopPageTest, TheDetailShowsAStageItemAPropAndAPetAndNothingForFixed
 TEST_F(ScoreShopPageTest, APackShowsItsFirstFourItemsAndASmallerPackKeepsTheSlotsAfterIt) {
     OpenScoreShop();
     ShoppingMallUIImpl& shop = Shop();
+    ASSERT_TRUE(PageTest::Binds<ScoreShopBinder>(Page<ShoppingMallUIImpl>(PanelType_ShoppingMall)));
     const ScoreShopBinder shown = ShopShown();
     ASSERT_TRUE(Tap(shown.btn_productdetail[0][2], "the starter pack's detail"));
     EXPECT_TRUE(shown.pan_package->mVisible);

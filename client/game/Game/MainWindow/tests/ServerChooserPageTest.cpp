@@ -99,7 +99,7 @@ protected:
     // The server list the page shows, read through its own binder.
     static ZoGUIListBoxCol* List(ServerListWnd& page) {
         VeyGame::ServerListBinder shown;
-        EXPECT_TRUE(shown.Bind(&page));
+        EXPECT_TRUE(PageTest::Binds(shown, &page));
         return shown.ServerList;
     }
     static ZoGUIControl* RowControl(ServerListWnd& page, int index, const char* name) {
@@ -137,6 +137,7 @@ TEST_F(ServerChooserPageTest, ATapOnTheThirdRowsLabelThenLoginReachesThatEntrysS
     ASSERT_TRUE(Settle());
     EXPECT_FALSE(Shown("Cover"));
 
+    ASSERT_TRUE(PageTest::Binds<VeyGame::ServerListBinder>(page));
     ASSERT_EQ(3u, List(*page)->GetItemCount());
     EXPECT_EQ((std::vector<bool>{true, false, false}), Ticks(*page)) << "the first row starts ticked";
     auto label = [&](int row) { return static_cast<ZoGUILabel*>(RowControl(*page, row, "ServerAddr"))->GetTextA(); };
@@ -176,6 +177,7 @@ TEST_F(ServerChooserPageTest, LoginWithoutAnEntryAtTheTickDoesNothing) {
     ASSERT_TRUE(ConfigCenter::self->GetServerConfig()->GetItems().empty());
     ServerListWnd* page = EnterChooser();
     ASSERT_NE(nullptr, page);
+    ASSERT_TRUE(PageTest::Binds<VeyGame::ServerListBinder>(page));
     EXPECT_EQ(0u, List(*page)->GetItemCount());
     ASSERT_TRUE(Press("OnlineEntrance"));
     ASSERT_TRUE(Settle());

@@ -10,6 +10,7 @@
 #include "CvPlatformUtil.h"
 #include "GameEvent.h"
 #include "LobbyTestSupport.h"
+#include "PageTouch.h"
 #include "ReplySets.h"
 #include "ShareToHelper.h"
 #include "ShareUIImpl.h"
@@ -35,7 +36,7 @@ protected:
     // What the dialog shows, read through its own binder.
     static VeyGame::Vey_ShareBinder Ui(VeyGame::ShareUIImpl* page) {
         VeyGame::Vey_ShareBinder shown;
-        EXPECT_TRUE(shown.Bind(page));
+        EXPECT_TRUE(PageTest::Binds(shown, page));
         return shown;
     }
     void SetUp() override {
@@ -105,6 +106,7 @@ TEST_F(SharePageTest, TheDialogIndexFollowsTheLogInAndTheShareType) {
         LogInKind(c.platform);
         page->Share(c.type, "text", false);
         page->Show(true);
+        ASSERT_TRUE(PageTest::Binds<VeyGame::Vey_ShareBinder>(page));
         EXPECT_EQ(c.index, Ui(page).picc_logo->mIndex);
         for (const ZoGUILabelCondition* label : {Ui(page).labc_title, Ui(page).labc_Succeed, Ui(page).labc_Failure}) {
             EXPECT_EQ(c.index, label->mIndex) << label->mName;
@@ -123,6 +125,7 @@ TEST_F(SharePageTest, AnAcceptedShareSucceedsAndARefusedOneFailsAndIsRetried) {
     ASSERT_NE(nullptr, page);
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(page->mVisible);
+    ASSERT_TRUE(PageTest::Binds<VeyGame::Vey_ShareBinder>(page));
     EXPECT_EQ(kShareAsking, Panels(*page));
     EXPECT_EQ(Text(100127), Ui(page).lab_PopQu->GetTextA()) << "the share message's title";
     EXPECT_EQ("My best is 1234!", Ui(page).lab_PopQuTips->GetTextA());
@@ -188,6 +191,7 @@ TEST_F(SharePageTest, TheImShareStatusDisablesSendingOnlyAfterAnAnswer) {
         page->Show(true);
         page->BringToFront();
         ASSERT_TRUE(Settle());
+        ASSERT_TRUE(PageTest::Binds<VeyGame::Vey_ShareBinder>(page));
         EXPECT_TRUE(Ui(page).btn_ConfirmQu->mEnable) << "the opening does not look at the status";
         Server().ClearReply(708);
         ASSERT_TRUE(Press(PanelType_Share, "btn_ConfirmQu"));
@@ -209,6 +213,7 @@ TEST_F(SharePageTest, AClickWhileTheCardOpensIsDroppedAndNotificationsPassHidden
     ShareUIImpl* page = ShareAsGuest(kShareScoreType, "text");
     ASSERT_NE(nullptr, page);
     Frames(1);
+    ASSERT_TRUE(PageTest::Binds<VeyGame::Vey_ShareBinder>(page));
     ASSERT_TRUE(Ui(page).pan_Share->mAnimKeyCtrl != nullptr && Ui(page).pan_Share->mAnimKeyCtrl->mPlay)
         << "the card is still opening";
     EXPECT_TRUE(Snapshot("share-opening"));
@@ -239,6 +244,7 @@ TEST_F(SharePageTest, AShareNoAnswerReachesFailsAfterTheRequestTimeOut) {
     EXPECT_EQ(std::vector<std::int32_t>{GameEvent_SendResultShare}, HeardOf({GameEvent_SendResultShare}));
     EXPECT_TRUE(Sent(PkgCS::kCmdShareFriendExceedReq).empty());
     EXPECT_TRUE(Sent(PkgCS::kCmdShareShowoffToLumeoReq).empty());
+    ASSERT_TRUE(PageTest::Binds<VeyGame::Vey_ShareBinder>(page));
     EXPECT_EQ(kShareWaiting, Panels(*page));
 
     const float limit = ZoCSSocketService::GetInstance()->GetTimeOut();

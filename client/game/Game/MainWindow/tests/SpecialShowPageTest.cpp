@@ -98,7 +98,7 @@ protected:
     // What the show shows, read through a binder of its own.
     static VeyGame::SpecialShowBinder ShowUi() {
         VeyGame::SpecialShowBinder shown;
-        EXPECT_TRUE(shown.Bind(&Show())) << "the special show binds";
+        EXPECT_TRUE(PageTest::Binds(shown, &Show()));
         return shown;
     }
     static std::vector<Entry> Listed() {
@@ -197,6 +197,8 @@ TEST_F(SpecialShowTest, AchievedSpecialsComeFirstAndTwelveIsDoubledOnlyWithoutAS
         expected.insert(expected.end(), locked.begin(), locked.end());
         EXPECT_EQ(expected, Listed());
         EXPECT_EQ(c.femaleCopy, Show().mFemaleCopyIndex);
+        ASSERT_TRUE(
+            PageTest::Binds<VeyGame::SpecialShowBinder>(Page<AchievementSpecialShowImpl>(PanelType_SpecialShow)));
         EXPECT_EQ(static_cast<long>(expected.size()), ShowUi().swip_bigpicSelect->GetPageCount());
         EXPECT_EQ(static_cast<long>(expected.size()), ShowUi().swip_FrameSelect->GetPageCount());
         EXPECT_EQ(expected.size() + 1, ShowUi().LBR_iconSelect->GetItemCount()) << "one spare cell";
@@ -237,6 +239,8 @@ TEST_F(SpecialShowTest, EachSpecialShowsItsTitleDescriptionAndProgress) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
+        ASSERT_TRUE(
+            PageTest::Binds<VeyGame::SpecialShowBinder>(Page<AchievementSpecialShowImpl>(PanelType_SpecialShow)));
         if (c.index != Show().mCurrentIndex) Choose(c.index);
         ASSERT_EQ(c.index, Show().mCurrentIndex);
         EXPECT_EQ(c.title, ShownTitle());
@@ -284,6 +288,7 @@ TEST_F(SpecialShowTest, ChoosingASpecialMovesTheSwipersAndTheLockButNeverToTheSa
     CvPlatformUtil::GetIns()->mAuthData.platform = kSpecialPlatformChat;
     VeyGame::SignedInPlayer()->mLumeoShareState = 0;
     OpenShow();
+    ASSERT_TRUE(PageTest::Binds<VeyGame::SpecialShowBinder>(Page<AchievementSpecialShowImpl>(PanelType_SpecialShow)));
     const int spare = static_cast<int>(ShowUi().LBR_iconSelect->GetItemCount()) - 1;
     struct Case {
         int tapped;
@@ -344,6 +349,7 @@ TEST_F(SpecialShowTest, OnlyTheChosenBigPictureIsInTheTextureCache) {
         }
         return cache->GetEntry(it->second)->mTexture != nullptr;
     };
+    ASSERT_TRUE(PageTest::Binds<VeyGame::SpecialShowBinder>(Page<AchievementSpecialShowImpl>(PanelType_SpecialShow)));
     Choose(1);  // special 3
     EXPECT_TRUE(loaded(3));
     EXPECT_FALSE(loaded(1));
@@ -361,6 +367,7 @@ TEST_F(SpecialShowTest, WithoutSpecialRecordsThePageOpensLockedWithNothingToShar
     config->LoadConfig("GenedBin/client/NoSuchSpecials.bin");
     OpenShow();
     EXPECT_TRUE(Show().mSpecials.empty());
+    ASSERT_TRUE(PageTest::Binds<VeyGame::SpecialShowBinder>(Page<AchievementSpecialShowImpl>(PanelType_SpecialShow)));
     EXPECT_EQ(1u, ShowUi().LBR_iconSelect->GetItemCount()) << "the spare cell only";
     EXPECT_TRUE(ShowUi().pic_bigpicLocked->mVisible);
     EXPECT_FALSE(ShowUi().pan_ShareUP_btn_Camera->mEnable);
@@ -377,6 +384,7 @@ TEST_F(SpecialShowTest, TheBackButtonWaitsTwoFramesThenReturnsToTheLobby) {
     OpenShow();
     const std::size_t depth = Stack(*mLobby).size();
     Show().mFrameCount = 0;
+    ASSERT_TRUE(PageTest::Binds<VeyGame::SpecialShowBinder>(Page<AchievementSpecialShowImpl>(PanelType_SpecialShow)));
     Click(ShowUi().btn_Back);
     EXPECT_TRUE(PageShown(PanelType_SpecialShow)) << "the first frames take no click";
     Frames(2);
@@ -400,6 +408,7 @@ TEST_F(SpecialShowTest, TheGuideShowsAtThreeOpeningsEndedByATapAndNeverAfterItsC
     const std::string path = Special::SPConfigPath(Sample().openId);
     ASSERT_FALSE(path.empty());
     std::filesystem::remove(path);
+    ASSERT_TRUE(PageTest::Binds<VeyGame::SpecialShowBinder>(mLobby->mSpecialShow.get()));
     const auto openAndTap = [this] {
         OpenShow();
         const bool shown = ShowUi().pan_NewGuide->mVisible;
@@ -516,6 +525,7 @@ TEST_F(SpecialPhotoTest, AShotIsPreviewedUsedAndKeptInTheAlbum) {
     ASSERT_TRUE(Settle());
     EXPECT_EQ(Special::kShowSourceChoice, Show().mShowState);
     EXPECT_TRUE(Shown("pan_Select"));
+    ASSERT_TRUE(PageTest::Binds<VeyGame::SpecialShowBinder>(Page<AchievementSpecialShowImpl>(PanelType_SpecialShow)));
     EXPECT_TRUE(ShowUi().btn_photoDown->mEnable);
     EXPECT_EQ(0, Show().mCameraSource);
 
@@ -556,6 +566,7 @@ TEST_F(SpecialPhotoTest, AShotIsPreviewedUsedAndKeptInTheAlbum) {
 
 TEST_F(SpecialPhotoTest, AnEmptyCaptureSavesNothingAndShowsNoTip) {
     // A photo frame of no size leaves nothing to capture.
+    ASSERT_TRUE(PageTest::Binds<VeyGame::SpecialShowBinder>(Page<AchievementSpecialShowImpl>(PanelType_SpecialShow)));
     ZoGUIPanel* frame = ShowUi().pan_Photo;
     frame->mRenderSZ.ToUnit(frame->mAcceptSZLS, ZoVector2(0.0f, 0.0f));
     ZoGUIEventArgs sized(frame, 0, 0);
@@ -608,6 +619,7 @@ TEST_F(SpecialPhotoTest, TheCamerasBarHidesFourSecondsAfterTheFingerLiftsAndTheA
     ASSERT_TRUE(Press("btn_photoDown"));
     ASSERT_TRUE(Settle());
     ASSERT_TRUE(NextCameraFrame());
+    ASSERT_TRUE(PageTest::Binds<VeyGame::SpecialShowBinder>(Page<AchievementSpecialShowImpl>(PanelType_SpecialShow)));
     ZoGUIEventArgs finger(ShowUi().pic_PhotoExtent, 0, 0);
     Show().OnEventMouseDown(finger);
     for (int i = 0; i < 24; ++i) Advance(250);
@@ -631,6 +643,7 @@ TEST_F(SpecialPhotoTest, WithoutCamerasOnlyTheAlbumIsOffered) {
     CameraSettings::Get()->setCameras(false, false);
     ASSERT_TRUE(Press("btn_Camera"));
     ASSERT_TRUE(Settle());
+    ASSERT_TRUE(PageTest::Binds<VeyGame::SpecialShowBinder>(Page<AchievementSpecialShowImpl>(PanelType_SpecialShow)));
     EXPECT_FALSE(ShowUi().btn_photoDown->mEnable);
     EXPECT_TRUE(ShowUi().btn_picDown->mEnable);
     EXPECT_EQ(0, Show().mCameraSource);
@@ -638,6 +651,7 @@ TEST_F(SpecialPhotoTest, WithoutCamerasOnlyTheAlbumIsOffered) {
 
 TEST_F(SpecialPhotoTest, TheFeedShareWaitsForItsResult) {
     ASSERT_TRUE(Press("btn_CpZoneShare"));
+    ASSERT_TRUE(PageTest::Binds<VeyGame::SpecialShowBinder>(Page<AchievementSpecialShowImpl>(PanelType_SpecialShow)));
     EXPECT_FALSE(ShowUi().btn_CpZoneShare->mEnable);
     EXPECT_GT(PhotoCreator::sInstance->GetPhoto().GetLength(), 0) << "the feed gets the composed photo";
     ASSERT_TRUE(Settle());
@@ -666,6 +680,8 @@ TEST_F(SpecialPhotoTest, TheImServiceGetsAPhotoOnlyWhereThePlatformSendsPhotos) 
         Frames(2);
         EXPECT_FALSE(Shown("btn_CpFriendShare"));
         EXPECT_TRUE(Shown("btn_KoFriendShare"));
+        ASSERT_TRUE(
+            PageTest::Binds<VeyGame::SpecialShowBinder>(Page<AchievementSpecialShowImpl>(PanelType_SpecialShow)));
         EXPECT_EQ(c.camera, ShowUi().pan_ShareUP_btn_Camera->mVisible);
         PhotoCreator::sInstance->Begin();
         PhotoCreator::sInstance->End(ZoRect(0, 0, 0, 0));

@@ -82,7 +82,7 @@ protected:
     // What the page shows, read through its own binder.
     static VeyGame::VeyUIBinder Ui(VeyGameUIImp* page) {
         VeyGame::VeyUIBinder shown;
-        EXPECT_TRUE(shown.Bind(page));
+        EXPECT_TRUE(PageTest::Binds(shown, page));
         return shown;
     }
     // Frames of 100 ms (the game takes at most 250 ms a frame) until ms have passed.
@@ -205,6 +205,7 @@ TEST_F(TimedPageTest, TheSecondsShowTruncatedAndTheLastFiveWarningGoesOnAndOffOn
     // Slow time shows "0" and leaves the bar and the warning light alone.
     page->RefreshTime(3.0f, 0.05f);
     page->PlaySlowTime(30);
+    ASSERT_TRUE(PageTest::Binds<VeyGame::VeyUIBinder>(page));
     const float bar = Ui(page).proBar_Time->mProgress;
     page->RefreshTime(2.0f, 0.01f);
     EXPECT_EQ("0", Label("lab_Left5"));
@@ -227,6 +228,7 @@ TEST_F(TimedPageTest, TimerBarsShowHundredthsAndRaiseTheirEventOnlyOnAChange) {
         int& count;
     };
     int changes = 0;
+    ASSERT_TRUE(PageTest::Binds<VeyGame::VeyUIBinder>(page));
     page->RegisterCtrlHandler(ZoGUIEvent_ProgressChanged, Ui(page).ProgressBar_Red, new Counter(changes));
     page->RefreshComboTime(1.0f, 0.5f);
     page->RefreshComboTime(0.9f, 0.25f);
@@ -244,6 +246,7 @@ TEST_F(TimedPageTest, ScoreGoldPowerAndLights) {
     bonus.maxGoldCoins = 1200;
     VeyGame::SignedInPlayer()->SetBonusStageConfig(bonus);
     page->SetGoldCoinInBonusStage(1500);
+    ASSERT_TRUE(PageTest::Binds<VeyGame::VeyUIBinder>(page));
     EXPECT_EQ("1200", Ui(page).label_RichMoney->GetTextA());
     page->SetGoldCoinInBonusStage(700);
     EXPECT_EQ("700", Ui(page).label_RichMoney->GetTextA());
@@ -281,6 +284,7 @@ TEST_F(TimedPageTest, AddedTimeFloatsPlusTwoAtTheBarsFillEnd) {
         return found;
     };
     const std::size_t before = texts().size();
+    ASSERT_TRUE(PageTest::Binds<VeyGame::VeyUIBinder>(page));
     Ui(page).proBar_Time->SetProgress(0.5f);
     page->ShowAddTime();
     const std::vector<VeyTextHUD*> after = texts();
@@ -338,6 +342,7 @@ TEST_F(TimedPageTest, FlightsLandTogetherInOrderAndThePoolNeverRunsDry) {
     EXPECT_EQ(std::vector<FlyItemType>{FlySlippers}, glue->landed);
 
     // A time flight aims at the bar's fill end.
+    ASSERT_TRUE(PageTest::Binds<VeyGame::VeyUIBinder>(page));
     Ui(page).proBar_Time->SetProgress(0.25f);
     page->AddFlyActorRef(FlyTimeIcon, 3, 3);
     const FlyActorRef* actor = page->mFlying.back()->mActor;
@@ -483,6 +488,7 @@ TEST_F(TimedPageTest, TheKeepLifeCountdownDecidesByItself) {
         } else {
             page->ShowAddTimeTips(5, 10);
         }
+        ASSERT_TRUE(PageTest::Binds<VeyGame::VeyUIBinder>(page));
         EXPECT_FLOAT_EQ(1.0f, Ui(page).pan_MoreTips.PB_Count->mProgress);
         Frames(1);
         const float started = page->mKeepLifeElapsed;
@@ -518,6 +524,7 @@ TEST_F(TimedPageTest, AnOfferAfterOneAnsweredLateCountsDownItsWholeTime) {
 TEST_F(TimedPageTest, TheOffersTextsAndItsButtonsAfterThePanelsAnimation) {
     page->ShowAddTimeTips(5, 10);
     EXPECT_EQ("+10 s", Label("lab_PopQu"));
+    ASSERT_TRUE(PageTest::Binds<VeyGame::VeyUIBinder>(page));
     EXPECT_EQ("x5", Ui(page).pan_MoreTips.btn_use->GetTextA());
     EXPECT_FALSE(Ui(page).pan_MoreTips.btn_use->mVisible) << "no button before the animation's end";
     ASSERT_TRUE(Settle());
@@ -582,6 +589,7 @@ TEST_F(TimedPageTest, SlowTimeFactorsAndChessMarkers) {
     // Row numbers outside 2 to 7 only show the markers' panel.
     for (int n : {1, 8}) {
         page->PlayChessUIAnim(n);
+        ASSERT_TRUE(PageTest::Binds<VeyGame::VeyUIBinder>(page));
         EXPECT_TRUE(Ui(page).pan_XiangQi->mVisible) << n;
         for (ZoGUIPanel* marker : Ui(page).pan_XiangQiLV) EXPECT_FALSE(marker->mVisible) << n;
     }
@@ -611,6 +619,7 @@ void CarrySkillsOnAPet(Player& player, const std::vector<std::uint32_t>& grids) 
 }
 
 TEST_F(TimedPageTest, ThePlayersSkillIconsFillSlotsInGridOrder) {
+    ASSERT_TRUE(PageTest::Binds<VeyGame::VeyUIBinder>(page));
     const auto iconSkills = [this] {
         std::vector<int> ids;  // the skill each slot's shown icon holds, 0 when hidden
         for (ZoGUIPictureCondition* icon : Ui(page).pan_Skill.picc_Skill) {
@@ -643,6 +652,7 @@ TEST_F(TimedPageTest, ThePlayersSkillIconsFillSlotsInGridOrder) {
 TEST_F(TimedPageTest, TheRivalsSkillIconsTakeAtMostThreeSlots) {
     MatchSystem* match = VeyGame::SignedInPlayer()->GetMatchSystem();
     match->mBetState = 0;  // a real-time match: a PvP round
+    ASSERT_TRUE(PageTest::Binds<VeyGame::VeyUIBinder>(page));
     const auto icons = [this] {
         std::vector<long> shown;  // the picture index of each slot, -1 when hidden
         for (ZoGUIPictureCondition* icon : Ui(page).pan_Skill1.picc_Skill) {
@@ -698,6 +708,7 @@ TEST_F(TimedRoundTest, ARoundFromTheLobbysStartButtonToTheResultScene) {
     VeyGameAI* ai = StartRoundFromTheLobby();
     ASSERT_NE(nullptr, ai);
     EXPECT_EQ(1u, Sent(PkgCS::kCmdBattleStartReq).size());
+    ASSERT_TRUE(PageTest::Binds<VeyGame::VeyUIBinder>(Page()));
     ASSERT_TRUE(FramesUntil([] { return Ui(Page()).panel_ReadyAni->mVisible; }, 60));
     Frames(8);
     Snapshot("timed_round_readygo");
@@ -780,6 +791,7 @@ TEST_F(TimedRoundTest, ABonusStageCountsItsGoldUpToTheServersLimit) {
     EXPECT_EQ(1u, Sent(PkgCS::kCmdBonusStageStartReq).size());
     EXPECT_TRUE(Sent(PkgCS::kCmdBattleStartReq).empty());
     EXPECT_EQ(1200u, VeyGame::SignedInPlayer()->GetBonusStageConfig().maxGoldCoins);
+    ASSERT_TRUE(PageTest::Binds<VeyGame::VeyUIBinder>(Page()));
     ASSERT_TRUE(FramesUntil([] { return Ui(Page()).panel_ReadyAniCoin->mVisible; }, 60))
         << "the bonus stage's ready-go";
     EXPECT_TRUE(Shown("label_RichMoney"));

@@ -51,10 +51,17 @@ using namespace VeyGame;
 
 constexpr std::uint32_t kEntityId = 40;
 
+// Whether the pet detail pop-up binds; a failure names the first control missing, so that a test
+// asserting it stops by that name before it reads the control.
+::testing::AssertionResult DetailBinds(PetDetailInfoImpl* page, PetInfoBinder& shown) {
+    std::string problem;
+    if (shown.Bind(page, &problem)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << problem;
+}
 // What the pet detail pop-up shows, read through a binder of its own.
 PetInfoBinder DetailUi(PetDetailInfoImpl* page) {
     PetInfoBinder shown;
-    EXPECT_TRUE(shown.Bind(page)) << "the detail pop-up binds";
+    EXPECT_TRUE(DetailBinds(page, shown));
     return shown;
 }
 
@@ -176,7 +183,9 @@ protected:
     // The detail pop-up closes by hiding its body only.
     static bool DetailShown() {
         auto* page = ZoDynamicCast<PetDetailInfoImpl>(PanelCenter::self->GetPanel(PanelType_PetDetailInfo, false));
-        return page != nullptr && page->mVisible && DetailUi(page).pan_PetInfo->mVisible;
+        if (page == nullptr || !page->mVisible) return false;
+        const ZoGUIPanel* body = DetailUi(page).pan_PetInfo;
+        return body != nullptr && body->mVisible;
     }
     std::vector<WndType> StackTypes() const {
         std::vector<WndType> types;
@@ -305,6 +314,8 @@ TEST_F(PetPagesTest, TheDetailPopUpStaysOverTheGridAndTheNextWindowHidesBoth) {
     EXPECT_TRUE(Shown(PanelType_PetHome)) << "the pop-up hides nothing";
     EXPECT_TRUE(DetailShown());
     auto* detail = Held<PetDetailInfoImpl>(PanelType_PetDetailInfo);
+    PetInfoBinder bound;
+    ASSERT_TRUE(DetailBinds(detail, bound));
     EXPECT_EQ(3, detail->mButtonMode);
     EXPECT_EQ(12, detail->mShownPetId);
     EXPECT_TRUE(DetailUi(detail).pan_PetInfo->mVisible) << "the body is shown";

@@ -128,8 +128,8 @@ protected:
             mHud->Page()->RefreshItem();
         }
         VeyGame::VeyUI_PuzzleBinder hud;
-        if (!hud.Bind(mHud->Page())) {
-            ADD_FAILURE() << "the HUD page binds";
+        if (std::string problem; !hud.Bind(mHud->Page(), &problem)) {
+            ADD_FAILURE() << problem;
             return false;
         }
         // The presses of the tool bar once the stage is won draw on their own numbers, so that the

@@ -55,18 +55,20 @@ protected:
 
     ::testing::AssertionResult EnterContest() {
         if (auto signedIn = SignIn(); !signedIn) return signedIn;
-        return EnterWorld(VeyGame::LOAD_WEEKGAME);
+        if (auto entered = EnterWorld(VeyGame::LOAD_WEEKGAME); !entered) return entered;
+        return PageTest::Binds<VeyGame::WeeklyRankbeginBinder>(Screen());
     }
 
     static VeyGame::WeekGameMainWindowImpl* Screen() {
         return ZoDynamicCast<VeyGame::WeekGameMainWindowImpl>(
             VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_WeekGameMainWindow, false));
     }
-    // The screen's controls, read through the test's own binder (null members without a screen).
+    // The screen's controls, read through the test's own binder (null members without a screen);
+    // EnterContest asserts that they bind, so that a missing control stops a test by its name.
     static VeyGame::WeeklyRankbeginBinder ScreenUi() {
         VeyGame::WeeklyRankbeginBinder shown;
         if (Screen() != nullptr) {
-            EXPECT_TRUE(shown.Bind(Screen()));
+            EXPECT_TRUE(PageTest::Binds(shown, Screen()));
         }
         return shown;
     }
@@ -612,10 +614,13 @@ protected:
         return ZoDynamicCast<VeyGame::WeekGameRewardWindowImpl>(
             VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_WeekGameReward, false));
     }
-    // The window's reward list, read through the test's own binder.
+    // The window's reward list, read through the test's own binder; null without a window, and a
+    // failure naming the control when the window lacks one.
     static ZoGUIListBoxCol* List() {
         VeyGame::LastWeeklyRewardBinder shown;
-        return Window() != nullptr && shown.Bind(Window()) ? shown.listB_Weeklybonus : nullptr;
+        if (Window() == nullptr) return nullptr;
+        EXPECT_TRUE(PageTest::Binds(shown, Window()));
+        return shown.listB_Weeklybonus;
     }
     static ZoGUIControl* Row(unsigned long row) { return List() != nullptr ? List()->GetItem(row) : nullptr; }
     static std::string TextIn(ZoGUIControl* root, const std::string& panel, const std::string& name) {

@@ -68,6 +68,8 @@ TEST(PageTouchBinds, AMissingControlFailsTheBindingByItsName) {
     EXPECT_FALSE(bound);
     EXPECT_NE(std::string::npos, std::string(bound.message()).find("pan_medal1")) << bound.message();
     EXPECT_FALSE(PageTest::Binds(cells, nullptr));
+    const ::testing::AssertionResult madeForTheAsking = PageTest::Binds<VeyGame::MedalRowBinder>(&row);
+    EXPECT_EQ(std::string(bound.message()), madeForTheAsking.message());
 }
 
 TEST_F(PageHarnessTest, SignInLogsTheSamplePlayerInThroughTheLogInScene) {

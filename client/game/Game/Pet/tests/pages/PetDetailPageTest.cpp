@@ -77,6 +77,7 @@ TEST_F(PetDetail, TheButtonsFollowTheModeAndTheMaximumLevelPutsItsPictureInTheUp
         SCOPED_TRACE(std::to_string(row.pet) + " in mode " + std::to_string(row.mode));
         PetDetailInfoImpl* page = Detail(row.pet, row.mode);
         ASSERT_NE(nullptr, page);
+        ASSERT_TRUE(PageTest::Binds<PetInfoBinder>(page));
         EXPECT_TRUE(On(ShownOn<PetInfoBinder>(page).pan_PetInfo));
         EXPECT_EQ(row.looks, Describe(LooksOf(ShownOn<PetInfoBinder>(page))));
         EXPECT_EQ(row.pet == 4, On(ShownOn<PetInfoBinder>(page).lab_MaxLV));
@@ -117,6 +118,7 @@ TEST_F(PetDetail, TheLevelBarAndBonusesComeFromTheLevelAndSpeciesTables) {
     Sample().petLevels.push_back(top);
     Open();
     PetDetailInfoImpl* page = Detail(3, 2);
+    ASSERT_TRUE(PageTest::Binds<PetInfoBinder>(page));
     const PetInfoBinder ui = ShownOn<PetInfoBinder>(page);
     EXPECT_EQ("120/300", ui.ProgressBar_level->GetTextA());
     EXPECT_FLOAT_EQ(0.4f, ui.ProgressBar_level->mProgress);
@@ -139,6 +141,7 @@ TEST_F(PetDetail, ALevelTheTableLacksOrThatNeedsNoExperienceShowsAnEmptyBar) {
     Sample().pets[0].exp = 50;
     Open();
     PetDetailInfoImpl* page = Detail(3, 3);
+    ASSERT_TRUE(PageTest::Binds<PetInfoBinder>(page));
     EXPECT_EQ("50/0", ShownOn<PetInfoBinder>(page).ProgressBar_level->GetTextA());
     EXPECT_FLOAT_EQ(0.0f, ShownOn<PetInfoBinder>(page).ProgressBar_level->mProgress);
 }
@@ -151,6 +154,7 @@ TEST_F(PetDetail, EachButtonActsThroughTheController) {
     ASSERT_TRUE(Settle());
     ClearEvents();
     ASSERT_TRUE(Press(PanelType_PetDetailInfo, "btn_SingleChang"));
+    ASSERT_TRUE(PageTest::Binds<PetInfoBinder>(page));
     EXPECT_FALSE(On(ShownOn<PetInfoBinder>(page).pan_PetInfo)) << "hidden at once";
     EXPECT_TRUE(Heard(VeyGame::GameEvent_UiClickSound));
     Frames(2);
@@ -205,6 +209,7 @@ TEST_F(PetDetail, TheCloseTakesThePopUpAwayWholeAndTheGridBelowAnswers) {
     ASSERT_TRUE(Settle());
     PetDetailInfoImpl* page = PageOf<PetDetailInfoImpl>(PanelType_PetDetailInfo);
     ASSERT_NE(nullptr, page);
+    ASSERT_TRUE(PageTest::Binds<PetInfoBinder>(page));
     const PetInfoBinder ui = ShownOn<PetInfoBinder>(page);
     ASSERT_TRUE(On(ui.pan_PetInfo));
     EXPECT_TRUE(On(ui.pic_AniCloud1));
@@ -247,6 +252,7 @@ TEST_F(PetDetail, APetEatenSinceItWasShownIsNotActedOn) {
     ASSERT_TRUE(Press(PanelType_PetDetailInfo, "btn_SingleChang"));
     Frames(2);
     EXPECT_TRUE(Sent(PkgCS::kCmdPetColumnSetReq).empty());
+    ASSERT_TRUE(PageTest::Binds<PetInfoBinder>(page));
     EXPECT_FALSE(On(ShownOn<PetInfoBinder>(page).pan_PetInfo));
 }
 

@@ -79,6 +79,7 @@ TEST_P(PetHandbookCount, TheGridShowsEverySpeciesFourToARow) {
         Sample().petSpeciesInfo.push_back(row);
     }
     ASSERT_TRUE(OpenHandbook());
+    ASSERT_TRUE(PageTest::Binds<VeyGame::PetHandBookBinder>(Book()));
     EXPECT_EQ(c.rows, ShownOn<VeyGame::PetHandBookBinder>(Book()).ListC_Pet->GetItemCount());
     for (int index = 0; index < 4 * static_cast<int>(c.rows); ++index) {
         SCOPED_TRACE(index);
@@ -115,6 +116,7 @@ TEST_F(PetHandbook, OwnedSpeciesShowTheirPictureAndTheOthersTheirShadow) {
     };
     for (const BookRow& row : rows) {
         SCOPED_TRACE(row.index);
+        ASSERT_TRUE(PageTest::Binds<VeyGame::PetHandBookBinder>(Book()));
         ASSERT_TRUE(On(BookCell(row.index)));
         auto* name = InBookCell<ZoGUILabelCondition>(row.index, "labc_PetName");
         EXPECT_EQ(row.name, NameEntry(name));
@@ -151,6 +153,7 @@ TEST_P(PetHandbookPanel, ATapShowsNameAttackAndGrowthAndTheConfirmButtonClosesIt
     ASSERT_TRUE(Press(PanelType_PetSpeciesHandbook, "pan_Pet1"));
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Heard(VeyGame::GameEvent_UiClickSound));
+    ASSERT_TRUE(PageTest::Binds<VeyGame::PetHandBookBinder>(Book()));
     const VeyGame::PetHandBookBinder info = ShownOn<VeyGame::PetHandBookBinder>(Book());
     ASSERT_TRUE(On(info.pan_PetInfo));
     EXPECT_EQ("%s<i>Honey</i>", Label("lab_PetName"));

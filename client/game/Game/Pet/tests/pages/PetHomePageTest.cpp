@@ -50,6 +50,7 @@ TEST_P(PetHomePack, TheGridHasOneRowPerFourPetsAndTheFewPetsPanelShowsUpToFour) 
     }
     ASSERT_TRUE(InLobby());
     ASSERT_TRUE(OpenHomeFromResult());
+    ASSERT_TRUE(PageTest::Binds<VeyGame::PetBinder>(Home()));
     EXPECT_EQ(c.rows, ShownOn<VeyGame::PetBinder>(Home()).ListC_Pet->GetItemCount());
     for (int index = 0; index < 8; ++index) {
         const bool live = static_cast<unsigned long>(index / 4) < c.rows;
@@ -70,6 +71,7 @@ TEST_F(PetPages, EachCellShowsNameLevelStarsMaximumMarkAndTheQueueLook) {
     Sample().pets[1].name = "%s<b>Clo</b>";
     ASSERT_TRUE(InLobby());
     ASSERT_TRUE(OpenHomeFromResult());
+    ASSERT_TRUE(PageTest::Binds<VeyGame::PetBinder>(Home()));
     EXPECT_TRUE(On(ShownOn<VeyGame::PetBinder>(Home()).pan_less4)) << "three pets";
 
     struct CellRow {
@@ -147,6 +149,7 @@ TEST_F(PetPages, ATapOpensTheDetailPopUpByOpenStateOrPutsThePetIntoTheQueue) {
     // slot 0, and the accepted change goes back to the overview.
     pets->EnterPetMainHome(1, true);
     ASSERT_TRUE(Settle());
+    ASSERT_TRUE(PageTest::Binds<VeyGame::PetBinder>(Home()));
     EXPECT_FALSE(On(ShownOn<VeyGame::PetBinder>(Home()).btn_tujian));
     EXPECT_FALSE(On(ShownOn<VeyGame::PetBinder>(Home()).pan_less4));
     ASSERT_TRUE(Press(PanelType_PetHome, "pan_Pet1"));

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "GameNetHandlerSession.h"
+#include "PageTouch.h"
 #include "PetEvents.h"
 #include "PetHomeWindowComp.h"
 #include "PetOverviewImpl.h"
@@ -39,7 +40,7 @@ protected:
     // What the overview shows, read through a binder of its own.
     static PetOverviewBinder Shown() {
         PetOverviewBinder shown;
-        EXPECT_TRUE(shown.Bind(PageOf<PetOverviewImpl>(PanelType_PetOverview))) << "the overview binds";
+        EXPECT_TRUE(PageTest::Binds(shown, PageOf<PetOverviewImpl>(PanelType_PetOverview)));
         return shown;
     }
     // One skill slot (0 to 2) of the overview.
@@ -164,6 +165,7 @@ TEST_F(PetOverview, WithoutALeadPetTheDetailsButtonOpensTheHome) {
 TEST_F(PetOverview, TheFruitShieldSkillSlotsAndTagsShowThePlayersData) {
     PetOverviewImpl* page = Open();
     ASSERT_NE(nullptr, page);
+    ASSERT_TRUE(PageTest::Binds<PetOverviewBinder>(PageOf<PetOverviewImpl>(PanelType_PetOverview)));
     const int level = VeyGame::PetHomeWindowComp::GetFruitLevel();
     EXPECT_EQ(std::to_string(level), PageLabel("lab_Atnownum"));
     EXPECT_EQ(std::to_string(VeyGame::PetHomeWindowComp::GetFruitAttackPower()),
@@ -185,6 +187,7 @@ TEST_F(PetOverview, EveryShieldRefreshEnablesTheSixLevelUpControls) {
     PetOverviewImpl* page = Open();
     ASSERT_NE(nullptr, page);
     page->SetButtonEnable(false);
+    ASSERT_TRUE(PageTest::Binds<PetOverviewBinder>(PageOf<PetOverviewImpl>(PanelType_PetOverview)));
     EXPECT_FALSE(Shown().btn_FruitLevelUP->mEnable);
     EXPECT_FALSE(Shown().btn_SheldLevelUP->mEnable);
     // A shield refresh enables all six again, the fruit's whatever its level.
@@ -199,6 +202,7 @@ TEST_F(PetOverview, HidingThePageClosesTheShieldTipPanel) {
     ASSERT_NE(nullptr, page);
     ASSERT_TRUE(Press(PanelType_PetOverview, "btn_Sheldmore"));
     ASSERT_TRUE(Settle());
+    ASSERT_TRUE(PageTest::Binds<PetOverviewBinder>(PageOf<PetOverviewImpl>(PanelType_PetOverview)));
     EXPECT_TRUE(On(Shown().pan_PVPSheldtips));
     page->Hide(false);
     EXPECT_FALSE(Shown().pan_PVPSheldtips->mVisible);
@@ -222,6 +226,7 @@ TEST_P(PetOverviewFruit, TheFruitShowsItsLevelAndTheNextOrTheTopLevel) {
     PetOverviewImpl* page = Open();
     ASSERT_NE(nullptr, page);
     EXPECT_EQ(c.now, PageLabel("lab_Atnownum"));
+    ASSERT_TRUE(PageTest::Binds<PetOverviewBinder>(PageOf<PetOverviewImpl>(PanelType_PetOverview)));
     EXPECT_EQ(c.power, Shown().pan_Fruit_lab_NowLvUP->GetTextA());
     EXPECT_EQ(c.money, Shown().lab_Money->GetTextA());
     EXPECT_EQ(!c.top, On(Shown().pan_NextLvtips));
@@ -247,6 +252,7 @@ TEST_F(PetOverview, AnAcceptedFruitLevelUpShowsTheNextLevel) {
     ASSERT_TRUE(Settle());
     EXPECT_EQ(1u, Sent(PkgCS::kCmdFruitLevelUpReq).size());
     EXPECT_EQ("2", PageLabel("lab_Atnownum"));
+    ASSERT_TRUE(PageTest::Binds<PetOverviewBinder>(PageOf<PetOverviewImpl>(PanelType_PetOverview)));
     EXPECT_EQ("3", Shown().lab_AtNextnum->GetTextA());
     EXPECT_TRUE(Shown().btn_FruitLevelUP->mEnable);
     EXPECT_FALSE(On(Shown().lab_AniLvUPFruit)) << "the level-up animation has ended";
@@ -257,6 +263,7 @@ TEST_F(PetOverview, ARefusedFruitLevelUpEnablesTheControlsAgainAndKeepsTheLevel)
     PetOverviewImpl* page = Open();
     ASSERT_NE(nullptr, page);
     ASSERT_TRUE(Press(PanelType_PetOverview, "btn_FruitLevelUP"));
+    ASSERT_TRUE(PageTest::Binds<PetOverviewBinder>(PageOf<PetOverviewImpl>(PanelType_PetOverview)));
     EXPECT_FALSE(Shown().btn_FruitLevelUP->mEnable) << "disabled while the request is out";
     Frames(4);
     ASSERT_TRUE(Settle());
@@ -283,6 +290,7 @@ TEST_P(PetOverviewShield, TheShieldPicturesSixLevelsAndOnlyBothNegativeMarkTheTo
     Sample().petShieldNext = c.next;
     PetOverviewImpl* page = Open();
     ASSERT_NE(nullptr, page);
+    ASSERT_TRUE(PageTest::Binds<PetOverviewBinder>(PageOf<PetOverviewImpl>(PanelType_PetOverview)));
     const PetOverviewBinder ui = Shown();
     EXPECT_EQ(c.picture, ui.picc_Sheld->mIndex);
     EXPECT_EQ(std::to_string(c.level), ui.lab_Sheldnownum->GetTextA());
@@ -309,6 +317,7 @@ TEST_F(PetOverview, OpenedFromTheLevelModeHidesTheMapAndTheSkills) {
     ASSERT_NE(nullptr, page);
     ASSERT_NE(nullptr, page->mController);
     ASSERT_FALSE(page->mController->IsEnteredFromLobby());
+    ASSERT_TRUE(PageTest::Binds<PetOverviewBinder>(PageOf<PetOverviewImpl>(PanelType_PetOverview)));
     EXPECT_FALSE(On(Shown().btn_petmap));
     EXPECT_FALSE(Shown().pan_Skill->mVisible);
 }
@@ -328,6 +337,7 @@ TEST_P(PetOverviewStates, TheTutorialStatesDecideTheFruitRefreshAndThePetButton)
     const OpenStateCase c = GetParam();
     PetOverviewImpl* page = Open();
     ASSERT_NE(nullptr, page);
+    ASSERT_TRUE(PageTest::Binds<PetOverviewBinder>(PageOf<PetOverviewImpl>(PanelType_PetOverview)));
     Shown().lab_Atnownum->SetTextA("stale");
     page->Hide(false);
     ASSERT_TRUE(page->mController->EnterPetOverview(true, c.state));
@@ -364,6 +374,7 @@ TEST_P(PetOverviewFreeTag, TheSummonTagShowsWhileEitherFreeSummonIsLeft) {
     Sample().petFreeDiamondSummons = c.diamond;
     PetOverviewImpl* page = Open();
     ASSERT_NE(nullptr, page);
+    ASSERT_TRUE(PageTest::Binds<PetOverviewBinder>(PageOf<PetOverviewImpl>(PanelType_PetOverview)));
     EXPECT_EQ(c.tag, Shown().lab_FreePettag->mVisible);
 }
 
@@ -384,6 +395,7 @@ TEST_F(PetOverview, EachSkillSlotShowsItsIconItsEmptyMarkOrItsLockWithTheOpening
         const VeyGame::PetSkillGrid* grid = skills->GetPetSkillGridByIndex(i);
         const bool open = grid->IsOpen();
         const bool learnt = grid->HasPetSkill();
+        ASSERT_TRUE(PageTest::Binds<PetOverviewBinder>(PageOf<PetOverviewImpl>(PanelType_PetOverview)));
         const auto& slot = SlotOf(i);
         EXPECT_EQ(!open, slot.lab_lock->mVisible);
         EXPECT_EQ(open && !learnt, slot.lab_nolearn->mVisible);
@@ -402,6 +414,7 @@ TEST_F(PetOverview, EachSkillSlotShowsItsIconItsEmptyMarkOrItsLockWithTheOpening
 TEST_F(PetOverview, TheShieldLevelUpPlaysItsAnimationAndRefreshesTheShieldWhenItStops) {
     PetOverviewImpl* page = Open();
     ASSERT_NE(nullptr, page);
+    ASSERT_TRUE(PageTest::Binds<PetOverviewBinder>(PageOf<PetOverviewImpl>(PanelType_PetOverview)));
     Shown().lab_Sheldnownum->SetTextA("stale");
     Post(768);
     EXPECT_TRUE(Shown().lab_AniLvUPSheld->mVisible);
@@ -413,6 +426,7 @@ TEST_F(PetOverview, TheShieldLevelUpPlaysItsAnimationAndRefreshesTheShieldWhenIt
 TEST_F(PetOverview, AShieldLevelUpWithoutItsAnimationRefreshesAtOnce) {
     PetOverviewImpl* page = Open();
     ASSERT_NE(nullptr, page);
+    ASSERT_TRUE(PageTest::Binds<PetOverviewBinder>(PageOf<PetOverviewImpl>(PanelType_PetOverview)));
     Shown().lab_AniLvUPSheld->DelFireAnimList();
     Shown().lab_Sheldnownum->SetTextA("stale");
     Post(768);
@@ -427,6 +441,7 @@ TEST_F(PetOverview, TheLevelResultsPetButtonOpensTheOverviewWithTheFruitButtonsA
     ASSERT_TRUE(Settle());
     auto* page = PageOf<PetOverviewImpl>(PanelType_PetOverview);
     ASSERT_TRUE(page != nullptr && page->mVisible);
+    ASSERT_TRUE(PageTest::Binds<PetOverviewBinder>(PageOf<PetOverviewImpl>(PanelType_PetOverview)));
     EXPECT_TRUE(Shown().ZoGUIPanel_->mVisible) << "the level-up button's highlight";
     EXPECT_FALSE(On(Shown().btn_petmap)) << "not the lobby's pet menu";
     EXPECT_FALSE(Shown().pan_Skill->mVisible);

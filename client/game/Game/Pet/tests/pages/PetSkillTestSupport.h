@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "ControlLookup.h"
+#include "PageTouch.h"
 #include "PetPageModel.h"
 #include "PetPagesTestSupport.h"
 #include "PetSkillBinder.h"
@@ -62,13 +63,14 @@ protected:
         if (auto r = Press(VeyGame::PanelType_PetOverview, "btn_Skill"); !r) return r;
         if (auto r = Settle(); !r) return r;
         if (!PageShown(VeyGame::PanelType_PetSkillWindow)) return ::testing::AssertionFailure() << "no skill page";
-        return ::testing::AssertionSuccess();
+        return PageTest::Binds<VeyGame::PetSkillBinder>(SkillPage());
     }
-    // What the skill page shows, read through a binder of its own, bound afresh on each call.
+    // What the skill page shows, read through a binder of its own, bound afresh on each call;
+    // OpenSkills asserts that it binds, so that a missing control stops a test by its name.
     static const VeyGame::PetSkillBinder& SkillUi() {
         static VeyGame::PetSkillBinder shown;
         shown = VeyGame::PetSkillBinder{};
-        EXPECT_TRUE(shown.Bind(SkillPage())) << "the skill page binds";
+        EXPECT_TRUE(PageTest::Binds(shown, SkillPage()));
         return shown;
     }
     // The cell panel of list index (row times 4 plus column) while its row is live, else null.

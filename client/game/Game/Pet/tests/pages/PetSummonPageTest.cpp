@@ -12,6 +12,7 @@
 #include "Entity/EntityManager.h"
 #include "Game.h"
 #include "GameEvent.h"
+#include "PageTouch.h"
 #include "PetExtractBinder.h"
 #include "PetGrids.h"
 #include "PetHomeWindowComp.h"
@@ -68,7 +69,7 @@ protected:
     // What the summon page shows, read through a binder of its own.
     static VeyGame::PetExtractBinder Shown() {
         VeyGame::PetExtractBinder shown;
-        EXPECT_TRUE(shown.Bind(PageOf<PetSummonImpl>(PanelType_PetSummon))) << "the summon page binds";
+        EXPECT_TRUE(PageTest::Binds(shown, PageOf<PetSummonImpl>(PanelType_PetSummon)));
         return shown;
     }
     // The first summoned species' card name.
@@ -101,6 +102,7 @@ TEST_P(PetSummonFree, TheEggsShowTheirPricesFreeTagsAndTheKindTheyWouldSummon) {
     Sample().petSummon = "none";
     PetSummonImpl* page = Open();
     ASSERT_NE(nullptr, page);
+    ASSERT_TRUE(PageTest::Binds<VeyGame::PetExtractBinder>(PageOf<PetSummonImpl>(PanelType_PetSummon)));
     EXPECT_EQ("100", Shown().lab_Money->GetTextA());
     EXPECT_EQ("20", Shown().lab_Dia->GetTextA());
     EXPECT_EQ("180", Shown().lab_BigDia->GetTextA());
@@ -141,6 +143,7 @@ TEST_F(PetSummon, TheEggBreaksIntoTheNewPetAndItsButtonsFollowTheKind) {
     // A free coin egg: the new pet (species 103 first) and only the way back to the eggs.
     ASSERT_TRUE(Press(PanelType_PetSummon, "btn_MoneyGot"));
     Frames(3);
+    ASSERT_TRUE(PageTest::Binds<VeyGame::PetExtractBinder>(PageOf<PetSummonImpl>(PanelType_PetSummon)));
     EXPECT_TRUE(On(Shown().lab_AniOpenEgg)) << "the egg breaks";
     ASSERT_TRUE(AnimationsOver());
     ASSERT_TRUE(page->mSummonedPet.has_value());
@@ -206,6 +209,7 @@ TEST_F(PetSummon, ARefusedSummonLeavesTheEggsTouchableAndBreaksNoEgg) {
     Frames(3);
     ASSERT_EQ(1u, Sent(PkgCS::kCmdPetSummonReq).size());
     EXPECT_FALSE(page->mBusy);
+    ASSERT_TRUE(PageTest::Binds<VeyGame::PetExtractBinder>(PageOf<PetSummonImpl>(PanelType_PetSummon)));
     EXPECT_TRUE(On(Shown().btn_DiaGot));
     EXPECT_TRUE(Shown().btn_DiaGot->mAcceptHits);
     EXPECT_FALSE(On(Shown().lab_AniOpenEgg));
@@ -224,6 +228,7 @@ TEST_F(PetSummon, TenPetsAreBornATenthOfASecondApartAndOkWaitsForTheLast) {
     Frames(2);  // the request, then the ten pets and the reply
     ASSERT_EQ(1u, Sent(PkgCS::kCmdPetBatchSummonReq).size());
     ASSERT_EQ(10u, page->mBatchPets.size());
+    ASSERT_TRUE(PageTest::Binds<VeyGame::PetExtractBinder>(PageOf<PetSummonImpl>(PanelType_PetSummon)));
     EXPECT_TRUE(On(Shown().pan_10pet));
     // At 33 ms a frame cell i is born on the frame that crosses i tenths of a second.
     std::vector<int> bornBy;
@@ -260,6 +265,7 @@ TEST_F(PetSummon, ALongFirstFrameStartsSeveralBirthsAtOnce) {
     page->ShowPetBatchResult(pets);
     page->TryPetBatchAni(0.25f);
     for (int i = 0; i < PetSummonImpl::kBatchCells; ++i) {
+        ASSERT_TRUE(PageTest::Binds<VeyGame::PetExtractBinder>(PageOf<PetSummonImpl>(PanelType_PetSummon)));
         EXPECT_EQ(i <= 2, On(Shown().lab_PetNameTrue[i])) << i;
     }
     page->TryPetBatchAni(0.9f);
@@ -274,6 +280,7 @@ TEST_F(PetSummon, TenPetsWithTooFewDiamondsSayWhyOverTheDiamondShop) {
     Sample().diamonds = 179;  // ten pets cost 180
     PetSummonImpl* page = Open();
     ASSERT_NE(nullptr, page);
+    ASSERT_TRUE(PageTest::Binds<VeyGame::PetExtractBinder>(PageOf<PetSummonImpl>(PanelType_PetSummon)));
     ASSERT_EQ("180", Shown().lab_BigDia->GetTextA());
     ASSERT_TRUE(Press(PanelType_PetSummon, "btn_BigDiaGot"));
     Frames(3);
@@ -299,6 +306,7 @@ TEST_F(PetSummon, AReplyNamingAPetNotInThePackShowsOnlyThePetsFound) {
     ASSERT_EQ(9u, page->mBatchPets.size());
     Frames(30);  // the births, a tenth of a second apart
     ASSERT_TRUE(AnimationsOver());
+    ASSERT_TRUE(PageTest::Binds<VeyGame::PetExtractBinder>(PageOf<PetSummonImpl>(PanelType_PetSummon)));
     EXPECT_TRUE(On(Shown().btn_OK)) << "after the last pet found";
     EXPECT_TRUE(On(Shown().lab_pethead[8]));
     EXPECT_FALSE(On(Shown().pan_pet[9]));
@@ -320,6 +328,7 @@ TEST_F(PetSummon, TheNovicesSummonIsFreeOfPricesAndLeadsToTheFirstBattle) {
     pets->EnterSummon(true, 2, true);
     ASSERT_TRUE(AnimationsOver());
     auto* page = PageOf<PetSummonImpl>(PanelType_PetSummon);
+    ASSERT_TRUE(PageTest::Binds<VeyGame::PetExtractBinder>(PageOf<PetSummonImpl>(PanelType_PetSummon)));
     for (ZoGUIControl* hidden :
          {static_cast<ZoGUIControl*>(Shown().btn_MoneyGot), static_cast<ZoGUIControl*>(Shown().btn_Closed),
           static_cast<ZoGUIControl*>(Shown().lab_Money)}) {
@@ -372,6 +381,7 @@ TEST_F(PetSummon, TheTutorialsActionsOpenTheNovicesPageAndMakeItsFirstSummon) {
     auto* page = PageOf<PetSummonImpl>(PanelType_PetSummon);
     ASSERT_TRUE(page != nullptr && page->mVisible);
     EXPECT_EQ(2, page->mState);
+    ASSERT_TRUE(PageTest::Binds<VeyGame::PetExtractBinder>(PageOf<PetSummonImpl>(PanelType_PetSummon)));
     EXPECT_FALSE(On(Shown().lab_Money)) << "no prices for the novice";
     actionOver(28);
     Frames(2);
@@ -391,6 +401,7 @@ TEST_P(PetSummonBattle, TheNovicesBattleStartsOrLeavesTheCoverUsable) {
     const BattleCase c = GetParam();
     PetSummonImpl* page = NoviceCover();
     ASSERT_NE(nullptr, page);
+    ASSERT_TRUE(PageTest::Binds<VeyGame::PetExtractBinder>(PageOf<PetSummonImpl>(PanelType_PetSummon)));
     ASSERT_TRUE(On(Shown().btn_FightGuide));
     if (c.result != 0) {
         Server().SetReply(600, [c](FakeReplies::Request request) {

@@ -43,6 +43,7 @@ protected:
 TEST_F(SynthesisHost, TheHostShowsUnchangedUntilAMaterialIsChosen) {
     PetSynthesisImpl* page = Open();
     ASSERT_NE(nullptr, page);
+    ASSERT_TRUE(PageTest::Binds<VeyGame::Pet_ComBinder>(page));
     const VeyGame::Pet_ComBinder ui = ShownOn<VeyGame::Pet_ComBinder>(page);
     // Sparky: level 12 of 30 with 40 of the 1200 its level needs; score 60 and gold 36 per mille
     // from the level table, whose top level the sample lacks: no best bonus to measure against.
@@ -90,6 +91,7 @@ TEST_F(SynthesisHost, AGainedLevelFillsTheNextBarAndShowsASliverOfTheNewLevel) {
     Sample().petLevels.push_back(top);
     PetSynthesisImpl* page = Open();
     ASSERT_NE(nullptr, page);
+    ASSERT_TRUE(PageTest::Binds<VeyGame::Pet_ComBinder>(page));
     const VeyGame::Pet_ComBinder ui = ShownOn<VeyGame::Pet_ComBinder>(page);
     EXPECT_FLOAT_EQ(60.0f / 150.0f, ui.PB_ScorePro->mProgress);
     EXPECT_FALSE(On(ui.PB_NextScorePro)) << "nothing chosen: no growth";
@@ -111,6 +113,7 @@ TEST_F(SynthesisHost, AHostReachingItsTopLevelShowsMaxAndAHostAtItHidesTheLevelU
     Sample().pets[1].attacking = true;
     PetSynthesisImpl* page = Open();
     ASSERT_NE(nullptr, page);
+    ASSERT_TRUE(PageTest::Binds<VeyGame::Pet_ComBinder>(page));
     const VeyGame::Pet_ComBinder ui = ShownOn<VeyGame::Pet_ComBinder>(page);
     EXPECT_EQ("Clover", ui.lab_PetName->GetTextA());
     EXPECT_EQ("Max", ui.ProgressBar_level->GetTextA());
@@ -152,6 +155,7 @@ TEST_F(SynthesisHost, ThePreviewFindsItsHostAnewAfterAPetListAndForgetsAHostNoLo
     ASSERT_NE(nullptr, mPets->GetUpgradeInfo().GetHost());
     EXPECT_EQ(14, mPets->GetUpgradeInfo().GetHost()->level);
     page->UpdateHostPetInfo(&mPets->GetUpgradeInfo());
+    ASSERT_TRUE(PageTest::Binds<VeyGame::Pet_ComBinder>(page));
     EXPECT_EQ("14", ShownOn<VeyGame::Pet_ComBinder>(page).lab_PetLv->GetTextA());
 
     // A list without the host: no host, and the panel keeps what it showed.

@@ -86,6 +86,7 @@ TEST_F(PetSynthesis, TheGridShowsTheCandidatesAndATapChoosesOrUnchoosesAPet) {
     PetSynthesisImpl* page = Open();
     ASSERT_NE(nullptr, page);
     // Honey, the experience pet, first; then Clover at its top level; Sparky is the host.
+    ASSERT_TRUE(PageTest::Binds<VeyGame::Pet_ComBinder>(page));
     ASSERT_NE(nullptr, Cell(page, 0));
     EXPECT_TRUE(On(VeyGame::FindControl<ZoGUILabel>(Cell(page, 0), "lab_EXPtag")));
     EXPECT_FALSE(On(VeyGame::FindControl<ZoGUILabel>(Cell(page, 0), "lab_Maxlv")));
@@ -121,6 +122,7 @@ TEST_F(PetSynthesis, FiveCandidatesTakeTwoRowsAndNamesShowAsTyped) {
     PetSynthesisImpl* page = Open();
     ASSERT_NE(nullptr, page);
     ASSERT_EQ(5u, mPets->GetUpgradeInfo().mCandidates.size());
+    ASSERT_TRUE(PageTest::Binds<VeyGame::Pet_ComBinder>(page));
     EXPECT_EQ(2u, ShownOn<VeyGame::Pet_ComBinder>(page).ListC_Pet->GetItemCount());
     EXPECT_TRUE(On(Cell(page, 4)));
     for (int hidden = 5; hidden < 8; ++hidden) {
@@ -162,6 +164,7 @@ TEST_P(PetSynthesisEmpty, WithoutCandidatesTheEmptyPackButtonLeadsByOpenState) {
         mPets->EnterUpgrade(3, true, c.state);
         ASSERT_TRUE(Settle());
     }
+    ASSERT_TRUE(PageTest::Binds<VeyGame::Pet_ComBinder>(page));
     EXPECT_TRUE(On(ShownOn<VeyGame::Pet_ComBinder>(page).pan_havepet));
     EXPECT_FALSE(On(ShownOn<VeyGame::Pet_ComBinder>(page).ListC_Pet));
     EXPECT_FALSE(On(ShownOn<VeyGame::Pet_ComBinder>(page).btn_AutoSelect));
@@ -201,6 +204,7 @@ TEST_F(PetSynthesis, BackFromTheSynthesisOpenedFromTheDetailPopUpReturnsToTheGri
     // The grid answers, and the pop-up opens again whole for the pet pressed.
     ASSERT_TRUE(Press(VeyGame::PanelType_PetHome, "pan_Pet1"));
     ASSERT_TRUE(Settle());
+    ASSERT_TRUE(PageTest::Binds<VeyGame::PetInfoBinder>(detail));
     const VeyGame::PetInfoBinder ui = ShownOn<VeyGame::PetInfoBinder>(detail);
     EXPECT_TRUE(On(ui.pan_PetInfo));
     EXPECT_EQ(3, detail->mShownPetId);
@@ -290,6 +294,7 @@ TEST_F(PetSynthesis, NothingChosenAsksForAMaterialAndSendsNothing) {
     EXPECT_EQ(std::vector<std::string>{Text(530204)}, boxes[0].texts);
     Frames(2);
     EXPECT_TRUE(Sent(kSynthesisCmd).empty());
+    ASSERT_TRUE(PageTest::Binds<VeyGame::Pet_ComBinder>(page));
     EXPECT_FALSE(Locked(page));
 }
 
@@ -299,6 +304,7 @@ TEST_F(PetSynthesis, AnAcceptedSynthesisPlaysTheAbsorbAnimationThenUnlocksAndRef
     ASSERT_TRUE(Press(PanelType_PetSynthesis, "pan_Pet1"));
     ClearEvents();
     ASSERT_TRUE(Press(PanelType_PetSynthesis, "btn_LevelUP"));
+    ASSERT_TRUE(PageTest::Binds<VeyGame::Pet_ComBinder>(page));
     EXPECT_TRUE(Locked(page)) << "locked while the request runs";
     EXPECT_FALSE(ShownOn<VeyGame::Pet_ComBinder>(page).ListC_Pet->mEnable);
     Frames(3);
@@ -355,6 +361,7 @@ TEST_P(PetSynthesisListPush, APetListDuringTheAbsorbAnimationLeavesItSound) {
         FakePackages::CopyText(ntf.pets[0].name, hostKept ? "Sparky" : "Clover");
     }));
     ASSERT_TRUE(AbsorbOver());
+    ASSERT_TRUE(PageTest::Binds<VeyGame::Pet_ComBinder>(page));
     EXPECT_FALSE(Locked(page));
     EXPECT_TRUE(Heard(433));
     EXPECT_EQ(hostKept, mPets->GetUpgradeInfo().GetHost() != nullptr);
@@ -381,6 +388,7 @@ TEST_F(PetSynthesis, ALevelGainedPlaysTheLevelUpEffectBefore433AndScrollsToTheTo
     ASSERT_TRUE(Heard(433));
     EXPECT_LT(HeardAt(440), HeardAt(433));
     EXPECT_FALSE(Heard(439));
+    ASSERT_TRUE(PageTest::Binds<VeyGame::Pet_ComBinder>(page));
     EXPECT_TRUE(On(ShownOn<VeyGame::Pet_ComBinder>(page).pic_AniPetLvUP));
     EXPECT_FALSE(Locked(page));
     EXPECT_EQ("13", ShownOn<VeyGame::Pet_ComBinder>(page).lab_PetLv->GetTextA());
@@ -406,6 +414,7 @@ TEST_F(PetSynthesis, AHostReachingItsTopLevelRefusesMoreAndPlaysTheTopLevelEffec
     // Candidates: the three experience pets first, then Clover.
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(Press(PanelType_PetSynthesis, "pan_Pet" + std::to_string(i + 1)));
     EXPECT_TRUE(mPets->GetUpgradeInfo().mAtMax);
+    ASSERT_TRUE(PageTest::Binds<VeyGame::Pet_ComBinder>(page));
     EXPECT_TRUE(On(ShownOn<VeyGame::Pet_ComBinder>(page).lab_LevelMAXTips));
     ASSERT_TRUE(Press(PanelType_PetSynthesis, "pan_Pet4"));
     EXPECT_EQ(3u, mPets->GetUpgradeInfo().mMaterials.size()) << "no fourth pet";
@@ -429,6 +438,7 @@ TEST_F(PetSynthesis, WithoutAGlideOrEffectsToWaitForTheAnimationEndsAtOnce) {
     ASSERT_NE(nullptr, page);
     ASSERT_TRUE(Press(PanelType_PetSynthesis, "pan_Pet1"));
     // A layout whose grid has no row template and whose combine effect has no animation.
+    ASSERT_TRUE(PageTest::Binds<VeyGame::Pet_ComBinder>(page));
     ShownOn<VeyGame::Pet_ComBinder>(page).ListC_Pet->mItemTemplateCtrl = nullptr;
     ShownOn<VeyGame::Pet_ComBinder>(page).pic_AniCombine->DelFireAnimList();
     ClearEvents();
@@ -446,6 +456,7 @@ TEST_F(PetSynthesis, ARefusalUnlocksThePageWithTheChoiceKept) {
     ASSERT_TRUE(Press(PanelType_PetSynthesis, "pan_Pet1"));
     ASSERT_TRUE(Press(PanelType_PetSynthesis, "btn_LevelUP"));
     Frames(4);
+    ASSERT_TRUE(PageTest::Binds<VeyGame::Pet_ComBinder>(page));
     EXPECT_FALSE(Locked(page));
     EXPECT_EQ(std::vector<std::int32_t>{5}, mPets->GetUpgradeInfo().mMaterials);
     EXPECT_TRUE(Chosen(page, 0));
@@ -460,6 +471,7 @@ TEST_F(PetSynthesis, NoAnswerUnlocksThePageAfterTheSessionTimeOut) {
     ASSERT_TRUE(Press(PanelType_PetSynthesis, "pan_Pet1"));
     ASSERT_TRUE(Press(PanelType_PetSynthesis, "btn_LevelUP"));
     Frames(30);
+    ASSERT_TRUE(PageTest::Binds<VeyGame::Pet_ComBinder>(page));
     EXPECT_TRUE(Locked(page));
     for (int i = 0; i < 40 && Locked(page); ++i) Advance(1000);
     EXPECT_FALSE(Locked(page));
@@ -474,6 +486,7 @@ TEST_F(PetSynthesis, ARequestTheControllerDoesNotSendLeavesThePageUnlocked) {
     ASSERT_TRUE(Press(PanelType_PetSynthesis, "btn_LevelUP"));
     Frames(2);
     EXPECT_TRUE(Sent(kSynthesisCmd).empty());
+    ASSERT_TRUE(PageTest::Binds<VeyGame::Pet_ComBinder>(page));
     EXPECT_FALSE(Locked(page));
 }
 
@@ -507,6 +520,7 @@ TEST_P(PetSynthesisConfirm, AThreeStarPetIsConfirmedTheFirstThreeTimes) {
     EXPECT_EQ((std::vector<std::string>{Text(530210), Text(530209)}), boxes[0].texts);
     EXPECT_EQ(20, boxes[0].kind1);
     EXPECT_EQ(21, boxes[0].kind2);
+    ASSERT_TRUE(PageTest::Binds<VeyGame::Pet_ComBinder>(page));
     EXPECT_FALSE(Locked(page));
     // A cancel sends and counts nothing.
     ASSERT_TRUE(AnswerBox(1));
@@ -559,6 +573,7 @@ TEST_F(PetSynthesis, TheTutorialChoosesTheFirstPetThatIsNotTheHostAndSendsWithou
     mPets->OnTutorialActionOver(33);
     EXPECT_EQ(0, page->mState);
     EXPECT_TRUE(Boxes().empty()) << "no confirmation in the tutorial";
+    ASSERT_TRUE(PageTest::Binds<VeyGame::Pet_ComBinder>(page));
     EXPECT_TRUE(Locked(page));
     Frames(3);
     EXPECT_EQ(1u, Sent(kSynthesisCmd).size());
@@ -574,6 +589,7 @@ TEST_F(PetSynthesis, TheTutorialStepWithoutASecondPetChoosesNothing) {
     EXPECT_TRUE(mPets->GetUpgradeInfo().mMaterials.empty());
     mPets->OnTutorialActionOver(33);
     EXPECT_EQ(std::vector<std::string>{Text(530204)}, Boxes().empty() ? std::vector<std::string>() : Boxes()[0].texts);
+    ASSERT_TRUE(PageTest::Binds<VeyGame::Pet_ComBinder>(page));
     EXPECT_FALSE(Locked(page));
 }
 
@@ -594,6 +610,7 @@ TEST_F(PetSynthesis, AHalfSecondFrameAtTheBounceStartStillHoldsTheHostForTwoSeco
     EXPECT_FALSE(page->mHolding);
     for (int i = 0; i < 100 && page->mBounceRunning; ++i) page->UpdatePetFly(0.033f);
     EXPECT_FALSE(page->mBounceRunning);
+    ASSERT_TRUE(PageTest::Binds<VeyGame::Pet_ComBinder>(page));
     EXPECT_EQ(page->mHostHome.y, ShownOn<VeyGame::Pet_ComBinder>(page).pic_AniPetIn->mRenderPT.ToReal(false).y);
 }
 
@@ -609,6 +626,7 @@ TEST_P(PetSynthesisGlide, TheGridGlidesToTheNearerWholeRow) {
     for (std::uint32_t id = 20; id < 32; ++id) AddPet(id, 105, 1, "Puff");
     PetSynthesisImpl* page = Open();
     ASSERT_NE(nullptr, page);
+    ASSERT_TRUE(PageTest::Binds<VeyGame::Pet_ComBinder>(page));
     ZoGUIListBoxCol* list = ShownOn<VeyGame::Pet_ComBinder>(page).ListC_Pet;
     const long pitch = 150;
     list->SetVScrollValue(static_cast<long>(c.scrolledRows * pitch));

@@ -71,6 +71,7 @@ TEST_F(ShieldPage, TheOverviewsShieldButtonOpensThePageWithThePlayersShieldAndBa
     ShieldDetailInfoImpl* page = Open();
     ASSERT_NE(nullptr, page);
     EXPECT_NE(nullptr, page->mController) << "the pet controller drives the page";
+    ASSERT_TRUE(PageTest::Binds<VeyGame::SheldLvUPBinder>(page));
     EXPECT_EQ("7", Text(Shown(page).lab_SheldLv));
     EXPECT_EQ("8", Text(Shown(page).lab_AtNextnum));
     EXPECT_EQ("40", Text(Shown(page).lab_NowLvUPSh));
@@ -114,6 +115,7 @@ TEST_P(ShieldFigures, TheLevelPicturesBarsAndChangeFollowTheShield) {
     ShieldAt(c.level, 40, c.cost, c.next);
     ShieldDetailInfoImpl* page = Open();
     ASSERT_NE(nullptr, page);
+    ASSERT_TRUE(PageTest::Binds<VeyGame::SheldLvUPBinder>(page));
     EXPECT_EQ(c.picture, Shown(page).pan_SheldNow_picc_Sheld->mIndex);
     EXPECT_EQ(c.nextPicture, Shown(page).pan_NextLvtips_picc_Sheld->mIndex);
     EXPECT_EQ(c.top, On(Shown(page).pan_FullSheldtips));
@@ -182,6 +184,7 @@ TEST_F(ShieldPage, AHighestLevelMissingFromTheTableShowsFullBarsNotADivision) {
     Shield()->mMax.mId = 99;
     page->RefreshShieldUI(false);
     // Nothing is below a highest of -1: both bars read as at their highest.
+    ASSERT_TRUE(PageTest::Binds<VeyGame::SheldLvUPBinder>(page));
     EXPECT_EQ("Max", Text(Shown(page).ProgressBar_Color));
     EXPECT_EQ("Max", Text(Shown(page).ProgressBar_Lock));
     EXPECT_FLOAT_EQ(1.0f, Shown(page).ProgressBar_Color->mProgress);
@@ -242,6 +245,7 @@ TEST_P(ShieldDyeBar, TheDyeBarShowsTheDyeTimeAgainstTheHighest) {
     ShieldDetailInfoImpl* page = Open();
     ASSERT_NE(nullptr, page);
     ASSERT_FLOAT_EQ(3.0f, Shield()->mMax.GetDyeTime()) << "the page reads the test's table";
+    ASSERT_TRUE(PageTest::Binds<VeyGame::SheldLvUPBinder>(page));
     EXPECT_EQ(c.dyeBar, Text(Shown(page).ProgressBar_Color));
     EXPECT_EQ(c.dyeNow, Text(Shown(page).lab_NowLvUPCo));
     EXPECT_NEAR(c.dyeProgress, Shown(page).ProgressBar_Color->mProgress, 1e-3);
@@ -270,6 +274,7 @@ TEST_F(ShieldPage, AnAcceptedLevelUpDisablesBothButtonsPlaysTheAnimationAndShows
     ClearEvents();
     ASSERT_TRUE(Press(PanelType_ShieldDetailInfo, "btn_SheldLevelUP"));
     EXPECT_TRUE(Heard(298));
+    ASSERT_TRUE(PageTest::Binds<VeyGame::SheldLvUPBinder>(page));
     EXPECT_FALSE(Shown(page).btn_SheldLevelUP->mEnable);
     EXPECT_FALSE(Shown(page).btn_Back->mEnable);
     for (int i = 0; i < 10 && !Shown(page).lab_AniLvUPSheld->mVisible; ++i) Frames(1);
@@ -314,6 +319,7 @@ TEST_F(ShieldPage, ALevelUpFlashesOnlyTheMarkersOfTheFiguresItRaised) {
         // The label stays shown after an earlier level-up: the announced shield (768) starts this one.
         for (int i = 0; i < 10 && !Heard(768); ++i) Frames(1);
         ASSERT_TRUE(Heard(768));
+        ASSERT_TRUE(PageTest::Binds<VeyGame::SheldLvUPBinder>(page));
         ASSERT_TRUE(Shown(page).lab_AniLvUPSheld->mVisible);
         EXPECT_EQ(row.dye, Shown(page).pic_AniColorAdd->mVisible);
         EXPECT_EQ(row.lock, Shown(page).pic_AniLockAdd->mVisible);
@@ -336,6 +342,7 @@ TEST_F(ShieldPage, ARefusedLevelUpEnablesTheButtonsAgainAndKeepsTheLevel) {
     ShieldDetailInfoImpl* page = Open();
     ASSERT_NE(nullptr, page);
     ASSERT_TRUE(Press(PanelType_ShieldDetailInfo, "btn_SheldLevelUP"));
+    ASSERT_TRUE(PageTest::Binds<VeyGame::SheldLvUPBinder>(page));
     EXPECT_FALSE(Shown(page).btn_SheldLevelUP->mEnable);
     Frames(4);
     ASSERT_TRUE(Settle());
@@ -366,6 +373,7 @@ TEST_P(ShieldTooLittleGold, TooLittleGoldOpensTheBuyShopInsteadOfAsking) {
     EXPECT_TRUE(Sent(PkgCS::kCmdShieldUpgradeReq).empty());
     EXPECT_TRUE(PageShown(VeyGame::PanelType_BuyShop));
     // Only the diamond page (nine diamonds or fewer) gives the buttons back at once.
+    ASSERT_TRUE(PageTest::Binds<VeyGame::SheldLvUPBinder>(page));
     EXPECT_EQ(c.enabledAgain, Shown(page).btn_SheldLevelUP->mEnable);
     EXPECT_TRUE(Snapshot("pet-shield-too-little-gold-" + std::to_string(c.diamonds) + "-diamonds"));
 }

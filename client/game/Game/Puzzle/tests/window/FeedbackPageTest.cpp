@@ -20,6 +20,7 @@
 #include "JqPlatform.h"
 #include "LevelFeedBackBinder.h"
 #include "LevelModeTestSupport.h"
+#include "PageTouch.h"
 #include "PuzzleFeedBackImpl.h"
 #include "ServiceContacts.h"
 #include "SignedInPlayer.h"
@@ -50,7 +51,8 @@ protected:
         if (auto level = EnterLevelMode(); !level) return level;
         mComp->EnterPuzzleSetting(true);
         mComp->EnterPuzzleFeedBack(true);
-        return Settle();
+        if (auto settled = Settle(); !settled) return settled;
+        return PageTest::Binds<VeyGame::LevelFeedBackBinder>(Feedback());
     }
     // Transfers other services started on the way here (the crash reporter's uploads of the records a
     // data root holds) end first, so that the platform server's answer alone is waited for.
@@ -61,11 +63,11 @@ protected:
         }
     }
     static PuzzleFeedBackImpl* Feedback() { return Page<PuzzleFeedBackImpl>(VeyGame::PanelType_PuzzleFeedBack); }
-    // The page's controls as its description names them.
+    // The page's controls as its description names them; OpenFeedback asserts that they bind, so that
+    // a missing control stops a test by its name.
     static VeyGame::LevelFeedBackBinder Ui(const PuzzleFeedBackImpl* page) {
         VeyGame::LevelFeedBackBinder ui;
-        EXPECT_TRUE(page != nullptr && ui.Bind(const_cast<PuzzleFeedBackImpl*>(page)))
-            << "the feedback page's controls";
+        EXPECT_TRUE(PageTest::Binds(ui, const_cast<PuzzleFeedBackImpl*>(page)));
         return ui;
     }
     static std::string BaseText(int n) { return VeyGame::ConfigCenter::self->GetGameBaseConfig()->GetText(n); }

@@ -214,7 +214,7 @@ std::array<float, 2> Span(const ZoGUIControl* c) {
 template <class Binder>
 std::vector<const ZoGUIControl*> MapButtons(ZoGUIControl* page) {
     Binder shown;
-    EXPECT_TRUE(shown.Bind(page));
+    EXPECT_TRUE(PageTest::Binds(shown, page));
     return {shown.btn_Mapleft, shown.btn_Mapright, shown.btn_levelMap, shown.btn_NormalMode};
 }
 std::vector<const ZoGUIControl*> MapButtons(int n, ZoGUIControl* page) {
@@ -277,7 +277,7 @@ TEST_F(LevelMap, Page57IsBuiltFromItsOwnLayoutWithTheFrameAndNoStages) {
     EXPECT_NE(page, VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_FirstLevelMap, true));
     EXPECT_FALSE(page->mIsActivityMap);
     VeyGame::LevelMapBinder shown;
-    EXPECT_TRUE(shown.Bind(page)) << "its buttons and scroll panel are its own layout's";
+    EXPECT_TRUE(PageTest::Binds(shown, page)) << "its buttons and scroll panel are its own layout's";
     ASSERT_EQ(1u, page->mSmallMaps.size());
     EXPECT_TRUE(page->mSmallMaps.begin()->second.stages.empty()) << "map 1's stages are its own page's";
     EXPECT_EQ(nullptr, VeyGame::FindControl<ZoGUIPanel>(page, "pan_puzzle1"));

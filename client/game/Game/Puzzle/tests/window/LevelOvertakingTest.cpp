@@ -17,6 +17,7 @@
 #include "LevelResultTestSupport.h"
 #include "LevelWorldFill.h"
 #include "Level_PositonChangBinder.h"
+#include "PageTouch.h"
 #include "PanelCenter.h"
 #include "PuzzlePosUpImpl.h"
 #include "PuzzleSystem.h"
@@ -39,10 +40,10 @@ constexpr std::int32_t kShareConfirmed = 359;
 
 class Overtaking : public LevelResultScene {
 protected:
-    // The page's controls as its description names them.
+    // The page's controls as its description names them (a test asserts that they bind first).
     static VeyGame::Level_PositonChangBinder PosUpUi(PuzzlePosUpImpl* page) {
         VeyGame::Level_PositonChangBinder shown;
-        EXPECT_TRUE(shown.Bind(page));
+        EXPECT_TRUE(PageTest::Binds(shown, page));
         return shown;
     }
     // Wins stage 6 with 12345 (past Ada's 9000 and Bruno's 4000, below Chiara's 20000), lets the
@@ -94,6 +95,7 @@ TEST_F(Overtaking, AWonStageShowsThePassedFriendsFarthestFirstAndSharesEachThrou
     EXPECT_EQ(mAccounts, page->mPuzzleAccountsComp);
     EXPECT_FALSE(On(Ui().pan_succeedBtn)) << "the result page gave way";
     // Bruno is shown first; the player had no rank of his own to show yet.
+    ASSERT_TRUE(PageTest::Binds<VeyGame::Level_PositonChangBinder>(page));
     EXPECT_EQ("Bruno", TextOfLabel(PosUpUi(page).lab_DownName));
     EXPECT_EQ(" ", TextOfLabel(PosUpUi(page).lab_UPRank));
     EXPECT_EQ("12,345", TextOfLabel(PosUpUi(page).lab_UPScore));
@@ -156,6 +158,7 @@ TEST_F(Overtaking, ARefusedShareMakesTheShareButtonsUsableAgain) {
     ASSERT_TRUE(Settle());
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzlePosUp, "btn_CpShare"));
     PuzzlePosUpImpl* page = PosUp();
+    ASSERT_TRUE(PageTest::Binds<VeyGame::Level_PositonChangBinder>(page));
     page->OnShareSuccessful();
     ASSERT_FALSE(PosUpUi(page).btn_CpShare->mEnable) << "resting as after a share";
     std::int32_t kind = 26;
@@ -238,6 +241,7 @@ TEST_F(Overtaking, RanksFallInTheirLabelsAComputerRivalGetsNoShareAndTheLastCont
         {Row("r1", "Rival", 99), Row("FRIEND0001", "%s<b>Ada</b>", 100), Row("FRIEND0002", "Bruno", 7, 1234567)});
     ASSERT_NE(nullptr, page);
     // A computer rival: no share, no hint.
+    ASSERT_TRUE(PageTest::Binds<VeyGame::Level_PositonChangBinder>(page));
     EXPECT_EQ("99", Shown(PosUpUi(page).lab_DownRank));
     EXPECT_EQ("<hidden>", Shown(PosUpUi(page).lab_DownRankL));
     EXPECT_FALSE(PosUpUi(page).btn_CpShare->mEnable);
@@ -280,6 +284,7 @@ TEST_F(Overtaking, TheImLogInSharesThroughTheImButton) {
         ShowRows(Row(VeyGame::SignedInPlayer()->GetOpenId(), "Me", 5), {Row("FRIEND0001", "Ada", 4)});
     ASSERT_NE(nullptr, page);
     ASSERT_TRUE(Settle());
+    ASSERT_TRUE(PageTest::Binds<VeyGame::Level_PositonChangBinder>(page));
     EXPECT_TRUE(On(PosUpUi(page).btn_KoShare));
     EXPECT_FALSE(On(PosUpUi(page).btn_CpShare));
     EXPECT_TRUE(On(PosUpUi(page).pic_AniShare));
@@ -315,6 +320,7 @@ TEST_F(Overtaking, AWeeklyRunPassesFriendsOfTheWeeklyRankingAndItsShareNamesTheS
     EXPECT_FALSE(mAccounts->RefreshPosUpUI()) << "the level mode's ranking is not the contest's";
     ASSERT_TRUE(mAccounts->EnterPuzzlePosUpPage());
     PuzzlePosUpImpl* page = PosUp();
+    ASSERT_TRUE(PageTest::Binds<VeyGame::Level_PositonChangBinder>(page));
     EXPECT_EQ((std::vector<std::string>{"FRIEND0004", "FRIEND0003"}), Ids(page->mPosList));
     EXPECT_EQ(4, page->mPosList[0].mRank);
     EXPECT_EQ(820, page->mSelfPos.mScore);

@@ -19,6 +19,7 @@
 #include "LevelResultTestSupport.h"
 #include "MessageInfo.h"
 #include "NewGUIActorRef.h"
+#include "PageTouch.h"
 #include "PanelCenter.h"
 #include "PetGrids.h"
 #include "PetHomeWindowComp.h"
@@ -329,7 +330,9 @@ namespace {
 // that a hint's name stands for (-1 for none).
 VeyGame::NewMulGUIActorRef* HintAnim(PuzzleAccountImpl* page) {
     VeyGame::LevelAccounBinder shown;
-    if (!shown.Bind(page)) return nullptr;
+    const ::testing::AssertionResult bound = PageTest::Binds(shown, page);
+    EXPECT_TRUE(bound);
+    if (!bound) return nullptr;
     auto& anims = shown.lab_AnigotoUP->mFireAnimList;
     return anims.empty() ? nullptr : ZoDynamicCast<VeyGame::NewMulGUIActorRef>(anims.front());
 }

@@ -16,6 +16,7 @@
 #include "Entity/EntityManager.h"
 #include "GameEventRecorder.h"
 #include "LevelAccounBinder.h"
+#include "PageTouch.h"
 #include "Player.h"
 #include "PuzzleAccountImpl.h"
 #include "PuzzleAccountsComp.h"
@@ -98,7 +99,7 @@ protected:
         mAccounts = ComponentOf<VeyGame::PuzzleAccountsComp>(VeyGame::WorldLoader::PUZZLE_ACCOUNT_ENTITY);
         if (mAccounts == nullptr) return ::testing::AssertionFailure() << "the result scene has no component";
         if (Result() == nullptr) return ::testing::AssertionFailure() << "no result page";
-        return ::testing::AssertionSuccess();
+        return PageTest::Binds<VeyGame::LevelAccounBinder>(Result());
     }
     bool WorldUp(std::int32_t type, int most = 400) {
         for (int i = 0; i < most; ++i) {
@@ -148,11 +149,12 @@ protected:
     static VeyGame::PuzzleAccountImpl* Result() {
         return Page<VeyGame::PuzzleAccountImpl>(VeyGame::PanelType_PuzzleAccount);
     }
-    // The result page's controls as its description names them, bound on the page that shows.
+    // The result page's controls as its description names them, bound on the page that shows;
+    // FinishStage asserts that they bind, so that a missing control stops a test by its name.
     static VeyGame::LevelAccounBinder& Ui() {
         static VeyGame::LevelAccounBinder ui;
         ui = {};
-        if (Result() == nullptr || !ui.Bind(Result())) ADD_FAILURE() << "no result page to read";
+        EXPECT_TRUE(PageTest::Binds(ui, Result()));
         return ui;
     }
     // Posts a game event to the entities as the request hub posts them.

@@ -9,6 +9,7 @@
 
 #include "ConfigCenter.h"
 #include "LevelbeginBinder.h"
+#include "PageTouch.h"
 #include "PanelCenter.h"
 #include "StartPagesTestSupport.h"
 #include "VeyGameConfig.h"
@@ -23,10 +24,11 @@ using VeyGame::PuzzleWindowComp;
 
 class StartCard : public StartPages {
 protected:
-    // The card's controls as its description names them.
+    // The card's controls as its description names them; OpenCard asserts that they bind, so that a
+    // missing control stops a test by its name.
     VeyGame::LevelbeginBinder CardUi() const {
         VeyGame::LevelbeginBinder ui;
-        EXPECT_TRUE(Card() != nullptr && ui.Bind(Card())) << "the card's controls";
+        EXPECT_TRUE(PageTest::Binds(ui, Card()));
         return ui;
     }
     // The pass labels in the card's order: group after group, pairs of a lead and a text label.

@@ -50,13 +50,14 @@ protected:
         Frames(3);  // the friends' request and its answer
         if (mComp->mCurWndType != PuzzleWindowComp::kWndMapUnlock)
             return ::testing::AssertionFailure() << "no unlock page";
-        return ::testing::AssertionSuccess();
+        return PageTest::Binds<VeyGame::LevellockBinder>(Unlock());
     }
     VeyGame::PuzzleMapUnlockImpl* Unlock() { return mComp->mMapUnlock; }
-    // The unlock page's controls as its description names them.
+    // The unlock page's controls as its description names them; the opening asserts that they bind,
+    // so that a missing control stops a test by its name.
     VeyGame::LevellockBinder UnlockUi() {
         VeyGame::LevellockBinder shown;
-        EXPECT_TRUE(shown.Bind(Unlock()));
+        EXPECT_TRUE(PageTest::Binds(shown, Unlock()));
         return shown;
     }
     float Bar() { return UnlockUi().PB_lockpro->mProgress; }

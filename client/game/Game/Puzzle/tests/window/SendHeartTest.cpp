@@ -40,13 +40,14 @@ protected:
         PageTest::Tap(hearts);
         Frames(3);
         if (mComp->mCurWndType != PuzzleWindowComp::kWndGiveHeart) return ::testing::AssertionFailure() << "not opened";
-        if (List() == nullptr) return ::testing::AssertionFailure() << "the page has no list of friends";
-        return ::testing::AssertionSuccess();
+        return PageTest::Binds<VeyGame::LevelGiveHeartBinder>(Page());
     }
     VeyGame::PuzzleSendHeartImpl* Page() { return mComp->mSendHeart; }
+    // The page's list of friends; OpenFromTheBar asserts that the page binds, so that a missing
+    // control stops a test by its name.
     ZoGUIListBoxCol* List() {
         VeyGame::LevelGiveHeartBinder shown;
-        EXPECT_TRUE(shown.Bind(Page()));
+        EXPECT_TRUE(PageTest::Binds(shown, Page()));
         return shown.GiveHeartList;
     }
     // The row on screen showing openId, or null.

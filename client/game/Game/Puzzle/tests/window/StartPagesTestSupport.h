@@ -13,6 +13,7 @@
 #include "CSPKG.h"
 #include "ControlLookup.h"
 #include "LevelModeTestSupport.h"
+#include "LevelbeginBinder.h"
 #include "LeveltoolsBinder.h"
 #include "PageTouch.h"
 #include "PuzzleDetailImpl.h"
@@ -39,10 +40,11 @@ protected:
     }
     VeyGame::PuzzleDetailImpl* Card() const { return mComp->mDetail; }
     VeyGame::PuzzlePropImpl* Items() const { return mComp->mProp; }
-    // The item page's controls as its description names them.
+    // The item page's controls as its description names them; OpenItems asserts that they bind, so
+    // that a missing control stops a test by its name.
     VeyGame::LeveltoolsBinder ItemsUi() const {
         VeyGame::LeveltoolsBinder ui;
-        EXPECT_TRUE(Items() != nullptr && ui.Bind(Items())) << "the item page's controls";
+        EXPECT_TRUE(PageTest::Binds(ui, Items()));
         return ui;
     }
 
@@ -82,7 +84,8 @@ protected:
         if (mComp->mCurWndType != VeyGame::PuzzleWindowComp::kWndDetail) {
             return ::testing::AssertionFailure() << "no card, window " << mComp->mCurWndType;
         }
-        return Settle();
+        if (auto settled = Settle(); !settled) return settled;
+        return PageTest::Binds<VeyGame::LevelbeginBinder>(Card());
     }
     // The card's start, and the item page settled.
     ::testing::AssertionResult OpenItems(int stage) {
@@ -92,7 +95,8 @@ protected:
         if (mComp->mCurWndType != VeyGame::PuzzleWindowComp::kWndProp) {
             return ::testing::AssertionFailure() << "no item page, window " << mComp->mCurWndType;
         }
-        return Settle();
+        if (auto settled = Settle(); !settled) return settled;
+        return PageTest::Binds<VeyGame::LeveltoolsBinder>(Items());
     }
 };
 

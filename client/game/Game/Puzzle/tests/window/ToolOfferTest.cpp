@@ -11,6 +11,7 @@
 #include "BuyShopImpl.h"
 #include "IconPicture.h"
 #include "LevelBuytoolsBinder.h"
+#include "PageTouch.h"
 #include "PanelCenter.h"
 #include "Player.h"
 #include "PuzzleAccountsComp.h"
@@ -49,13 +50,15 @@ protected:
         mAccounts.SaveFailedCountInfo(5);
         if (!mAccounts.NeedPuzzlePropertyGuid()) return ::testing::AssertionFailure() << "no offer due";
         mAccounts.ShowPuzzleToolTips();
-        return Settle();
+        if (auto settled = Settle(); !settled) return settled;
+        return PageTest::Binds<VeyGame::LevelBuytoolsBinder>(Offer());
     }
     PuzzleToolTipsImpl* Offer() { return mAccounts.mToolTips; }
-    // The offer's controls as its description names them.
+    // The offer's controls as its description names them; Open asserts that they bind, so that a
+    // missing control stops a test by its name.
     VeyGame::LevelBuytoolsBinder& OfferUi() {
         mOfferUi = {};
-        EXPECT_TRUE(Offer() != nullptr && mOfferUi.Bind(Offer()));
+        EXPECT_TRUE(PageTest::Binds(mOfferUi, Offer()));
         return mOfferUi;
     }
     VeyGame::LevelBuytoolsBinder mOfferUi;
