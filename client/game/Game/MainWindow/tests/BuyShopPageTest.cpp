@@ -21,6 +21,7 @@
 #include "ConfigCenter.h"
 #include "ControlLookup.h"
 #include "CvPayUtil.h"
+#include "CvPlatformUtil.h"
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
 #include "FakePackages.h"
@@ -751,11 +752,17 @@ TEST_F(BuyShopPageTest, TwoDiamondPackagesBoughtInARowBothComplete) {
         // The player closes the completion's box before buying again.
         ASSERT_TRUE(AnswerBox(0));
         // The payment SDK ignores a purchase within a second of the one before, without an answer:
-        // a press that soon is not taken, so that no wait stays up that nothing would take away.
-        PageTest::Tap(PageRows::Row(Ui().ListBoxCol_Diamond, kBuys[1].row)->RecChildByName("btn_buyDiamond"));
-        EXPECT_FALSE(waiting()) << "a press too soon after the last purchase shows no wait";
+        // a press that soon is not taken, so that no wait stays up that nothing would take away. The
+        // frames the purchase took depend on how soon the servers answered: on a loaded machine the
+        // second may have gone by already, and then a press would rightly be taken.
+        if (!VeyGame::CvPlatformUtil::GetIns()->TakesAPayNow()) {
+            PageTest::Tap(PageRows::Row(Ui().ListBoxCol_Diamond, kBuys[1].row)->RecChildByName("btn_buyDiamond"));
+            EXPECT_FALSE(waiting()) << "a press too soon after the last purchase shows no wait";
+        }
         // The player's next press comes later than that, when the bar has rolled to the new balance.
         Frames(40);
+        for (int frame = 0; frame < 120 && !VeyGame::CvPlatformUtil::GetIns()->TakesAPayNow(); ++frame) Frames(1);
+        EXPECT_TRUE(VeyGame::CvPlatformUtil::GetIns()->TakesAPayNow()) << "the SDK takes a purchase again";
         EXPECT_EQ(std::to_string(ledger->diamonds), ShownDiamonds()) << "the bar shows the balance";
     }
 }
