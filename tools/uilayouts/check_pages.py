@@ -27,13 +27,17 @@ resolved), every fault is printed as <file>:<line>: <what>, and the check fails 
 - faceless: a shown button must have a caption or a picture (its own or a child's), or be a see-through
   hit area over something drawn.
 With --pictures, the page tests' pictures in that folder are read with the side files their snapshots
-write beside them (<name>.texts: every shown text, its rect in picture pixels, size, ink and text;
-<name>.pages: what took it, a page test or a run script, on a "# " line, then the pages shown):
-- every text is measured on the real pixels: the pixels of its box not of its ink's colour are its
-  ground, which must read at the ratios above, a text large by the size it is drawn at in the picture
-  (a text whose box shows nothing but its ink's colour,
-  hidden by its ground or by a window over it, reads at 1:1); the texts of the windows drawn under a
-  window that covers them (a veil, or a face over half the screen) are not read;
+write beside them (<name>.texts: every shown text, its rect in picture pixels, size, ink, text, window
+and whether its control is enabled; <name>.pages: what took it, a page test or a run script, on a "# "
+line, then the pages shown):
+- every text of an enabled control is measured on the real pixels (a disabled one's, greyed, says it
+  does nothing now): the pixels of its box not of its ink's colour are its ground, which must read at
+  the ratios above, a text large by the size it is drawn at in the picture (a text whose box shows
+  nothing but its ink's colour, hidden by its ground or by a window over it, reads at 1:1); the texts of
+  the windows drawn under a window that covers them (a veil, or a face over half the screen) are not
+  read, nor a text that does not read where the picture does not draw it in its ink (nothing drawn in
+  its box, or its glyphs tinted) and its own page's description draws a face over it (a card, a veil,
+  a glass: listed before it, shown or hidden there, as the code shows it);
 - two pictures of the same pages taken by the same page test or run script that are identical fail: the
   states they show cannot be told apart (one state reached by two tests may draw the same).
 Faults listed in --known (one "<key> | <reason>" a line) are counted but do not fail; --list-known
@@ -497,9 +501,11 @@ def draws(node):
 
 def filled_label(node):
     """A label the code fills: no caption, no face of its own (a coloured label with no text is a line
-    or a mark), and room for a line of the smallest text (one lower is a point the code places things at)."""
+    or a mark), room for a line of the smallest text (one lower is a point the code places things at),
+    and a font or a text colour to draw its text with (a label its page gives neither holds only an
+    animation, or marks the place the code flies things to)."""
     return (node.cls in ("ZoGUILabel", "ZoGUIRichText") and not draws(node) and "colour" not in node.values
-            and node.rect[3] >= MIN_FONT)
+            and node.rect[3] >= MIN_FONT and ("font" in node.values or "textcolour" in node.values))
 
 
 def faceless(writer, placed):
@@ -531,6 +537,73 @@ def faceless(writer, placed):
         if paints(at.node):
             return False
     return True
+
+
+# The windows and templates of every description as laid out, by the name the program gives the window
+# (its description's file): where a picture's text is looked up.
+LAID = {}
+
+
+def has_face(writer, node):
+    """Whether a control draws a face: a picture, an animation, or a colour more than faint."""
+    values = node.values
+    return any(k in values for k in ("image", "images", "actor")) or (
+        "colour" in values and writer.colour(node.line, values["colour"])[3] > 0.05)
+
+
+def face_at(writer, placed, point):
+    """Whether the control or one of its children, shown or not in the description, has a face at point."""
+    return (inside(placed.box, point) and has_face(writer, placed.node)) or any(
+        face_at(writer, c, point) for c in placed.children)
+
+
+def face_over(writer, placed, point, trees=()):
+    """Whether a control drawn over this one (listed before it or before one of its parents, or a child of
+    one) has a face at point: a card, a veil or a glass of its own page, shown or hidden in the description
+    (the code shows a hidden one). A template's row goes on through the lists of trees that show it."""
+    at = placed
+    while at.parent is not None:
+        # A swiper's pages lie side by side, not over each other.
+        if at.parent.node.cls != "ZoGUISwiper" and any(
+                face_at(writer, sibling, point) for sibling in at.parent.children[:at.index]):
+            return True
+        at = at.parent
+    lists = []
+
+    def walk(writer, p):
+        if at.node.name in (p.node.values.get(k) for k in ("row", "head", "tail")):
+            lists.append((writer, p))
+        for child in p.children:
+            walk(writer, child)
+
+    for writer, tree in trees:
+        if tree is not at:
+            walk(writer, tree)
+    # The row lies somewhere in its list: at the text when the list holds it, else at the list's centre.
+    return any(face_over(writer, p, point if inside(p.box, point) else (p.box[0] + p.box[2] / 2,
+                                                                          p.box[1] + p.box[3] / 2))
+               for writer, p in lists)
+
+
+def under_its_page(window, name, box):
+    """Whether the window's description (window or template) draws a face over the control named name
+    where a picture shows its text in box: at the text, by the controls of that name whose rect holds it;
+    else (a list's row, a control the code moves) at each such control's own centre."""
+    x, y, w, h = box
+    point = (x + w / 2, y + h / 2)
+    found = []
+
+    def walk(writer, placed):
+        if placed.node.name == name:
+            found.append((writer, placed))
+        for child in placed.children:
+            walk(writer, child)
+
+    for writer, tree in LAID.get(window, []):
+        walk(writer, tree)
+    at = [(writer, p) for writer, p in found if inside(p.box, point)]
+    return any(face_over(writer, p, point if at else (p.box[0] + p.box[2] / 2, p.box[1] + p.box[3] / 2),
+                         LAID.get(window, [])) for writer, p in at or found)
 
 
 # The windows the page tests' pictures show over another window (as the program names them, by their
@@ -603,6 +676,7 @@ def check_tree(writer, path, root, key_path):
     # The program names a shown window by its description's file (the pictures' side files do too).
     shown = os.path.splitext(os.path.basename(key_path))[0]
     window = Placed(root, 0, 0, None, 0)
+    LAID.setdefault(shown, []).append((writer, window))
 
     def fault(node, message, key=None):
         text = "%s:%d: %s" % (path, node.line.number, message)
@@ -700,8 +774,8 @@ def unescape(field):
 
 def read_shown_texts(path):
     """The texts a page test's picture shows, from the side file beside it: (name, (x, y, w, h), size,
-    drawn size, r,g,b,a ink, text, window) each, back to front; lines that do not read (a file being
-    written) are left out."""
+    drawn size, r,g,b,a ink, text, window, enabled) each, back to front (a file without the last column
+    lists enabled texts); lines that do not read (a file being written) are left out."""
     shown = []
     try:
         with open(path, encoding="utf-8") as f:
@@ -710,12 +784,13 @@ def read_shown_texts(path):
         return shown
     for line in lines:
         fields = line.split("\t")
-        if line.startswith("#") or len(fields) != 10:
+        if line.startswith("#") or len(fields) not in (10, 11):
             continue
         try:
             box = tuple(float(v) for v in fields[1:5])
             ink = [float(v) for v in fields[7].split(",")]
-            shown.append((fields[0], box, float(fields[5]), float(fields[6]), ink, unescape(fields[8]), fields[9]))
+            shown.append((fields[0], box, float(fields[5]), float(fields[6]), ink, unescape(fields[8]), fields[9],
+                          fields[10] != "disabled" if len(fields) == 11 else True))
         except ValueError:
             continue
     return shown
@@ -811,6 +886,36 @@ def _picture_contrast(shot, box, ink):
     return ratios[int(len(ratios) * GROUND_SHARE)]
 
 
+def drawn_in_ink(shot, box, ink):
+    """Whether the picture draws the text in its own ink: some of the pixels of its box are its ink's
+    very colour, or those most unlike their ground (the median of the box), the glyphs' cores, are of the
+    ink's colour. Not so where nothing is drawn there (one colour over the whole box: a card lies over the
+    text) or where the glyphs are the ink tinted by what lies over them (a veil)."""
+    pixels = samples(shot, box, step=1)
+    if not pixels:
+        return True
+    near = INK_NEAR * 255
+    ground = [sorted(p[i] for p in pixels)[len(pixels) // 2] for i in range(3)]
+    apart = sorted(pixels, key=lambda p: max(abs(p[i] - ground[i]) for i in range(3)))
+    if max(abs(apart[-1][i] - ground[i]) for i in range(3)) <= near:
+        return False
+    ink = [round(c * 255) for c in ink[:3]]
+    exact = INK_EXACT * 255
+    if sum(1 for p in pixels if all(abs(p[i] - ink[i]) <= exact for i in range(3))) >= len(pixels) * INK_SHARE:
+        return True
+    cores = apart[-max(3, len(apart) // CORE_SHARE):]
+    core = [sorted(p[i] for p in cores)[len(cores) // 2] for i in range(3)]
+    return all(abs(core[i] - ink[i]) <= near for i in range(3))
+
+
+# The glyphs' cores: this fraction (1 / CORE_SHARE) of a box's pixels, those most unlike its ground.
+CORE_SHARE = 50
+# A text is drawn in its ink where this share of its box's pixels are of the ink's very colour (no
+# channel off by more than INK_EXACT): more than the few a tinted text's soft edges pass through.
+INK_EXACT = 0.04
+INK_SHARE = 0.03
+
+
 def any_ink(shot, box, ink, near, step=3):
     """Whether one of every step-th pixel of box (every step-th row) is of the ink's colour (an r,g,b of
     0 to 255, near it by near a channel): an opaque pixel's bytes are matched a row at once, the few
@@ -888,14 +993,17 @@ def rate_pictures(folder):
         order = list(dict.fromkeys(t[6] for t in shown))
         covering = [i for i, window in enumerate(order) if window in COVERING]
         front = max(covering) if covering else 0
-        for control, box, _size, drawn, ink, text, window in shown:
-            if not text.strip() or len(ink) < 4 or ink[3] < 0.05 or order.index(window) < front:
+        for control, box, _size, drawn, ink, text, window, enabled in shown:
+            # A disabled control's text is drawn greyed on purpose: it says the control does nothing now.
+            if not text.strip() or len(ink) < 4 or ink[3] < 0.05 or order.index(window) < front or not enabled:
                 continue
             ratio = picture_contrast(shot, box, ink)
             if ratio is None:
                 continue
-            measured += 1
             need = LARGE_RATIO if drawn >= LARGE_TEXT else NORMAL_RATIO  # large as drawn, in picture pixels
+            if ratio < need and not drawn_in_ink(shot, box, ink) and under_its_page(window, control, box):
+                continue  # under a card or a veil its own page draws over it: not meant to be read then
+            measured += 1
             if ratio < need:
                 faults.append(Fault("%s: %r %r at %d,%d %dx%d: text %s reads at %.2f:1 on the picture, under %g:1" % (
                     png, control, text[:40], box[0], box[1], box[2], box[3], fmt(ink), ratio, need),

@@ -109,6 +109,10 @@ CASES = [
      " textcolour=0.3,0.2,0.1\n", 4, "font 12"),
     ("a label the code fills under the smallest size", WINDOW + LIGHT + "      ZoGUILabel lab_Count 10 10 300 40"
      " font=12 textcolour=0.3,0.2,0.1\n", 4, "smallest text size"),
+    ("a label with neither font nor text colour holds only an animation", WINDOW + LIGHT +
+     "      ZoGUILabel lab_Ani 10 10 140 60 nohits\n", None, ""),
+    ("a label the code fills with a text colour and no font", WINDOW + LIGHT + "      ZoGUILabel lab_Count 10 10 300 40"
+     " textcolour=0.3,0.2,0.1\n", 4, "font 12"),
     ("a point the code places things at is no text", WINDOW + LIGHT + "      ZoGUILabel lab_Centre 10 10 2 2"
      " textcolour=0.3,0.2,0.1\n", None, ""),
     ("a plain box of a button", WINDOW + LIGHT + "      ZoGUIButton btn_Go 10 10 200 60 font=20 colour=0.6,0.8,0.6\n",
@@ -127,7 +131,9 @@ READABLE = WINDOW + LIGHT + '      ZoGUILabel lab_A 10 10 300 40 caption="Hi" fo
 
 
 def picture(path, ground, ink, text, size=24):
-    """A page test's picture of 200 x 80: a ground colour and a text drawn on it at 10, 50."""
+    """A page test's picture of 200 x 80: a ground colour and a text drawn on it at 10, 50 (in the ground's
+    colour where ink is None: nothing of it shows)."""
+    ink = ground if ink is None else ink
     import cairo
     surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, 200, 80)
     context = cairo.Context(surface)
@@ -142,13 +148,16 @@ def picture(path, ground, ink, text, size=24):
 
 
 def side_file(path, rows):
+    """A picture's side file: a row (name, box, size, ink, text[, window[, enabled]]) a text; without the
+    last column where no row gives it, as older side files are."""
     with open(path, "w", encoding="utf-8") as f:
-        f.write("# name\tx\ty\tw\th\tsize\tdrawn size\tr,g,b,a\ttext\n")
+        f.write("# name\tx\ty\tw\th\tsize\tdrawn size\tr,g,b,a\ttext\twindow\tenabled\n")
         for row in rows:
             name, box, size, ink, text = row[:5]
             window = row[5] if len(row) > 5 else "W"
-            f.write("%s\t%s\t%g\t%g\t%s\t%s\t%s\n" % (name, "\t".join(str(v) for v in box), size, size * 0.68,
-                                                    ",".join(str(v) for v in ink), text, window))
+            enabled = "\t" + row[6] if len(row) > 6 else ""
+            f.write("%s\t%s\t%g\t%g\t%s\t%s\t%s%s\n" % (name, "\t".join(str(v) for v in box), size, size * 0.68,
+                                                      ",".join(str(v) for v in ink), text, window, enabled))
 
 
 BOX = (0, 20, 200, 44)
@@ -197,6 +206,28 @@ PICTURE_CASES = [
         ("a", (1, 0.97, 0.9), (0.2, 0.1, 0.05), [("lab_A", BOX, 22, (0.2, 0.1, 0.05, 1), "One")], "# T.One\n1 P\n"),
         ("b", (1, 0.97, 0.9), (0.2, 0.1, 0.05), [("lab_A", BOX, 22, (0.2, 0.1, 0.05, 1), "One")], "# T.One\n1 P\n")],
      "b.png: draws the same picture as a.png"),
+    # A disabled control's text is drawn greyed on purpose.
+    ("a disabled control's greyed text is not read", [("a", (1, 0.95, 0.8), (0.85, 0.75, 0.6), [
+        ("lab_A", BOX, 22, (0.85, 0.75, 0.6, 1), "Hello", "W", "disabled")], "1 P\n")], None),
+    ("an enabled control's faint text is read", [("a", (1, 0.95, 0.8), (0.85, 0.75, 0.6), [
+        ("lab_A", BOX, 22, (0.85, 0.75, 0.6, 1), "Hello", "W", "enabled")], "1 P\n")], "under 4.5:1"),
+    # Card.page draws its card (hidden there: the code shows it) over its label lab_Under, its glass over
+    # lab_Glass and a veil over the list whose rows hold lab_Row; lab_Bare has nothing over it.
+    ("a text its own page's card covers is not read", [("a", (1, 1, 1), None,
+                                                        [("lab_Under", BOX, 22, (1, 1, 1, 1), "Hi", "Card")],
+                                                        "1 Card\n")], None),
+    ("a list row's text its page veils is not read", [("a", (1, 1, 1), None,
+                                                        [("lab_Row", BOX, 22, (1, 1, 1, 1), "Hi", "Card")],
+                                                        "1 Card\n")], None),
+    ("a text its page draws nothing over, hidden in its ground, reads at 1:1", [
+        ("a", (1, 1, 1), None, [("lab_Bare", BOX, 22, (1, 1, 1, 1), "Hi", "Card")], "1 Card\n")],
+     "'lab_Bare' 'Hi' at 0,20 200x44: text 1.00,1.00,1.00 reads at 1.00:1"),
+    ("a text dimmed by its own page's veil is not read", [("a", (0.4, 0.38, 0.35), (0.16, 0.12, 0.08),
+                                                           [("lab_Glass", BOX, 22, (0.4, 0.3, 0.2, 1), "Hi", "Card")],
+                                                           "1 Card\n")], None),
+    ("a faint text its page could veil but draws in its ink is read", [
+        ("a", (1, 0.95, 0.8), (0.85, 0.75, 0.6), [("lab_Glass", BOX, 22, (0.85, 0.75, 0.6, 1), "Hi", "Card")],
+         "1 Card\n")], "'lab_Glass' 'Hi'"),
     ("the same picture of other pages", [
         ("a", (1, 0.97, 0.9), (0.2, 0.1, 0.05), [("lab_A", BOX, 22, (0.2, 0.1, 0.05, 1), "One")], "1 P\n"),
         ("b", (1, 0.97, 0.9), (0.2, 0.1, 0.05), [("lab_A", BOX, 22, (0.2, 0.1, 0.05, 1), "One")], "2 Q\n")], None),
@@ -240,8 +271,8 @@ class Check(unittest.TestCase):
                     if words is None:
                         self.assertEqual(0, result.returncode, result.stderr)
                         self.assertIn("%d texts measured" % sum(
-                            1 for s in shots for r in s[3] if r[1][0] < 200 and r[3][3] > 0 and r[5:] != ("Under",)),
-                            result.stderr)
+                            1 for s in shots for r in s[3] if r[1][0] < 200 and r[3][3] > 0 and r[5:6] != ("Under",)
+                            and r[5:6] != ("Card",) and r[6:] != ("disabled",)), result.stderr)
                     else:
                         self.assertEqual(1, result.returncode, result.stderr)
                         self.assertIn(words, result.stderr)
@@ -303,6 +334,18 @@ class Check(unittest.TestCase):
             f.write("window Pop PopImpl\n  ZoGUIPanel veil 0 0 640 960 colour=0,0,0,0.6\n")
         with open(os.path.join(root, "pages", "Y", "Shade.page"), "w", encoding="utf-8") as f:
             f.write("window Sheet SheetImpl\n  ZoGUIPanel veil 0 0 640 960 colour=0,0,0,0.6\n")
+        with open(os.path.join(root, "pages", "Y", "Card.page"), "w", encoding="utf-8") as f:
+            f.write("window Cards CardsImpl\n  ZoGUIPanel AdaptorPanel 0 0 640 960 nohits stack\n"
+                    "    ZoGUIPanel pan_Card 0 0 640 200 hidden colour=1,0.98,0.9\n"
+                    '    ZoGUILabel lab_Under 0 0 640 200 nohits caption="Hi" font=22 textcolour=0.3,0.2,0.1\n'
+                    "    ZoGUIPanel pan_Glass 0 300 640 200 stack\n"
+                    "      ZoGUIPicture pic_Veil 0 0 640 200 nohits hidden colour=0,0,0,0.6\n"
+                    '      ZoGUILabel lab_Glass 0 0 640 200 nohits caption="Hi" font=22 textcolour=0.3,0.2,0.1\n'
+                    '    ZoGUILabel lab_Bare 0 600 640 200 nohits caption="Hi" font=22 textcolour=0.3,0.2,0.1\n'
+                    "    ZoGUIPicture pic_ListVeil 0 800 640 100 nohits hidden colour=0,0,0,0.6\n"
+                    "    ZoGUIListBoxCol list_Rows 0 800 640 100 row=tpl_Row\n"
+                    "template tpl_Row 640 50\n"
+                    '  ZoGUILabel lab_Row 0 0 640 50 nohits caption="Hi" font=22 textcolour=0.3,0.2,0.1\n')
         with open(os.path.join(root, "pages", "Theme.styles"), "w", encoding="utf-8") as f:
             f.write("caption.on-dark font=22 textcolour=1,1,1\n")
 
