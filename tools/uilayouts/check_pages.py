@@ -887,8 +887,8 @@ def _picture_contrast(shot, box, ink):
 
 
 def drawn_in_ink(shot, box, ink):
-    """Whether the picture draws the text in its own ink: some of the pixels of its box are its ink's
-    very colour, or those most unlike their ground (the median of the box), the glyphs' cores, are of the
+    """Whether the picture draws the text in its own ink: some of the pixels of its box, as many as
+    glyphs cover, are its ink's very colour, or those most unlike their ground (the median of the box), the glyphs' cores, are of the
     ink's colour. Not so where nothing is drawn there (one colour over the whole box: a card lies over the
     text) or where the glyphs are the ink tinted by what lies over them (a veil)."""
     pixels = samples(shot, box, step=1)
@@ -901,7 +901,8 @@ def drawn_in_ink(shot, box, ink):
         return False
     ink = [round(c * 255) for c in ink[:3]]
     exact = INK_EXACT * 255
-    if sum(1 for p in pixels if all(abs(p[i] - ink[i]) <= exact for i in range(3))) >= len(pixels) * INK_SHARE:
+    share = sum(1 for p in pixels if all(abs(p[i] - ink[i]) <= exact for i in range(3))) / len(pixels)
+    if INK_SHARE <= share <= INK_MOST:
         return True
     cores = apart[-max(3, len(apart) // CORE_SHARE):]
     core = [sorted(p[i] for p in cores)[len(cores) // 2] for i in range(3)]
@@ -911,9 +912,11 @@ def drawn_in_ink(shot, box, ink):
 # The glyphs' cores: this fraction (1 / CORE_SHARE) of a box's pixels, those most unlike its ground.
 CORE_SHARE = 50
 # A text is drawn in its ink where this share of its box's pixels are of the ink's very colour (no
-# channel off by more than INK_EXACT): more than the few a tinted text's soft edges pass through.
+# channel off by more than INK_EXACT): more than the few a tinted text's soft edges pass through, and
+# no more than INK_MOST (more is a ground of the ink's colour, a white field under a white text).
 INK_EXACT = 0.04
 INK_SHARE = 0.03
+INK_MOST = 0.5
 
 
 def any_ink(shot, box, ink, near, step=3):

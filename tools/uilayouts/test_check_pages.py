@@ -130,15 +130,19 @@ CASES = [
 READABLE = WINDOW + LIGHT + '      ZoGUILabel lab_A 10 10 300 40 caption="Hi" font=22 textcolour=0.3,0.2,0.1\n'
 
 
-def picture(path, ground, ink, text, size=24):
-    """A page test's picture of 200 x 80: a ground colour and a text drawn on it at 10, 50 (in the ground's
-    colour where ink is None: nothing of it shows)."""
+def picture(path, ground, ink, text, size=24, band=None):
+    """A page test's picture of 200 x 80: a ground colour (with band, a second colour below y 50) and a text
+    drawn on it at 10, 50 (in the ground's colour where ink is None: nothing of it shows)."""
     ink = ground if ink is None else ink
     import cairo
     surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, 200, 80)
     context = cairo.Context(surface)
     context.set_source_rgb(*ground)
     context.paint()
+    if band:
+        context.set_source_rgb(*band)
+        context.rectangle(0, 50, 200, 30)
+        context.fill()
     context.set_source_rgb(*ink)
     context.select_font_face("DejaVu Sans", cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
     context.set_font_size(size)
@@ -161,7 +165,8 @@ def side_file(path, rows):
 
 
 BOX = (0, 20, 200, 44)
-# (case, pictures as (stem, ground, ink drawn, [(name, box, size, ink reported, text)], pages), words or None)
+# (case, pictures as (stem, ground, ink drawn, [(name, box, size, ink reported, text[, window[, enabled]])], pages
+# [, band]), words or None)
 PICTURE_CASES = [
     ("dark text on a light ground", [("a", (1, 0.97, 0.9), (0.2, 0.1, 0.05), [("lab_A", BOX, 22, (0.2, 0.1, 0.05, 1),
                                                                                "Hello")], "1 P\n")], None),
@@ -216,6 +221,14 @@ PICTURE_CASES = [
     ("a text its own page's card covers is not read", [("a", (1, 1, 1), None,
                                                         [("lab_Under", BOX, 22, (1, 1, 1, 1), "Hi", "Card")],
                                                         "1 Card\n")], None),
+    # A white field and the edge of a sand card, where the page's card covers a white text: the field is no
+    # glyph, though of the text's colour.
+    ("a text its own page covers, over a field of its ink's colour, is not read", [
+        ("a", (1, 1, 1), None, [("lab_Under", BOX, 22, (1, 1, 1, 1), "Hi", "Card")], "1 Card\n", (0.96, 0.93, 0.86))],
+     None),
+    ("a text its page draws nothing over, there, reads on the card", [
+        ("a", (1, 1, 1), None, [("lab_Bare", BOX, 22, (1, 1, 1, 1), "Hi", "Card")], "1 Card\n", (0.96, 0.93, 0.86))],
+     "'lab_Bare' 'Hi'"),
     ("a list row's text its page veils is not read", [("a", (1, 1, 1), None,
                                                         [("lab_Row", BOX, 22, (1, 1, 1, 1), "Hi", "Card")],
                                                         "1 Card\n")], None),
@@ -261,8 +274,8 @@ class Check(unittest.TestCase):
                     self.write_readable(root)
                     folder = os.path.join(root, "shots")
                     os.makedirs(folder)
-                    for stem, ground, ink, rows, pages in shots:
-                        picture(os.path.join(folder, stem + ".png"), ground, ink, rows[0][4])
+                    for stem, ground, ink, rows, pages, *band in shots:
+                        picture(os.path.join(folder, stem + ".png"), ground, ink, rows[0][4], band=band and band[0])
                         side_file(os.path.join(folder, stem + ".texts"), rows)
                         with open(os.path.join(folder, stem + ".pages"), "w", encoding="utf-8") as f:
                             f.write(pages)
