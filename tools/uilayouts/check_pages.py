@@ -886,11 +886,14 @@ def _picture_contrast(shot, box, ink):
     return ratios[int(len(ratios) * GROUND_SHARE)]
 
 
-def drawn_in_ink(shot, box, ink):
-    """Whether the picture draws the text in its own ink: some of the pixels of its box, as many as
-    glyphs cover, are its ink's very colour, or those most unlike their ground (the median of the box), the glyphs' cores, are of the
-    ink's colour. Not so where nothing is drawn there (one colour over the whole box: a card lies over the
-    text) or where the glyphs are the ink tinted by what lies over them (a veil)."""
+def drawn_in_ink(shot, box, ink, drawn):
+    """Whether the picture draws the text (drawn at that size) in its own ink: its glyphs' strokes are
+    there in its ink's very colour (pixels of it that no field of it holds: a square of that colour
+    wider than a stroke is a ground, a white field under a white text), or the pixels most unlike
+    their ground (the median of the box), the glyphs' cores, are of the ink's colour, a field left
+    out. Not so where nothing is drawn in the box (one colour over it all: a card lies over the text)
+    or where the glyphs are the ink tinted by what lies over them (a veil)."""
+    left, top, right, bottom = shot.bounds(box)
     pixels = samples(shot, box, step=1)
     if not pixels:
         return True
@@ -901,22 +904,46 @@ def drawn_in_ink(shot, box, ink):
         return False
     ink = [round(c * 255) for c in ink[:3]]
     exact = INK_EXACT * 255
-    share = sum(1 for p in pixels if all(abs(p[i] - ink[i]) <= exact for i in range(3))) / len(pixels)
-    if INK_SHARE <= share <= INK_MOST:
+    mask = [all(abs(p[i] - ink[i]) <= exact for i in range(3)) for p in pixels]
+    field = fields(mask, right - left, max(3, int(drawn * FIELD + 0.5)))
+    if sum(m and not f for m, f in zip(mask, field)) >= len(pixels) * INK_SHARE:
         return True
+    apart = [p for p, f in sorted(zip(pixels, field), key=lambda pf: max(abs(pf[0][i] - ground[i]) for i in range(3)))
+             if not f]
+    if not apart:
+        return False
     cores = apart[-max(3, len(apart) // CORE_SHARE):]
     core = [sorted(p[i] for p in cores)[len(cores) // 2] for i in range(3)]
     return all(abs(core[i] - ink[i]) <= near for i in range(3))
 
 
+def fields(mask, width, side):
+    """The pixels of the mask (row by row, width wide) that a square of side pixels all in it covers."""
+    height = len(mask) // width
+    # Summed areas: inside[y][x] is the count of the mask's pixels above and left of (x, y).
+    inside = [[0] * (width + 1) for _ in range(height + 1)]
+    for y in range(height):
+        run = 0
+        for x in range(width):
+            run += mask[y * width + x]
+            inside[y + 1][x + 1] = inside[y][x + 1] + run
+    field = [False] * len(mask)
+    for y in range(height - side + 1):
+        for x in range(width - side + 1):
+            if inside[y + side][x + side] - inside[y][x + side] - inside[y + side][x] + inside[y][x] == side * side:
+                for dy in range(side):
+                    field[(y + dy) * width + x:(y + dy) * width + x + side] = [True] * side
+    return field
+
+
 # The glyphs' cores: this fraction (1 / CORE_SHARE) of a box's pixels, those most unlike its ground.
 CORE_SHARE = 50
-# A text is drawn in its ink where this share of its box's pixels are of the ink's very colour (no
-# channel off by more than INK_EXACT): more than the few a tinted text's soft edges pass through, and
-# no more than INK_MOST (more is a ground of the ink's colour, a white field under a white text).
+# A text is drawn in its ink where this share of its box's pixels are strokes of the ink's very colour
+# (no channel off by more than INK_EXACT): more than the few a tinted text's soft edges pass through. A
+# square of the ink's colour whose side is FIELD of the text's drawn size is wider than any stroke.
 INK_EXACT = 0.04
 INK_SHARE = 0.03
-INK_MOST = 0.5
+FIELD = 0.3
 
 
 def any_ink(shot, box, ink, near, step=3):
@@ -1004,7 +1031,7 @@ def rate_pictures(folder):
             if ratio is None:
                 continue
             need = LARGE_RATIO if drawn >= LARGE_TEXT else NORMAL_RATIO  # large as drawn, in picture pixels
-            if ratio < need and not drawn_in_ink(shot, box, ink) and under_its_page(window, control, box):
+            if ratio < need and not drawn_in_ink(shot, box, ink, drawn) and under_its_page(window, control, box):
                 continue  # under a card or a veil its own page draws over it: not meant to be read then
             measured += 1
             if ratio < need:

@@ -131,7 +131,7 @@ READABLE = WINDOW + LIGHT + '      ZoGUILabel lab_A 10 10 300 40 caption="Hi" fo
 
 
 def picture(path, ground, ink, text, size=24, band=None):
-    """A page test's picture of 200 x 80: a ground colour (with band, a second colour below y 50) and a text
+    """A page test's picture of 200 x 80: a ground colour (with band, a second colour below y 30) and a text
     drawn on it at 10, 50 (in the ground's colour where ink is None: nothing of it shows)."""
     ink = ground if ink is None else ink
     import cairo
@@ -141,7 +141,7 @@ def picture(path, ground, ink, text, size=24, band=None):
     context.paint()
     if band:
         context.set_source_rgb(*band)
-        context.rectangle(0, 50, 200, 30)
+        context.rectangle(0, 30, 200, 50)
         context.fill()
     context.set_source_rgb(*ink)
     context.select_font_face("DejaVu Sans", cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
@@ -221,8 +221,8 @@ PICTURE_CASES = [
     ("a text its own page's card covers is not read", [("a", (1, 1, 1), None,
                                                         [("lab_Under", BOX, 22, (1, 1, 1, 1), "Hi", "Card")],
                                                         "1 Card\n")], None),
-    # A white field and the edge of a sand card, where the page's card covers a white text: the field is no
-    # glyph, though of the text's colour.
+    # A white field and a sand card, where the page's card covers a white text: the field (a quarter of the
+    # text's box) is no glyph, though of the text's colour.
     ("a text its own page covers, over a field of its ink's colour, is not read", [
         ("a", (1, 1, 1), None, [("lab_Under", BOX, 22, (1, 1, 1, 1), "Hi", "Card")], "1 Card\n", (0.96, 0.93, 0.86))],
      None),
