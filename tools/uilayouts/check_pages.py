@@ -37,7 +37,9 @@ line, then the pages shown):
   the windows drawn under a window that covers them (a veil, or a face over half the screen) are not
   read, nor a text that does not read where the picture does not draw it in its ink (nothing drawn in
   its box, or its glyphs tinted) and its own page's description draws a face over it (a card, a veil,
-  a glass: listed before it, shown or hidden there, as the code shows it);
+  a glass: listed before it, shown or hidden there, as the code shows it); a text that does not read
+  under a face a window drawn after its own shows there (by that window's description) is hidden by
+  that window, a cover fault;
 - two pictures of the same pages taken by the same page test or run script that are identical fail: the
   states they show cannot be told apart (one state reached by two tests may draw the same).
 Faults listed in --known (one "<key> | <reason>" a line) are counted but do not fail; --list-known
@@ -606,6 +608,33 @@ def under_its_page(window, name, box):
                          LAID.get(window, [])) for writer, p in at or found)
 
 
+def window_over(windows, box):
+    """The first of the windows (as the program names them) whose description shows a face (a control
+    shown there, its parents too, drawing a picture or a colour) over the centre of box: (window,
+    control), else None."""
+    x, y, w, h = box
+    point = (x + w / 2, y + h / 2)
+
+    def walk(writer, placed):
+        if not placed.shown():
+            return None
+        if placed.parent is not None and inside(placed.box, point) and has_face(writer, placed.node):
+            return placed.node.name
+        for child in placed.children:
+            found = walk(writer, child)
+            if found:
+                return found
+        return None
+
+    for window in windows:
+        for writer, tree in LAID.get(window, []):
+            if tree.node.cls == "Window":
+                found = walk(writer, tree)
+                if found:
+                    return window, found
+    return None
+
+
 # The windows the page tests' pictures show over another window (as the program names them, by their
 # description's file): name -> a picture that does.
 OVER_OTHERS = {}
@@ -1034,7 +1063,13 @@ def rate_pictures(folder):
             if ratio < need and not drawn_in_ink(shot, box, ink, drawn) and under_its_page(window, control, box):
                 continue  # under a card or a veil its own page draws over it: not meant to be read then
             measured += 1
-            if ratio < need:
+            over = ratio < need and window_over(order[order.index(window) + 1:], box)
+            if over:
+                faults.append(Fault("%s: %r %r at %d,%d %dx%d: text hidden under window %r (%r drawn over it): "
+                                    "cover it with its own window, or keep it clear" % (
+                                        png, control, text[:40], box[0], box[1], box[2], box[3], over[0], over[1]),
+                                    "cover %s %s" % (stem, control)))
+            elif ratio < need:
                 faults.append(Fault("%s: %r %r at %d,%d %dx%d: text %s reads at %.2f:1 on the picture, under %g:1" % (
                     png, control, text[:40], box[0], box[1], box[2], box[3], fmt(ink), ratio, need),
                     "contrast %s %s" % (stem, control)))

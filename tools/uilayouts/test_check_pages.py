@@ -196,6 +196,13 @@ PICTURE_CASES = [
     ("a text under a window that does not veil is read", [("a", (1, 1, 1), (1, 1, 1), [
         ("lab_A", BOX, 22, (1, 1, 1, 1), "Hi", "Under"), ("lab_B", (300, 0, 10, 10), 22, (0, 0, 0, 1), "Off", "W")],
         "1 P\n")], "'lab_A' 'Hi'"),
+    # Top.page's bar lies over the top of the picture: a text under it is hidden by another window.
+    ("a text under another window's face that does not read is hidden by it", [("a", (1, 1, 1), (1, 1, 1), [
+        ("lab_A", BOX, 22, (1, 1, 1, 1), "Hi", "Low"), ("lab_B", (300, 0, 10, 10), 22, (0, 0, 0, 1), "Off", "Top")],
+        "1 P\n")], "'lab_A' 'Hi' at 0,20 200x44: text hidden under window 'Top' ('pan_Bar' drawn over it)"),
+    ("a text under another window's face that reads is read", [("a", (1, 0.97, 0.9), (0.2, 0.1, 0.05), [
+        ("lab_A", BOX, 22, (0.2, 0.1, 0.05, 1), "Hi", "Low"), ("lab_B", (300, 0, 10, 10), 22, (0, 0, 0, 1), "Off", "Top")],
+        "1 P\n")], None),
     ("two states of a page drawn differently", [
         ("a", (1, 0.97, 0.9), (0.2, 0.1, 0.05), [("lab_A", BOX, 22, (0.2, 0.1, 0.05, 1), "One")], "1 P\n"),
         ("b", (1, 0.97, 0.9), (0.2, 0.1, 0.05), [("lab_A", BOX, 22, (0.2, 0.1, 0.05, 1), "Two")], "1 P\n")], None),
@@ -347,6 +354,8 @@ class Check(unittest.TestCase):
             f.write("window Pop PopImpl\n  ZoGUIPanel veil 0 0 640 960 colour=0,0,0,0.6\n")
         with open(os.path.join(root, "pages", "Y", "Shade.page"), "w", encoding="utf-8") as f:
             f.write("window Sheet SheetImpl\n  ZoGUIPanel veil 0 0 640 960 colour=0,0,0,0.6\n")
+        with open(os.path.join(root, "pages", "Y", "Top.page"), "w", encoding="utf-8") as f:
+            f.write("window Top TopImpl\n  ZoGUIPanel pan_Bar 0 0 200 50 colour=0.2,0.2,0.3\n")
         with open(os.path.join(root, "pages", "Y", "Card.page"), "w", encoding="utf-8") as f:
             f.write("window Cards CardsImpl\n  ZoGUIPanel AdaptorPanel 0 0 640 960 nohits stack\n"
                     "    ZoGUIPanel pan_Card 0 0 640 200 hidden colour=1,0.98,0.9\n"
