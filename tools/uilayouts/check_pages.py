@@ -35,9 +35,10 @@ line, then the pages shown):
   the ratios above, a text large by the size it is drawn at in the picture (a text whose box shows
   nothing but its ink's colour, hidden by its ground or by a window over it, reads at 1:1); the texts of
   the windows drawn under a window that covers them (a veil, or a face over half the screen) are not
-  read, nor a text that does not read where the picture does not draw it in its ink (nothing drawn in
-  its box, or its glyphs tinted) and its own page's description draws a face over it (a card, a veil,
-  a glass: listed before it, shown or hidden there, as the code shows it); a text that does not read
+  read, nor a text that does not read where its own page's description draws a face over it (a card,
+  a veil, a glass: listed before it, shown or hidden there, as the code shows it) and the picture shows
+  that face drawn: it does not draw the text in its ink (nothing drawn in its box, or its glyphs
+  tinted), or its ground is the one the description gives there seen through that veil; a text that does not read
   under a face a window drawn after its own shows there (by that window's description) is hidden by
   that window, a cover fault;
 - two pictures of the same pages taken by the same page test or run script that are identical fail: the
@@ -587,10 +588,77 @@ def face_over(writer, placed, point, trees=()):
                for writer, p in lists)
 
 
-def under_its_page(window, name, box):
-    """Whether the window's description (window or template) draws a face over the control named name
-    where a picture shows its text in box: at the text, by the controls of that name whose rect holds it;
-    else (a list's row, a control the code moves) at each such control's own centre."""
+def veils_over(writer, placed, point, trees=()):
+    """The see-through colours (a veil, a glass: a colour, no picture) that controls drawn over this one
+    (as face_over finds them) draw at point, r,g,b,a each."""
+    found = []
+
+    def collect(p):
+        values = p.node.values
+        if inside(p.box, point) and "colour" in values and not any(k in values for k in ("image", "images", "actor")):
+            colour = writer.colour(p.node.line, values["colour"])
+            if 0.05 < colour[3] < 0.95:
+                found.append(colour)
+        for child in p.children:
+            collect(child)
+
+    at = placed
+    while at.parent is not None:
+        if at.parent.node.cls != "ZoGUISwiper":
+            for sibling in at.parent.children[:at.index]:
+                collect(sibling)
+        at = at.parent
+    for w, tree in trees:
+        if tree is not at:
+            lists = []
+
+            def walk(p):
+                if at.node.name in (p.node.values.get(k) for k in ("row", "head", "tail")):
+                    lists.append(p)
+                for child in p.children:
+                    walk(child)
+
+            walk(tree)
+            for p in lists:
+                found += veils_over(w, p, point if inside(p.box, point) else (p.box[0] + p.box[2] / 2,
+                                                                            p.box[1] + p.box[3] / 2))
+    return found
+
+
+def veiled(shot, box, ink, window, name):
+    """Whether the picture shows the text's ground as a veil its own page draws over it would: the ground
+    its description gives there (its own face, else what lies under it) seen through one of the
+    see-through faces drawn over it, and not that ground bare."""
+    ir, ig, ib = (int(round(c * 255)) for c in ink[:3])
+    near = INK_NEAR * 255
+    shown = [p for p in samples(shot, box) if abs(p[0] - ir) > near or abs(p[1] - ig) > near or abs(p[2] - ib) > near]
+    if not shown:
+        return False
+    seen = [sorted(p[i] for p in shown)[len(shown) // 2] / 255.0 for i in range(3)]
+
+    def like(a, b):
+        return all(abs(a[i] - b[i]) <= VEILED_NEAR for i in range(3))
+
+    for writer, p, point in controls_at(window, name, box):
+        own = faces(writer, p, point)
+        if own is None:
+            continue
+        own = [a for a in own if a[3] > 0.05]
+        described = (own if own and all(a[3] >= 0.95 for a in own) else ground(writer, p, point, own or None)) or []
+        for veil in veils_over(writer, p, point, LAID.get(window, [])):
+            if any(like(blend(veil, g), seen) and not like(g, seen) for g in described):
+                return True
+    return False
+
+
+# How near (a channel, 0 to 1) the picture's ground must be to the described one seen through a veil.
+VEILED_NEAR = 0.1
+
+
+def controls_at(window, name, box):
+    """The controls named name of the window's description (window or template) where a picture shows
+    their text in box, each with the point it is read at: (writer, placed, point) each; those whose rect
+    holds the text, at the text; else (a list's row, a control the code moves) all, at their centres."""
     x, y, w, h = box
     point = (x + w / 2, y + h / 2)
     found = []
@@ -604,8 +672,14 @@ def under_its_page(window, name, box):
     for writer, tree in LAID.get(window, []):
         walk(writer, tree)
     at = [(writer, p) for writer, p in found if inside(p.box, point)]
-    return any(face_over(writer, p, point if at else (p.box[0] + p.box[2] / 2, p.box[1] + p.box[3] / 2),
-                         LAID.get(window, [])) for writer, p in at or found)
+    return [(writer, p, point if at else (p.box[0] + p.box[2] / 2, p.box[1] + p.box[3] / 2))
+            for writer, p in at or found]
+
+
+def under_its_page(window, name, box):
+    """Whether the window's description draws a face over the control named name where a picture shows
+    its text in box (see controls_at)."""
+    return any(face_over(writer, p, point, LAID.get(window, [])) for writer, p, point in controls_at(window, name, box))
 
 
 def window_over(windows, box):
@@ -1060,7 +1134,8 @@ def rate_pictures(folder):
             if ratio is None:
                 continue
             need = LARGE_RATIO if drawn >= LARGE_TEXT else NORMAL_RATIO  # large as drawn, in picture pixels
-            if ratio < need and not drawn_in_ink(shot, box, ink, drawn) and under_its_page(window, control, box):
+            if ratio < need and under_its_page(window, control, box) and (
+                    not drawn_in_ink(shot, box, ink, drawn) or veiled(shot, box, ink, window, control)):
                 continue  # under a card or a veil its own page draws over it: not meant to be read then
             measured += 1
             over = ratio < need and window_over(order[order.index(window) + 1:], box)

@@ -223,8 +223,8 @@ PICTURE_CASES = [
         ("lab_A", BOX, 22, (0.85, 0.75, 0.6, 1), "Hello", "W", "disabled")], "1 P\n")], None),
     ("an enabled control's faint text is read", [("a", (1, 0.95, 0.8), (0.85, 0.75, 0.6), [
         ("lab_A", BOX, 22, (0.85, 0.75, 0.6, 1), "Hello", "W", "enabled")], "1 P\n")], "under 4.5:1"),
-    # Card.page draws its card (hidden there: the code shows it) over its label lab_Under, its glass over
-    # lab_Glass and a veil over the list whose rows hold lab_Row; lab_Bare has nothing over it.
+    # Card.page draws its card (hidden there: the code shows it) over its label lab_Under, its veil over
+    # lab_Glass on its light card and over the list whose rows hold lab_Row; lab_Bare has nothing over it.
     ("a text its own page's card covers is not read", [("a", (1, 1, 1), None,
                                                         [("lab_Under", BOX, 22, (1, 1, 1, 1), "Hi", "Card")],
                                                         "1 Card\n")], None),
@@ -245,6 +245,13 @@ PICTURE_CASES = [
     ("a text dimmed by its own page's veil is not read", [("a", (0.4, 0.38, 0.35), (0.16, 0.12, 0.08),
                                                            [("lab_Glass", BOX, 22, (0.4, 0.3, 0.2, 1), "Hi", "Card")],
                                                            "1 Card\n")], None),
+    # A dark text keeps its ink under a black veil: its ground is the page's card seen through the veil.
+    ("a dark text on its card under its own page's veil is not read", [
+        ("a", (0.4, 0.392, 0.36), (0.02, 0.016, 0.012), [("lab_Glass", BOX, 22, (0.05, 0.04, 0.03, 1), "Hi", "Card")],
+         "1 Card\n")], None),
+    ("a dark text on a dark ground its page's veil does not make is read", [
+        ("a", (0.25, 0.3, 0.45), (0.05, 0.04, 0.03), [("lab_Glass", BOX, 22, (0.05, 0.04, 0.03, 1), "Hi", "Card")],
+         "1 Card\n")], "'lab_Glass' 'Hi'"),
     ("a faint text its page could veil but draws in its ink is read", [
         ("a", (1, 0.95, 0.8), (0.85, 0.75, 0.6), [("lab_Glass", BOX, 22, (0.85, 0.75, 0.6, 1), "Hi", "Card")],
          "1 Card\n")], "'lab_Glass' 'Hi'"),
@@ -360,7 +367,7 @@ class Check(unittest.TestCase):
             f.write("window Cards CardsImpl\n  ZoGUIPanel AdaptorPanel 0 0 640 960 nohits stack\n"
                     "    ZoGUIPanel pan_Card 0 0 640 200 hidden colour=1,0.98,0.9\n"
                     '    ZoGUILabel lab_Under 0 0 640 200 nohits caption="Hi" font=22 textcolour=0.3,0.2,0.1\n'
-                    "    ZoGUIPanel pan_Glass 0 300 640 200 stack\n"
+                    "    ZoGUIPanel pan_Glass 0 300 640 200 stack colour=1,0.98,0.9\n"
                     "      ZoGUIPicture pic_Veil 0 0 640 200 nohits hidden colour=0,0,0,0.6\n"
                     '      ZoGUILabel lab_Glass 0 0 640 200 nohits caption="Hi" font=22 textcolour=0.3,0.2,0.1\n'
                     '    ZoGUILabel lab_Bare 0 600 640 200 nohits caption="Hi" font=22 textcolour=0.3,0.2,0.1\n'
