@@ -27,13 +27,20 @@ resolved), every fault is printed as <file>:<line>: <what>, and the check fails 
 - faceless: a shown button must have a caption or a picture (its own or a child's), or be a see-through
   hit area over something drawn.
 With --pictures, the page tests' pictures in that folder are read with the side files their snapshots
-write beside them (<name>.texts: every shown text, its rect in picture pixels, size, ink and text;
-<name>.pages: what took it, a page test or a run script, on a "# " line, then the pages shown):
-- every text is measured on the real pixels: the pixels of its box not of its ink's colour are its
-  ground, which must read at the ratios above, a text large by the size it is drawn at in the picture
-  (a text whose box shows nothing but its ink's colour,
-  hidden by its ground or by a window over it, reads at 1:1); the texts of the windows drawn under a
-  window that covers them (a veil, or a face over half the screen) are not read;
+write beside them (<name>.texts: every shown text, its rect in picture pixels, size, ink, text, window
+and whether its control is enabled; <name>.pages: what took it, a page test or a run script, on a "# "
+line, then the pages shown):
+- every text of an enabled control is measured on the real pixels (a disabled one's, greyed, says it
+  does nothing now): the pixels of its box not of its ink's colour are its ground, which must read at
+  the ratios above, a text large by the size it is drawn at in the picture (a text whose box shows
+  nothing but its ink's colour, hidden by its ground or by a window over it, reads at 1:1); the texts of
+  the windows drawn under a window that covers them (a veil, or a face over half the screen) are not
+  read, nor a text that does not read where its own page's description draws a face over it (a card,
+  a veil, a glass: listed before it, shown or hidden there, as the code shows it) and the picture shows
+  that face drawn: it does not draw the text in its ink (nothing drawn in its box, or its glyphs
+  tinted), or its ground is the one the description gives there seen through that veil; a text that does not read
+  under a face a window drawn after its own shows there (by that window's description) is hidden by
+  that window, a cover fault;
 - two pictures of the same pages taken by the same page test or run script that are identical fail: the
   states they show cannot be told apart (one state reached by two tests may draw the same).
 Faults listed in --known (one "<key> | <reason>" a line) are counted but do not fail; --list-known
@@ -497,9 +504,11 @@ def draws(node):
 
 def filled_label(node):
     """A label the code fills: no caption, no face of its own (a coloured label with no text is a line
-    or a mark), and room for a line of the smallest text (one lower is a point the code places things at)."""
+    or a mark), room for a line of the smallest text (one lower is a point the code places things at),
+    and a font or a text colour to draw its text with (a label its page gives neither holds only an
+    animation, or marks the place the code flies things to)."""
     return (node.cls in ("ZoGUILabel", "ZoGUIRichText") and not draws(node) and "colour" not in node.values
-            and node.rect[3] >= MIN_FONT)
+            and node.rect[3] >= MIN_FONT and ("font" in node.values or "textcolour" in node.values))
 
 
 def faceless(writer, placed):
@@ -531,6 +540,173 @@ def faceless(writer, placed):
         if paints(at.node):
             return False
     return True
+
+
+# The windows and templates of every description as laid out, by the name the program gives the window
+# (its description's file): where a picture's text is looked up.
+LAID = {}
+
+
+def has_face(writer, node):
+    """Whether a control draws a face: a picture, an animation, or a colour more than faint."""
+    values = node.values
+    return any(k in values for k in ("image", "images", "actor")) or (
+        "colour" in values and writer.colour(node.line, values["colour"])[3] > 0.05)
+
+
+def face_at(writer, placed, point):
+    """Whether the control or one of its children, shown or not in the description, has a face at point."""
+    return (inside(placed.box, point) and has_face(writer, placed.node)) or any(
+        face_at(writer, c, point) for c in placed.children)
+
+
+def face_over(writer, placed, point, trees=()):
+    """Whether a control drawn over this one (listed before it or before one of its parents, or a child of
+    one) has a face at point: a card, a veil or a glass of its own page, shown or hidden in the description
+    (the code shows a hidden one). A template's row goes on through the lists of trees that show it."""
+    at = placed
+    while at.parent is not None:
+        # A swiper's pages lie side by side, not over each other.
+        if at.parent.node.cls != "ZoGUISwiper" and any(
+                face_at(writer, sibling, point) for sibling in at.parent.children[:at.index]):
+            return True
+        at = at.parent
+    lists = []
+
+    def walk(writer, p):
+        if at.node.name in (p.node.values.get(k) for k in ("row", "head", "tail")):
+            lists.append((writer, p))
+        for child in p.children:
+            walk(writer, child)
+
+    for writer, tree in trees:
+        if tree is not at:
+            walk(writer, tree)
+    # The row lies somewhere in its list: at the text when the list holds it, else at the list's centre.
+    return any(face_over(writer, p, point if inside(p.box, point) else (p.box[0] + p.box[2] / 2,
+                                                                          p.box[1] + p.box[3] / 2))
+               for writer, p in lists)
+
+
+def veils_over(writer, placed, point, trees=()):
+    """The see-through colours (a veil, a glass: a colour, no picture) that controls drawn over this one
+    (as face_over finds them) draw at point, r,g,b,a each."""
+    found = []
+
+    def collect(p):
+        values = p.node.values
+        if inside(p.box, point) and "colour" in values and not any(k in values for k in ("image", "images", "actor")):
+            colour = writer.colour(p.node.line, values["colour"])
+            if 0.05 < colour[3] < 0.95:
+                found.append(colour)
+        for child in p.children:
+            collect(child)
+
+    at = placed
+    while at.parent is not None:
+        if at.parent.node.cls != "ZoGUISwiper":
+            for sibling in at.parent.children[:at.index]:
+                collect(sibling)
+        at = at.parent
+    for w, tree in trees:
+        if tree is not at:
+            lists = []
+
+            def walk(p):
+                if at.node.name in (p.node.values.get(k) for k in ("row", "head", "tail")):
+                    lists.append(p)
+                for child in p.children:
+                    walk(child)
+
+            walk(tree)
+            for p in lists:
+                found += veils_over(w, p, point if inside(p.box, point) else (p.box[0] + p.box[2] / 2,
+                                                                            p.box[1] + p.box[3] / 2))
+    return found
+
+
+def veiled(shot, box, ink, window, name):
+    """Whether the picture shows the text's ground as a veil its own page draws over it would: the ground
+    its description gives there (its own face, else what lies under it) seen through one of the
+    see-through faces drawn over it, and not that ground bare."""
+    ir, ig, ib = (int(round(c * 255)) for c in ink[:3])
+    near = INK_NEAR * 255
+    shown = [p for p in samples(shot, box) if abs(p[0] - ir) > near or abs(p[1] - ig) > near or abs(p[2] - ib) > near]
+    if not shown:
+        return False
+    seen = [sorted(p[i] for p in shown)[len(shown) // 2] / 255.0 for i in range(3)]
+
+    def like(a, b):
+        return all(abs(a[i] - b[i]) <= VEILED_NEAR for i in range(3))
+
+    for writer, p, point in controls_at(window, name, box):
+        own = faces(writer, p, point)
+        if own is None:
+            continue
+        own = [a for a in own if a[3] > 0.05]
+        described = (own if own and all(a[3] >= 0.95 for a in own) else ground(writer, p, point, own or None)) or []
+        for veil in veils_over(writer, p, point, LAID.get(window, [])):
+            if any(like(blend(veil, g), seen) and not like(g, seen) for g in described):
+                return True
+    return False
+
+
+# How near (a channel, 0 to 1) the picture's ground must be to the described one seen through a veil.
+VEILED_NEAR = 0.1
+
+
+def controls_at(window, name, box):
+    """The controls named name of the window's description (window or template) where a picture shows
+    their text in box, each with the point it is read at: (writer, placed, point) each; those whose rect
+    holds the text, at the text; else (a list's row, a control the code moves) all, at their centres."""
+    x, y, w, h = box
+    point = (x + w / 2, y + h / 2)
+    found = []
+
+    def walk(writer, placed):
+        if placed.node.name == name:
+            found.append((writer, placed))
+        for child in placed.children:
+            walk(writer, child)
+
+    for writer, tree in LAID.get(window, []):
+        walk(writer, tree)
+    at = [(writer, p) for writer, p in found if inside(p.box, point)]
+    return [(writer, p, point if at else (p.box[0] + p.box[2] / 2, p.box[1] + p.box[3] / 2))
+            for writer, p in at or found]
+
+
+def under_its_page(window, name, box):
+    """Whether the window's description draws a face over the control named name where a picture shows
+    its text in box (see controls_at)."""
+    return any(face_over(writer, p, point, LAID.get(window, [])) for writer, p, point in controls_at(window, name, box))
+
+
+def window_over(windows, box):
+    """The first of the windows (as the program names them) whose description shows a face (a control
+    shown there, its parents too, drawing a picture or a colour) over the centre of box: (window,
+    control), else None."""
+    x, y, w, h = box
+    point = (x + w / 2, y + h / 2)
+
+    def walk(writer, placed):
+        if not placed.shown():
+            return None
+        if placed.parent is not None and inside(placed.box, point) and has_face(writer, placed.node):
+            return placed.node.name
+        for child in placed.children:
+            found = walk(writer, child)
+            if found:
+                return found
+        return None
+
+    for window in windows:
+        for writer, tree in LAID.get(window, []):
+            if tree.node.cls == "Window":
+                found = walk(writer, tree)
+                if found:
+                    return window, found
+    return None
 
 
 # The windows the page tests' pictures show over another window (as the program names them, by their
@@ -603,6 +779,7 @@ def check_tree(writer, path, root, key_path):
     # The program names a shown window by its description's file (the pictures' side files do too).
     shown = os.path.splitext(os.path.basename(key_path))[0]
     window = Placed(root, 0, 0, None, 0)
+    LAID.setdefault(shown, []).append((writer, window))
 
     def fault(node, message, key=None):
         text = "%s:%d: %s" % (path, node.line.number, message)
@@ -700,8 +877,8 @@ def unescape(field):
 
 def read_shown_texts(path):
     """The texts a page test's picture shows, from the side file beside it: (name, (x, y, w, h), size,
-    drawn size, r,g,b,a ink, text, window) each, back to front; lines that do not read (a file being
-    written) are left out."""
+    drawn size, r,g,b,a ink, text, window, enabled) each, back to front (a file without the last column
+    lists enabled texts); lines that do not read (a file being written) are left out."""
     shown = []
     try:
         with open(path, encoding="utf-8") as f:
@@ -710,12 +887,13 @@ def read_shown_texts(path):
         return shown
     for line in lines:
         fields = line.split("\t")
-        if line.startswith("#") or len(fields) != 10:
+        if line.startswith("#") or len(fields) not in (10, 11):
             continue
         try:
             box = tuple(float(v) for v in fields[1:5])
             ink = [float(v) for v in fields[7].split(",")]
-            shown.append((fields[0], box, float(fields[5]), float(fields[6]), ink, unescape(fields[8]), fields[9]))
+            shown.append((fields[0], box, float(fields[5]), float(fields[6]), ink, unescape(fields[8]), fields[9],
+                          fields[10] != "disabled" if len(fields) == 11 else True))
         except ValueError:
             continue
     return shown
@@ -811,6 +989,66 @@ def _picture_contrast(shot, box, ink):
     return ratios[int(len(ratios) * GROUND_SHARE)]
 
 
+def drawn_in_ink(shot, box, ink, drawn):
+    """Whether the picture draws the text (drawn at that size) in its own ink: its glyphs' strokes are
+    there in its ink's very colour (pixels of it that no field of it holds: a square of that colour
+    wider than a stroke is a ground, a white field under a white text), or the pixels most unlike
+    their ground (the median of the box), the glyphs' cores, are of the ink's colour, a field left
+    out. Not so where nothing is drawn in the box (one colour over it all: a card lies over the text)
+    or where the glyphs are the ink tinted by what lies over them (a veil)."""
+    left, top, right, bottom = shot.bounds(box)
+    pixels = samples(shot, box, step=1)
+    if not pixels:
+        return True
+    near = INK_NEAR * 255
+    ground = [sorted(p[i] for p in pixels)[len(pixels) // 2] for i in range(3)]
+    apart = sorted(pixels, key=lambda p: max(abs(p[i] - ground[i]) for i in range(3)))
+    if max(abs(apart[-1][i] - ground[i]) for i in range(3)) <= near:
+        return False
+    ink = [round(c * 255) for c in ink[:3]]
+    exact = INK_EXACT * 255
+    mask = [all(abs(p[i] - ink[i]) <= exact for i in range(3)) for p in pixels]
+    field = fields(mask, right - left, max(3, int(drawn * FIELD + 0.5)))
+    if sum(m and not f for m, f in zip(mask, field)) >= len(pixels) * INK_SHARE:
+        return True
+    apart = [p for p, f in sorted(zip(pixels, field), key=lambda pf: max(abs(pf[0][i] - ground[i]) for i in range(3)))
+             if not f]
+    if not apart:
+        return False
+    cores = apart[-max(3, len(apart) // CORE_SHARE):]
+    core = [sorted(p[i] for p in cores)[len(cores) // 2] for i in range(3)]
+    return all(abs(core[i] - ink[i]) <= near for i in range(3))
+
+
+def fields(mask, width, side):
+    """The pixels of the mask (row by row, width wide) that a square of side pixels all in it covers."""
+    height = len(mask) // width
+    # Summed areas: inside[y][x] is the count of the mask's pixels above and left of (x, y).
+    inside = [[0] * (width + 1) for _ in range(height + 1)]
+    for y in range(height):
+        run = 0
+        for x in range(width):
+            run += mask[y * width + x]
+            inside[y + 1][x + 1] = inside[y][x + 1] + run
+    field = [False] * len(mask)
+    for y in range(height - side + 1):
+        for x in range(width - side + 1):
+            if inside[y + side][x + side] - inside[y][x + side] - inside[y + side][x] + inside[y][x] == side * side:
+                for dy in range(side):
+                    field[(y + dy) * width + x:(y + dy) * width + x + side] = [True] * side
+    return field
+
+
+# The glyphs' cores: this fraction (1 / CORE_SHARE) of a box's pixels, those most unlike its ground.
+CORE_SHARE = 50
+# A text is drawn in its ink where this share of its box's pixels are strokes of the ink's very colour
+# (no channel off by more than INK_EXACT): more than the few a tinted text's soft edges pass through. A
+# square of the ink's colour whose side is FIELD of the text's drawn size is wider than any stroke.
+INK_EXACT = 0.04
+INK_SHARE = 0.03
+FIELD = 0.3
+
+
 def any_ink(shot, box, ink, near, step=3):
     """Whether one of every step-th pixel of box (every step-th row) is of the ink's colour (an r,g,b of
     0 to 255, near it by near a channel): an opaque pixel's bytes are matched a row at once, the few
@@ -888,15 +1126,25 @@ def rate_pictures(folder):
         order = list(dict.fromkeys(t[6] for t in shown))
         covering = [i for i, window in enumerate(order) if window in COVERING]
         front = max(covering) if covering else 0
-        for control, box, _size, drawn, ink, text, window in shown:
-            if not text.strip() or len(ink) < 4 or ink[3] < 0.05 or order.index(window) < front:
+        for control, box, _size, drawn, ink, text, window, enabled in shown:
+            # A disabled control's text is drawn greyed on purpose: it says the control does nothing now.
+            if not text.strip() or len(ink) < 4 or ink[3] < 0.05 or order.index(window) < front or not enabled:
                 continue
             ratio = picture_contrast(shot, box, ink)
             if ratio is None:
                 continue
-            measured += 1
             need = LARGE_RATIO if drawn >= LARGE_TEXT else NORMAL_RATIO  # large as drawn, in picture pixels
-            if ratio < need:
+            if ratio < need and under_its_page(window, control, box) and (
+                    not drawn_in_ink(shot, box, ink, drawn) or veiled(shot, box, ink, window, control)):
+                continue  # under a card or a veil its own page draws over it: not meant to be read then
+            measured += 1
+            over = ratio < need and window_over(order[order.index(window) + 1:], box)
+            if over:
+                faults.append(Fault("%s: %r %r at %d,%d %dx%d: text hidden under window %r (%r drawn over it): "
+                                    "cover it with its own window, or keep it clear" % (
+                                        png, control, text[:40], box[0], box[1], box[2], box[3], over[0], over[1]),
+                                    "cover %s %s" % (stem, control)))
+            elif ratio < need:
                 faults.append(Fault("%s: %r %r at %d,%d %dx%d: text %s reads at %.2f:1 on the picture, under %g:1" % (
                     png, control, text[:40], box[0], box[1], box[2], box[3], fmt(ink), ratio, need),
                     "contrast %s %s" % (stem, control)))

@@ -109,6 +109,10 @@ CASES = [
      " textcolour=0.3,0.2,0.1\n", 4, "font 12"),
     ("a label the code fills under the smallest size", WINDOW + LIGHT + "      ZoGUILabel lab_Count 10 10 300 40"
      " font=12 textcolour=0.3,0.2,0.1\n", 4, "smallest text size"),
+    ("a label with neither font nor text colour holds only an animation", WINDOW + LIGHT +
+     "      ZoGUILabel lab_Ani 10 10 140 60 nohits\n", None, ""),
+    ("a label the code fills with a text colour and no font", WINDOW + LIGHT + "      ZoGUILabel lab_Count 10 10 300 40"
+     " textcolour=0.3,0.2,0.1\n", 4, "font 12"),
     ("a point the code places things at is no text", WINDOW + LIGHT + "      ZoGUILabel lab_Centre 10 10 2 2"
      " textcolour=0.3,0.2,0.1\n", None, ""),
     ("a plain box of a button", WINDOW + LIGHT + "      ZoGUIButton btn_Go 10 10 200 60 font=20 colour=0.6,0.8,0.6\n",
@@ -126,13 +130,19 @@ CASES = [
 READABLE = WINDOW + LIGHT + '      ZoGUILabel lab_A 10 10 300 40 caption="Hi" font=22 textcolour=0.3,0.2,0.1\n'
 
 
-def picture(path, ground, ink, text, size=24):
-    """A page test's picture of 200 x 80: a ground colour and a text drawn on it at 10, 50."""
+def picture(path, ground, ink, text, size=24, band=None):
+    """A page test's picture of 200 x 80: a ground colour (with band, a second colour below y 30) and a text
+    drawn on it at 10, 50 (in the ground's colour where ink is None: nothing of it shows)."""
+    ink = ground if ink is None else ink
     import cairo
     surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, 200, 80)
     context = cairo.Context(surface)
     context.set_source_rgb(*ground)
     context.paint()
+    if band:
+        context.set_source_rgb(*band)
+        context.rectangle(0, 30, 200, 50)
+        context.fill()
     context.set_source_rgb(*ink)
     context.select_font_face("DejaVu Sans", cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
     context.set_font_size(size)
@@ -142,17 +152,21 @@ def picture(path, ground, ink, text, size=24):
 
 
 def side_file(path, rows):
+    """A picture's side file: a row (name, box, size, ink, text[, window[, enabled]]) a text; without the
+    last column where no row gives it, as older side files are."""
     with open(path, "w", encoding="utf-8") as f:
-        f.write("# name\tx\ty\tw\th\tsize\tdrawn size\tr,g,b,a\ttext\n")
+        f.write("# name\tx\ty\tw\th\tsize\tdrawn size\tr,g,b,a\ttext\twindow\tenabled\n")
         for row in rows:
             name, box, size, ink, text = row[:5]
             window = row[5] if len(row) > 5 else "W"
-            f.write("%s\t%s\t%g\t%g\t%s\t%s\t%s\n" % (name, "\t".join(str(v) for v in box), size, size * 0.68,
-                                                    ",".join(str(v) for v in ink), text, window))
+            enabled = "\t" + row[6] if len(row) > 6 else ""
+            f.write("%s\t%s\t%g\t%g\t%s\t%s\t%s%s\n" % (name, "\t".join(str(v) for v in box), size, size * 0.68,
+                                                      ",".join(str(v) for v in ink), text, window, enabled))
 
 
 BOX = (0, 20, 200, 44)
-# (case, pictures as (stem, ground, ink drawn, [(name, box, size, ink reported, text)], pages), words or None)
+# (case, pictures as (stem, ground, ink drawn, [(name, box, size, ink reported, text[, window[, enabled]])], pages
+# [, band]), words or None)
 PICTURE_CASES = [
     ("dark text on a light ground", [("a", (1, 0.97, 0.9), (0.2, 0.1, 0.05), [("lab_A", BOX, 22, (0.2, 0.1, 0.05, 1),
                                                                                "Hello")], "1 P\n")], None),
@@ -182,6 +196,13 @@ PICTURE_CASES = [
     ("a text under a window that does not veil is read", [("a", (1, 1, 1), (1, 1, 1), [
         ("lab_A", BOX, 22, (1, 1, 1, 1), "Hi", "Under"), ("lab_B", (300, 0, 10, 10), 22, (0, 0, 0, 1), "Off", "W")],
         "1 P\n")], "'lab_A' 'Hi'"),
+    # Top.page's bar lies over the top of the picture: a text under it is hidden by another window.
+    ("a text under another window's face that does not read is hidden by it", [("a", (1, 1, 1), (1, 1, 1), [
+        ("lab_A", BOX, 22, (1, 1, 1, 1), "Hi", "Low"), ("lab_B", (300, 0, 10, 10), 22, (0, 0, 0, 1), "Off", "Top")],
+        "1 P\n")], "'lab_A' 'Hi' at 0,20 200x44: text hidden under window 'Top' ('pan_Bar' drawn over it)"),
+    ("a text under another window's face that reads is read", [("a", (1, 0.97, 0.9), (0.2, 0.1, 0.05), [
+        ("lab_A", BOX, 22, (0.2, 0.1, 0.05, 1), "Hi", "Low"), ("lab_B", (300, 0, 10, 10), 22, (0, 0, 0, 1), "Off", "Top")],
+        "1 P\n")], None),
     ("two states of a page drawn differently", [
         ("a", (1, 0.97, 0.9), (0.2, 0.1, 0.05), [("lab_A", BOX, 22, (0.2, 0.1, 0.05, 1), "One")], "1 P\n"),
         ("b", (1, 0.97, 0.9), (0.2, 0.1, 0.05), [("lab_A", BOX, 22, (0.2, 0.1, 0.05, 1), "Two")], "1 P\n")], None),
@@ -197,6 +218,43 @@ PICTURE_CASES = [
         ("a", (1, 0.97, 0.9), (0.2, 0.1, 0.05), [("lab_A", BOX, 22, (0.2, 0.1, 0.05, 1), "One")], "# T.One\n1 P\n"),
         ("b", (1, 0.97, 0.9), (0.2, 0.1, 0.05), [("lab_A", BOX, 22, (0.2, 0.1, 0.05, 1), "One")], "# T.One\n1 P\n")],
      "b.png: draws the same picture as a.png"),
+    # A disabled control's text is drawn greyed on purpose.
+    ("a disabled control's greyed text is not read", [("a", (1, 0.95, 0.8), (0.85, 0.75, 0.6), [
+        ("lab_A", BOX, 22, (0.85, 0.75, 0.6, 1), "Hello", "W", "disabled")], "1 P\n")], None),
+    ("an enabled control's faint text is read", [("a", (1, 0.95, 0.8), (0.85, 0.75, 0.6), [
+        ("lab_A", BOX, 22, (0.85, 0.75, 0.6, 1), "Hello", "W", "enabled")], "1 P\n")], "under 4.5:1"),
+    # Card.page draws its card (hidden there: the code shows it) over its label lab_Under, its veil over
+    # lab_Glass on its light card and over the list whose rows hold lab_Row; lab_Bare has nothing over it.
+    ("a text its own page's card covers is not read", [("a", (1, 1, 1), None,
+                                                        [("lab_Under", BOX, 22, (1, 1, 1, 1), "Hi", "Card")],
+                                                        "1 Card\n")], None),
+    # A white field and a sand card, where the page's card covers a white text: the field (a quarter of the
+    # text's box) is no glyph, though of the text's colour.
+    ("a text its own page covers, over a field of its ink's colour, is not read", [
+        ("a", (1, 1, 1), None, [("lab_Under", BOX, 22, (1, 1, 1, 1), "Hi", "Card")], "1 Card\n", (0.96, 0.93, 0.86))],
+     None),
+    ("a text its page draws nothing over, there, reads on the card", [
+        ("a", (1, 1, 1), None, [("lab_Bare", BOX, 22, (1, 1, 1, 1), "Hi", "Card")], "1 Card\n", (0.96, 0.93, 0.86))],
+     "'lab_Bare' 'Hi'"),
+    ("a list row's text its page veils is not read", [("a", (1, 1, 1), None,
+                                                        [("lab_Row", BOX, 22, (1, 1, 1, 1), "Hi", "Card")],
+                                                        "1 Card\n")], None),
+    ("a text its page draws nothing over, hidden in its ground, reads at 1:1", [
+        ("a", (1, 1, 1), None, [("lab_Bare", BOX, 22, (1, 1, 1, 1), "Hi", "Card")], "1 Card\n")],
+     "'lab_Bare' 'Hi' at 0,20 200x44: text 1.00,1.00,1.00 reads at 1.00:1"),
+    ("a text dimmed by its own page's veil is not read", [("a", (0.4, 0.38, 0.35), (0.16, 0.12, 0.08),
+                                                           [("lab_Glass", BOX, 22, (0.4, 0.3, 0.2, 1), "Hi", "Card")],
+                                                           "1 Card\n")], None),
+    # A dark text keeps its ink under a black veil: its ground is the page's card seen through the veil.
+    ("a dark text on its card under its own page's veil is not read", [
+        ("a", (0.4, 0.392, 0.36), (0.02, 0.016, 0.012), [("lab_Glass", BOX, 22, (0.05, 0.04, 0.03, 1), "Hi", "Card")],
+         "1 Card\n")], None),
+    ("a dark text on a dark ground its page's veil does not make is read", [
+        ("a", (0.25, 0.3, 0.45), (0.05, 0.04, 0.03), [("lab_Glass", BOX, 22, (0.05, 0.04, 0.03, 1), "Hi", "Card")],
+         "1 Card\n")], "'lab_Glass' 'Hi'"),
+    ("a faint text its page could veil but draws in its ink is read", [
+        ("a", (1, 0.95, 0.8), (0.85, 0.75, 0.6), [("lab_Glass", BOX, 22, (0.85, 0.75, 0.6, 1), "Hi", "Card")],
+         "1 Card\n")], "'lab_Glass' 'Hi'"),
     ("the same picture of other pages", [
         ("a", (1, 0.97, 0.9), (0.2, 0.1, 0.05), [("lab_A", BOX, 22, (0.2, 0.1, 0.05, 1), "One")], "1 P\n"),
         ("b", (1, 0.97, 0.9), (0.2, 0.1, 0.05), [("lab_A", BOX, 22, (0.2, 0.1, 0.05, 1), "One")], "2 Q\n")], None),
@@ -230,8 +288,8 @@ class Check(unittest.TestCase):
                     self.write_readable(root)
                     folder = os.path.join(root, "shots")
                     os.makedirs(folder)
-                    for stem, ground, ink, rows, pages in shots:
-                        picture(os.path.join(folder, stem + ".png"), ground, ink, rows[0][4])
+                    for stem, ground, ink, rows, pages, *band in shots:
+                        picture(os.path.join(folder, stem + ".png"), ground, ink, rows[0][4], band=band and band[0])
                         side_file(os.path.join(folder, stem + ".texts"), rows)
                         with open(os.path.join(folder, stem + ".pages"), "w", encoding="utf-8") as f:
                             f.write(pages)
@@ -240,8 +298,8 @@ class Check(unittest.TestCase):
                     if words is None:
                         self.assertEqual(0, result.returncode, result.stderr)
                         self.assertIn("%d texts measured" % sum(
-                            1 for s in shots for r in s[3] if r[1][0] < 200 and r[3][3] > 0 and r[5:] != ("Under",)),
-                            result.stderr)
+                            1 for s in shots for r in s[3] if r[1][0] < 200 and r[3][3] > 0 and r[5:6] != ("Under",)
+                            and r[5:6] != ("Card",) and r[6:] != ("disabled",)), result.stderr)
                     else:
                         self.assertEqual(1, result.returncode, result.stderr)
                         self.assertIn(words, result.stderr)
@@ -303,6 +361,20 @@ class Check(unittest.TestCase):
             f.write("window Pop PopImpl\n  ZoGUIPanel veil 0 0 640 960 colour=0,0,0,0.6\n")
         with open(os.path.join(root, "pages", "Y", "Shade.page"), "w", encoding="utf-8") as f:
             f.write("window Sheet SheetImpl\n  ZoGUIPanel veil 0 0 640 960 colour=0,0,0,0.6\n")
+        with open(os.path.join(root, "pages", "Y", "Top.page"), "w", encoding="utf-8") as f:
+            f.write("window Top TopImpl\n  ZoGUIPanel pan_Bar 0 0 200 50 colour=0.2,0.2,0.3\n")
+        with open(os.path.join(root, "pages", "Y", "Card.page"), "w", encoding="utf-8") as f:
+            f.write("window Cards CardsImpl\n  ZoGUIPanel AdaptorPanel 0 0 640 960 nohits stack\n"
+                    "    ZoGUIPanel pan_Card 0 0 640 200 hidden colour=1,0.98,0.9\n"
+                    '    ZoGUILabel lab_Under 0 0 640 200 nohits caption="Hi" font=22 textcolour=0.3,0.2,0.1\n'
+                    "    ZoGUIPanel pan_Glass 0 300 640 200 stack colour=1,0.98,0.9\n"
+                    "      ZoGUIPicture pic_Veil 0 0 640 200 nohits hidden colour=0,0,0,0.6\n"
+                    '      ZoGUILabel lab_Glass 0 0 640 200 nohits caption="Hi" font=22 textcolour=0.3,0.2,0.1\n'
+                    '    ZoGUILabel lab_Bare 0 600 640 200 nohits caption="Hi" font=22 textcolour=0.3,0.2,0.1\n'
+                    "    ZoGUIPicture pic_ListVeil 0 800 640 100 nohits hidden colour=0,0,0,0.6\n"
+                    "    ZoGUIListBoxCol list_Rows 0 800 640 100 row=tpl_Row\n"
+                    "template tpl_Row 640 50\n"
+                    '  ZoGUILabel lab_Row 0 0 640 50 nohits caption="Hi" font=22 textcolour=0.3,0.2,0.1\n')
         with open(os.path.join(root, "pages", "Theme.styles"), "w", encoding="utf-8") as f:
             f.write("caption.on-dark font=22 textcolour=1,1,1\n")
 

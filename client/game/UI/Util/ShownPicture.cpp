@@ -31,6 +31,15 @@ std::string OneField(const std::string& text) {
     return field;
 }
 
+// Whether a finger may use the control: it and every control it lies in are enabled (a disabled one is
+// drawn greyed, its texts too).
+bool Enabled(const ZoGUIControl* control) {
+    for (; control != nullptr; control = control->mParent) {
+        if (!control->mEnable) return false;
+    }
+    return true;
+}
+
 void WriteTexts(std::ofstream& out, const ZoGUIControl* control, const std::string& window) {
     if (control == nullptr || !control->mVisible) return;
     if (const auto* label = dynamic_cast<const ZoGUILabel*>(control)) {
@@ -58,7 +67,7 @@ void WriteTexts(std::ofstream& out, const ZoGUIControl* control, const std::stri
             out << control->mName << '\t' << left << '\t' << top << '\t' << right - left << '\t' << bottom - top << '\t'
                 << label->mTextFontInfo.mSize << '\t' << label->GetRealFontInfo().mSize << '\t' << ink.r << ',' << ink.g
                 << ',' << ink.b << ',' << ink.a << '\t' << OneField(ZoStringUtil::UnicodeToUTF8(text)) << '\t' << window
-                << '\n';
+                << '\t' << (Enabled(control) ? "enabled" : "disabled") << '\n';
         }
     }
     // Back to front, as they are drawn.
@@ -84,7 +93,7 @@ bool WriteShownPages(const std::string& path, const std::string& writer) {
 
 bool WriteShownTexts(const std::string& path) {
     std::ofstream out(path);
-    out << "# name\tx\ty\tw\th\tsize\tdrawn size\tr,g,b,a\ttext\twindow (picture pixels, back to front)\n";
+    out << "# name\tx\ty\tw\th\tsize\tdrawn size\tr,g,b,a\ttext\twindow\tenabled (picture pixels, back to front)\n";
     WriteTexts(out, ZoGUIDesktop::sInstance, "");
     out.close();
     return !out.fail();

@@ -218,7 +218,7 @@ TEST_F(PageHarnessTest, PressTakesTheControlOfItsNameThatLiesOnTheScreen) {
 }
 
 // The texts a picture shows, as written beside it: by the control's name, its fields (rect, sizes, ink,
-// text, window).
+// text, window, whether it is enabled).
 std::vector<std::vector<std::string>> ShownTexts(const std::string& name) {
     const std::string path = ::testing::TempDir() + "/" + name + ".texts";
     EXPECT_TRUE(VeyGame::WriteShownTexts(path));
@@ -241,7 +241,7 @@ TEST_F(PageHarnessTest, AShownTextIsListedAtTheRectItsLinesAreDrawnInAsItsClipLe
     const auto rows = ShownTexts("harness-lobby");
     // The main page's start button: 300 x 100 from 170,790 on the screen, its caption centred in it.
     const auto start = std::find_if(rows.begin(), rows.end(), [](const std::vector<std::string>& row) {
-        return row.size() == 10 && row[0] == "btn_start" && row[8] == "Start";
+        return row.size() == 11 && row[0] == "btn_start" && row[8] == "Start";
     });
     ASSERT_NE(rows.end(), start);
     const float x = std::stof((*start)[1]), y = std::stof((*start)[2]);
@@ -253,6 +253,7 @@ TEST_F(PageHarnessTest, AShownTextIsListedAtTheRectItsLinesAreDrawnInAsItsClipLe
     EXPECT_NEAR(320.0f, x + w / 2, 2.0f) << "centred across the button";
     EXPECT_NEAR(840.0f, y + h / 2, 4.0f) << "and down it";
     EXPECT_EQ("MainWindow", (*start)[9]);
+    EXPECT_EQ("enabled", (*start)[10]);
     // The rank list's head row, its load-more button, is scrolled above the list and clipped away.
     EXPECT_TRUE(std::none_of(rows.begin(), rows.end(),
                              [](const std::vector<std::string>& row) { return !row.empty() && row[0] == "btn_Up"; }));
