@@ -516,6 +516,18 @@ TEST_F(HudTools, CountsShowGiftsOwnedItemsAndPurchases) {
     mPage->RefreshItem(5, 3);
     EXPECT_EQ("10", Text(Slot(5).toolNumber));
     EXPECT_EQ("+3", Text(VeyGame::FindControl<ZoGUILabel>(Slot(5).panel, "lab_Shinenumber")));
+    ASSERT_TRUE(Visible(Slot(5).effect)) << "the purchase flashes on its slot";
+    // The flash goes once it has played; the slot's count says what is held.
+    Frames(60);
+    EXPECT_FALSE(Visible(Slot(5).effect));
+    EXPECT_TRUE(Visible(Slot(5).toolNumber));
+    EXPECT_EQ("10", Text(Slot(5).toolNumber));
+    // A second purchase flashes again.
+    mPage->RefreshItem(5, 1);
+    EXPECT_TRUE(Visible(Slot(5).effect));
+    EXPECT_EQ("+1", Text(VeyGame::FindControl<ZoGUILabel>(Slot(5).panel, "lab_Shinenumber")));
+    Frames(60);
+    EXPECT_FALSE(Visible(Slot(5).effect));
 }
 
 // ---- The tool buy page ----
