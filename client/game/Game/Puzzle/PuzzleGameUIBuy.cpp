@@ -239,15 +239,15 @@ void PuzzleGameUIImpl::RefreshBuyPage(int propId) {
             ToolPrice& prices = m_ToolPrices[i];
             // A row with no pack on sale is not drawn: no count of nothing for nothing to buy.
             const bool sold = quantity > 0;
-            for (ZoGUIControl* part : {static_cast<ZoGUIControl*>(prices.number), static_cast<ZoGUIControl*>(prices.buy),
-                                       static_cast<ZoGUIControl*>(prices.packIcon),
-                                       static_cast<ZoGUIControl*>(prices.priceIcon)})
+            for (ZoGUIControl* part :
+                 {static_cast<ZoGUIControl*>(prices.number), static_cast<ZoGUIControl*>(prices.buy),
+                  static_cast<ZoGUIControl*>(prices.packIcon), static_cast<ZoGUIControl*>(prices.priceIcon)})
                 ShowControlIf(part, sold, true);
             const int percent = DiscountPercent(kToolDiscountActivity, propId, row);
             if (!sold) {
-                for (ZoGUIControl* part : {static_cast<ZoGUIControl*>(prices.price),
-                                           static_cast<ZoGUIControl*>(prices.discount),
-                                           static_cast<ZoGUIControl*>(prices.activityItem)})
+                for (ZoGUIControl* part :
+                     {static_cast<ZoGUIControl*>(prices.price), static_cast<ZoGUIControl*>(prices.discount),
+                      static_cast<ZoGUIControl*>(prices.activityItem)})
                     ShowControlIf(part, false, true);
                 continue;
             }

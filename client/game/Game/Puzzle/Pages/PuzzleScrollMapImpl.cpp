@@ -11,11 +11,11 @@
 #include "GameNetHandlerStage.h"
 #include "LevelMapStages.h"
 #include "PanelCenter.h"
-#include "PuzzleCommonHeadImpl.h"
 #include "PetEvents.h"
 #include "Player.h"
 #include "PlayerUrlUtil.h"
 #include "PopupGUI.h"
+#include "PuzzleCommonHeadImpl.h"
 #include "PuzzleSystem.h"
 #include "PuzzleWindowComp.h"
 #include "SignedInPlayer.h"
@@ -234,9 +234,9 @@ void PuzzleScrollMapImpl::KeepAllPassTipInView() {
     if (mAllPassTip == nullptr || !mAllPassTip->mVisible || !IsPassMaxPuzzle()) return;
     // The view that stands on the last lock may leave the tip above the screen, where no tap reaches
     // it: the map scrolls down until the tip stands below the head bar.
-    const auto* head = PanelCenter::self != nullptr
-                           ? ZoDynamicCast<PuzzleCommonHeadImpl>(PanelCenter::self->GetPanel(PanelType_PuzzleCommonHead, false))
-                           : nullptr;
+    ZoGUIControl* headPage =
+        PanelCenter::self != nullptr ? PanelCenter::self->GetPanel(PanelType_PuzzleCommonHead, false) : nullptr;
+    const auto* head = ZoDynamicCast<PuzzleCommonHeadImpl>(headPage);
     m_ScrollMapHelper.BringIntoViewBelow(mAllPassTip, head != nullptr ? head->GetBarBottom() : 0.0f);
 }
 
