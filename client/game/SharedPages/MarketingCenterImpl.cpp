@@ -75,9 +75,11 @@ void PostGuiEvent(std::int32_t id, std::int32_t* data) {
     Talum::GUIManager::self->OnEvent(&event);
 }
 
-// The bar's ratio; a target of 0 shows an empty bar rather than a division by zero.
+// A bar's fill: what is done of the target, within the bar (a count past its target fills it, a
+// target of 0 or less leaves it empty).
 float Ratio(std::int32_t current, std::int32_t target) {
-    return target == 0 ? 0.0f : static_cast<float>(current) / static_cast<float>(target);
+    if (target <= 0) return 0.0f;
+    return std::clamp(static_cast<float>(current) / static_cast<float>(target), 0.0f, 1.0f);
 }
 
 }  // namespace
@@ -553,6 +555,19 @@ void MarketingCenterImpl::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
 
 // ---- Progress tasks ----
 
+namespace {
+
+// What a task's bar says: what is done of the task's count, never more than the count; a task with
+// no count (a target of 0 or less) says what is done alone.
+std::string TaskProgressText(std::int32_t current, std::int32_t target) {
+    const std::int64_t done = std::max<std::int32_t>(current, 0);
+    if (target <= 0) return SafeFormat(UIText(kTextTaskCount), {FormatArg::Integer(done)});
+    return SafeFormat(UIText(kTextTaskProgress),
+                      {FormatArg::Integer(std::min<std::int64_t>(done, target)), FormatArg::Integer(target)});
+}
+
+}  // namespace
+
 void MarketingCenterImpl::fillProgressList(const PkgCS::ProgressBodyStruct* body) {
     mUi.List_task->SetHScrollValue(0);
     mUi.List_task->DelItemAll();
@@ -578,7 +593,7 @@ void MarketingCenterImpl::initList4Content(ZoGUIListBoxAdvItem* row, unsigned in
     const std::int32_t target = static_cast<std::int32_t>(state.value4);
     if (state.value2 == kTaskRunning) {
         bar->SetProgress(Ratio(current, target));
-        bar->SetTextA(std::to_string(current) + " / " + std::to_string(target));
+        bar->SetTextA(TaskProgressText(current, target));
         SetVisibleAtOnce(progressPanel, true);
         SetVisibleAtOnce(bar, true);
         SetVisibleAtOnce(unfinished, true);

@@ -102,6 +102,10 @@ void PuzzleCommonHeadImpl::SetHeartButton(bool enabled) {
 
 ZoVector2 PuzzleCommonHeadImpl::GetHeartPos() const { return mUi.lab_Fuheart1->GetRenderRealPTAbs(); }
 
+float PuzzleCommonHeadImpl::GetBarBottom() const {
+    return mUi.pan_HeadBar != nullptr ? static_cast<float>(mUi.pan_HeadBar->GetOwnRealRTAbs().bottom) : 0.0f;
+}
+
 void PuzzleCommonHeadImpl::SetCoinActionNum(std::int64_t from, std::int64_t to, std::int32_t steps) {
     if (from != to && to != mShownCoin) Replay(mUi.pic_AniCoin);
     mCoinScroll.Init(to == mShownCoin ? to : from, to, steps);

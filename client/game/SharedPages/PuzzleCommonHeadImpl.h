@@ -43,6 +43,8 @@ public:
     void SetHeartButton(bool enabled);
     // Where flying hearts land: the absolute position of lab_Fuheart1, in pixels.
     ZoVector2 GetHeartPos() const;
+    // The screen row, in pixels, where the bar's band ends: what the pages below it must keep clear.
+    float GetBarBottom() const;
     // Start a rolling change of the gold or diamond counter (amounts 0 to 4294967295).
     void SetCoinActionNum(std::int64_t from, std::int64_t to, std::int32_t steps);
     void SetDimondActionNum(std::int64_t from, std::int64_t to, std::int32_t steps);

@@ -441,6 +441,16 @@ void PuzzleGameUIImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
     // The banners hide themselves when they end; the end of that hide must not report them again.
     const bool hideEnd = kind == ZoGUIEvent_Hide;
 
+    // A tool slot's flash of what it was given ("+1") goes once it has played: the slot's count
+    // shows what is held.
+    if (kind == ZoGUIEvent_Show) {
+        for (std::size_t i = 0; i < mUi.lab_Shinenumber.size() && i < mUi.pan_Effect.size(); ++i) {
+            if (sender != mUi.lab_Shinenumber[i]) continue;
+            HideAnimated(mUi.pan_Effect[i]);
+            return;
+        }
+    }
+
     if (sender == mUi.fullScreenAnimationContainerUIModel.lab_Win_anim ||
         sender == mUi.fullScreenAnimationContainerUIModel.lab_Lost_anim) {
         if (hideEnd) return;

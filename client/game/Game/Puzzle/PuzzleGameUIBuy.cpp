@@ -237,9 +237,25 @@ void PuzzleGameUIImpl::RefreshBuyPage(int propId) {
             }
             if (i >= m_ToolPrices.size()) continue;
             ToolPrice& prices = m_ToolPrices[i];
-            PutText(prices.number, std::to_string(quantity));
-            PutText(prices.price, std::to_string(price));
+            // A row with no pack on sale is not drawn: no count of nothing for nothing to buy.
+            const bool sold = quantity > 0;
+            for (ZoGUIControl* part :
+                 {static_cast<ZoGUIControl*>(prices.number), static_cast<ZoGUIControl*>(prices.buy),
+                  static_cast<ZoGUIControl*>(prices.packIcon), static_cast<ZoGUIControl*>(prices.priceIcon)})
+                ShowControlIf(part, sold, true);
             const int percent = DiscountPercent(kToolDiscountActivity, propId, row);
+            if (!sold) {
+                for (ZoGUIControl* part :
+                     {static_cast<ZoGUIControl*>(prices.price), static_cast<ZoGUIControl*>(prices.discount),
+                      static_cast<ZoGUIControl*>(prices.activityItem)})
+                    ShowControlIf(part, false, true);
+                continue;
+            }
+            // The count beside the tool it is of, the price beside the diamond it is paid in.
+            PutText(prices.number, "x" + std::to_string(quantity));
+            ShowIcon(prices.packIcon, ToolIcon(propId - TOOL_HAMMER, false));
+            ShowIcon(prices.priceIcon, kIconPriceDiamond);
+            PutText(prices.price, std::to_string(price));
             ShowControlIf(prices.discount, percent != 0, true);
             if (percent != 0) {
                 ShowControlIf(prices.activityItem, true, true);
@@ -249,6 +265,7 @@ void PuzzleGameUIImpl::RefreshBuyPage(int propId) {
                 PutText(prices.nowPrice, std::to_string(std::int64_t(price) * percent / 100));
                 ShowControlIf(prices.nowPrice, true, true);
             } else {
+                ShowControlIf(prices.activityItem, false, true);
                 ShowControlIf(prices.price, true, true);
             }
         }
@@ -259,6 +276,7 @@ void PuzzleGameUIImpl::RefreshBuyPage(int propId) {
         PutText(mUi.pan_Buytool.lab_Toolexplain, GameNetHandlerUtil::Text(prop->infoText));
         PutText(mUi.pan_Buytool.lab_Tooltipsmore, std::to_string(prop->useLimit));
     }
+    ShowIcon(mUi.pan_Buytool.picc_Diamond, kIconPriceDiamond);
     PutText(mUi.pan_Buytool.lab_Diamondnumber, std::to_string(static_cast<std::uint32_t>(player->GetDiamond())));
     ShowControlIf(mUi.pic_PauseBG, true, true);
 }

@@ -167,13 +167,16 @@ void PuzzleGameUIImpl::OnBound() {
     m_ToolPrices = {
         {ui.pan_Buytool.btn_Buytool1, ui.pan_Buytool.lab_Toolnumber1, ui.pan_Buytool.lab_Toolprice1,
          ui.pan_Buytool.lab_Toolthrough1, ui.pan_Buytool.lab_Toololdprice1, ui.pan_Buytool.lab_Toolnowprice1,
-         ui.pan_Buytool.lab_Activityitem1, ui.pan_Buytool.pan_discount1},
+         ui.pan_Buytool.lab_Activityitem1, ui.pan_Buytool.pan_discount1, ui.pan_Buytool.picc_Toolpack1,
+         ui.pan_Buytool.picc_Toolcoin1},
         {ui.pan_Buytool.btn_Buytool2, ui.pan_Buytool.lab_Toolnumber2, ui.pan_Buytool.lab_Toolprice2,
          ui.pan_Buytool.lab_Toolthrough2, ui.pan_Buytool.lab_Toololdprice2, ui.pan_Buytool.lab_Toolnowprice2,
-         ui.pan_Buytool.lab_Activityitem2, ui.pan_Buytool.pan_discount2},
+         ui.pan_Buytool.lab_Activityitem2, ui.pan_Buytool.pan_discount2, ui.pan_Buytool.picc_Toolpack2,
+         ui.pan_Buytool.picc_Toolcoin2},
         {ui.pan_Buytool.btn_Buytool3, ui.pan_Buytool.lab_Toolnumber3, ui.pan_Buytool.lab_Toolprice3,
          ui.pan_Buytool.lab_Toolthrough3, ui.pan_Buytool.lab_Toololdprice3, ui.pan_Buytool.lab_Toolnowprice3,
-         ui.pan_Buytool.lab_Activityitem3, ui.pan_Buytool.pan_discount3},
+         ui.pan_Buytool.lab_Activityitem3, ui.pan_Buytool.pan_discount3, ui.pan_Buytool.picc_Toolpack3,
+         ui.pan_Buytool.picc_Toolcoin3},
     };
     m_lab_ToolTime = {ui.pan_Buytool.lab_ToolTime1, ui.pan_Buytool.lab_ToolTime2, ui.pan_Buytool.lab_ToolTime3};
     m_rt_ToolTime = {ui.pan_Buytool.rt_ToolTime1, ui.pan_Buytool.rt_ToolTime2, ui.pan_Buytool.rt_ToolTime3};

@@ -66,6 +66,9 @@ struct ToolPrice {
     ZoGUILabel* nowPrice = nullptr;
     ZoGUILabel* activityItem = nullptr;
     ZoGUIPanel* discount = nullptr;
+    // The tool drawn beside the pack's count and the diamond beside its price.
+    ZoGUIPictureCondition* packIcon = nullptr;
+    ZoGUIPictureCondition* priceIcon = nullptr;
 };
 
 // One slot of the tool bar (a "pan_tool<n>" of "pan_Down") given to a tool kind in use.

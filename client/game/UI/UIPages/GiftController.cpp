@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ActivitySystem.h"
+#include "ControlAdaptor.h"
 #include "ControlLookup.h"
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
@@ -27,6 +28,39 @@
 namespace VeyGame {
 
 namespace {
+
+// A control's place and size in its holder, in pixels.
+ZoVector2 PixelPlace(const ZoGUIControl* control) { return control->mRenderPT.ToReal(control->mAcceptPTLS); }
+ZoVector2 PixelSize(const ZoGUIControl* control) { return control->mRenderSZ.ToReal(control->mAcceptSZLS); }
+
+// Centres the control across at x in its holder, on its own row; with a width the control takes it.
+void CentreAcross(ZoGUIControl* control, float x, float width = 0.0f) {
+    if (control == nullptr) return;
+    ZoVector2 size = PixelSize(control);
+    if (width > 0.0f && size.x != width) {
+        size.x = width;
+        ControlAdaptor::SetRenderSize(control, size);
+    }
+    ControlAdaptor::SetRenderPosition(control, ZoVector2(x - size.x / 2.0f, PixelPlace(control).y));
+}
+
+// A box shows a reward of one part in its middle, and one of two parts side by side, each part (its
+// picture over its count) in a half of the box, so that the two counts are not drawn over each other.
+void LayOutRewardParts(GiftBoxControlInfo& box, std::size_t parts) {
+    ZoGUIControl* holder = box.gift != nullptr ? box.gift->mParent : nullptr;
+    if (holder == nullptr) return;
+    const float width = PixelSize(holder).x;
+    const bool two = parts >= 2;
+    const float first = two ? width / 4.0f : width / 2.0f;
+    const float second = width * 3.0f / 4.0f;
+    const float countWidth = two ? width / 2.0f : width;
+    CentreAcross(box.gift, first);
+    CentreAcross(box.number, first, countWidth);
+    CentreAcross(box.disappearNumber, first, countWidth);
+    CentreAcross(box.otherGift, second);
+    CentreAcross(box.otherNumber, second, width / 2.0f);
+    CentreAcross(box.otherDisappearNumber, second, width / 2.0f);
+}
 
 // The button kind of each state.
 constexpr int kStateKinds[] = {kMessageButtonClaim, kMessageButtonNextBox, kMessageButtonOk};
@@ -327,6 +361,7 @@ void GiftController::GiftBoxAnimCallBack(int, void* control) {
             const bool picked = record.opened != 0;
             const int rewardId = picked ? activity->mGrantedReward : activity->GetRandomRewardId();
             activity->GetActiveBoxRewardById(rewardId).GetRewardDataList(kinds, ids, counts);
+            LayOutRewardParts(record, kinds.size());
             for (size_t j = 0; j < kinds.size() && j < 2; ++j) {
                 ZoGUIPictureCondition* picture = j == 0 ? record.gift : record.otherGift;
                 ZoGUILabel* pickedLabel = j == 0 ? record.number : record.otherNumber;

@@ -189,6 +189,16 @@ TEST_F(ResultBonus, TheBonusStagesMoneyPanelUsesTheMembershipRowWhenAPercentageA
         if (c.percent != nullptr) {
             EXPECT_EQ(c.percent, ScoreUi(page).pan_mycoin_lab_VipAddNum->GetTextA());
         }
+        // Each figure says what it counts: the gold won, the pet's share and the membership's.
+        EXPECT_TRUE(Shown("lab_RichMoneyTip"));
+        EXPECT_EQ("gold won", Label("lab_RichMoneyTip"));
+        ZoGUILabel* petTip = c.row2 ? ScoreUi(page).lab_shadow2 : ScoreUi(page).lab_shadow1;
+        ZoGUILabel* unusedTip = c.row2 ? ScoreUi(page).lab_shadow1 : ScoreUi(page).lab_shadow2;
+        EXPECT_TRUE(petTip->mVisible);
+        EXPECT_EQ("pet bonus", petTip->GetTextA());
+        EXPECT_FALSE(unusedTip->mVisible);
+        EXPECT_EQ(c.row2, ScoreUi(page).pan_mycoin_lab_VipAddtips->mVisible);
+        EXPECT_EQ("member bonus", ScoreUi(page).pan_mycoin_lab_VipAddtips->GetTextA());
     }
     page->mIsBonusStage = false;
 }

@@ -435,7 +435,7 @@ TEST_F(ActivityCentreTest, TaskRowsShowTheirStatesAndRewards) {
             }
         }
     }
-    EXPECT_EQ("1 / 3", PageTest::ControlOrFail<ZoGUIProgressBar>(TaskRow(0), "ProgressBar_task")->GetTextA());
+    EXPECT_EQ("Done: 1 / 3", PageTest::ControlOrFail<ZoGUIProgressBar>(TaskRow(0), "ProgressBar_task")->GetTextA());
     EXPECT_EQ("50",
               PageTest::ControlOrFail<ZoGUILabel>(FindControl<ZoGUIPanel>(TaskRow(0), "pan_task1"), "lab_RewardAmount")
                   ->GetTextA());
@@ -476,16 +476,25 @@ TEST_F(ActivityCentreTest, RewardKindsAndAnEmptyTarget) {
     EXPECT_TRUE(pet->mVisible);
     EXPECT_FALSE(picture->mVisible);
 
-    // A task whose target is 0 shows an empty bar.
-    FakeReplies::SampleActivityEntry tasks = mActivity.activities[1];
-    tasks.tasks[0].current = 4;
-    tasks.tasks[0].target = 0;
-    Server().Send(FakeReplies::ActivityBodyPush(tasks, static_cast<std::uint32_t>(Sample().serverTime)));
-    Frames(2);
-    auto* bar = FindControl<ZoGUIProgressBar>(TaskRow(0), "ProgressBar_task");
-    ASSERT_NE(nullptr, bar);
-    EXPECT_EQ(0.0f, bar->mProgress);
-    EXPECT_EQ("4 / 0", bar->GetTextA());
+    // A task's bar says what is done of its count, never more than the count; a task whose target
+    // is 0 has no count: an empty bar that says what is done alone.
+    const struct {
+        std::uint32_t current, target;
+        float progress;
+        const char* text;
+    } kBars[] = {{1, 3, 1.0f / 3.0f, "Done: 1 / 3"}, {5, 3, 1.0f, "Done: 3 / 3"}, {4, 0, 0.0f, "Done: 4"}};
+    for (const auto& c : kBars) {
+        SCOPED_TRACE(std::to_string(c.current) + " of " + std::to_string(c.target));
+        FakeReplies::SampleActivityEntry tasks = mActivity.activities[1];
+        tasks.tasks[0].current = c.current;
+        tasks.tasks[0].target = c.target;
+        Server().Send(FakeReplies::ActivityBodyPush(tasks, static_cast<std::uint32_t>(Sample().serverTime)));
+        Frames(2);
+        auto* bar = FindControl<ZoGUIProgressBar>(TaskRow(0), "ProgressBar_task");
+        ASSERT_NE(nullptr, bar);
+        EXPECT_FLOAT_EQ(c.progress, bar->mProgress);
+        EXPECT_EQ(c.text, bar->GetTextA());
+    }
 }
 
 TEST_F(ActivityCentreTest, ClaimingATaskMarksItsRow) {

@@ -168,6 +168,12 @@ TEST_F(GiftBoxTest, APickedBoxRevealsItsRewardAndIsClaimed) {
     EXPECT_EQ("x200", picked.number->GetTextA());
     EXPECT_EQ(0u, picked.gift->mIndex);
     EXPECT_FALSE(picked.disappearNumber->mVisible);
+    // A reward of one thing stands in the middle of its box.
+    const ZoRect around = picked.background->GetOwnRealRTAbs();
+    EXPECT_NEAR(around.left + around.right, picked.gift->GetOwnRealRTAbs().left + picked.gift->GetOwnRealRTAbs().right,
+                2);
+    EXPECT_NEAR(around.left + around.right,
+                picked.number->GetOwnRealRTAbs().left + picked.number->GetOwnRealRTAbs().right, 2);
     for (int other : {0, 2}) {
         GiftBoxControlInfo& box = Box()->GetGiftBoxes()[size_t(other)];
         EXPECT_TRUE(box.disappearNumber->mVisible) << other;
@@ -274,6 +280,38 @@ TEST_F(GiftBoxTest, ARewardWithNoPartsIsStillClaimed) {
     auto* confirm = FindControl<ZoGUIButton>(Panel(GiftController::kOpenPanel), "btn_ConfirmCon");
     ASSERT_NE(nullptr, confirm);
     EXPECT_TRUE(confirm->mVisible) << "the player can go on";
+}
+
+// A box whose reward gives two things (6: five diamonds and a tool) shows both side by side, each
+// picture over its own count inside the box.
+TEST_F(GiftBoxTest, ATwoPartRewardShowsItsPartsSideBySide) {
+    ASSERT_TRUE(InLobby());
+    AnswerClaimsWith(0);
+    Activity()->mGrantedReward = 6;
+    ASSERT_TRUE(Press("btn_giftLV2"));
+    Frames(3);
+    ASSERT_TRUE(PickBox(1));
+    GiftBoxControlInfo& picked = Box()->GetGiftBoxes()[1];
+    ASSERT_TRUE(picked.number->mVisible);
+    ASSERT_TRUE(picked.otherNumber->mVisible);
+    EXPECT_EQ("x5", picked.number->GetTextA());
+    EXPECT_EQ("x1", picked.otherNumber->GetTextA());
+    ASSERT_TRUE(picked.gift->mVisible);
+    ASSERT_TRUE(picked.otherGift->mVisible);
+    const ZoRect box = picked.background->GetOwnRealRTAbs();
+    const ZoRect firstCount = picked.number->GetOwnRealRTAbs();
+    const ZoRect secondCount = picked.otherNumber->GetOwnRealRTAbs();
+    const ZoRect firstPicture = picked.gift->GetOwnRealRTAbs();
+    const ZoRect secondPicture = picked.otherGift->GetOwnRealRTAbs();
+    EXPECT_LE(firstCount.right, secondCount.left) << "the counts side by side";
+    EXPECT_LE(firstPicture.right, secondPicture.left) << "the pictures side by side";
+    for (const ZoRect& part : {firstCount, secondCount, firstPicture, secondPicture}) {
+        EXPECT_GE(part.left, box.left);
+        EXPECT_LE(part.right, box.right);
+    }
+    // Each count stands under its own picture.
+    EXPECT_NEAR(firstPicture.left + firstPicture.right, firstCount.left + firstCount.right, 2);
+    EXPECT_NEAR(secondPicture.left + secondPicture.right, secondCount.left + secondCount.right, 2);
 }
 
 TEST(GiftBoxRewards, PartsAndTheirPictures) {

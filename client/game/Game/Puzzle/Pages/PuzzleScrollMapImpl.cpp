@@ -15,6 +15,7 @@
 #include "Player.h"
 #include "PlayerUrlUtil.h"
 #include "PopupGUI.h"
+#include "PuzzleCommonHeadImpl.h"
 #include "PuzzleSystem.h"
 #include "PuzzleWindowComp.h"
 #include "SignedInPlayer.h"
@@ -132,6 +133,7 @@ void PuzzleScrollMapImpl::ControlShow(int worldType) {
             m_ScrollMapHelper.ScrollToLastPoint();
         }
     }
+    KeepAllPassTipInView();
     if (mSmallMaps.empty()) {
         if (mPuzzleWindowComp != nullptr) mPuzzleWindowComp->RollBack();
         return;
@@ -226,6 +228,16 @@ void PuzzleScrollMapImpl::SwipSmallMap(int mapId) {
 void PuzzleScrollMapImpl::ReqMapStageBestReank(int mapId) {
     const PageAsking asking(PanelType_PuzzleScrollMap);
     if (mPuzzleWindowComp != nullptr) mPuzzleWindowComp->ReqStageBestRank(MapIDStruct{0, mapId});
+}
+
+void PuzzleScrollMapImpl::KeepAllPassTipInView() {
+    if (mAllPassTip == nullptr || !mAllPassTip->mVisible || !IsPassMaxPuzzle()) return;
+    // The view that stands on the last lock may leave the tip above the screen, where no tap reaches
+    // it: the map scrolls down until the tip stands below the head bar.
+    ZoGUIControl* headPage =
+        PanelCenter::self != nullptr ? PanelCenter::self->GetPanel(PanelType_PuzzleCommonHead, false) : nullptr;
+    const auto* head = ZoDynamicCast<PuzzleCommonHeadImpl>(headPage);
+    m_ScrollMapHelper.BringIntoViewBelow(mAllPassTip, head != nullptr ? head->GetBarBottom() : 0.0f);
 }
 
 bool PuzzleScrollMapImpl::IsPassMaxPuzzle() const {

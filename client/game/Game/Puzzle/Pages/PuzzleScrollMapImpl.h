@@ -84,6 +84,9 @@ public:
     void UpdateSendHeartList();
     void UnAcceptHeartConform(int button, void* data);
     bool IsPassMaxPuzzle() const;
+    // With every stage passed, scrolls the map so that the all-passed tip at the last lock stands on
+    // the screen below the head bar.
+    void KeepAllPassTipInView();
 
     // ---- Avatars ----
     static void UserImage_CallBack(const char* openId, int result);

@@ -315,6 +315,25 @@ void ScrollMapHelper::ScrollToLock(int mapId, bool centre) {
     }
 }
 
+void ScrollMapHelper::BringIntoViewBelow(const ZoGUIControl* item, float margin) {
+    if (item == nullptr || m_pScrollPanel == nullptr) return;
+    // The item's place on the strip: its own and its holders' places up to the scroll panel.
+    float top = 0.0f;
+    const ZoGUIControl* control = item;
+    for (; control != nullptr && control != m_pScrollPanel; control = control->mParent) {
+        top += control->mRenderPT.ToReal(control->mAcceptPTLS).y;
+    }
+    if (control == nullptr) return;
+    const float highest = std::max(top - margin, 0.0f);
+    if (m_ScrollValue <= highest) return;
+    // The top map's cap keeps the view below its last stage; the item may come down past it.
+    if (float(m_pScrollPanel->mVMinScrollValue) > highest) m_pScrollPanel->SetVMinScrollValue(long(highest));
+    StopScrollMap();
+    JumpTo(highest, false);
+    // The view moves within the item's map, which stays the map in view: nothing is asked again.
+    RefreshAttachItems();
+}
+
 void ScrollMapHelper::ScrollToLastPoint() {
     StopScrollMap();
     m_DrapDetal = 0;

@@ -90,6 +90,9 @@ public:
     void ScrollToLastPoint();
     // Stops a running scroll motion of the scroll panel.
     void StopScrollMap();
+    // Scrolls the view up, when needed, so that item (a control on the map's strip) stands at least
+    // margin pixels below the view's top edge; an item off the strip is left alone.
+    void BringIntoViewBelow(const ZoGUIControl* item, float margin);
     // The map covering most of the view; -1 without maps.
     int GetCurMainMapID() const;
     void RefreshAttachItems();

@@ -516,6 +516,18 @@ TEST_F(HudTools, CountsShowGiftsOwnedItemsAndPurchases) {
     mPage->RefreshItem(5, 3);
     EXPECT_EQ("10", Text(Slot(5).toolNumber));
     EXPECT_EQ("+3", Text(VeyGame::FindControl<ZoGUILabel>(Slot(5).panel, "lab_Shinenumber")));
+    ASSERT_TRUE(Visible(Slot(5).effect)) << "the purchase flashes on its slot";
+    // The flash goes once it has played; the slot's count says what is held.
+    Frames(60);
+    EXPECT_FALSE(Visible(Slot(5).effect));
+    EXPECT_TRUE(Visible(Slot(5).toolNumber));
+    EXPECT_EQ("10", Text(Slot(5).toolNumber));
+    // A second purchase flashes again.
+    mPage->RefreshItem(5, 1);
+    EXPECT_TRUE(Visible(Slot(5).effect));
+    EXPECT_EQ("+1", Text(VeyGame::FindControl<ZoGUILabel>(Slot(5).panel, "lab_Shinenumber")));
+    Frames(60);
+    EXPECT_FALSE(Visible(Slot(5).effect));
 }
 
 // ---- The tool buy page ----
@@ -530,9 +542,9 @@ TEST_F(HudTools, TheToolPageShowsAndSendsTheRunningLimitedOffer) {
     ASSERT_EQ(1u, mShown.pan_Buytool.picc_Toolicon->mBackFrames.size());
     EXPECT_EQ(static_cast<std::uint32_t>(VeyGame::kIconBuyToolHammer),
               mShown.pan_Buytool.picc_Toolicon->mBackFrames[0].mFrame.mFrameID);
-    EXPECT_EQ("5", Text(mPage->m_ToolPrices[1].number));
+    EXPECT_EQ("x5", Text(mPage->m_ToolPrices[1].number));
     EXPECT_EQ("20", Text(mPage->m_ToolPrices[1].price));
-    EXPECT_EQ("1", Text(mPage->m_ToolPrices[0].number)) << "row 1 sells the shop record's offer";
+    EXPECT_EQ("x1", Text(mPage->m_ToolPrices[0].number)) << "row 1 sells the shop record's offer";
     ZoGUIRichText* clock = mPage->m_rt_ToolTime[1];
     ASSERT_TRUE(Visible(clock));
     EXPECT_FALSE(Visible(mPage->m_rt_ToolTime[0]));
@@ -550,7 +562,7 @@ TEST_F(HudTools, TheToolPageShowsAndSendsTheRunningLimitedOffer) {
     // Once the offer is over the page shows the shop record again.
     SetClock(kNow + 86400 + 3600 + 62);
     Frames(2);
-    EXPECT_EQ("3", Text(mPage->m_ToolPrices[1].number));
+    EXPECT_EQ("x3", Text(mPage->m_ToolPrices[1].number));
     EXPECT_EQ("30", Text(mPage->m_ToolPrices[1].price));
     Frames(2);
     EXPECT_FALSE(Visible(mPage->m_rt_ToolTime[1]));
@@ -622,8 +634,44 @@ TEST_F(HudTools, APurchaseThatTimesOutShowsItsMessageOnTheRoundPageAndItGoesWith
 }
 
 TEST_F(HudTools, BackClosesTheToolPageAndAnUnsoldRowBuysNothing) {
+    VeyGame::SignedInPlayer()->SetDiamond(110);
     mPage->RefreshBuyPage(5);
     Frames(2);
+    // What the page shows says what it counts: the diamonds held beside the diamond, each pack's
+    // count beside the tool, its price beside the diamond, the uses a stage allows under a caption.
+    const auto& page = mShown.pan_Buytool;
+    const auto icon = [](const ZoGUIControl* control) {
+        return control != nullptr && control->mVisible && control->mBackFrames.size() == 1
+                   ? static_cast<int>(control->mBackFrames[0].mFrame.mFrameID)
+                   : -1;
+    };
+    EXPECT_EQ("110", Text(page.lab_Diamondnumber));
+    EXPECT_TRUE(Visible(page.lab_Diamondtip));
+    EXPECT_EQ(static_cast<int>(VeyGame::kIconPriceDiamond), icon(page.picc_Diamond));
+    EXPECT_EQ("1", Text(page.lab_Tooltipsmore));
+    EXPECT_TRUE(Visible(page.lab_Tooltipsmoretip));
+    const struct {
+        const char* count;
+        const char* price;
+    } kSold[] = {{"x1", "12"}, {"x3", "33"}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i + 1);
+        const ToolPrice& row = mPage->m_ToolPrices[i];
+        EXPECT_TRUE(Visible(row.number));
+        EXPECT_EQ(kSold[i].count, Text(row.number));
+        EXPECT_EQ(static_cast<int>(VeyGame::kIconToolSwap), icon(row.packIcon));
+        EXPECT_TRUE(Visible(row.price));
+        EXPECT_EQ(kSold[i].price, Text(row.price));
+        EXPECT_EQ(static_cast<int>(VeyGame::kIconPriceDiamond), icon(row.priceIcon));
+        EXPECT_TRUE(Visible(row.buy));
+    }
+    // Row 3 of the swap is not sold: the row is not drawn.
+    const ToolPrice& unsold = mPage->m_ToolPrices[2];
+    for (const ZoGUIControl* part :
+         {static_cast<const ZoGUIControl*>(unsold.number), static_cast<const ZoGUIControl*>(unsold.price),
+          static_cast<const ZoGUIControl*>(unsold.buy), static_cast<const ZoGUIControl*>(unsold.discount),
+          static_cast<const ZoGUIControl*>(unsold.packIcon), static_cast<const ZoGUIControl*>(unsold.priceIcon)})
+        EXPECT_FALSE(Visible(part));
     Clear();
     Click(BuyTool(3));
     EXPECT_EQ(1, Count(mManager->seen, 298)) << "the click is taken";

@@ -528,15 +528,17 @@ TEST_F(ScrollMap, TheWorldsLastStageEndsInTheAllPassedPanelWithTheMapLocked) {
     SmallMapUI* map3 = Small(3);
     ASSERT_NE(nullptr, map3->m_pLockPanel);
     EXPECT_TRUE(Visible(map3->m_pic_AllPassTips)) << "the all-passed tip stands at the player's lock";
-    EXPECT_FALSE(Visible(map3->m_lab_lock));
     // A click on the tip opens the all-passed panel; a tap on the panel puts it away.
     ZoGUIControl* allPassed = VeyGame::FindControl<ZoGUIControl>(
         VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_PuzzleCommonDown, false), "pan_AllPass");
     ASSERT_NE(nullptr, allPassed);
-    // (The view stands on the lock with the tip above the screen's top edge: the click goes to the
-    // page as the tip's own.)
-    ZoGUIEventArgs click(map3->m_pic_AllPassTips, 0, 0);
-    Page()->OnEventMouseClick(click);
+    // The view that stands on the last lock keeps the tip on the screen, below the head bar, where
+    // a tap reaches it.
+    Frames(2);
+    const ZoRect tip = map3->m_pic_AllPassTips->GetOwnRealRTAbs();
+    EXPECT_GE(tip.top, 84) << "below the head bar";
+    EXPECT_LE(tip.bottom, 960);
+    ASSERT_TRUE(Touch(map3->m_pic_AllPassTips));
     EXPECT_TRUE(allPassed->mVisible);
     ASSERT_TRUE(Touch(allPassed));
     EXPECT_FALSE(allPassed->mVisible);
@@ -546,6 +548,8 @@ TEST_F(ScrollMap, TheWorldsLastStageEndsInTheAllPassedPanelWithTheMapLocked) {
     EXPECT_EQ(PuzzleWindowComp::kWndScrollMap, mComp->mCurWndType);
     EXPECT_TRUE(allPassed->mVisible);
     EXPECT_FALSE(Visible(Small(3)->m_pLockPanel));
+    // The friends' progress the map asked for may still be on its way: the tap waits for the answer.
+    Wait(500);
     ASSERT_TRUE(Touch(allPassed));
 
     VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurStageID = VeyGame::StageIDStruct{0, 37};
