@@ -80,7 +80,9 @@ void PuzzleGameUIImpl::UpdateFightBossUIStatus() {
         SetProgress(mUi.pan_Top.proBar_Blood, static_cast<float>(life) / static_cast<float>(maxLife));
     }
 
+    // The anger bar says what it fills with while there is anger to fill: its flame and its caption.
     ShowControlIf(mUi.pan_Top.pic_Anger, maxAnger != 0, true);
+    ShowControlIf(mUi.pan_Top.lab_AngerTip, maxAnger != 0, true);
     if (maxAnger == 0) {
         SetProgress(mUi.pan_Top.proBar_Gas, 0.0f);
         return;

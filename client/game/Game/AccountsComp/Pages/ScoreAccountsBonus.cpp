@@ -154,7 +154,9 @@ void ScoreAccountsImpl::FillMoneyPanel() {
     ShowControlIf(mUi.pan_bonus, false, true);
     ShowControlIf(mUi.pan_ComboNum, false, true);
     ShowControlIf(mUi.pan_mycoin, true, true);
+    // No pets' map after a bonus stage: its strip goes with its caption.
     ShowControlIf(mUi.remotepic_Polaroid, false, true);
+    ShowControlIf(mUi.lab_MapTip, false, true);
     ShowControlIf(mUi.pic_CoinPicture, true, true);
     SetLabelText(mUi.lab_RichMoney, std::to_string(mBonusMoney));
     PetSystem* pets = nullptr;

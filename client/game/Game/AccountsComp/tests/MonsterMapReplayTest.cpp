@@ -264,7 +264,16 @@ TEST_F(MonsterMapReplay, TheScoreTakesTheBandOfThePolaroidsProportions) {
     EXPECT_EQ(frame.Height() * 640 / frame.Width(), band.Height());
     EXPECT_EQ(640, band.Width());
     EXPECT_NE(ZoGUIRemotePicture::kNoTexture, ScoreUi().remotepic_Polaroid->mTextureID) << "the capture shows";
+    // The strip shows the map near its own size, so that the bosses' names read as on the map, over
+    // the caption that says what it is and the button to the whole map.
+    EXPECT_GE(frame.Width() * 10, band.Width() * 9);
     ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Shown("remotepic_Polaroid"));
+    EXPECT_TRUE(Shown("lab_MapTip"));
+    EXPECT_EQ("Your pets on the map", Label("lab_MapTip"));
+    const ZoRect strip = ScoreUi().remotepic_Polaroid->GetOwnRealRTAbs();
+    EXPECT_LE(strip.bottom, ScoreUi().lab_MapTip->GetOwnRealRTAbs().top);
+    EXPECT_LE(ScoreUi().lab_MapTip->GetOwnRealRTAbs().bottom, ScoreUi().PVEMap_Button->GetOwnRealRTAbs().top);
     ASSERT_TRUE(Snapshot("timed_result_monster_polaroid"));
 }
 

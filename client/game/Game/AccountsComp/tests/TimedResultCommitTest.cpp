@@ -162,6 +162,8 @@ TEST_F(ResultScene, ABonusStageReportsItsCoinsAndShowsItsMoney) {
     EXPECT_EQ("860", Label("lab_RichMoney"));
     EXPECT_TRUE(Shown("pan_mycoin"));
     EXPECT_FALSE(Shown("pan_myscore"));
+    EXPECT_FALSE(Shown("remotepic_Polaroid"));
+    EXPECT_FALSE(Shown("lab_MapTip")) << "no pets' map after a bonus stage, nor its caption";
     Snapshot("timed_result_bonus_stage");
     VeyGame::SignedInPlayer()->SetBonusStageConfig(PkgCS::CSBonusStageStartRes{});
 }

@@ -37,6 +37,22 @@ TEST_F(TimedResult, ARoundCountsUpOnTheScorePageAndGoOnLeadsToTheLobbysRankPanel
     ASSERT_TRUE(Settle());
     EXPECT_EQ("30,000", Label("lab_Score"));
     EXPECT_EQ(AccountsComp::kDone, Accounts()->mCommitStatus);
+    // A result page: the headline, the score under its caption, the pets' map strip under its own,
+    // and go on, alone, in the middle of the page.
+    const struct {
+        const char* name;
+        const char* text;
+    } texts[] = {{"lab_Title", "Round over"},
+                 {"lab_ScoreCaption", "Score"},
+                 {"lab_MapTip", "Your pets on the map"},
+                 {"btn_Confirm", "Go on"}};
+    for (const auto& t : texts) {
+        SCOPED_TRACE(t.name);
+        EXPECT_TRUE(Shown(t.name));
+        EXPECT_EQ(t.text, Label(t.name));
+    }
+    const ZoRect goOn = Find(PanelType_ScoreAccounts, "btn_Confirm")->GetOwnRealRTAbs();
+    EXPECT_EQ(640, goOn.left + goOn.right) << "go on is centred";
     Snapshot("timed_result_score");
     EXPECT_EQ(1u, Sent(PkgCS::kCmdBattleReportReq).size());
 

@@ -297,6 +297,35 @@ TEST_F(ActivityCentreTest, ThePanelKindsAndTheirJumps) {
     EXPECT_EQ(std::to_string(local.tm_mon + 1) + "/" + std::to_string(local.tm_mday),
               shown.pan_bottom3_lab_date1->GetTextA());
     EXPECT_EQ(5u, shown.pan_bottom3_lab_time1->GetTextA().size()) << shown.pan_bottom3_lab_time1->GetTextA();
+    // Both periods read as one line that says what they are, "Runs from <start> to <end>", left to
+    // right in that order.
+    const struct {
+        unsigned tab;
+        std::vector<ZoGUILabel*> line;
+    } periods[] = {
+        {0,
+         {shown.pan_bottom3_lab_from, shown.pan_bottom3_lab_date1, shown.pan_bottom3_lab_time1,
+          shown.pan_bottom3_lab_to, shown.pan_bottom3_lab_date2, shown.pan_bottom3_lab_time2}},
+        {1,
+         {shown.pan_bottom4_lab_from, shown.pan_bottom4_lab_date1, shown.pan_bottom4_lab_time1,
+          shown.pan_bottom4_lab_to, shown.pan_bottom4_lab_date2, shown.pan_bottom4_lab_time2}},
+    };
+    for (const auto& period : periods) {
+        SCOPED_TRACE(period.tab);
+        PressTab(period.tab);
+        EXPECT_EQ("Runs from", period.line[0]->GetTextA());
+        EXPECT_EQ("to", period.line[3]->GetTextA());
+        for (std::size_t i = 0; i < period.line.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_TRUE(period.line[i]->mVisible);
+            EXPECT_FALSE(period.line[i]->GetTextA().empty());
+            if (i > 0) {
+                EXPECT_LE(period.line[i - 1]->GetOwnRealRTAbs().right, period.line[i]->GetOwnRealRTAbs().left);
+                EXPECT_EQ(period.line[i - 1]->GetOwnRealRTAbs().top, period.line[i]->GetOwnRealRTAbs().top);
+            }
+        }
+    }
+    PressTab(0);
     const std::string content = Label("lab_content");
     EXPECT_NE(std::string::npos, content.find("Double gold")) << content;
     EXPECT_EQ(std::string::npos, content.find("<y>")) << "colour tags become colours";

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -723,6 +724,27 @@ TEST_F(TimedRoundTest, ARoundFromTheLobbysStartButtonToTheResultScene) {
     EXPECT_GT(ai->Counters().playerPatches, patches) << "the moves reached the board through the page";
     EXPECT_GT(ai->roundValues->score, 0);
     EXPECT_EQ(std::to_string(ai->roundValues->score), Label("label_jifen"));
+    // Each figure of the head band says what it counts: the score, the seconds left and the three
+    // timers' seconds, each by the caption beside or over it.
+    struct Captioned {
+        const char* figure;
+        const char* caption;
+        const char* text;
+    };
+    const Captioned captions[] = {{"label_jifen", "lab_ScoreTip", "Score"},
+                                  {"lab_TimeNum", "lab_TimeTip", "Time"},
+                                  {"ProgressBar_Red", "lab_ComboTip", "Combo time"},
+                                  {"ProgressBar_Blue", "lab_GoodTip", "Good time"},
+                                  {"ProgressBar_White", "lab_PerfectTip", "Perfect time"}};
+    const auto captioned = [&] {
+        for (const Captioned& c : captions) {
+            SCOPED_TRACE(c.figure);
+            EXPECT_TRUE(Shown(c.figure));
+            EXPECT_TRUE(Shown(c.caption));
+            EXPECT_EQ(c.text, Label(c.caption));
+        }
+    };
+    captioned();
     Snapshot("timed_round_play");
 
     ASSERT_TRUE(FramesUntil([this] { return Shown("btn_pause"); }, 30));
@@ -730,6 +752,23 @@ TEST_F(TimedRoundTest, ARoundFromTheLobbysStartButtonToTheResultScene) {
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Shown("panel_Pause"));
     EXPECT_TRUE(Game::self->mPaused);
+    // The pause veil dims the round but is drawn under the head band's figures and their captions,
+    // which stay to be read: each stands before it among their siblings (the first drawn on top).
+    const ZoGUIControl* veil = Ui(Page()).pic_PauseBG;
+    EXPECT_TRUE(Shown("pic_PauseBG"));
+    const auto drawnAt = [&veil](const ZoGUIControl* control) {
+        const auto& siblings = veil->mParent->mChildren;
+        return std::distance(siblings.begin(), std::find(siblings.begin(), siblings.end(), control));
+    };
+    for (const Captioned& c : captions) {
+        for (const char* name : {c.figure, c.caption}) {
+            SCOPED_TRACE(name);
+            const ZoGUIControl* control = Find(name);
+            ASSERT_EQ(veil->mParent, control->mParent);
+            EXPECT_LT(drawnAt(control), drawnAt(veil));
+        }
+    }
+    captioned();
     Snapshot("timed_round_pause");
     ASSERT_TRUE(Press("btn_continue"));
     ASSERT_TRUE(Settle());
@@ -797,6 +836,7 @@ TEST_F(TimedRoundTest, ABonusStageCountsItsGoldUpToTheServersLimit) {
     EXPECT_TRUE(Shown("label_RichMoney"));
     EXPECT_TRUE(Shown("pic_IconFly"));
     EXPECT_FALSE(Shown("label_jifen"));
+    EXPECT_FALSE(Shown("lab_ScoreTip")) << "the gold, behind its coin, stands in the score's place";
     Page()->SetGoldCoinInBonusStage(1500);
     EXPECT_EQ("1200", Label("label_RichMoney"));
 }

@@ -127,6 +127,14 @@ TEST_F(HudConditions, ThreeConditionsShowTheirCountsPicturesAndTick) {
         EXPECT_EQ(pictures[i], row.icons[i]->mIndex) << i;
         EXPECT_TRUE(Visible(row.icons[i])) << i;
     }
+    // The row says what its pieces and counts are: its caption over them, as wide as the row's places.
+    const ZoGUILabel* caption = mShown.pan_Up.pan_PassCondition3_lab_GoalTip;
+    ASSERT_NE(nullptr, caption);
+    EXPECT_TRUE(Visible(caption));
+    EXPECT_EQ("Goals", Text(caption));
+    EXPECT_LE(caption->GetOwnRealRTAbs().bottom, row.icons[0]->GetOwnRealRTAbs().top);
+    EXPECT_LE(row.numbers[2]->GetOwnRealRTAbs().right, caption->GetOwnRealRTAbs().right);
+    EXPECT_EQ("Goal", Text(mShown.pan_Up.pan_PassCondition1_lab_GoalTip)) << "one goal alone";
     // Flying balloons aim at the balloon picture.
     EXPECT_EQ(row.icons[0], mPage->GetPassConditionControl(reinterpret_cast<void*>(48)));
     EXPECT_EQ(nullptr, mPage->GetPassConditionControl(reinterpret_cast<void*>(53)));
@@ -406,13 +414,19 @@ TEST_F(HudConditions, TheBossBarsFollowTheFight) {
         EXPECT_EQ(picture->GetOwnRealRTAbs().Width(), picture->mBackFrames[0].mFrame.GetFrameBounding().Width());
     }
     EXPECT_TRUE(Visible(mShown.pan_Top.pic_Anger));
+    EXPECT_TRUE(Visible(mShown.pan_Top.lab_AngerTip));
+    EXPECT_EQ("Pet power", Text(mShown.pan_Top.lab_AngerTip)) << "the anger bar says what it fills with";
+    EXPECT_LE(gas->GetOwnRealRTAbs().right, mShown.pan_Top.lab_AngerTip->GetOwnRealRTAbs().left);
+    EXPECT_LE(mShown.pan_Top.lab_AngerTip->GetOwnRealRTAbs().right, mShown.pan_Top.pic_Blood->GetOwnRealRTAbs().left);
 
-    // No anger limit: the normal bar empties, the bars stay as they are and the anger's icon goes.
+    // No anger limit: the normal bar empties, the bars stay as they are, and the anger's icon and
+    // caption go.
     SetFight(600, 900, 40, 0);
     mPage->UpdateFightBossUIStatus();
     EXPECT_FLOAT_EQ(0.0f, gas->mProgress);
     EXPECT_TRUE(Visible(gas));
     EXPECT_FALSE(Visible(mShown.pan_Top.pic_Anger));
+    EXPECT_FALSE(Visible(mShown.pan_Top.lab_AngerTip));
 
     // A boss that is down hides its life bar; a life without a maximum shows it unchanged.
     SetFight(0, 900, 0, 100);

@@ -228,12 +228,15 @@ void VeyGameUIImp::OnEventShow(ZoGUIEventArgs& args) {
     if (IsDeveloperMarkerOn("EnableGMCmd")) ShowAnimated(mUi.btn_Debug);
     Player* player = SignedInPlayer();
     if (player != nullptr && VeyRound::IsBonusStage()) {
+        // The gold stands in the score's place, behind its coin: the score's caption goes with it.
         HideAnimated(mUi.label_jifen);
+        HideAnimated(mUi.lab_ScoreTip);
         HideAnimated(mUi.pan_Money);
         ShowAnimated(mUi.label_RichMoney);
         SetLabelText(mUi.label_RichMoney, "0");
         ShowAnimated(mUi.pic_IconFly);
     } else {
+        ShowAnimated(mUi.lab_ScoreTip);
         SetLabelText(mUi.label_jifen, "0");
         SetLabelText(mUi.lab_Money, "0");
     }
