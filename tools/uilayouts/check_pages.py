@@ -28,10 +28,10 @@ resolved), every fault is printed as <file>:<line>: <what>, and the check fails 
   hit area over something drawn.
 With --pictures, the page tests' pictures in that folder are read with the side files their snapshots
 write beside them (<name>.texts: every shown text, its rect in picture pixels, size, ink, text, window
-and whether its control is enabled; <name>.pages: what took it, a page test or a run script, on a "# "
+and its control's state; <name>.pages: what took it, a page test or a run script, on a "# "
 line, then the pages shown):
 - every text of an enabled control is measured on the real pixels (a disabled one's, greyed, says it
-  does nothing now): the pixels of its box not of its ink's colour are its ground, which must read at
+  does nothing now; a passing effect's, a score flying off the board, is gone in a moment): the pixels of its box not of its ink's colour are its ground, which must read at
   the ratios above, a text large by the size it is drawn at in the picture (a text whose box shows
   nothing but its ink's colour, hidden by its ground or by a window over it, reads at 1:1); the texts of
   the windows drawn under a window that covers them (a veil, or a face over half the screen) are not
@@ -877,8 +877,8 @@ def unescape(field):
 
 def read_shown_texts(path):
     """The texts a page test's picture shows, from the side file beside it: (name, (x, y, w, h), size,
-    drawn size, r,g,b,a ink, text, window, enabled) each, back to front (a file without the last column
-    lists enabled texts); lines that do not read (a file being written) are left out."""
+    drawn size, r,g,b,a ink, text, window, whether it is read: its state neither "disabled" nor
+    "passing") each, back to front (a file without the last column lists enabled texts); lines that do not read (a file being written) are left out."""
     shown = []
     try:
         with open(path, encoding="utf-8") as f:
@@ -893,7 +893,7 @@ def read_shown_texts(path):
             box = tuple(float(v) for v in fields[1:5])
             ink = [float(v) for v in fields[7].split(",")]
             shown.append((fields[0], box, float(fields[5]), float(fields[6]), ink, unescape(fields[8]), fields[9],
-                          fields[10] != "disabled" if len(fields) == 11 else True))
+                          fields[10] not in ("disabled", "passing") if len(fields) == 11 else True))
         except ValueError:
             continue
     return shown

@@ -221,6 +221,8 @@ PICTURE_CASES = [
     # A disabled control's text is drawn greyed on purpose.
     ("a disabled control's greyed text is not read", [("a", (1, 0.95, 0.8), (0.85, 0.75, 0.6), [
         ("lab_A", BOX, 22, (0.85, 0.75, 0.6, 1), "Hello", "W", "disabled")], "1 P\n")], None),
+    ("a passing effect's faint text is not read", [("a", (1, 0.95, 0.8), (0.85, 0.75, 0.6), [
+        ("lab_A", BOX, 22, (0.85, 0.75, 0.6, 1), "1900", "W", "passing")], "1 P\n")], None),
     ("an enabled control's faint text is read", [("a", (1, 0.95, 0.8), (0.85, 0.75, 0.6), [
         ("lab_A", BOX, 22, (0.85, 0.75, 0.6, 1), "Hello", "W", "enabled")], "1 P\n")], "under 4.5:1"),
     # Card.page draws its card (hidden there: the code shows it) over its label lab_Under, its veil over
@@ -299,7 +301,7 @@ class Check(unittest.TestCase):
                         self.assertEqual(0, result.returncode, result.stderr)
                         self.assertIn("%d texts measured" % sum(
                             1 for s in shots for r in s[3] if r[1][0] < 200 and r[3][3] > 0 and r[5:6] != ("Under",)
-                            and r[5:6] != ("Card",) and r[6:] != ("disabled",)), result.stderr)
+                            and r[5:6] != ("Card",) and r[6:] not in (("disabled",), ("passing",))), result.stderr)
                     else:
                         self.assertEqual(1, result.returncode, result.stderr)
                         self.assertIn(words, result.stderr)

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "PanelCenter.h"
+#include "VeyTextHUD.h"
 #include "ZoFontImpl.h"
 #include "ZoGUIDesktop.h"
 #include "ZoGUILabel.h"
@@ -40,6 +41,20 @@ bool Enabled(const ZoGUIControl* control) {
     return true;
 }
 
+// Whether the control lies in a passing effect's text (a score or a hit flying off the board for a
+// moment): not a text that stays to be read.
+bool Passing(const ZoGUIControl* control) {
+    for (; control != nullptr; control = control->mParent) {
+        if (dynamic_cast<const VeyTextHUD*>(control) != nullptr) return true;
+    }
+    return false;
+}
+
+const char* StateOf(const ZoGUIControl* control) {
+    if (Passing(control)) return "passing";
+    return Enabled(control) ? "enabled" : "disabled";
+}
+
 void WriteTexts(std::ofstream& out, const ZoGUIControl* control, const std::string& window) {
     if (control == nullptr || !control->mVisible) return;
     if (const auto* label = dynamic_cast<const ZoGUILabel*>(control)) {
@@ -67,7 +82,7 @@ void WriteTexts(std::ofstream& out, const ZoGUIControl* control, const std::stri
             out << control->mName << '\t' << left << '\t' << top << '\t' << right - left << '\t' << bottom - top << '\t'
                 << label->mTextFontInfo.mSize << '\t' << label->GetRealFontInfo().mSize << '\t' << ink.r << ',' << ink.g
                 << ',' << ink.b << ',' << ink.a << '\t' << OneField(ZoStringUtil::UnicodeToUTF8(text)) << '\t' << window
-                << '\t' << (Enabled(control) ? "enabled" : "disabled") << '\n';
+                << '\t' << StateOf(control) << '\n';
         }
     }
     // Back to front, as they are drawn.

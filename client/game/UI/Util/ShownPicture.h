@@ -14,9 +14,10 @@ bool WriteShownPages(const std::string& path, const std::string& writer);
 // Every shown text, back to front as drawn: its control's name, the rect its lines are drawn in as far
 // as its clip leaves it drawn (in screen pixels; a text clipped away is left out), its size as described
 // and as drawn, its ink
-// (r,g,b,a), the text (tabs and line breaks escaped), the window it belongs to and whether it is enabled
-// (it and the controls it lies in; a disabled one is drawn greyed), one a line after a heading line; false
-// when it cannot be written.
+// (r,g,b,a), the text (tabs and line breaks escaped), the window it belongs to and its state: "enabled"
+// (it and the controls it lies in), "disabled" (drawn greyed) or "passing" (a passing effect's text, a
+// score flying off the board for a moment), one a line after a heading line; false when it cannot be
+// written.
 bool WriteShownTexts(const std::string& path);
 
 }  // namespace VeyGame

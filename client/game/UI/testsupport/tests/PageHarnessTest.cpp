@@ -29,6 +29,7 @@
 #include "PopupGUI.h"
 #include "ShownPicture.h"
 #include "SignedInPlayer.h"
+#include "VeyTextHUD.h"
 #include "WorldData.h"
 #include "WorldLoader.h"
 #include "ZoConfig.h"
@@ -218,7 +219,7 @@ TEST_F(PageHarnessTest, PressTakesTheControlOfItsNameThatLiesOnTheScreen) {
 }
 
 // The texts a picture shows, as written beside it: by the control's name, its fields (rect, sizes, ink,
-// text, window, whether it is enabled).
+// text, window, state: enabled, disabled or passing).
 std::vector<std::vector<std::string>> ShownTexts(const std::string& name) {
     const std::string path = ::testing::TempDir() + "/" + name + ".texts";
     EXPECT_TRUE(VeyGame::WriteShownTexts(path));
@@ -257,6 +258,18 @@ TEST_F(PageHarnessTest, AShownTextIsListedAtTheRectItsLinesAreDrawnInAsItsClipLe
     // The rank list's head row, its load-more button, is scrolled above the list and clipped away.
     EXPECT_TRUE(std::none_of(rows.begin(), rows.end(),
                              [](const std::vector<std::string>& row) { return !row.empty() && row[0] == "btn_Up"; }));
+    // A score flying off the board for a moment is listed as passing, not as a text to be read.
+    VeyGame::VeyTextHUDData flying;
+    flying.text = "1900";
+    flying.position = ZoVector2(320.0f, 400.0f);
+    flying.lifeTime = 1.0f;
+    ASSERT_NE(nullptr, VeyGame::VeyTextHUD::CreateInstance("ScoreComputeLabel", flying));
+    const auto withScore = ShownTexts("harness-lobby-score");
+    const auto score = std::find_if(withScore.begin(), withScore.end(), [](const std::vector<std::string>& row) {
+        return row.size() == 11 && row[8] == "1900";
+    });
+    ASSERT_NE(withScore.end(), score);
+    EXPECT_EQ("passing", (*score)[10]);
 }
 
 TEST_F(PageHarnessTest, BoxesAreReadAndAnsweredByTheirButtons) {
