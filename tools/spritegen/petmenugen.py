@@ -406,9 +406,7 @@ PET06_GUID = 2047
 SKILL_PAGE_COLUMNS = 5
 SKILL_PAGE_ROWS = 5
 SKILL_PAGE_DRAWN = 3 * CELL
-SKILL_COLOURS = [(230, 90, 80), (90, 190, 100), (80, 120, 230), (240, 200, 60), (190, 100, 220),
-                 (240, 150, 60), (70, 200, 200), (200, 120, 150)]
-# After the sixteen gems.
+# After sixteen cells left blank, where skills were once drawn as gems.
 SK_RING, SK_EMPTY, SK_BOOK, SK_LIGHT, SK_SHINE, SK_BLANK, SK_SPARK = range(16, 23)
 SKILL_ICONS = range(1, 9)
 BOOK_TEXT_ELEMENT = 36
@@ -425,13 +423,7 @@ def skill_page_pet06_frames():
 def skill_page_cell(ctx, cell):
     """Cell cell of the skill page's sheet, drawn in a CELL x CELL box at the origin."""
     c = CELL / 2
-    if cell < 16:
-        colour = SKILL_COLOURS[cell % 8]
-        if cell >= 8:
-            grey = sum(colour) // 3
-            colour = ((grey + 60) // 2 + 40,) * 3
-        artkit.shaded(ctx, lambda k: artkit.gem(k, c, c, 13.5), colour, c, c, 13.5)
-    elif cell == SK_RING:
+    if cell == SK_RING:
         artkit.rounded_rect(ctx, 2, 2, CELL - 4, CELL - 4, 5)
         artkit.stroke_path(ctx, (255, 215, 60), 2.5)
     elif cell == SK_EMPTY:
@@ -477,11 +469,12 @@ def skill_page_cell(ctx, cell):
 
 def skill_page_frames():
     """(name, [image ids drawn in order]): three list pictures per icon (normal, chosen, not learnt),
-    then the empty cell, the book, the light, the shine, a blank and a sparkle."""
+    then the empty cell, the book, the light, the shine, a blank and a sparkle. The skill itself is its
+    icon of the icon table, which the page draws beneath these: a chosen skill's picture is the ring
+    round it, the others are blank."""
     frames = []
     for n in SKILL_ICONS:
-        frames += [(f"SkillCell_{n}_0", [n - 1]), (f"SkillCell_{n}_1", [SK_RING, n - 1]),
-                   (f"SkillCell_{n}_2", [n + 7])]
+        frames += [(f"SkillCell_{n}_0", [SK_BLANK]), (f"SkillCell_{n}_1", [SK_RING]), (f"SkillCell_{n}_2", [SK_BLANK])]
     frames += [("SkillCell_Empty", [SK_EMPTY]), ("SkillBook", [SK_BOOK]), ("SkillLight", [SK_LIGHT]),
                ("SkillShine", [SK_SHINE]), ("SkillBlank", [SK_BLANK]), ("SkillSparkle", [SK_SPARK])]
     return frames

@@ -28,6 +28,16 @@ constexpr IconId kMailIcons[] = {kIconMailGift,       kIconMailStageItems, kIcon
 constexpr IconId kActivityTabIcons[] = {kIconTabDaily, kIconTabGold, kIconTabChallenge, kIconTabStory,
                                         kIconTabNews,  kIconTabGift, kIconTabStars,     kIconTabTimed};
 
+// The pet skills by picture number, a row per size in the order of SkillIconSize.
+constexpr IconId kSkillIcons[][5] = {
+    {kIconSkillSecondWind, kIconSkillGoldRush, kIconSkillSlowTime, kIconSkillShadowStep, kIconSkillTwinStrike},
+    {kIconSkillSlotSecondWind, kIconSkillSlotGoldRush, kIconSkillSlotSlowTime, kIconSkillSlotShadowStep,
+     kIconSkillSlotTwinStrike},
+    {kIconSkillCellSecondWind, kIconSkillCellGoldRush, kIconSkillCellSlowTime, kIconSkillCellShadowStep,
+     kIconSkillCellTwinStrike},
+    {kIconSkillInfoSecondWind, kIconSkillInfoGoldRush, kIconSkillInfoSlowTime, kIconSkillInfoShadowStep,
+     kIconSkillInfoTwinStrike}};
+
 template <std::size_t N>
 IconId ByPropId(const IconId (&icons)[N], int propId) {
     return propId >= 1 && static_cast<std::size_t>(propId) <= N ? icons[propId - 1] : kNoIcon;
@@ -43,11 +53,17 @@ IconId MailIcon(int number) { return ByPropId(kMailIcons, number + 1); }
 
 IconId ActivityTabIcon(int number) { return ByPropId(kActivityTabIcons, number + 1); }
 
+IconId SkillIcon(int picture, SkillIconSize size) {
+    return ByPropId(kSkillIcons[static_cast<std::size_t>(size)], picture);
+}
+
 IconId TimedItemIcon(int propId, bool small) {
     return small ? ByPropId(kSmallTimedItemIcons, propId) : ByPropId(kTimedItemIcons, propId);
 }
 
-bool ShowIcon(ZoGUIControl* control, IconId icon, const ZoColor& colour) {
+namespace {
+
+bool ShowIconFrame(ZoGUIControl* control, IconId icon, const ZoColor& colour, bool alone) {
     if (control == nullptr) return false;
     ZoGUIFrameRef shown = ZoGUIFrameRef::Invalid;
     if (icon != kNoIcon) {
@@ -65,11 +81,21 @@ bool ShowIcon(ZoGUIControl* control, IconId icon, const ZoColor& colour) {
         control->mBackFrames.emplace_back(shown, colour);
         control->mDrawFrame = true;
     }
-    if (auto* condition = ZoDynamicCast<ZoGUIPictureCondition>(control)) {
+    if (auto* condition = ZoDynamicCast<ZoGUIPictureCondition>(control); condition != nullptr && alone) {
         condition->mRenderDataList.clear();
     }
     control->Redraw();
     return true;
+}
+
+}  // namespace
+
+bool ShowIcon(ZoGUIControl* control, IconId icon, const ZoColor& colour) {
+    return ShowIconFrame(control, icon, colour, true);
+}
+
+bool ShowIconUnder(ZoGUIControl* control, IconId icon, const ZoColor& colour) {
+    return ShowIconFrame(control, icon, colour, false);
 }
 
 }  // namespace VeyGame

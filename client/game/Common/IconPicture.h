@@ -10,6 +10,9 @@ namespace VeyGame {
 // The sprite file, below the menu sprite folder, whose frames the icons of IconId are.
 inline constexpr const char* kIconSpriteFile = "ThemeArt.zoSprite";
 
+// The tint of an icon shown greyed: a thing not to be had yet, such as a pet skill not learnt.
+inline constexpr ZoColor kIconGreyed{0.45f, 0.45f, 0.45f, 1.0f};
+
 // No icon: what the look-ups below give for a kind the icon table has no picture of.
 inline constexpr IconId kNoIcon = static_cast<IconId>(-1);
 
@@ -34,9 +37,21 @@ IconId MailIcon(int number);
 // 2 a challenge, 3 a story, 4 news, 5 a gift, 6 stars, 7 a timed event); kNoIcon for another number.
 IconId ActivityTabIcon(int number);
 
+// The sizes a pet skill's icon is drawn at: the 60 pixels of the pet overview's slots, the 90 of the skill
+// page's carried-skill slots, the 100 of its list's cells and the 120 of its detail panel.
+enum class SkillIconSize { kSmall, kSlot, kCell, kInfo };
+
+// The icon of a pet skill by its picture number, the display value the server gives the skill (1 Second
+// Wind, 2 Gold Rush, 3 Slow Time, 4 Shadow Step, 5 Twin Strike), at the size; kNoIcon for another number.
+IconId SkillIcon(int picture, SkillIconSize size);
+
 // Shows the icon as the control's only picture, tinted by colour (white: as drawn), or with kNoIcon
 // no picture; a picture condition's own list of pictures is no longer drawn. The control is not
 // owned. False, and nothing changed, when the control is null or the icon's frame is not found.
 bool ShowIcon(ZoGUIControl* control, IconId icon, const ZoColor& colour = ZoColor::White);
+
+// Shows the icon as the control's background picture, tinted by colour, or with kNoIcon none, as ShowIcon
+// does, but a picture condition keeps drawing the picture its index chooses over it (a mark over the icon).
+bool ShowIconUnder(ZoGUIControl* control, IconId icon, const ZoColor& colour = ZoColor::White);
 
 }  // namespace VeyGame
