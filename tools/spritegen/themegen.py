@@ -1159,6 +1159,30 @@ def draw_twin_strike(ctx, cx, cy, r):
         ctx.restore()
 
 
+def draw_ticket(ctx, cx, cy, r):
+    """A ticket: a gold slip with notched sides and a dashed tear line."""
+    left, top, w, h = cx - r * 0.85, cy - r * 0.48, r * 1.7, r * 0.96
+    ctx.move_to(left, top)
+    ctx.line_to(left + w, top)
+    ctx.line_to(left + w, cy - r * 0.16)
+    ctx.arc_negative(left + w, cy, r * 0.16, -math.pi / 2, math.pi / 2)
+    ctx.line_to(left + w, top + h)
+    ctx.line_to(left, top + h)
+    ctx.line_to(left, cy + r * 0.16)
+    ctx.arc_negative(left, cy, r * 0.16, math.pi / 2, -math.pi / 2)
+    ctx.close_path()
+    shape = ctx.copy_path()
+    artkit.shaded(ctx, lambda c: c.append_path(shape), (240, 170, 50), cx, cy, r * 0.8, gloss=False)
+    ctx.move_to(left + w * 0.7, top + r * 0.1)
+    ctx.line_to(left + w * 0.7, top + h - r * 0.1)
+    ctx.set_dash([max(1.5, r * 0.1), max(1.5, r * 0.08)])
+    artkit.stroke_path(ctx, (150, 90, 20), max(1.0, r * 0.06))
+    ctx.set_dash([])
+    artkit.star(ctx, left + w * 0.36, cy, r * 0.26, 0.5)
+    artkit.rgb(ctx, (255, 246, 200))
+    ctx.fill()
+
+
 # What each art name of the icon table draws, centred on (cx, cy) within the radius r.
 KIND_ART = {"extra_moves": draw_extra_moves, "color_bomb": draw_color_bomb, "striped_candy": draw_striped_candy,
             "hammer": draw_hammer, "shuffle": draw_shuffle, "extra_time": draw_extra_time, "bomb_start": draw_bomb,
@@ -1169,6 +1193,7 @@ KIND_ART = {"extra_moves": draw_extra_moves, "color_bomb": draw_color_bomb, "str
             "shop_points": artkit.points_icon, "gold": artkit.coin, "items": draw_items, "calendar": draw_calendar,
             "cup": artkit.cup_icon, "book": draw_book, "megaphone": draw_megaphone, "star": artkit.gold_star,
             "timer": lambda ctx, cx, cy, r: artkit.tool_icon(ctx, cx, cy, r, "clock", (60, 140, 220)),
+            "heart": artkit.heart_icon, "ticket": draw_ticket,
             "second_wind": draw_second_wind, "gold_rush": draw_gold_rush, "slow_time": draw_slow_time,
             "shadow_step": draw_shadow_step, "twin_strike": draw_twin_strike}
 KIND_IMAGES, KIND_SECOND = place_kinds(read_kinds())

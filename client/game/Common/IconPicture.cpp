@@ -25,8 +25,8 @@ constexpr IconId kBuyToolIcons[] = {kIconBuyToolHammer,    kIconBuyToolSwap,    
                                     kIconBuyToolRearrange, kIconBuyToolRollback, kIconBuyToolThreeSteps};
 constexpr IconId kMailIcons[] = {kIconMailGift,       kIconMailStageItems, kIconMailDiamonds,
                                  kIconMailShopPoints, kIconMailGold,       kIconMailItems};
-constexpr IconId kActivityTabIcons[] = {kIconTabDaily, kIconTabGold, kIconTabChallenge, kIconTabStory,
-                                        kIconTabNews,  kIconTabGift, kIconTabStars,     kIconTabTimed};
+constexpr IconId kActivityTabIcons[] = {kIconTabDaily, kIconGold, kIconCup,      kIconTabStory,
+                                        kIconTabNews,  kIconGift, kIconTabStars, kIconTabTimed};
 
 // The pet skills by picture number, a row per size in the order of SkillIconSize.
 constexpr IconId kSkillIcons[][5] = {
@@ -37,6 +37,13 @@ constexpr IconId kSkillIcons[][5] = {
      kIconSkillCellTwinStrike},
     {kIconSkillInfoSecondWind, kIconSkillInfoGoldRush, kIconSkillInfoSlowTime, kIconSkillInfoShadowStep,
      kIconSkillInfoTwinStrike}};
+
+// An activity reward's timed items by prop id and stage items by prop id, at the task rows' size.
+constexpr IconId kRewardTimedItemIcons[] = {kIconRewardExtraTime,  kIconRewardBombStart,  kIconRewardLineStart,
+                                            kIconRewardScoreBoost, kIconRewardSuperStart, kIconRewardShield,
+                                            kIconRewardSword};
+constexpr IconId kRewardStageItemIcons[] = {kIconToolThreeSteps, kIconRewardColorBomb, kIconRewardStripedCandy,
+                                            kIconToolHammer, kIconToolRearrange};
 
 template <std::size_t N>
 IconId ByPropId(const IconId (&icons)[N], int propId) {
@@ -55,6 +62,32 @@ IconId ActivityTabIcon(int number) { return ByPropId(kActivityTabIcons, number +
 
 IconId SkillIcon(int picture, SkillIconSize size) {
     return ByPropId(kSkillIcons[static_cast<std::size_t>(size)], picture);
+}
+
+IconId ActivityRewardIcon(int kind, int sub) {
+    switch (kind) {
+        case 0:
+            return kIconGold;
+        case 1:
+            return kIconRewardHeart;
+        case 2:
+            return kIconRewardDiamonds;
+        case 3:
+            return kIconCup;
+        case 4:
+        case 5:
+            return kIconGift;
+        case 6:
+            return ByPropId(kRewardTimedItemIcons, sub);
+        case 7:
+            return ByPropId(kRewardStageItemIcons, sub);
+        case 9:
+            return sub == 1 || sub == 3 || sub == 5 || sub == 7 ? kIconRewardTicket : kNoIcon;
+        case 10:
+            return kIconRewardShopPoints;
+        default:
+            return kNoIcon;
+    }
 }
 
 IconId TimedItemIcon(int propId, bool small) {

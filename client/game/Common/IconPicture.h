@@ -45,6 +45,12 @@ enum class SkillIconSize { kSmall, kSlot, kCell, kInfo };
 // Wind, 2 Gold Rush, 3 Slow Time, 4 Shadow Step, 5 Twin Strike), at the size; kNoIcon for another number.
 IconId SkillIcon(int picture, SkillIconSize size);
 
+// The icon of an activity task's reward at the 60 pixels of the task rows, by the reward's kind and
+// sub-id: 0 gold, 1 a heart, 2 diamonds, 3 a cup, 4 and 5 a gift, 6 a timed round's item by its prop id
+// (sub-id 1 to 7), 7 a stage item by its prop id (sub-id 1 to 5), 9 a ticket (sub-id 1, 3, 5 or 7), 10
+// shop points; kNoIcon for a pet (kind 8, shown by its head), another kind or another sub-id.
+IconId ActivityRewardIcon(int kind, int sub);
+
 // Shows the icon as the control's only picture, tinted by colour (white: as drawn), or with kNoIcon
 // no picture; a picture condition's own list of pictures is no longer drawn. The control is not
 // owned. False, and nothing changed, when the control is null or the icon's frame is not found.
