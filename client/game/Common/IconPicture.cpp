@@ -44,6 +44,10 @@ constexpr IconId kRewardTimedItemIcons[] = {kIconRewardExtraTime,  kIconRewardBo
                                             kIconRewardSword};
 constexpr IconId kRewardStageItemIcons[] = {kIconToolThreeSteps, kIconRewardColorBomb, kIconRewardStripedCandy,
                                             kIconToolHammer, kIconToolRearrange};
+constexpr IconId kHelpTimedItemIcons[] = {kIconHelpExtraTime,  kIconHelpBombStart,  kIconHelpLineStart,
+                                          kIconHelpScoreBoost, kIconHelpSuperStart, kIconHelpShield,
+                                          kIconHelpSword};
+constexpr IconId kRandomItemIcons[] = {kIconRandomBomb, kIconRandomRainbow};
 
 template <std::size_t N>
 IconId ByPropId(const IconId (&icons)[N], int propId) {
@@ -89,6 +93,10 @@ IconId ActivityRewardIcon(int kind, int sub) {
             return kNoIcon;
     }
 }
+
+IconId TimedItemHelpIcon(int propId) { return ByPropId(kHelpTimedItemIcons, propId); }
+
+IconId RandomItemIcon(int type) { return ByPropId(kRandomItemIcons, type); }
 
 IconId TimedItemIcon(int propId, bool small) {
     return small ? ByPropId(kSmallTimedItemIcons, propId) : ByPropId(kTimedItemIcons, propId);

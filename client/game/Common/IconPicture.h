@@ -51,6 +51,13 @@ IconId SkillIcon(int picture, SkillIconSize size);
 // shop points; kNoIcon for a pet (kind 8, shown by its head), another kind or another sub-id.
 IconId ActivityRewardIcon(int kind, int sub);
 
+// The icon of a timed round's item on the item help rows, by its prop id (1 to 7); kNoIcon for another id.
+IconId TimedItemHelpIcon(int propId);
+
+// The icon of the level item page's random item by its type (1 a lucky bomb, 2 a lucky rainbow), at the
+// size of the random slot and of the draw; kNoIcon for another type.
+IconId RandomItemIcon(int type);
+
 // Shows the icon as the control's only picture, tinted by colour (white: as drawn), or with kNoIcon
 // no picture; a picture condition's own list of pictures is no longer drawn. The control is not
 // owned. False, and nothing changed, when the control is null or the icon's frame is not found.
