@@ -36,7 +36,9 @@ constexpr IconId kSkillIcons[][5] = {
     {kIconSkillCellSecondWind, kIconSkillCellGoldRush, kIconSkillCellSlowTime, kIconSkillCellShadowStep,
      kIconSkillCellTwinStrike},
     {kIconSkillInfoSecondWind, kIconSkillInfoGoldRush, kIconSkillInfoSlowTime, kIconSkillInfoShadowStep,
-     kIconSkillInfoTwinStrike}};
+     kIconSkillInfoTwinStrike},
+    {kIconSkillLobbySecondWind, kIconSkillLobbyGoldRush, kIconSkillLobbySlowTime, kIconSkillLobbyShadowStep,
+     kIconSkillLobbyTwinStrike}};
 
 // An activity reward's timed items by prop id and stage items by prop id, at the task rows' size.
 constexpr IconId kRewardTimedItemIcons[] = {kIconRewardExtraTime,  kIconRewardBombStart,  kIconRewardLineStart,

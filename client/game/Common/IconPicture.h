@@ -37,9 +37,10 @@ IconId MailIcon(int number);
 // 2 a challenge, 3 a story, 4 news, 5 a gift, 6 stars, 7 a timed event); kNoIcon for another number.
 IconId ActivityTabIcon(int number);
 
-// The sizes a pet skill's icon is drawn at: the 60 pixels of the pet overview's slots, the 90 of the skill
-// page's carried-skill slots, the 100 of its list's cells and the 120 of its detail panel.
-enum class SkillIconSize { kSmall, kSlot, kCell, kInfo };
+// The sizes a pet skill's icon is drawn at: the 60 pixels of the pet overview's slots (and of the timed
+// round's display and the lobby's free skill), the 90 of the skill page's carried-skill slots, the 100 of
+// its list's cells, the 120 of its detail panel and the 50 of the lobby's carried-skill slots.
+enum class SkillIconSize { kSmall, kSlot, kCell, kInfo, kLobby };
 
 // The icon of a pet skill by its picture number, the display value the server gives the skill (1 Second
 // Wind, 2 Gold Rush, 3 Slow Time, 4 Shadow Step, 5 Twin Strike), at the size; kNoIcon for another number.
