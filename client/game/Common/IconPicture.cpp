@@ -37,8 +37,8 @@ constexpr IconId kSkillIcons[][5] = {
      kIconSkillCellTwinStrike},
     {kIconSkillInfoSecondWind, kIconSkillInfoGoldRush, kIconSkillInfoSlowTime, kIconSkillInfoShadowStep,
      kIconSkillInfoTwinStrike},
-    {kIconSkillLobbySecondWind, kIconSkillLobbyGoldRush, kIconSkillLobbySlowTime, kIconSkillLobbyShadowStep,
-     kIconSkillLobbyTwinStrike}};
+    {kIconSkillRowSecondWind, kIconSkillRowGoldRush, kIconSkillRowSlowTime, kIconSkillRowShadowStep,
+     kIconSkillRowTwinStrike}};
 
 // An activity reward's timed items by prop id and stage items by prop id, at the task rows' size.
 constexpr IconId kRewardTimedItemIcons[] = {kIconRewardExtraTime,  kIconRewardBombStart,  kIconRewardLineStart,

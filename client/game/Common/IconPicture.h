@@ -39,8 +39,9 @@ IconId ActivityTabIcon(int number);
 
 // The sizes a pet skill's icon is drawn at: the 60 pixels of the pet overview's slots (and of the timed
 // round's display and the lobby's free skill), the 90 of the skill page's carried-skill slots, the 100 of
-// its list's cells, the 120 of its detail panel and the 50 of the lobby's carried-skill slots.
-enum class SkillIconSize { kSmall, kSlot, kCell, kInfo, kLobby };
+// its list's cells, the 120 of its detail panel and the 50 of the lobby's carried-skill slots and the
+// profiles' pet rows.
+enum class SkillIconSize { kSmall, kSlot, kCell, kInfo, kRow };
 
 // The icon of a pet skill by its picture number, the display value the server gives the skill (1 Second
 // Wind, 2 Gold Rush, 3 Slow Time, 4 Shadow Step, 5 Twin Strike), at the size; kNoIcon for another number.

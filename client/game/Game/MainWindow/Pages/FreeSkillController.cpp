@@ -137,7 +137,7 @@ void FreeSkillController::RefreshFreeSkillUI() {
         ShowControlIf(slot.skill, skill != nullptr);
         if (skill != nullptr) {
             SetIndex(slot.skill, skill->displayValue - 1);
-            ShowIcon(slot.skill, SkillIcon(skill->displayValue, SkillIconSize::kLobby));
+            ShowIcon(slot.skill, SkillIcon(skill->displayValue, SkillIconSize::kRow));
         }
         ShowControlIf(slot.lockLvPanel, closed);
         ShowControlIf(slot.lockLv, closed);
@@ -163,7 +163,7 @@ void FreeSkillController::RefreshFreeSkillUI() {
     PveFreeSkillSlotUIModel& slot = mPve.slots[static_cast<std::size_t>(s)];
     ShowControlIf(slot.skill, true);
     SetIndex(slot.skill, weekly->displayValue - 1);
-    ShowIcon(slot.skill, SkillIcon(weekly->displayValue, SkillIconSize::kLobby));
+    ShowIcon(slot.skill, SkillIcon(weekly->displayValue, SkillIconSize::kRow));
     HideControl(slot.lockLvPanel);
     HideControl(slot.lockLv);
     HideControl(slot.lock);

@@ -67,7 +67,7 @@ TEST_F(LobbyFreeSkillTest, TwoOpenGridsAndOneOpeningAtLevelTwenty) {
     const PveFreeSkillSlotUIModel& third = Panel().mPve.slots[2];
     EXPECT_TRUE(Visible(first.skill)) << "skill 1 in grid 1";
     EXPECT_EQ(0u, first.skill->mIndex);
-    EXPECT_TRUE(PageTest::ShowsIcon(first.skill, kIconSkillLobbySecondWind)) << "drawn as what it is";
+    EXPECT_TRUE(PageTest::ShowsIcon(first.skill, kIconSkillRowSecondWind)) << "drawn as what it is";
     EXPECT_EQ("4", TextOf(first.petLv));
     EXPECT_FALSE(Visible(second.skill)) << "grid 2 open and empty";
     EXPECT_TRUE(Visible(second.noLearn));
