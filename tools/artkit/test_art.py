@@ -267,6 +267,21 @@ class Sheets(unittest.TestCase):
                     for b, bx, by, bw, bh in boxes[k + 1:]:
                         self.assertFalse(ax < bx + bw and bx < ax + aw and ay < by + bh and by < ay + ah, (a, b))
 
+    def test_the_skill_pages_books_show_the_skills_icons_of_the_icon_table(self):
+        # A learnt skill rises from the book as the icon the pages show it by: skill icon n is the
+        # 60-pixel icon of the skill of picture number n + 1, of the theme art's second sheet.
+        _sheet, images = self.theme_images("ThemeArt2.xml")
+        with open(self.path("UI", "Sprite", "Menu", "PET06.zoSprite"), encoding="utf-8") as f:
+            refs = {name: (int(guid), int(image)) for name, guid, image in re.findall(
+                r'<Frame ID="\d+" Name="(\w+)">\s*<ImageRefList>\s*<ImageRef Resfile="(\d+)" Imageid="(\d+)"', f.read())}
+        arts = [art for _icon, size, art, name in ICON_KINDS if name.startswith("kIconSkill") and size == "60"]
+        self.assertEqual(5, len(arts))
+        for n, art in enumerate(arts):
+            with self.subTest(skill=art):
+                guid, image = refs[f"skillicon2_{n}"]
+                self.assertEqual(1049, guid)
+                self.assertEqual(f"kind_{art}_60", images[image][0])
+
     def test_frame_files_name_every_cell(self):
         for parts, frames in ((("Game", "Sprite", "puzzle_sample.zoSprite"), 96),
                               (("UI", "Sprite", "Menu", "NumberTiles.zoSprite"), 32),

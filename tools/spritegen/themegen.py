@@ -1196,6 +1196,10 @@ KIND_ART = {"extra_moves": draw_extra_moves, "color_bomb": draw_color_bomb, "str
             "heart": artkit.heart_icon, "ticket": draw_ticket,
             "second_wind": draw_second_wind, "gold_rush": draw_gold_rush, "slow_time": draw_slow_time,
             "shadow_step": draw_shadow_step, "twin_strike": draw_twin_strike}
+# The pet skills' drawings by picture number, the first for picture 1, as the icon table's skill rows name
+# them; the pet menus' skill page animates their 60-pixel icons.
+SKILL_ARTS = ["second_wind", "gold_rush", "slow_time", "shadow_step", "twin_strike"]
+SKILL_ICON_SIZE = 60
 KIND_IMAGES, KIND_SECOND = place_kinds(read_kinds())
 IMAGES += KIND_IMAGES
 SECOND |= KIND_SECOND
