@@ -53,7 +53,8 @@ IconId SkillIcon(int picture, SkillIconSize size);
 // shop points; kNoIcon for a pet (kind 8, shown by its head), another kind or another sub-id.
 IconId ActivityRewardIcon(int kind, int sub);
 
-// The icon of a timed round's item on the item help rows, by its prop id (1 to 7); kNoIcon for another id.
+// The icon of a timed round's item at the 80 pixels of the item help rows and of the timed item page's
+// random slot and draw, by its prop id (1 to 7); kNoIcon for another id.
 IconId TimedItemHelpIcon(int propId);
 
 // The icon of the level item page's random item by its type (1 a lucky bomb, 2 a lucky rainbow), at the
