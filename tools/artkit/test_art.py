@@ -89,7 +89,7 @@ class Sheets(unittest.TestCase):
             (("Sprite", "Image", "controls.pzd"), (64, 64), 32, [0, 1, 2]),
             (("Effect", "flipbook.pzd"), (128, 64), 32, list(range(8))),
             (("UI", "Image", "Menu", "level_mode.pzd"), (512, 320), 64, list(range(40))),
-                        (("UI", "Image", "Menu", "pet_skill.pzd"), (480, 480), 96, list(range(21)) + [22]),
+                        (("UI", "Image", "Menu", "pet_skill.pzd"), (480, 480), 96, list(range(16, 21)) + [22]),
             (("UI", "Image", "Menu", "adventure_map.pzd"), (384, 64), 64, list(range(6))),
             (("UI", "Image", "Menu", "level_start.pzd"), (256, 64), 64, list(range(4))),
             (("UI", "Image", "Menu", "adventure_special.pzd"), (576, 192), 64, list(range(27))),
@@ -115,7 +115,7 @@ class Sheets(unittest.TestCase):
         cases = [(("Game", "Image", "VeySample.xml"), ("Game", "Image", "vey_sample.pzd"), set(range(25, 36)),
                   (480, 480)),
                  (("UI", "Image", "Menu", "ThemeArt.xml"), ("UI", "Image", "Menu", "theme_art.pzd"), set(), (1024, 512)),
-                 (("UI", "Image", "Menu", "ThemeArt2.xml"), ("UI", "Image", "Menu", "theme_art2.pzd"), set(), (1024, 512)),
+                 (("UI", "Image", "Menu", "ThemeArt2.xml"), ("UI", "Image", "Menu", "theme_art2.pzd"), set(), (1024, 1024)),
                  (("UI", "Image", "Menu", "LevelMode.xml"), ("UI", "Image", "Menu", "level_mode.pzd"), set(), None),
                  (("UI", "Image", "Menu", "LobbyItems.xml"), ("UI", "Image", "Menu", "lobby_items.pzd"), set(range(66, 72)),
                   None),
@@ -266,6 +266,21 @@ class Sheets(unittest.TestCase):
                 for k, (a, ax, ay, aw, ah) in enumerate(boxes):
                     for b, bx, by, bw, bh in boxes[k + 1:]:
                         self.assertFalse(ax < bx + bw and bx < ax + aw and ay < by + bh and by < ay + ah, (a, b))
+
+    def test_the_skill_pages_books_show_the_skills_icons_of_the_icon_table(self):
+        # A learnt skill rises from the book as the icon the pages show it by: skill icon n is the
+        # 60-pixel icon of the skill of picture number n + 1, of the theme art's second sheet.
+        _sheet, images = self.theme_images("ThemeArt2.xml")
+        with open(self.path("UI", "Sprite", "Menu", "PET06.zoSprite"), encoding="utf-8") as f:
+            refs = {name: (int(guid), int(image)) for name, guid, image in re.findall(
+                r'<Frame ID="\d+" Name="(\w+)">\s*<ImageRefList>\s*<ImageRef Resfile="(\d+)" Imageid="(\d+)"', f.read())}
+        arts = [art for _icon, size, art, name in ICON_KINDS if name.startswith("kIconSkill") and size == "60"]
+        self.assertEqual(5, len(arts))
+        for n, art in enumerate(arts):
+            with self.subTest(skill=art):
+                guid, image = refs[f"skillicon2_{n}"]
+                self.assertEqual(1049, guid)
+                self.assertEqual(f"kind_{art}_60", images[image][0])
 
     def test_frame_files_name_every_cell(self):
         for parts, frames in ((("Game", "Sprite", "puzzle_sample.zoSprite"), 96),

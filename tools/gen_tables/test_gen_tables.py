@@ -132,6 +132,20 @@ class WriterTest(unittest.TestCase):
         path = self.write('bad.schema', SCHEMA + 'names Pair.bin name PairId\n')   # a field cannot name rows
         self.assertRaises(gen_tables.SchemaError, gen_tables.parse_schema, path)
 
+    def test_the_icon_table_names_every_row_by_its_frame(self):
+        # The icon table of the theme art: each row's name becomes the IconId of its frame number.
+        icons = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'icons')
+        cat = os.path.join(self.dir.name, 'cat')
+        self.assertEqual(0, gen_tables.main(['--schema', os.path.join(icons, 'icons.schema'), '--src', icons,
+                                             '--catalogue', cat]))
+        header = open(os.path.join(cat, 'IconId.h')).read()
+        with open(os.path.join(icons, 'IconKinds.csv')) as handle:
+            rows = [line.strip().split(',') for line in handle if not line.startswith(('#', 'iconId'))]
+        self.assertGreater(len(rows), 0)
+        for icon, _size, _art, name in rows:
+            self.assertIn(f'    {name} = {icon},\n', header)
+        self.assertEqual(len(rows), header.count(' = '))
+
     def test_scramble_round_trip(self):
         text = b'0123456789abcdef0123456789ABCDEF'
         for order in range(0, 7):

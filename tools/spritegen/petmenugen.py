@@ -16,7 +16,8 @@ Writes under the resources folder:
   "Pet_<n>_Shadow_Frame", the pet's silhouette), with the egg "Pet_Egg_Frame",
   its halves "Pet_EggTop_Frame" and "Pet_EggBottom_Frame" and the ground shadow "Pet_Ground_Frame" last,
   pet07.zoSprite (heads "Pet_<n>_Block_Frame", the pet's face), PET.zoSprite (ratings "xing<n>" of n
-  stars, from the theme art), PET06.zoSprite (skill icons "skillicon2_<n>" and draw texts
+  stars, from the theme art), PET06.zoSprite (skill icons "skillicon2_<n>", those of the skills the
+  icon table draws its icons of the theme art, and draw texts
   "10chouText_<n>"), fruit.zoSprite (bullets "Bullet_<n>_Normal_Frame") and shield.zoSprite (shields
   "Dun_<n>_0"), for a few numbers each; every frame centred on its origin, a pet's 64 design units
   large (its picture reduced by half, filtered smoothly), every other one showing its picture 1:1.
@@ -288,6 +289,28 @@ def pet_frame_file(frames):
     return "\n".join(lines) + "\n"
 
 
+def pet06_frame_file(frames):
+    """PET06's frames as pet_frame_file draws them, but a skill icon "skillicon2_<n>" of a skill the icon
+    table draws (picture number n + 1) is that skill's icon of the theme art, 1:1 and centred on its
+    origin, which the skill page's books animate."""
+    lines = pet_frame_file(frames).split("\n")
+    guid = themegen.SHEETS[1][4]
+    ids = {image[0]: k for k, image in enumerate(themegen.sheet_images(1))}
+    places = {image[0]: image[1:] for image in themegen.IMAGES}
+    for index, (name, _cell) in enumerate(frames):
+        n = int(name[len("skillicon2_"):]) if name.startswith("skillicon2_") else -1
+        if not 0 <= n < len(themegen.SKILL_ARTS):
+            continue
+        image = f"kind_{themegen.SKILL_ARTS[n]}_{themegen.SKILL_ICON_SIZE}"
+        _, _, w, h = places[image]
+        at = lines.index(f'    <Frame ID="{index}" Name="{name}">')
+        lines[at + 2:at + 6] = [f'            <ImageRef Resfile="{guid}" Imageid="{ids[image]}">',
+                                '                <LocalScale>1.0000,1.0000,1</LocalScale>',
+                                f'                <LocalTrans>{-w / 2:.1f},{-h / 2:.1f},0</LocalTrans>',
+                                '            </ImageRef>']
+    return "\n".join(lines)
+
+
 def effect_actors(names, frame):
     """One actor per name: a ring of the pet frame file that grows and fades, played once."""
     keys = [(0, 0.6, 1.0), (2, 1.2, 0.8), (4, 1.6, 0.0)]
@@ -384,7 +407,7 @@ def main():
     write_text(os.path.join(sprite, "PET.zoSprite"), star_frame_file())
     skills = [(f"skillicon2_{n}", SKILL) for n in SKILLS] + [(f"10chouText_{n}", TEXT) for n in SKILLS]
     skills += skill_page_pet06_frames()
-    write_text(os.path.join(sprite, "PET06.zoSprite"), pet_frame_file(skills))
+    write_text(os.path.join(sprite, "PET06.zoSprite"), pet06_frame_file(skills))
     write_text(os.path.join(sprite, "fruit.zoSprite"),
                pet_frame_file([(f"Bullet_{n}_Normal_Frame", FRUIT) for n in FRUITS]))
     write_text(os.path.join(sprite, "shield.zoSprite"), pet_frame_file([(f"Dun_{n}_0", SHIELD) for n in SHIELDS]))
@@ -406,9 +429,7 @@ PET06_GUID = 2047
 SKILL_PAGE_COLUMNS = 5
 SKILL_PAGE_ROWS = 5
 SKILL_PAGE_DRAWN = 3 * CELL
-SKILL_COLOURS = [(230, 90, 80), (90, 190, 100), (80, 120, 230), (240, 200, 60), (190, 100, 220),
-                 (240, 150, 60), (70, 200, 200), (200, 120, 150)]
-# After the sixteen gems.
+# After sixteen cells left blank, where skills were once drawn as gems.
 SK_RING, SK_EMPTY, SK_BOOK, SK_LIGHT, SK_SHINE, SK_BLANK, SK_SPARK = range(16, 23)
 SKILL_ICONS = range(1, 9)
 BOOK_TEXT_ELEMENT = 36
@@ -425,13 +446,7 @@ def skill_page_pet06_frames():
 def skill_page_cell(ctx, cell):
     """Cell cell of the skill page's sheet, drawn in a CELL x CELL box at the origin."""
     c = CELL / 2
-    if cell < 16:
-        colour = SKILL_COLOURS[cell % 8]
-        if cell >= 8:
-            grey = sum(colour) // 3
-            colour = ((grey + 60) // 2 + 40,) * 3
-        artkit.shaded(ctx, lambda k: artkit.gem(k, c, c, 13.5), colour, c, c, 13.5)
-    elif cell == SK_RING:
+    if cell == SK_RING:
         artkit.rounded_rect(ctx, 2, 2, CELL - 4, CELL - 4, 5)
         artkit.stroke_path(ctx, (255, 215, 60), 2.5)
     elif cell == SK_EMPTY:
@@ -477,11 +492,12 @@ def skill_page_cell(ctx, cell):
 
 def skill_page_frames():
     """(name, [image ids drawn in order]): three list pictures per icon (normal, chosen, not learnt),
-    then the empty cell, the book, the light, the shine, a blank and a sparkle."""
+    then the empty cell, the book, the light, the shine, a blank and a sparkle. The skill itself is its
+    icon of the icon table, which the page draws beneath these: a chosen skill's picture is the ring
+    round it, the others are blank."""
     frames = []
     for n in SKILL_ICONS:
-        frames += [(f"SkillCell_{n}_0", [n - 1]), (f"SkillCell_{n}_1", [SK_RING, n - 1]),
-                   (f"SkillCell_{n}_2", [n + 7])]
+        frames += [(f"SkillCell_{n}_0", [SK_BLANK]), (f"SkillCell_{n}_1", [SK_RING]), (f"SkillCell_{n}_2", [SK_BLANK])]
     frames += [("SkillCell_Empty", [SK_EMPTY]), ("SkillBook", [SK_BOOK]), ("SkillLight", [SK_LIGHT]),
                ("SkillShine", [SK_SHINE]), ("SkillBlank", [SK_BLANK]), ("SkillSparkle", [SK_SPARK])]
     return frames

@@ -9,9 +9,9 @@ Writes under the resources folder:
   and the cloud (PICTURES); right of the title the rank rows' marks (MARKS); in the column right of
   those the rest of the pictures that fit it (the record title, the waiting strip, the chat tip), the
   tabs, the switches and the knob (CONTROLS).
-- UI/Image/Menu/theme_art2.pzd: a 1024 x 512 sheet of the pictures too wide or too many for that
+- UI/Image/Menu/theme_art2.pzd: a 1024 x 1024 sheet of the pictures too wide or too many for that
   column: the ranking rows, the PvP match glows and the sliders (SECOND), and below them the larger
-  icons of the icon table.
+  icons of the icon table, whose later rows fill its lower half.
 - UI/Image/Menu/ThemeArt.xml and ThemeArt2.xml: the image files of those sheets, one image per picture
   of the sheet (IMAGES, in their order). Both sheets' sides are powers of two, as the renderer's
   textures are, so neither texture holds padding.
@@ -35,7 +35,7 @@ from puzzlegen import frame_file, rect_image_file, write_text
 from spritegen import artkit, write_pzd
 
 # (texture, image file, width, height, image file guid) of each sheet.
-SHEETS = [("theme_art", "ThemeArt.xml", 1024, 512, 1048), ("theme_art2", "ThemeArt2.xml", 1024, 512, 1049)]
+SHEETS = [("theme_art", "ThemeArt.xml", 1024, 512, 1048), ("theme_art2", "ThemeArt2.xml", 1024, 1024, 1049)]
 IMAGE_GUID = SHEETS[0][4]
 FRAMES_GUID = 2052
 TITLE = "VeyGame"
@@ -109,10 +109,15 @@ KIND_FIRST = len(IMAGES)
 # Where the icons of each size lie: (sheet, left, top, columns, rows, step) of grids in free corners of
 # the sheets. A drawing keeps two clear pixels inside its cell, so cells may touch one another; a grid
 # keeps a gap from every other picture, which the texture's filtering would blend into the icons' edges.
-KIND_PLACES = {80: [(0, 480, 256, 2, 2, 80), (0, 644, 360, 1, 1, 80)], 44: [(1, 904, 4, 2, 4, 48)],
-               36: [(0, 732, 364, 7, 2, 40)], 60: [(1, 4, 264, 8, 1, 64), (1, 516, 264, 2, 1, 64), (1, 68, 440, 9, 1, 64)], 100: [(1, 4, 332, 6, 1, 104)],
-               120: [(1, 644, 264, 3, 2, 124)], 24: [(1, 4, 440, 16, 1, 28)],
-               90: [(0, 852, 156, 1, 2, 94), (1, 644, 392, 4, 1, 94)], 40: [(0, 360, 376, 3, 1, 40)]}
+# The second sheet's lower half holds a band of each size, one below the other.
+KIND_PLACES = {80: [(0, 480, 256, 2, 2, 80), (0, 644, 360, 1, 1, 80), (1, 4, 850, 7, 1, 84)],
+               44: [(1, 904, 4, 2, 4, 48)], 36: [(0, 732, 364, 7, 2, 40)],
+               60: [(1, 4, 264, 8, 1, 64), (1, 516, 264, 2, 1, 64), (1, 68, 440, 9, 1, 64), (1, 596, 850, 6, 1, 64),
+                    (1, 4, 938, 15, 1, 64)],
+               100: [(1, 4, 332, 6, 1, 104), (1, 4, 644, 9, 1, 104)],
+               120: [(1, 644, 264, 3, 1, 124), (1, 4, 516, 8, 1, 124)], 24: [(1, 4, 440, 16, 1, 28)],
+               90: [(0, 852, 156, 1, 2, 94), (1, 644, 392, 4, 1, 94), (1, 4, 752, 5, 1, 94)],
+               50: [(1, 478, 752, 9, 1, 54)], 40: [(0, 360, 376, 3, 1, 40)]}
 
 
 def read_kinds(path=KIND_TABLE):
@@ -1054,6 +1059,130 @@ def draw_megaphone(ctx, cx, cy, r):
         artkit.stroke_path(ctx, (250, 200, 60), max(1.2, r * 0.08))
 
 
+def skill_badge(ctx, cx, cy, r, colour):
+    """A pet skill's ground: a hexagon of the skill's colour, which tells a skill from an item."""
+    artkit.shaded(ctx, lambda c: artkit.polygon(c, cx, cy, r, 6, 0), colour, cx, cy, r, gloss=False)
+
+
+def draw_second_wind(ctx, cx, cy, r):
+    """Second Wind, a revival once the time runs out: a heart lifted on two white wings."""
+    skill_badge(ctx, cx, cy, r, (70, 150, 200))
+    for side in (-1, 1):
+        ctx.move_to(cx + side * r * 0.18, cy - r * 0.05)
+        ctx.curve_to(cx + side * r * 0.45, cy - r * 0.6, cx + side * r * 0.75, cy - r * 0.55, cx + side * r * 0.82,
+                     cy - r * 0.42)
+        for k in range(3):
+            y = cy - r * (0.28 - 0.17 * k)
+            ctx.line_to(cx + side * r * (0.7 - 0.1 * k), y)
+            ctx.line_to(cx + side * r * (0.76 - 0.12 * k), y + r * 0.1)
+        ctx.line_to(cx + side * r * 0.2, cy + r * 0.25)
+        ctx.close_path()
+        artkit.rgb(ctx, (255, 255, 255))
+        ctx.fill_preserve()
+        artkit.stroke_path(ctx, (40, 90, 130), max(1.0, r * 0.04))
+    artkit.heart_icon(ctx, cx, cy + r * 0.05, r * 0.4)
+
+
+def draw_gold_rush(ctx, cx, cy, r):
+    """Gold Rush, more gold for the round: gold coins rushing in behind their speed lines."""
+    skill_badge(ctx, cx, cy, r, (200, 110, 40))
+    for k, dy in enumerate((-0.3, 0.0, 0.3)):
+        ctx.move_to(cx - r * 0.75, cy + r * dy)
+        ctx.line_to(cx - r * (0.3 - 0.08 * k), cy + r * dy)
+        artkit.stroke_path(ctx, (255, 236, 170), max(1.0, r * 0.07))
+    artkit.coin(ctx, cx + r * 0.05, cy + r * 0.18, r * 0.36, mark=False)
+    artkit.coin(ctx, cx + r * 0.3, cy - r * 0.15, r * 0.4)
+
+
+def draw_slow_time(ctx, cx, cy, r):
+    """Slow Time, a slower clock: an hourglass with its sand running down."""
+    skill_badge(ctx, cx, cy, r, (90, 110, 200))
+    top, bottom, half = cy - r * 0.55, cy + r * 0.55, r * 0.36
+    ctx.move_to(cx - half, top)
+    ctx.line_to(cx + half, top)
+    ctx.line_to(cx + r * 0.05, cy)
+    ctx.line_to(cx + half, bottom)
+    ctx.line_to(cx - half, bottom)
+    ctx.line_to(cx - r * 0.05, cy)
+    ctx.close_path()
+    artkit.rgb(ctx, (230, 240, 255), 0.9)
+    ctx.fill_preserve()
+    artkit.stroke_path(ctx, (60, 60, 110), max(1.0, r * 0.05))
+    ctx.move_to(cx - half * 0.6, top + r * 0.2)
+    ctx.line_to(cx + half * 0.6, top + r * 0.2)
+    ctx.line_to(cx, cy - r * 0.05)
+    ctx.close_path()
+    ctx.move_to(cx, bottom - r * 0.22)
+    ctx.line_to(cx + half * 0.8, bottom - r * 0.02)
+    ctx.line_to(cx - half * 0.8, bottom - r * 0.02)
+    ctx.close_path()
+    artkit.rgb(ctx, (246, 196, 80))
+    ctx.fill()
+    ctx.move_to(cx, cy)
+    ctx.line_to(cx, bottom - r * 0.2)
+    artkit.stroke_path(ctx, (246, 196, 80), max(1.0, r * 0.04))
+    for y in (top, bottom):
+        artkit.rounded_rect(ctx, cx - r * 0.48, y - r * 0.07, r * 0.96, r * 0.14, r * 0.05)
+        artkit.rgb(ctx, (150, 90, 50))
+        ctx.fill()
+
+
+def draw_shadow_step(ctx, cx, cy, r):
+    """Shadow Step, moves hidden from the rival: two footprints, the one behind fading into shadow."""
+    skill_badge(ctx, cx, cy, r, (70, 60, 100))
+    for side, dy, alpha in ((-1, 0.22, 0.4), (1, -0.18, 1.0)):
+        ctx.save()
+        ctx.translate(cx + side * r * 0.25, cy + dy * r)
+        ctx.rotate(0.2 * side)
+        ctx.save()
+        ctx.scale(r * 0.17, r * 0.27)
+        artkit.disc(ctx, 0, 0.1, 1)
+        ctx.restore()
+        for tx, ty, tr in ((-0.13, -0.27, 0.065), (-0.04, -0.33, 0.06), (0.05, -0.33, 0.055), (0.13, -0.28, 0.05)):
+            artkit.disc(ctx, r * tx * side, r * ty, r * tr)
+        ctx.restore()
+        artkit.rgb(ctx, (235, 230, 250), alpha)
+        ctx.fill()
+
+
+def draw_twin_strike(ctx, cx, cy, r):
+    """Twin Strike, a combo that strikes twice: two swords crossed over a burst."""
+    skill_badge(ctx, cx, cy, r, (200, 70, 60))
+    artkit.star(ctx, cx, cy, r * 0.55, 0.55, 8)
+    artkit.rgb(ctx, (255, 210, 90))
+    ctx.fill()
+    for side in (1, -1):
+        ctx.save()
+        ctx.translate(cx, cy)
+        ctx.scale(side, 1)
+        draw_sword(ctx, 0, 0, r * 0.68)
+        ctx.restore()
+
+
+def draw_ticket(ctx, cx, cy, r):
+    """A ticket: a gold slip with notched sides and a dashed tear line."""
+    left, top, w, h = cx - r * 0.85, cy - r * 0.48, r * 1.7, r * 0.96
+    ctx.move_to(left, top)
+    ctx.line_to(left + w, top)
+    ctx.line_to(left + w, cy - r * 0.16)
+    ctx.arc_negative(left + w, cy, r * 0.16, -math.pi / 2, math.pi / 2)
+    ctx.line_to(left + w, top + h)
+    ctx.line_to(left, top + h)
+    ctx.line_to(left, cy + r * 0.16)
+    ctx.arc_negative(left, cy, r * 0.16, math.pi / 2, -math.pi / 2)
+    ctx.close_path()
+    shape = ctx.copy_path()
+    artkit.shaded(ctx, lambda c: c.append_path(shape), (240, 170, 50), cx, cy, r * 0.8, gloss=False)
+    ctx.move_to(left + w * 0.7, top + r * 0.1)
+    ctx.line_to(left + w * 0.7, top + h - r * 0.1)
+    ctx.set_dash([max(1.5, r * 0.1), max(1.5, r * 0.08)])
+    artkit.stroke_path(ctx, (150, 90, 20), max(1.0, r * 0.06))
+    ctx.set_dash([])
+    artkit.star(ctx, left + w * 0.36, cy, r * 0.26, 0.5)
+    artkit.rgb(ctx, (255, 246, 200))
+    ctx.fill()
+
+
 # What each art name of the icon table draws, centred on (cx, cy) within the radius r.
 KIND_ART = {"extra_moves": draw_extra_moves, "color_bomb": draw_color_bomb, "striped_candy": draw_striped_candy,
             "hammer": draw_hammer, "shuffle": draw_shuffle, "extra_time": draw_extra_time, "bomb_start": draw_bomb,
@@ -1063,7 +1192,14 @@ KIND_ART = {"extra_moves": draw_extra_moves, "color_bomb": draw_color_bomb, "str
             "gift": artkit.gift_icon, "stage_items": draw_stage_items, "diamonds": artkit.diamond_icon,
             "shop_points": artkit.points_icon, "gold": artkit.coin, "items": draw_items, "calendar": draw_calendar,
             "cup": artkit.cup_icon, "book": draw_book, "megaphone": draw_megaphone, "star": artkit.gold_star,
-            "timer": lambda ctx, cx, cy, r: artkit.tool_icon(ctx, cx, cy, r, "clock", (60, 140, 220))}
+            "timer": lambda ctx, cx, cy, r: artkit.tool_icon(ctx, cx, cy, r, "clock", (60, 140, 220)),
+            "heart": artkit.heart_icon, "ticket": draw_ticket,
+            "second_wind": draw_second_wind, "gold_rush": draw_gold_rush, "slow_time": draw_slow_time,
+            "shadow_step": draw_shadow_step, "twin_strike": draw_twin_strike}
+# The pet skills' drawings by picture number, the first for picture 1, as the icon table's skill rows name
+# them; the pet menus' skill page animates their 60-pixel icons.
+SKILL_ARTS = ["second_wind", "gold_rush", "slow_time", "shadow_step", "twin_strike"]
+SKILL_ICON_SIZE = 60
 KIND_IMAGES, KIND_SECOND = place_kinds(read_kinds())
 IMAGES += KIND_IMAGES
 SECOND |= KIND_SECOND

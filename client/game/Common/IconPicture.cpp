@@ -25,8 +25,31 @@ constexpr IconId kBuyToolIcons[] = {kIconBuyToolHammer,    kIconBuyToolSwap,    
                                     kIconBuyToolRearrange, kIconBuyToolRollback, kIconBuyToolThreeSteps};
 constexpr IconId kMailIcons[] = {kIconMailGift,       kIconMailStageItems, kIconMailDiamonds,
                                  kIconMailShopPoints, kIconMailGold,       kIconMailItems};
-constexpr IconId kActivityTabIcons[] = {kIconTabDaily, kIconTabGold, kIconTabChallenge, kIconTabStory,
-                                        kIconTabNews,  kIconTabGift, kIconTabStars,     kIconTabTimed};
+constexpr IconId kActivityTabIcons[] = {kIconTabDaily, kIconGold, kIconCup,      kIconTabStory,
+                                        kIconTabNews,  kIconGift, kIconTabStars, kIconTabTimed};
+
+// The pet skills by picture number, a row per size in the order of SkillIconSize.
+constexpr IconId kSkillIcons[][5] = {
+    {kIconSkillSecondWind, kIconSkillGoldRush, kIconSkillSlowTime, kIconSkillShadowStep, kIconSkillTwinStrike},
+    {kIconSkillSlotSecondWind, kIconSkillSlotGoldRush, kIconSkillSlotSlowTime, kIconSkillSlotShadowStep,
+     kIconSkillSlotTwinStrike},
+    {kIconSkillCellSecondWind, kIconSkillCellGoldRush, kIconSkillCellSlowTime, kIconSkillCellShadowStep,
+     kIconSkillCellTwinStrike},
+    {kIconSkillInfoSecondWind, kIconSkillInfoGoldRush, kIconSkillInfoSlowTime, kIconSkillInfoShadowStep,
+     kIconSkillInfoTwinStrike},
+    {kIconSkillRowSecondWind, kIconSkillRowGoldRush, kIconSkillRowSlowTime, kIconSkillRowShadowStep,
+     kIconSkillRowTwinStrike}};
+
+// An activity reward's timed items by prop id and stage items by prop id, at the task rows' size.
+constexpr IconId kRewardTimedItemIcons[] = {kIconRewardExtraTime,  kIconRewardBombStart,  kIconRewardLineStart,
+                                            kIconRewardScoreBoost, kIconRewardSuperStart, kIconRewardShield,
+                                            kIconRewardSword};
+constexpr IconId kRewardStageItemIcons[] = {kIconToolThreeSteps, kIconRewardColorBomb, kIconRewardStripedCandy,
+                                            kIconToolHammer, kIconToolRearrange};
+constexpr IconId kHelpTimedItemIcons[] = {kIconHelpExtraTime,  kIconHelpBombStart,  kIconHelpLineStart,
+                                          kIconHelpScoreBoost, kIconHelpSuperStart, kIconHelpShield,
+                                          kIconHelpSword};
+constexpr IconId kRandomItemIcons[] = {kIconRandomBomb, kIconRandomRainbow};
 
 template <std::size_t N>
 IconId ByPropId(const IconId (&icons)[N], int propId) {
@@ -43,11 +66,47 @@ IconId MailIcon(int number) { return ByPropId(kMailIcons, number + 1); }
 
 IconId ActivityTabIcon(int number) { return ByPropId(kActivityTabIcons, number + 1); }
 
+IconId SkillIcon(int picture, SkillIconSize size) {
+    return ByPropId(kSkillIcons[static_cast<std::size_t>(size)], picture);
+}
+
+IconId ActivityRewardIcon(int kind, int sub) {
+    switch (kind) {
+        case 0:
+            return kIconGold;
+        case 1:
+            return kIconRewardHeart;
+        case 2:
+            return kIconRewardDiamonds;
+        case 3:
+            return kIconCup;
+        case 4:
+        case 5:
+            return kIconGift;
+        case 6:
+            return ByPropId(kRewardTimedItemIcons, sub);
+        case 7:
+            return ByPropId(kRewardStageItemIcons, sub);
+        case 9:
+            return sub == 1 || sub == 3 || sub == 5 || sub == 7 ? kIconRewardTicket : kNoIcon;
+        case 10:
+            return kIconRewardShopPoints;
+        default:
+            return kNoIcon;
+    }
+}
+
+IconId TimedItemHelpIcon(int propId) { return ByPropId(kHelpTimedItemIcons, propId); }
+
+IconId RandomItemIcon(int type) { return ByPropId(kRandomItemIcons, type); }
+
 IconId TimedItemIcon(int propId, bool small) {
     return small ? ByPropId(kSmallTimedItemIcons, propId) : ByPropId(kTimedItemIcons, propId);
 }
 
-bool ShowIcon(ZoGUIControl* control, IconId icon, const ZoColor& colour) {
+namespace {
+
+bool ShowIconFrame(ZoGUIControl* control, IconId icon, const ZoColor& colour, bool alone) {
     if (control == nullptr) return false;
     ZoGUIFrameRef shown = ZoGUIFrameRef::Invalid;
     if (icon != kNoIcon) {
@@ -65,11 +124,21 @@ bool ShowIcon(ZoGUIControl* control, IconId icon, const ZoColor& colour) {
         control->mBackFrames.emplace_back(shown, colour);
         control->mDrawFrame = true;
     }
-    if (auto* condition = ZoDynamicCast<ZoGUIPictureCondition>(control)) {
+    if (auto* condition = ZoDynamicCast<ZoGUIPictureCondition>(control); condition != nullptr && alone) {
         condition->mRenderDataList.clear();
     }
     control->Redraw();
     return true;
+}
+
+}  // namespace
+
+bool ShowIcon(ZoGUIControl* control, IconId icon, const ZoColor& colour) {
+    return ShowIconFrame(control, icon, colour, true);
+}
+
+bool ShowIconUnder(ZoGUIControl* control, IconId icon, const ZoColor& colour) {
+    return ShowIconFrame(control, icon, colour, false);
 }
 
 }  // namespace VeyGame

@@ -10,6 +10,9 @@ namespace VeyGame {
 // The sprite file, below the menu sprite folder, whose frames the icons of IconId are.
 inline constexpr const char* kIconSpriteFile = "ThemeArt.zoSprite";
 
+// The tint of an icon shown greyed: a thing not to be had yet, such as a pet skill not learnt.
+inline constexpr ZoColor kIconGreyed{0.45f, 0.45f, 0.45f, 1.0f};
+
 // No icon: what the look-ups below give for a kind the icon table has no picture of.
 inline constexpr IconId kNoIcon = static_cast<IconId>(-1);
 
@@ -34,9 +37,37 @@ IconId MailIcon(int number);
 // 2 a challenge, 3 a story, 4 news, 5 a gift, 6 stars, 7 a timed event); kNoIcon for another number.
 IconId ActivityTabIcon(int number);
 
+// The sizes a pet skill's icon is drawn at: the 60 pixels of the pet overview's slots (and of the timed
+// round's display and the lobby's free skill), the 90 of the skill page's carried-skill slots, the 100 of
+// its list's cells, the 120 of its detail panel and the 50 of the lobby's carried-skill slots and the
+// profiles' pet rows.
+enum class SkillIconSize { kSmall, kSlot, kCell, kInfo, kRow };
+
+// The icon of a pet skill by its picture number, the display value the server gives the skill (1 Second
+// Wind, 2 Gold Rush, 3 Slow Time, 4 Shadow Step, 5 Twin Strike), at the size; kNoIcon for another number.
+IconId SkillIcon(int picture, SkillIconSize size);
+
+// The icon of an activity task's reward at the 60 pixels of the task rows, by the reward's kind and
+// sub-id: 0 gold, 1 a heart, 2 diamonds, 3 a cup, 4 and 5 a gift, 6 a timed round's item by its prop id
+// (sub-id 1 to 7), 7 a stage item by its prop id (sub-id 1 to 5), 9 a ticket (sub-id 1, 3, 5 or 7), 10
+// shop points; kNoIcon for a pet (kind 8, shown by its head), another kind or another sub-id.
+IconId ActivityRewardIcon(int kind, int sub);
+
+// The icon of a timed round's item at the 80 pixels of the item help rows and of the timed item page's
+// random slot and draw, by its prop id (1 to 7); kNoIcon for another id.
+IconId TimedItemHelpIcon(int propId);
+
+// The icon of the level item page's random item by its type (1 a lucky bomb, 2 a lucky rainbow), at the
+// size of the random slot and of the draw; kNoIcon for another type.
+IconId RandomItemIcon(int type);
+
 // Shows the icon as the control's only picture, tinted by colour (white: as drawn), or with kNoIcon
 // no picture; a picture condition's own list of pictures is no longer drawn. The control is not
 // owned. False, and nothing changed, when the control is null or the icon's frame is not found.
 bool ShowIcon(ZoGUIControl* control, IconId icon, const ZoColor& colour = ZoColor::White);
+
+// Shows the icon as the control's background picture, tinted by colour, or with kNoIcon none, as ShowIcon
+// does, but a picture condition keeps drawing the picture its index chooses over it (a mark over the icon).
+bool ShowIconUnder(ZoGUIControl* control, IconId icon, const ZoColor& colour = ZoColor::White);
 
 }  // namespace VeyGame

@@ -686,6 +686,9 @@ void MarketingCenterImpl::setRewardDetail(const PkgCS::OneRewardStruct& reward, 
         default:
             return;
     }
+    // The reward drawn as what it is, from the icon table; a sub-id it has no icon of keeps the one shown.
+    const IconId icon = ActivityRewardIcon(static_cast<int>(reward.rewardType), static_cast<int>(sub));
+    if (icon != kNoIcon) ShowIcon(rewardPicture, icon);
     ShowControlIf(rewardPicture, true, true);
     ShowControlIf(petPicture, false, true);
 }

@@ -7,6 +7,7 @@
 #include "ConfigCenter.h"
 #include "ControlAdaptor.h"
 #include "ControlLookup.h"
+#include "IconPicture.h"
 #include "PetInfoDesignTemplate.h"
 #include "PetSkillSystem.h"
 #include "PetSystem.h"
@@ -65,6 +66,7 @@ void SetSkillPicture(ZoGUIPictureCondition* picture, const PetSkill* skill) {
     ShowControlIf(picture, skill != nullptr);
     if (skill != nullptr) {
         picture->SetIndex(static_cast<unsigned long>(uint32_t(skill->displayValue - 1)));
+        ShowIcon(picture, SkillIcon(skill->displayValue, SkillIconSize::kRow));
     }
 }
 

@@ -14,6 +14,7 @@
 #include "ZoGUIControl.h"
 #include "ZoGUIDesktop.h"
 #include "ZoGUIEditBox.h"
+#include "ZoGUIFrameRef.h"
 #include "ZoGUITouchProc.h"
 #include "ZoGUIWindow.h"
 
@@ -58,6 +59,24 @@ T* ControlOrFail(const ZoGUIControl* root, const std::string& name) {
                   << (root != nullptr ? " in \"" + root->mName + "\"" : std::string(" (no control to look in)"));
     static T* const standIn = new T();
     return standIn;
+}
+
+// Whether the control shows frame (an icon of the icon table, by its IconId) as its one background
+// picture, at the width the control has on the page: drawn at the size it is shown.
+inline ::testing::AssertionResult ShowsIcon(const ZoGUIControl* control, std::uint32_t frame) {
+    if (control == nullptr) return ::testing::AssertionFailure() << "no control";
+    if (control->mBackFrames.size() != 1)
+        return ::testing::AssertionFailure()
+               << control->mName << " shows " << control->mBackFrames.size() << " pictures";
+    const ZoGUIFrameRef& shown = control->mBackFrames[0].mFrame;
+    if (shown.mFrameID != frame)
+        return ::testing::AssertionFailure()
+               << control->mName << " shows frame " << shown.mFrameID << ", not " << frame;
+    const auto width = control->GetOwnRealRTAbs().Width();
+    if (shown.GetFrameBounding().Width() != width)
+        return ::testing::AssertionFailure()
+               << control->mName << " is " << width << " wide, its icon " << shown.GetFrameBounding().Width();
+    return ::testing::AssertionSuccess();
 }
 
 // The contrast ratio (1 to 21) between the text an edit box draws now (its text colour tinted by

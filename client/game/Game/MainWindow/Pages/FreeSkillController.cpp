@@ -7,6 +7,7 @@
 
 #include "ControlLookup.h"
 #include "GameEvent.h"
+#include "IconPicture.h"
 #include "MainWindowBinder.h"
 #include "MessageInfo.h"
 #include "PetAttackQueue.h"
@@ -134,7 +135,10 @@ void FreeSkillController::RefreshFreeSkillUI() {
         const PetSkill* skill =
             grid != nullptr && grid->IsOpen() && grid->HasPetSkill() ? grid->GetPetSkill() : nullptr;
         ShowControlIf(slot.skill, skill != nullptr);
-        if (skill != nullptr) SetIndex(slot.skill, skill->displayValue - 1);
+        if (skill != nullptr) {
+            SetIndex(slot.skill, skill->displayValue - 1);
+            ShowIcon(slot.skill, SkillIcon(skill->displayValue, SkillIconSize::kRow));
+        }
         ShowControlIf(slot.lockLvPanel, closed);
         ShowControlIf(slot.lockLv, closed);
         ShowControlIf(slot.lock, closed);
@@ -149,6 +153,8 @@ void FreeSkillController::RefreshFreeSkillUI() {
     if (weekly == nullptr) return;
     SetIndex(mPve.freeSkill, weekly->displayValue - 1);
     SetIndex(mPvp.freeSkill, weekly->displayValue - 1);
+    ShowIcon(mPve.freeSkill, SkillIcon(weekly->displayValue, SkillIconSize::kSmall));
+    ShowIcon(mPvp.freeSkill, SkillIcon(weekly->displayValue, SkillIconSize::kSmall));
     SetValue(mPve.leftTime, mPve.leftTime, skills->mWeekValue);
     SetValue(mPvp.leftTime, mPve.leftTime, skills->mWeekValue);
     if (mPve.checkBox == nullptr || !mPve.checkBox->mChecked) return;
@@ -157,6 +163,7 @@ void FreeSkillController::RefreshFreeSkillUI() {
     PveFreeSkillSlotUIModel& slot = mPve.slots[static_cast<std::size_t>(s)];
     ShowControlIf(slot.skill, true);
     SetIndex(slot.skill, weekly->displayValue - 1);
+    ShowIcon(slot.skill, SkillIcon(weekly->displayValue, SkillIconSize::kRow));
     HideControl(slot.lockLvPanel);
     HideControl(slot.lockLv);
     HideControl(slot.lock);
@@ -177,6 +184,7 @@ void FreeSkillController::ShowFreeSkillDetail() {
     if (weekly == nullptr) return;
     const int maxLevel = weekly->GetMaxSkillLevel();
     SetIndex(mDetail.skill, 2 * weekly->displayValue - 2);
+    ShowIcon(mDetail.skill, SkillIcon(weekly->displayValue, SkillIconSize::kSmall));
     SetLabelText(mDetail.description, PetSkillSystem::GetSkillDetail(skills->mWeekSkillId, maxLevel));
     ShowControlIf(mDetail.levelProgress, true);
     SetLabelText(mDetail.level, "Lv." + std::to_string(maxLevel));

@@ -6,6 +6,7 @@
 #include <array>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "Amounts.h"
 #include "ControlLookup.h"
@@ -39,6 +40,18 @@ std::array<ZoGUIPanel*, 8> IntroPanels(const ItemIntroRowBinder& row) {
     return {row.pan_UnlockItemPVP1.self, row.pan_UnlockItemPVP2.self, row.pan_UnlockItemSP.self,
             row.pan_UnlockItem1.self,    row.pan_UnlockItem2.self,    row.pan_UnlockItem3.self,
             row.pan_UnlockItem4.self,    row.pan_UnlockItem5.self};
+}
+
+// The information list's item pictures, each with the prop id of the item it shows (the random item's
+// row shows its die).
+std::array<std::pair<ZoGUIPicture*, int>, 7> IntroIcons(const ItemIntroRowBinder& row) {
+    return {{{row.pan_UnlockItemPVP1.pic_icon, 6},
+             {row.pan_UnlockItemPVP2.pic_icon, 7},
+             {row.pan_UnlockItem1.pic_icon, 1},
+             {row.pan_UnlockItem2.pic_icon, 2},
+             {row.pan_UnlockItem3.pic_icon, 3},
+             {row.pan_UnlockItem4.pic_icon, 4},
+             {row.pan_UnlockItem5.pic_icon, 5}}};
 }
 
 const VeyGameConfig* Tables() { return TimedTables(); }
@@ -353,6 +366,7 @@ void MainWindow::ShowItemIntroList(ZoGUIEventArgs& args) {
     if (row == nullptr || !cells.Bind(row)) return;
     const std::array<ZoGUIPanel*, 8> panels = IntroPanels(cells);
     for (ZoGUIPanel* part : panels) SetShownAtOnce(part, false);
+    for (const auto& [picture, item] : IntroIcons(cells)) ShowIcon(picture, TimedItemHelpIcon(item));
     CalItemIntroList();
     Player* player = SignedInPlayer();
     if (player == nullptr || Tables() == nullptr) return;

@@ -12,6 +12,7 @@
 #include "GameNetHandlerBattle.h"
 #include "GameNetHandlerBattleReport.h"
 #include "GameNetHandlerSession.h"
+#include "IconPicture.h"
 #include "MainWindow.h"
 #include "MainWindowComp.h"
 #include "PanelCenter.h"
@@ -176,6 +177,7 @@ void MainWindow::ShowSelectRandomItem() {
     SetLabelText(mUi.lab_numSecond, std::to_string(tables != nullptr ? tables->GetRandomPropCutPrice() : 0));
     if (index >= 0 && index < kRandomItemIcons) {
         mUi.picc_gotit->SetIndex(static_cast<unsigned long>(index));
+        ShowIcon(mUi.picc_gotit, TimedItemHelpIcon(type));
         Replay(mUi.picc_gotit);
     }
     Replay(mUi.pic_AniCircle);
@@ -242,6 +244,7 @@ void MainWindow::SetRandomItem() {
         HideControl(sai);
         HideControl(shadow);
         m_spItemselect->SetIndex(static_cast<unsigned long>(chosen));
+        if (tables != nullptr) ShowIcon(m_spItemselect, TimedItemHelpIcon(tables->GetRandomPropID(chosen)));
         ShowControlIf(m_spItemselect, true);
         if (tables != nullptr) {
             m_lab_itemSPname->SetTextA(tables->GetRandomPropTypeName(tables->GetRandomPropID(chosen)));

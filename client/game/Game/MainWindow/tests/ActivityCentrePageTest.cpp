@@ -164,7 +164,7 @@ TEST_F(ActivityCentreTest, OpensFromTheLobbyWithTheSampleTabsAndClosesBack) {
     ASSERT_EQ(5u, page->mTabs.size());
     const std::vector<std::string> names{"Weekend", "Challenge", "Story", Text(530424), "News"};
     // Each tab wears the icon of what it is, drawn at the size the tab shows it.
-    const std::vector<VeyGame::IconId> icons{VeyGame::kIconTabGold, VeyGame::kIconTabChallenge, VeyGame::kIconTabStory,
+    const std::vector<VeyGame::IconId> icons{VeyGame::kIconGold, VeyGame::kIconCup, VeyGame::kIconTabStory,
                                              VeyGame::kIconTabDaily, VeyGame::kIconTabNews};
     for (unsigned i = 0; i < names.size(); ++i) {
         EXPECT_EQ(names[i], page->mTabs[i].name) << i;
@@ -477,22 +477,43 @@ TEST_F(ActivityCentreTest, RewardKindsAndAnEmptyTarget) {
     auto* amount = FindControl<ZoGUILabel>(slot, "lab_RewardAmount");
     auto* pet = FindControl<ZoGUIPicture>(slot, "pic_Pet");
     auto* picture = FindControl<ZoGUIPictureCondition>(slot, "picc_reward");
+    using namespace VeyGame;
     const struct {
         std::uint32_t kind;
         std::uint32_t sub;
         unsigned index;  // expected; 99 keeps the index before
-    } cases[] = {{0, 0, 1},  {1, 0, 2},  {2, 0, 0},  {3, 0, 25}, {4, 0, 26}, {5, 0, 27},
-                 {6, 7, 20}, {6, 6, 19}, {6, 3, 5},  {6, 9, 99}, {7, 2, 9},  {9, 1, 22},
-                 {9, 3, 21}, {9, 5, 24}, {9, 7, 23}, {9, 2, 99}, {10, 0, 18}};
+        IconId icon;     // drawn as what it is; kNoIcon keeps the icon before, the hammer here
+    } cases[] = {{0, 0, 1, kIconGold},
+                 {1, 0, 2, kIconRewardHeart},
+                 {2, 0, 0, kIconRewardDiamonds},
+                 {3, 0, 25, kIconCup},
+                 {4, 0, 26, kIconGift},
+                 {5, 0, 27, kIconGift},
+                 {6, 7, 20, kIconRewardSword},
+                 {6, 6, 19, kIconRewardShield},
+                 {6, 3, 5, kIconRewardLineStart},
+                 {6, 1, 3, kIconRewardExtraTime},
+                 {6, 9, 99, kNoIcon},
+                 {7, 1, 8, kIconToolThreeSteps},
+                 {7, 2, 9, kIconRewardColorBomb},
+                 {7, 4, 11, kIconToolHammer},
+                 {9, 1, 22, kIconRewardTicket},
+                 {9, 3, 21, kIconRewardTicket},
+                 {9, 5, 24, kIconRewardTicket},
+                 {9, 7, 23, kIconRewardTicket},
+                 {9, 2, 99, kNoIcon},
+                 {10, 0, 18, kIconRewardShopPoints}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.kind) + "/" + std::to_string(c.sub));
         picture->SetIndex(99);
+        ShowIcon(picture, kIconToolHammer);
         PkgCS::OneRewardStruct reward{};
         reward.rewardType = c.kind;
         reward.rewardId = c.sub;
         reward.rewardCount = 7;
         page->setRewardDetail(reward, amount, pet, picture);
         EXPECT_EQ(c.index, picture->mIndex);
+        EXPECT_TRUE(PageTest::ShowsIcon(picture, c.icon != kNoIcon ? c.icon : kIconToolHammer));
         EXPECT_EQ("7", amount->GetTextA());
     }
     // A pet shows its head in place of the picture.

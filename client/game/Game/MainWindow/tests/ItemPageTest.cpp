@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -400,6 +401,16 @@ TEST_F(ItemPageTest, TheInformationListHasARowPerAvailableItemAndItsArrowsFollow
     const char* first = randomOpen ? "pan_UnlockItemSP" : "pan_UnlockItem1";
     EXPECT_TRUE(PageTest::ControlOrFail<ZoGUIControl>(row, first)->mVisible);
     EXPECT_FALSE(PageTest::ControlOrFail<ZoGUIControl>(row, "pan_UnlockItemPVP1")->mVisible);
+    // Each item's help draws the item as what it is.
+    const std::pair<const char*, VeyGame::IconId> helps[] = {
+        {"pan_UnlockItemPVP1", VeyGame::kIconHelpShield}, {"pan_UnlockItemPVP2", VeyGame::kIconHelpSword},
+        {"pan_UnlockItem1", VeyGame::kIconHelpExtraTime}, {"pan_UnlockItem2", VeyGame::kIconHelpBombStart},
+        {"pan_UnlockItem3", VeyGame::kIconHelpLineStart}, {"pan_UnlockItem4", VeyGame::kIconHelpScoreBoost},
+        {"pan_UnlockItem5", VeyGame::kIconHelpSuperStart}};
+    for (const auto& [panel, icon] : helps) {
+        const auto* help = PageTest::ControlOrFail<ZoGUIControl>(row, panel);
+        EXPECT_TRUE(PageTest::ShowsIcon(PageTest::ControlOrFail<ZoGUIPicture>(help, "pic_icon"), icon)) << panel;
+    }
 
     auto* up = FindControl<ZoGUIControl>(LobbyShown(Lobby()).pan_itemhelp, "pic_UpArrow");
     auto* down = FindControl<ZoGUIControl>(LobbyShown(Lobby()).pan_itemhelp, "pic_DownArrow");

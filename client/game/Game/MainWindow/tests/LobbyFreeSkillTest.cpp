@@ -10,7 +10,9 @@
 #include "FakePackages.h"
 #include "FreeSkillController.h"
 #include "GameEvent.h"
+#include "IconPicture.h"
 #include "LobbyTestSupport.h"
+#include "PageTouch.h"
 #include "PetRecords.h"
 #include "PetSkillSystem.h"
 #include "PetSystem.h"
@@ -65,6 +67,7 @@ TEST_F(LobbyFreeSkillTest, TwoOpenGridsAndOneOpeningAtLevelTwenty) {
     const PveFreeSkillSlotUIModel& third = Panel().mPve.slots[2];
     EXPECT_TRUE(Visible(first.skill)) << "skill 1 in grid 1";
     EXPECT_EQ(0u, first.skill->mIndex);
+    EXPECT_TRUE(PageTest::ShowsIcon(first.skill, kIconSkillRowSecondWind)) << "drawn as what it is";
     EXPECT_EQ("4", TextOf(first.petLv));
     EXPECT_FALSE(Visible(second.skill)) << "grid 2 open and empty";
     EXPECT_TRUE(Visible(second.noLearn));
@@ -75,6 +78,8 @@ TEST_F(LobbyFreeSkillTest, TwoOpenGridsAndOneOpeningAtLevelTwenty) {
     // The weekly skill's picture on both pages.
     EXPECT_EQ(2u, Panel().mPve.freeSkill->mIndex);
     EXPECT_EQ(2u, Panel().mPvp.freeSkill->mIndex);
+    EXPECT_TRUE(PageTest::ShowsIcon(Panel().mPve.freeSkill, kIconSkillSlowTime));
+    EXPECT_TRUE(PageTest::ShowsIcon(Panel().mPvp.freeSkill, kIconSkillSlowTime));
 }
 
 TEST_F(LobbyFreeSkillTest, OneBoxChecksBothAndUncheckingEitherClearsTheMark) {

@@ -20,6 +20,7 @@
 #include "AchievementImpl.h"
 #include "ControlLookup.h"
 #include "HttpClientMgr.h"
+#include "IconPicture.h"
 #include "LobbyTestSupport.h"
 #include "MasterListBinder.h"
 #include "MasterWindowImpl.h"
@@ -665,6 +666,9 @@ TEST_F(ProfilePageTest, ThePetBlockFoldsAndUnfoldsOnceEachWay) {
             EXPECT_TRUE(page.mPetTemplate.picc_Skill[0]->mVisible);
             EXPECT_TRUE(page.mPetTemplate.picc_Skill[1]->mVisible);
             EXPECT_FALSE(page.mPetTemplate.picc_Skill[2]->mVisible);
+            // Her pet's skills 1 and 2 drawn as what they are, by the pictures the player's own give them.
+            EXPECT_TRUE(PageTest::ShowsIcon(page.mPetTemplate.picc_Skill[0], VeyGame::kIconSkillRowSecondWind));
+            EXPECT_TRUE(PageTest::ShowsIcon(page.mPetTemplate.picc_Skill[1], VeyGame::kIconSkillRowGoldRush));
         }
         CloseProfile();
     }

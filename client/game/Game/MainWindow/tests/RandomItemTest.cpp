@@ -10,6 +10,7 @@
 #include "ControlLookup.h"
 #include "FakePackages.h"
 #include "GameCenter.h"
+#include "IconPicture.h"
 #include "LobbyTestSupport.h"
 #include "PageTouch.h"
 #include "PlayerData.h"
@@ -130,6 +131,7 @@ TEST_F(RandomItemTest, TheDrawnItemShowsOnceTheRollHasRunOneAndAHalfSeconds) {
     auto* icon = FindControl<ZoGUIPictureCondition>(Second(), "picc_gotit");
     ASSERT_NE(nullptr, icon);
     EXPECT_EQ(static_cast<std::uint32_t>(index), icon->mIndex);
+    EXPECT_TRUE(PageTest::ShowsIcon(icon, VeyGame::kIconHelpLineStart)) << "prop 3 drawn as what it is";
     EXPECT_EQ(Tables().GetRandomPropInfo(3), LabelIn(Second(), "labSecond_tips"));
     EXPECT_TRUE(ShownIn(Second(), "pan_text_free"));
 
@@ -142,6 +144,7 @@ TEST_F(RandomItemTest, TheDrawnItemShowsOnceTheRollHasRunOneAndAHalfSeconds) {
     EXPECT_EQ(Tables().GetRandomPropID(index), PlayerData::self->userGameVO.randomPropID);
     EXPECT_EQ(1u, Lobby().m_piccon_itemSP->mIndex);
     EXPECT_TRUE(Lobby().m_spItemselect->mVisible);
+    EXPECT_TRUE(PageTest::ShowsIcon(Lobby().m_spItemselect, VeyGame::kIconHelpLineStart));
 
     // Opened again it goes straight to the result.
     ASSERT_TRUE(PressOn(Lobby().m_spSelectitem, "the random slot"));

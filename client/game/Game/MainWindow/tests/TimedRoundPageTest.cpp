@@ -24,6 +24,7 @@
 #include "GameNetHandlerMail.h"
 #include "GameNetHandlerPet.h"
 #include "GameNetHandlerSession.h"
+#include "IconPicture.h"
 #include "MainWindow.h"
 #include "MatchSystem.h"
 #include "PageHarness.h"
@@ -607,8 +608,8 @@ TEST_F(TimedPageTest, SlowTimeFactorsAndChessMarkers) {
     EXPECT_FALSE(marker->mVisible);
 }
 
-// A pet of level 20 in the first attack slot opens the grids, which carry the skills given (4 and 5
-// have picture numbers 2 and 3, 9 is the one PvP rounds leave out).
+// A pet of level 20 in the first attack slot opens the grids, which carry the skills given (9 is the
+// one PvP rounds leave out).
 void CarrySkillsOnAPet(Player& player, const std::vector<std::uint32_t>& grids) {
     PetSystem* pets = player.GetPetSystem();
     std::string name = "Pet";
@@ -639,9 +640,14 @@ TEST_F(TimedPageTest, ThePlayersSkillIconsFillSlotsInGridOrder) {
 
     // The end of the second label's animation shows the second icon again and hides the label.
     CarrySkillsOnAPet(*VeyGame::SignedInPlayer(), {4, 5});
+    PetSkillSystem* carried = VeyGame::SignedInPlayer()->GetPetSkillSystem();
+    carried->GetPetSkillById(4)->displayValue = 2;
+    carried->GetPetSkillById(5)->displayValue = 3;
     page->setPetSkillPics();
     ASSERT_TRUE(Settle());
     ASSERT_EQ((std::vector<int>{4, 5, 0}), iconSkills());
+    EXPECT_TRUE(PageTest::ShowsIcon(Ui(page).pan_Skill.picc_Skill[0], kIconSkillGoldRush)) << "drawn as what it is";
+    EXPECT_TRUE(PageTest::ShowsIcon(Ui(page).pan_Skill.picc_Skill[1], kIconSkillSlowTime));
     ASSERT_GE(VeyGame::SignedInPlayer()->GetPetSkillSystem()->GetOpenSkillGridCount(), 2);
     Ui(page).pan_Skill.picc_Skill[1]->Hide(false);
     PlayShowKeys(Ui(page).pan_Skill.lab_AniSkill[1]);
@@ -666,6 +672,8 @@ TEST_F(TimedPageTest, TheRivalsSkillIconsTakeAtMostThreeSlots) {
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Shown("pan_Skill1"));
     EXPECT_EQ((std::vector<long>{1, 2, 3}), icons());
+    const IconId drawn[] = {kIconSkillGoldRush, kIconSkillSlowTime, kIconSkillShadowStep};
+    for (std::size_t k = 0; k < 3; ++k) EXPECT_TRUE(PageTest::ShowsIcon(Ui(page).pan_Skill1.picc_Skill[k], drawn[k]));
 
     // An empty record first hides slot 0; skill 9 is skipped in PvP; the last slot stays as it was.
     match->GetRival().skills = {PetSkill(-1, 0, 0, 0), PetSkill(9, 1, 0, 1), PetSkill(7, 1, 0, 6)};

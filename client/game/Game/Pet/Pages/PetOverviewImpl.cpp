@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ControlLookup.h"
+#include "IconPicture.h"
 #include "PanelCenter.h"
 #include "PanelType.h"
 #include "PetEvents.h"
@@ -228,7 +229,11 @@ void PetOverviewImpl::RefreshPetSkillGridUI() {
         SetVisibleAtOnce(slot.lab_lock, !open);
         SetVisibleAtOnce(slot.lab_nolearn, open && !learnt);
         SetVisibleAtOnce(slot.picc_Skill, learnt);
-        if (learnt) OverviewPicture(slot.picc_Skill, grid->GetPetSkill()->displayValue - 1);
+        if (learnt) {
+            const int picture = grid->GetPetSkill()->displayValue;
+            OverviewPicture(slot.picc_Skill, picture - 1);
+            ShowIcon(slot.picc_Skill, SkillIcon(picture, SkillIconSize::kSmall));
+        }
         ShowControlIf(slot.lab_AniSkillShine, learnt, true);
         SetVisibleAtOnce(slot.pan_lockLv, !open);
         if (!open) {

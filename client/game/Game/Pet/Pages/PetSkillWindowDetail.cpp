@@ -7,6 +7,7 @@
 
 #include "ControlLookup.h"
 #include "GameEvent.h"
+#include "IconPicture.h"
 #include "PanelCenter.h"
 #include "PanelType.h"
 #include "PetEvents.h"
@@ -187,6 +188,9 @@ void PetSkillWindowImpl::ShowPetSkillDetail(PetSkill* skill, SkillDetailType typ
     ShowControlIf(mUi.lab_SkillFulltips, fullTips);
     if (!upgrade) ShowUpgradeGroup(false);
     mUi.pan_Skillinfo_picc_Skill->SetIndex(static_cast<unsigned long>(std::max(picture, 0)));
+    // The skill drawn as what it is, greyed while not learnt.
+    ShowIcon(mUi.pan_Skillinfo_picc_Skill, SkillIcon(icon, SkillIconSize::kInfo),
+             notLearnt ? kIconGreyed : ZoColor::White);
 
     if (type == 2) {
         // A skill learnt again first shows where it stood: one point short of what it has now.

@@ -120,6 +120,7 @@ void PetSkillWindowImpl::InitPetSkillUI(PetSkill* skill, PetSkillUI& ui) {
     PetSkillSystem* skills = SkillPageSkills();
     if (skill == nullptr) {
         ShowControlIf(ui.picc_Skill, true);
+        ShowIconUnder(ui.picc_Skill, kNoIcon);
         SkillPagePicture(ui.picc_Skill, 3 * (skills != nullptr ? skills->GetPetSkillCount() : 0));
         HideControl(ui.lab_learnbg);
         return;
@@ -127,6 +128,9 @@ void PetSkillWindowImpl::InitPetSkillUI(PetSkill* skill, PetSkillUI& ui) {
     const int icon = skill->displayValue;
     ShowControlIf(ui.picc_Skill, true);
     ShowControlIf(ui.lab_learnbg, true);
+    // The skill drawn as what it is, greyed while not learnt; the cell's own picture rings a chosen one.
+    ShowIconUnder(ui.picc_Skill, SkillIcon(icon, SkillIconSize::kCell),
+                  skill->level > 0 ? ZoColor::White : kIconGreyed);
     SkillPagePicture(ui.picc_Skill, ChoiceOf(skill->id) ? 3 * icon - 2 : 3 * icon - 3);
     if (skill->level > 0) {
         HideControl(ui.lab_notlearn);
@@ -268,8 +272,10 @@ void PetSkillWindowImpl::ReFreshPetSkillViceTitle() {
         const auto slot = static_cast<std::size_t>(mPlacedCount);
         ShowControlIf(mUi.pan_Skill_picc_Skill[slot], true);
         HideControl(mUi.lab_nolearn[slot]);
-        if (const PetSkill* skill = skills->GetPetSkillById(entry.first))
+        if (const PetSkill* skill = skills->GetPetSkillById(entry.first)) {
             SkillPagePicture(mUi.pan_Skill_picc_Skill[slot], skill->displayValue - 1);
+            ShowIcon(mUi.pan_Skill_picc_Skill[slot], SkillIcon(skill->displayValue, SkillIconSize::kSlot));
+        }
         ++mPlacedCount;
     }
     for (int i = mPlacedCount; i < std::min(open, static_cast<int>(kSlots)); ++i) {

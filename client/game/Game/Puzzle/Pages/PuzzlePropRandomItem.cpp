@@ -6,6 +6,7 @@
 
 #include "ControlLookup.h"
 #include "GameEvent.h"
+#include "IconPicture.h"
 #include "PetEvents.h"
 #include "PuzzlePropImpl.h"
 #include "PuzzlePropParts.h"
@@ -59,6 +60,7 @@ void PuzzlePropImpl::RefreshRandomItemPro() {
         ShowControlIf(mUi.pic_AniGotShine, true);
         ShowControlIf(mUi.pan_itemSP_picc_itemselect, true);
         SetIndex(mUi.pan_itemSP_picc_itemselect, type - 1);
+        ShowIcon(mUi.pan_itemSP_picc_itemselect, RandomItemIcon(type));
         ShowControlIf(mUi.pic_AniSai, false);
     }
     if (price == 0) {
@@ -112,6 +114,7 @@ void PuzzlePropImpl::OpenGetRandomItemPanel() {
         ShowControlIf(mUi.ItemSPSecond_Panel, true);
         ShowControlIf(mUi.picc_gotit, true);
         SetIndex(mUi.picc_gotit, type - 1);
+        ShowIcon(mUi.picc_gotit, RandomItemIcon(type));
         ShowControlIf(mUi.labSecond_tips, true);
         SetLabelText(mUi.labSecond_tips, tables != nullptr ? tables->GetStageRandomPropDes(type) : std::string());
         ShowControlIf(mUi.ItemSPSecond_Panel_pic_iconAniCri, false);
@@ -180,6 +183,7 @@ void PuzzlePropImpl::ShowRandomItemResultAni(int) {
     const VeyGameConfig* tables = Tables();
     ShowControlIf(mUi.picc_gotit, false);
     SetIndex(mUi.picc_gotit, type - 1);
+    ShowIcon(mUi.picc_gotit, RandomItemIcon(type));
     ShowControlIf(mUi.labSecond_tips, false);
     SetLabelText(mUi.labSecond_tips, tables != nullptr ? tables->GetStageRandomPropDes(type) : std::string());
     ShowControlIf(mUi.ItemSPSecond_Panel_pic_iconAniCri, true);

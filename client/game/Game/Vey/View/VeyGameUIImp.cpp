@@ -17,6 +17,7 @@
 #include "Event/Event.h"
 #include "FlyActorRef.h"
 #include "GameCenter.h"
+#include "IconPicture.h"
 #include "MatchSystem.h"
 #include "PageHooks.h"
 #include "PanelCenter.h"
@@ -1052,6 +1053,7 @@ void VeyGameUIImp::setPetSkillPics() {
         ZoGUIPictureCondition* icon = mUi.pan_Skill.picc_Skill[slot];
         icon->mUserPointer = shown;
         icon->SetIndex(static_cast<unsigned long>(std::max(skill->displayValue - 1, 0)));
+        ShowIcon(icon, SkillIcon(skill->displayValue, SkillIconSize::kSmall));
         icon->Show(true);
         ZoGUILabel* label = mUi.pan_Skill.lab_AniSkill[slot];
         label->mUserPointer = shown;
@@ -1084,6 +1086,7 @@ void VeyGameUIImp::setEnePetSkillPics() {
         if (record.id == kPvpHiddenSkill && pvp) continue;
         ZoGUIPictureCondition* icon = mUi.pan_Skill1.picc_Skill[slot];
         icon->SetIndex(static_cast<unsigned long>(std::max(record.displayValue - 1, 0)));
+        ShowIcon(icon, SkillIcon(record.displayValue, SkillIconSize::kSmall));
         icon->Show(true);
         HideAnimated(mUi.pan_Skill1.lab_AniSkill[slot]);
         ++slot;

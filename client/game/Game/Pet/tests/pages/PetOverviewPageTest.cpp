@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "GameNetHandlerSession.h"
+#include "IconPicture.h"
 #include "PageTouch.h"
 #include "PetEvents.h"
 #include "PetHomeWindowComp.h"
@@ -403,12 +404,16 @@ TEST_F(PetOverview, EachSkillSlotShowsItsIconItsEmptyMarkOrItsLockWithTheOpening
         EXPECT_EQ(!open, slot.pan_lockLv->mVisible);
         if (learnt) {
             EXPECT_EQ(static_cast<std::uint32_t>(grid->GetPetSkill()->displayValue - 1), slot.picc_Skill->mIndex);
+            // Drawn as what it is, by its picture number: the sample's first grid holds Second Wind.
+            EXPECT_TRUE(PageTest::ShowsIcon(slot.picc_Skill, VeyGame::SkillIcon(grid->GetPetSkill()->displayValue,
+                                                                                VeyGame::SkillIconSize::kSmall)));
         }
         if (!open) {
             EXPECT_EQ(std::to_string(grid->GetOpenLevelReq()), slot.lab_lockLv->GetTextA());
         }
     }
     EXPECT_TRUE(SlotOf(0).picc_Skill->mVisible) << "the sample's first grid holds skill 1";
+    EXPECT_TRUE(PageTest::ShowsIcon(SlotOf(0).picc_Skill, VeyGame::kIconSkillSecondWind));
 }
 
 TEST_F(PetOverview, TheShieldLevelUpPlaysItsAnimationAndRefreshesTheShieldWhenItStops) {

@@ -10,6 +10,7 @@
 
 #include "ConfigCenter.h"
 #include "GameEvent.h"
+#include "IconPicture.h"
 #include "LevelCommon_HeartBinder.h"
 #include "NewGUIActorRef.h"
 #include "PetConfigTables.h"
@@ -445,7 +446,19 @@ TEST_F(PetSkillDetail, NamesAndTheTopLevelAreShownAsTheyStand) {
     EXPECT_FALSE(SkillUi().btn_FullLvTips->mEnable);
     EXPECT_EQ(1.0f, SkillUi().ProgressBar_level->mProgress);
     ASSERT_TRUE(Settle());
+    // The skill drawn as what it is, by its picture number, once the panel's pop is over.
+    EXPECT_TRUE(PageTest::ShowsIcon(SkillUi().pan_Skillinfo_picc_Skill, VeyGame::kIconSkillInfoGoldRush));
+    EXPECT_EQ(ZoColor::White, SkillUi().pan_Skillinfo_picc_Skill->mBackFrames[0].mColor);
     EXPECT_TRUE(Snapshot("pet-skill-detail"));
+
+    // A skill not learnt yet is drawn greyed.
+    ASSERT_TRUE(Press("btn_close"));
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(TapCell(2));
+    ASSERT_TRUE(Settle());
+    const ZoGUIControl* slowTime = SkillUi().pan_Skillinfo_picc_Skill;
+    ASSERT_TRUE(PageTest::ShowsIcon(slowTime, VeyGame::kIconSkillInfoSlowTime));
+    EXPECT_EQ(VeyGame::kIconGreyed, slowTime->mBackFrames[0].mColor);
 }
 
 }  // namespace

@@ -84,9 +84,27 @@ TEST_F(PetSkillPages, CellsShowLevelChoiceAndNotLearntAndTheSlotsFollowTheLeadPe
     EXPECT_TRUE(On(SkillCell(3))) << "the rest of a shown row draws the empty cell";
     EXPECT_EQ(9ul, CellPicture(3)) << "the empty cell: 3 x 3";
 
+    // Each skill drawn as what it is, by its picture number: Second Wind, Gold Rush, and Slow Time
+    // greyed while not learnt; the chosen cell's own picture rings its icon, the empty cell has none.
+    const struct {
+        VeyGame::IconId icon;
+        bool greyed;
+    } cells[] = {{VeyGame::kIconSkillCellSecondWind, false},
+                 {VeyGame::kIconSkillCellGoldRush, false},
+                 {VeyGame::kIconSkillCellSlowTime, true}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const auto* picture = InSkillCell<ZoGUIPictureCondition>(i, "picc_Skill");
+        ASSERT_TRUE(PageTest::ShowsIcon(picture, cells[i].icon));
+        EXPECT_EQ(cells[i].greyed ? VeyGame::kIconGreyed : ZoColor::White, picture->mBackFrames[0].mColor);
+        EXPECT_FALSE(picture->mRenderDataList.empty()) << "the cell keeps its ring and empty pictures";
+    }
+    EXPECT_TRUE(InSkillCell<ZoGUIPictureCondition>(3, "picc_Skill")->mBackFrames.empty());
+
     const VeyGame::PetSkillBinder& ui = SkillUi();
     EXPECT_TRUE(On(ui.pan_Skill_picc_Skill[0]));
     EXPECT_EQ(0u, ui.pan_Skill_picc_Skill[0]->mIndex);
+    EXPECT_TRUE(PageTest::ShowsIcon(ui.pan_Skill_picc_Skill[0], VeyGame::kIconSkillSlotSecondWind));
     EXPECT_TRUE(On(ui.lab_nolearn[1]));
     EXPECT_FALSE(On(ui.pan_Skill_picc_Skill[1]));
     EXPECT_TRUE(On(ui.lab_lock[2]));
@@ -99,10 +117,7 @@ TEST_F(PetSkillPages, CellsShowLevelChoiceAndNotLearntAndTheSlotsFollowTheLeadPe
     EXPECT_EQ("3", SkillLabel("lab_Choosen"));
     EXPECT_EQ("50", SkillLabel("lab_CostNum"));
     // The price stands beside its currency, the diamond, drawn at the size it is shown.
-    const ZoGUIControl* currency = ui.picc_CostType;
-    ASSERT_EQ(1u, currency->mBackFrames.size());
-    EXPECT_EQ(static_cast<std::uint32_t>(VeyGame::kIconPriceDiamond), currency->mBackFrames[0].mFrame.mFrameID);
-    EXPECT_EQ(currency->GetOwnRealRTAbs().Width(), currency->mBackFrames[0].mFrame.GetFrameBounding().Width());
+    EXPECT_TRUE(PageTest::ShowsIcon(ui.picc_CostType, VeyGame::kIconPriceDiamond));
     Frames(2);
     EXPECT_TRUE(Snapshot("pet-skill"));
 }

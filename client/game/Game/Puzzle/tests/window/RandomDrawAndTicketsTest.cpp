@@ -11,6 +11,7 @@
 #include "FakePackages.h"
 #include "Game.h"
 #include "GiftController.h"
+#include "IconPicture.h"
 #include "PanelCenter.h"
 #include "Player.h"
 #include "PopupGUI.h"
@@ -96,12 +97,14 @@ TEST_F(DrawAndTickets, TheFreeFirstDrawSpinsRevealsAndLightsTheMarker) {
     EXPECT_TRUE(ItemsUi().btn_hasthis->mEnable);
     EXPECT_TRUE(On(ItemsUi().picc_gotit));
     EXPECT_EQ(1u, ItemsUi().picc_gotit->mIndex);
+    EXPECT_TRUE(PageTest::ShowsIcon(ItemsUi().picc_gotit, VeyGame::kIconRandomRainbow)) << "drawn as what it is";
     EXPECT_EQ(Text(530161), TextOfLabel(ItemsUi().labSecond_tips));
     EXPECT_TRUE(Snapshot("level-random-draw"));
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleProp, "btn_hasthis"));
     EXPECT_FALSE(ItemsUi().ItemSP_Panel->mVisible);
     EXPECT_TRUE(On(ItemsUi().btn_start));
     EXPECT_EQ(Text(530151), TextOfLabel(ItemsUi().lab_itemSPname));
+    EXPECT_TRUE(PageTest::ShowsIcon(ItemsUi().pan_itemSP_picc_itemselect, VeyGame::kIconRandomRainbow));
     EXPECT_TRUE(On(ItemsUi().pic_AniGotShine));
     EXPECT_EQ(1u, ItemsUi().piccon_itemSP->mIndex);
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleProp, "btn_start"));
