@@ -197,7 +197,12 @@ endfunction()
 #  - The test executables' sources compile in batches (unity build). A batch shares one translation
 #    unit, so two sources of one executable that define the same name in an anonymous namespace
 #    (or at file scope) cannot share it: give that executable NO_UNITY in its veygame_add_test
-#    line, or rename the helper.
+#    line, or rename the helper. Sixteen sources a batch: a test object's time goes mostly to
+#    instantiating templates (GoogleTest's and GoogleMock's, the game's containers and callbacks) and
+#    compiling what they made, which the sources of one executable share; two batches of eight cost a
+#    fifth more than one of sixteen. (The setting has a name of its own since it was eight, so that
+#    no build folder keeps the old size from its cache: a batch that only the new size makes would
+#    fail in CI alone.)
 #  - GoogleTest, GoogleMock and the standard headers they pull in are precompiled once and every
 #    test executable reuses that header.
 #  - Test objects carry line tables only (-g1): enough for a failure's stack, much less to write
@@ -205,7 +210,7 @@ endfunction()
 #    level: GoogleTest's expanded assertions cost far more to optimise than they gain, and the
 #    tests run no slower for it (their time goes to the modules' code).
 option(VEYGAME_UNITY_TESTS "Compile each test executable's sources in batches (unity build)" ON)
-set(VEYGAME_UNITY_BATCH_SIZE 8 CACHE STRING "Test sources compiled together in one batch")
+set(VEYGAME_TEST_UNITY_BATCH_SIZE 16 CACHE STRING "Test sources compiled together in one batch")
 option(VEYGAME_TEST_PCH "Precompile the GoogleTest headers once for every test executable" ON)
 set(VEYGAME_TEST_COMPILE_OPTIONS -g1 -O0)
 if(VEYGAME_UNITY_TESTS AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
@@ -361,6 +366,7 @@ function(veygame_add_test module)
   set(sources ${ARG_SOURCES})
   veygame_test_process_target()
   if(VEYGAME_UNITY_TESTS AND NOT ARG_NO_UNITY)
+    set(VEYGAME_UNITY_BATCH_SIZE ${VEYGAME_TEST_UNITY_BATCH_SIZE})
     veygame_unity_batches(${target} sources "${ARG_UNITY_SKIP}")
   endif()
   add_executable(${target} ${sources})
