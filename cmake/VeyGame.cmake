@@ -97,11 +97,13 @@ set(VEYGAME_LIBRARY_UNITY_BATCH_SIZE 8 CACHE STRING "Library sources compiled to
 include(VeyGameUnitySkip)
 
 # veygame_add_library(<name> SOURCES ... [PUBLIC_DEPS ...] [PRIVATE_DEPS ...] [INCLUDE_DIRS ...]
-#                     [UNITY_SKIP <file name> ...])
+#                     [UNITY_SKIP <file name> ...] [UNITY_GENERATED])
 # One static library per module. The module's folder (or the given folders) is its public include path.
 # UNITY_SKIP names (by file name) sources that compile on their own, out of the batches.
+# UNITY_GENERATED batches the sources the build writes (in the build folder) too, which otherwise
+# compile on their own: for a library whose written sources share no file-scope names (the page binders).
 function(veygame_add_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_DEPS;PRIVATE_DEPS;INCLUDE_DIRS;UNITY_SKIP" ${ARGN})
+  cmake_parse_arguments(ARG "UNITY_GENERATED" "" "SOURCES;PUBLIC_DEPS;PRIVATE_DEPS;INCLUDE_DIRS;UNITY_SKIP" ${ARGN})
   if(NOT ARG_SOURCES)
     # A module whose first sources are still being written: keep the tree configurable.
     set(ARG_SOURCES ${CMAKE_CURRENT_BINARY_DIR}/${name}_placeholder.cpp)
@@ -120,6 +122,7 @@ function(veygame_add_library name)
     target_link_libraries(${name} PRIVATE ${ARG_PRIVATE_DEPS})
   endif()
   set_property(TARGET ${name} PROPERTY VEYGAME_UNITY_SKIP ${ARG_UNITY_SKIP})
+  set_property(TARGET ${name} PROPERTY VEYGAME_UNITY_GENERATED ${ARG_UNITY_GENERATED})
   # Sources and dependencies added later in the same list join in too.
   # (A deferred call reads its arguments when it runs: the name goes in as text.)
   cmake_language(EVAL CODE "cmake_language(DEFER CALL veygame_library_finish [[${name}]])")
@@ -181,10 +184,14 @@ function(veygame_library_finish target)
   endif()
   list(APPEND skip ${VEYGAME_LIBRARY_UNITY_SKIP_${target}})
   set(VEYGAME_UNITY_BATCH_SIZE ${VEYGAME_LIBRARY_UNITY_BATCH_SIZE})
+  get_target_property(VEYGAME_UNITY_GENERATED ${target} VEYGAME_UNITY_GENERATED)
   veygame_unity_batches(${target} sources "${skip}" "library sources")
   set_property(TARGET ${target} PROPERTY SOURCES ${sources})
-  # The batches name their sources from the checkout's root.
+  # The batches name their sources from the checkout's root (written ones from the build folder's).
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+  if(VEYGAME_UNITY_GENERATED)
+    target_include_directories(${target} PRIVATE ${PROJECT_BINARY_DIR})
+  endif()
   # As in the tests' batches: a type in an included source's anonymous namespace is no header's.
   # (GCC's warning; clang has none of the kind.)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
@@ -197,7 +204,12 @@ endfunction()
 #  - The test executables' sources compile in batches (unity build). A batch shares one translation
 #    unit, so two sources of one executable that define the same name in an anonymous namespace
 #    (or at file scope) cannot share it: give that executable NO_UNITY in its veygame_add_test
-#    line, or rename the helper.
+#    line, or rename the helper. Sixteen sources a batch: a test object's time goes mostly to
+#    instantiating templates (GoogleTest's and GoogleMock's, the game's containers and callbacks) and
+#    compiling what they made, which the sources of one executable share; two batches of eight cost a
+#    fifth more than one of sixteen. (The setting has a name of its own since it was eight, so that
+#    no build folder keeps the old size from its cache: a batch that only the new size makes would
+#    fail in CI alone.)
 #  - GoogleTest, GoogleMock and the standard headers they pull in are precompiled once and every
 #    test executable reuses that header.
 #  - Test objects carry line tables only (-g1): enough for a failure's stack, much less to write
@@ -205,7 +217,7 @@ endfunction()
 #    level: GoogleTest's expanded assertions cost far more to optimise than they gain, and the
 #    tests run no slower for it (their time goes to the modules' code).
 option(VEYGAME_UNITY_TESTS "Compile each test executable's sources in batches (unity build)" ON)
-set(VEYGAME_UNITY_BATCH_SIZE 8 CACHE STRING "Test sources compiled together in one batch")
+set(VEYGAME_TEST_UNITY_BATCH_SIZE 16 CACHE STRING "Test sources compiled together in one batch")
 option(VEYGAME_TEST_PCH "Precompile the GoogleTest headers once for every test executable" ON)
 set(VEYGAME_TEST_COMPILE_OPTIONS -g1 -O0)
 if(VEYGAME_UNITY_TESTS AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
@@ -310,8 +322,13 @@ function(veygame_unity_batches target sources_var skip)
     get_filename_component(path ${source} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
     get_filename_component(name ${path} NAME)
     file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${path})
-    # Generated sources (in the build folder) compile on their own.
+    # Generated sources (in the build folder) compile on their own, unless the caller batches them
+    # too (VEYGAME_UNITY_GENERATED): those are named from the build folder's root.
     string(FIND "${path}/" "${PROJECT_BINARY_DIR}/" in_build)
+    if(in_build EQUAL 0 AND VEYGAME_UNITY_GENERATED)
+      file(RELATIVE_PATH relative ${PROJECT_BINARY_DIR} ${path})
+      set(in_build -1)
+    endif()
     # A source with its own definitions or options compiles on its own: a batch would drop them.
     get_source_file_property(own_definitions ${source} COMPILE_DEFINITIONS)
     get_source_file_property(own_options ${source} COMPILE_OPTIONS)
@@ -361,6 +378,7 @@ function(veygame_add_test module)
   set(sources ${ARG_SOURCES})
   veygame_test_process_target()
   if(VEYGAME_UNITY_TESTS AND NOT ARG_NO_UNITY)
+    set(VEYGAME_UNITY_BATCH_SIZE ${VEYGAME_TEST_UNITY_BATCH_SIZE})
     veygame_unity_batches(${target} sources "${ARG_UNITY_SKIP}")
   endif()
   add_executable(${target} ${sources})

@@ -60,7 +60,8 @@ PeerProcess::~PeerProcess() {
     if (mToChild >= 0) close(mToChild);  // the peer stops when its input closes
     if (mChild > 0) {
         int status = 0;
-        for (int i = 0; i < 100 && waitpid(mChild, &status, WNOHANG) == 0; ++i) usleep(20000);
+        // Two seconds at most, looked at every 2 ms: the peer ends within a few after its input closes.
+        for (int i = 0; i < 1000 && waitpid(mChild, &status, WNOHANG) == 0; ++i) usleep(2000);
         if (waitpid(mChild, &status, WNOHANG) == 0) {
             kill(mChild, SIGKILL);
             waitpid(mChild, &status, 0);

@@ -268,7 +268,9 @@ def main(argv):
         return 3
     server = ThreadingHTTPServer(("127.0.0.1", 0), make_handler(Peer(base_key, deliveries)))
     server.daemon_threads = True
-    threading.Thread(target=server.serve_forever, daemon=True).start()
+    # The shutdown below returns once the serving loop next wakes: at its default half second, each
+    # test that starts a peer waited a quarter of a second on average for the peer to end.
+    threading.Thread(target=server.serve_forever, kwargs={"poll_interval": 0.02}, daemon=True).start()
     sys.stdout.write("port %d\n" % server.server_address[1])
     sys.stdout.flush()
     sys.stdin.read()  # until the test closes the pipe or ends
