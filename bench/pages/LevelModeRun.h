@@ -34,6 +34,8 @@ public:
     }
     void Stop() { TearDown(); }
     void TestBody() override {}
+    // The frames are timed as the display draws them: every pixel filled, not the tests' one-pixel view.
+    bool FillsPixels() const override { return true; }
     void ForgetEvents() { ClearEvents(); }
 
     // A frame as the display shows it: the drawing finished, as the buffer swap would have it

@@ -24,6 +24,8 @@ namespace PageBench {
 
 class LobbyRun : public PageTest::PageHarness {
 public:
+    // The frames are timed as the display draws them: every pixel filled, not the tests' one-pixel view.
+    bool FillsPixels() const override { return true; }
     bool Start() {
         SetUp();
         BeforeSignIn();

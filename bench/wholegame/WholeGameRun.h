@@ -60,6 +60,8 @@ public:
     static constexpr int kStage = 6;
 
     void TestBody() override {}
+    // The frames are timed as the display draws them: every pixel filled, not the tests' one-pixel view.
+    bool FillsPixels() const override { return true; }
 
     // The harness started, the sample player (with a daily sign-in waiting when signInPrompt)
     // signed in; false when the log-in failed.
