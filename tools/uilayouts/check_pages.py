@@ -560,18 +560,12 @@ def face_at(writer, placed, point):
         face_at(writer, c, point) for c in placed.children)
 
 
-def face_over(writer, placed, point, trees=()):
-    """Whether a control drawn over this one (listed before it or before one of its parents, or a child of
-    one) has a face at point: a card, a veil or a glass of its own page, shown or hidden in the description
-    (the code shows a hidden one). A template's row goes on through the lists of trees that show it."""
-    at = placed
-    while at.parent is not None:
-        # A swiper's pages lie side by side, not over each other.
-        if at.parent.node.cls != "ZoGUISwiper" and any(
-                face_at(writer, sibling, point) for sibling in at.parent.children[:at.index]):
-            return True
-        at = at.parent
+def lists_showing(at, trees, seen):
+    """The lists of trees (writer, placed each) that show the template at (the root of a laid-out tree) as
+    their rows, head or tail, but for the templates in seen (a row already followed)."""
     lists = []
+    if at.node.name in seen:
+        return lists
 
     def walk(writer, p):
         if at.node.name in (p.node.values.get(k) for k in ("row", "head", "tail")):
@@ -582,13 +576,31 @@ def face_over(writer, placed, point, trees=()):
     for writer, tree in trees:
         if tree is not at:
             walk(writer, tree)
-    # The row lies somewhere in its list: at the text when the list holds it, else at the list's centre.
-    return any(face_over(writer, p, point if inside(p.box, point) else (p.box[0] + p.box[2] / 2,
-                                                                          p.box[1] + p.box[3] / 2))
-               for writer, p in lists)
+    return lists
 
 
-def veils_over(writer, placed, point, trees=()):
+def in_list(p, point):
+    """Where a row lies in its list p: at point when the list holds it, else at the list's centre."""
+    return point if inside(p.box, point) else (p.box[0] + p.box[2] / 2, p.box[1] + p.box[3] / 2)
+
+
+def face_over(writer, placed, point, trees=(), seen=frozenset()):
+    """Whether a control drawn over this one (listed before it or before one of its parents, or a child of
+    one) has a face at point: a card, a veil or a glass of its own page, shown or hidden in the description
+    (the code shows a hidden one). A template's row goes on through the lists of trees that show it, and
+    theirs in turn when those lie in a template's row too (a medal row in a profile's row)."""
+    at = placed
+    while at.parent is not None:
+        # A swiper's pages lie side by side, not over each other.
+        if at.parent.node.cls != "ZoGUISwiper" and any(
+                face_at(writer, sibling, point) for sibling in at.parent.children[:at.index]):
+            return True
+        at = at.parent
+    return any(face_over(w, p, in_list(p, point), trees, seen | {at.node.name})
+               for w, p in lists_showing(at, trees, seen))
+
+
+def veils_over(writer, placed, point, trees=(), seen=frozenset()):
     """The see-through colours (a veil, a glass: a colour, no picture) that controls drawn over this one
     (as face_over finds them) draw at point, r,g,b,a each."""
     found = []
@@ -608,20 +620,8 @@ def veils_over(writer, placed, point, trees=()):
             for sibling in at.parent.children[:at.index]:
                 collect(sibling)
         at = at.parent
-    for w, tree in trees:
-        if tree is not at:
-            lists = []
-
-            def walk(p):
-                if at.node.name in (p.node.values.get(k) for k in ("row", "head", "tail")):
-                    lists.append(p)
-                for child in p.children:
-                    walk(child)
-
-            walk(tree)
-            for p in lists:
-                found += veils_over(w, p, point if inside(p.box, point) else (p.box[0] + p.box[2] / 2,
-                                                                            p.box[1] + p.box[3] / 2))
+    for w, p in lists_showing(at, trees, seen):
+        found += veils_over(w, p, in_list(p, point), trees, seen | {at.node.name})
     return found
 
 

@@ -241,6 +241,14 @@ PICTURE_CASES = [
     ("a list row's text its page veils is not read", [("a", (1, 1, 1), None,
                                                         [("lab_Row", BOX, 22, (1, 1, 1, 1), "Hi", "Card")],
                                                         "1 Card\n")], None),
+    # A row's cell two templates deep: tpl_Cell in tpl_Row's list, under the veil over list_Rows; tpl_PlainCell
+    # in tpl_Plain's list, whose list_Plain has nothing over it.
+    ("a cell of a list row's list its page veils is not read", [("a", (1, 1, 1), None,
+                                                                 [("lab_Cell", BOX, 22, (1, 1, 1, 1), "Hi", "Card")],
+                                                                 "1 Card\n")], None),
+    ("a cell of a list row's list its page leaves bare is read", [
+        ("a", (1, 1, 1), None, [("lab_PlainCell", BOX, 22, (1, 1, 1, 1), "Hi", "Card")], "1 Card\n")],
+     "'lab_PlainCell' 'Hi' at 0,20 200x44: text 1.00,1.00,1.00 reads at 1.00:1"),
     ("a text its page draws nothing over, hidden in its ground, reads at 1:1", [
         ("a", (1, 1, 1), None, [("lab_Bare", BOX, 22, (1, 1, 1, 1), "Hi", "Card")], "1 Card\n")],
      "'lab_Bare' 'Hi' at 0,20 200x44: text 1.00,1.00,1.00 reads at 1.00:1"),
@@ -375,8 +383,16 @@ class Check(unittest.TestCase):
                     '    ZoGUILabel lab_Bare 0 600 640 200 nohits caption="Hi" font=22 textcolour=0.3,0.2,0.1\n'
                     "    ZoGUIPicture pic_ListVeil 0 800 640 100 nohits hidden colour=0,0,0,0.6\n"
                     "    ZoGUIListBoxCol list_Rows 0 800 640 100 row=tpl_Row\n"
+                    "    ZoGUIListBoxCol list_Plain 0 900 640 60 row=tpl_Plain\n"
                     "template tpl_Row 640 50\n"
-                    '  ZoGUILabel lab_Row 0 0 640 50 nohits caption="Hi" font=22 textcolour=0.3,0.2,0.1\n')
+                    '  ZoGUILabel lab_Row 0 0 640 50 nohits caption="Hi" font=22 textcolour=0.3,0.2,0.1\n'
+                    "  ZoGUIListBoxCol list_Cells 0 0 640 50 over row=tpl_Cell\n"
+                    "template tpl_Cell 100 50\n"
+                    '  ZoGUILabel lab_Cell 0 0 100 50 nohits caption="Hi" font=22 textcolour=0.3,0.2,0.1\n'
+                    "template tpl_Plain 640 60\n"
+                    "  ZoGUIListBoxCol list_PlainCells 0 0 640 60 row=tpl_PlainCell\n"
+                    "template tpl_PlainCell 100 60\n"
+                    '  ZoGUILabel lab_PlainCell 0 0 100 60 nohits caption="Hi" font=22 textcolour=0.3,0.2,0.1\n')
         with open(os.path.join(root, "pages", "Theme.styles"), "w", encoding="utf-8") as f:
             f.write("caption.on-dark font=22 textcolour=1,1,1\n")
 
