@@ -38,7 +38,8 @@ line, then the pages shown):
   read, nor a text that does not read where its own page's description draws a face over it (a card,
   a veil, a glass: listed before it, shown or hidden there, as the code shows it) and the picture shows
   that face drawn: it does not draw the text in its ink (nothing drawn in its box, or its glyphs
-  tinted), or its ground is the one the description gives there seen through that veil; a text that does not read
+  tinted: their cores its ink seen through that veil, whatever their soft edges pass through), or its
+  ground is the one the description gives there seen through that veil; a text that does not read
   under a face a window drawn after its own shows there (by that window's description) is hidden by
   that window, a cover fault;
 - two pictures of the same pages taken by the same page test or run script that are identical fail: the
@@ -655,6 +656,28 @@ def veiled(shot, box, ink, window, name):
 VEILED_NEAR = 0.1
 
 
+def ink_veiled(shot, box, ink, window, name):
+    """Whether the picture draws the text's glyphs as its ink seen through one of the see-through faces
+    its own page draws over it, and not as its ink: the glyphs' cores (the pixels most unlike the box's
+    median) are that tinted ink, though their soft edges may pass through the ink's very colour."""
+    pixels = samples(shot, box, step=1)
+    if not pixels:
+        return False
+    ground = [sorted(p[i] for p in pixels)[len(pixels) // 2] for i in range(3)]
+    apart = sorted(pixels, key=lambda p: max(abs(p[i] - ground[i]) for i in range(3)))
+    cores = apart[-max(3, len(apart) // CORE_SHARE):]
+    core = [sorted(p[i] for p in cores)[len(cores) // 2] / 255.0 for i in range(3)]
+
+    def like(a, b):
+        return all(abs(a[i] - b[i]) <= VEILED_NEAR for i in range(3))
+
+    if like(core, ink):
+        return False
+    return any(like(blend(veil, ink), core)
+               for writer, p, point in controls_at(window, name, box)
+               for veil in veils_over(writer, p, point, LAID.get(window, [])))
+
+
 def controls_at(window, name, box):
     """The controls named name of the window's description (window or template) where a picture shows
     their text in box, each with the point it is read at: (writer, placed, point) each; those whose rect
@@ -1135,7 +1158,8 @@ def rate_pictures(folder):
                 continue
             need = LARGE_RATIO if drawn >= LARGE_TEXT else NORMAL_RATIO  # large as drawn, in picture pixels
             if ratio < need and under_its_page(window, control, box) and (
-                    not drawn_in_ink(shot, box, ink, drawn) or veiled(shot, box, ink, window, control)):
+                    not drawn_in_ink(shot, box, ink, drawn) or veiled(shot, box, ink, window, control)
+                    or ink_veiled(shot, box, ink, window, control)):
                 continue  # under a card or a veil its own page draws over it: not meant to be read then
             measured += 1
             over = ratio < need and window_over(order[order.index(window) + 1:], box)
