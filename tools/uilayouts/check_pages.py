@@ -38,7 +38,8 @@ line, then the pages shown):
   read, nor a text that does not read where its own page's description draws a face over it (a card,
   a veil, a glass: listed before it, shown or hidden there, as the code shows it) and the picture shows
   that face drawn: it does not draw the text in its ink (nothing drawn in its box, or its glyphs
-  tinted), or its ground is the one the description gives there seen through that veil; a text that does not read
+  tinted: their cores its ink seen through that veil, whatever their soft edges pass through), or its
+  ground is the one the description gives there seen through that veil; a text that does not read
   under a face a window drawn after its own shows there (by that window's description) is hidden by
   that window, a cover fault;
 - two pictures of the same pages taken by the same page test or run script that are identical fail: the
@@ -560,18 +561,12 @@ def face_at(writer, placed, point):
         face_at(writer, c, point) for c in placed.children)
 
 
-def face_over(writer, placed, point, trees=()):
-    """Whether a control drawn over this one (listed before it or before one of its parents, or a child of
-    one) has a face at point: a card, a veil or a glass of its own page, shown or hidden in the description
-    (the code shows a hidden one). A template's row goes on through the lists of trees that show it."""
-    at = placed
-    while at.parent is not None:
-        # A swiper's pages lie side by side, not over each other.
-        if at.parent.node.cls != "ZoGUISwiper" and any(
-                face_at(writer, sibling, point) for sibling in at.parent.children[:at.index]):
-            return True
-        at = at.parent
+def lists_showing(at, trees, seen):
+    """The lists of trees (writer, placed each) that show the template at (the root of a laid-out tree) as
+    their rows, head or tail, but for the templates in seen (a row already followed)."""
     lists = []
+    if at.node.name in seen:
+        return lists
 
     def walk(writer, p):
         if at.node.name in (p.node.values.get(k) for k in ("row", "head", "tail")):
@@ -582,13 +577,31 @@ def face_over(writer, placed, point, trees=()):
     for writer, tree in trees:
         if tree is not at:
             walk(writer, tree)
-    # The row lies somewhere in its list: at the text when the list holds it, else at the list's centre.
-    return any(face_over(writer, p, point if inside(p.box, point) else (p.box[0] + p.box[2] / 2,
-                                                                          p.box[1] + p.box[3] / 2))
-               for writer, p in lists)
+    return lists
 
 
-def veils_over(writer, placed, point, trees=()):
+def in_list(p, point):
+    """Where a row lies in its list p: at point when the list holds it, else at the list's centre."""
+    return point if inside(p.box, point) else (p.box[0] + p.box[2] / 2, p.box[1] + p.box[3] / 2)
+
+
+def face_over(writer, placed, point, trees=(), seen=frozenset()):
+    """Whether a control drawn over this one (listed before it or before one of its parents, or a child of
+    one) has a face at point: a card, a veil or a glass of its own page, shown or hidden in the description
+    (the code shows a hidden one). A template's row goes on through the lists of trees that show it, and
+    theirs in turn when those lie in a template's row too (a medal row in a profile's row)."""
+    at = placed
+    while at.parent is not None:
+        # A swiper's pages lie side by side, not over each other.
+        if at.parent.node.cls != "ZoGUISwiper" and any(
+                face_at(writer, sibling, point) for sibling in at.parent.children[:at.index]):
+            return True
+        at = at.parent
+    return any(face_over(w, p, in_list(p, point), trees, seen | {at.node.name})
+               for w, p in lists_showing(at, trees, seen))
+
+
+def veils_over(writer, placed, point, trees=(), seen=frozenset()):
     """The see-through colours (a veil, a glass: a colour, no picture) that controls drawn over this one
     (as face_over finds them) draw at point, r,g,b,a each."""
     found = []
@@ -608,20 +621,8 @@ def veils_over(writer, placed, point, trees=()):
             for sibling in at.parent.children[:at.index]:
                 collect(sibling)
         at = at.parent
-    for w, tree in trees:
-        if tree is not at:
-            lists = []
-
-            def walk(p):
-                if at.node.name in (p.node.values.get(k) for k in ("row", "head", "tail")):
-                    lists.append(p)
-                for child in p.children:
-                    walk(child)
-
-            walk(tree)
-            for p in lists:
-                found += veils_over(w, p, point if inside(p.box, point) else (p.box[0] + p.box[2] / 2,
-                                                                            p.box[1] + p.box[3] / 2))
+    for w, p in lists_showing(at, trees, seen):
+        found += veils_over(w, p, in_list(p, point), trees, seen | {at.node.name})
     return found
 
 
@@ -653,6 +654,28 @@ def veiled(shot, box, ink, window, name):
 
 # How near (a channel, 0 to 1) the picture's ground must be to the described one seen through a veil.
 VEILED_NEAR = 0.1
+
+
+def ink_veiled(shot, box, ink, window, name):
+    """Whether the picture draws the text's glyphs as its ink seen through one of the see-through faces
+    its own page draws over it, and not as its ink: the glyphs' cores (the pixels most unlike the box's
+    median) are that tinted ink, though their soft edges may pass through the ink's very colour."""
+    pixels = samples(shot, box, step=1)
+    if not pixels:
+        return False
+    ground = [sorted(p[i] for p in pixels)[len(pixels) // 2] for i in range(3)]
+    apart = sorted(pixels, key=lambda p: max(abs(p[i] - ground[i]) for i in range(3)))
+    cores = apart[-max(3, len(apart) // CORE_SHARE):]
+    core = [sorted(p[i] for p in cores)[len(cores) // 2] / 255.0 for i in range(3)]
+
+    def like(a, b):
+        return all(abs(a[i] - b[i]) <= VEILED_NEAR for i in range(3))
+
+    if like(core, ink):
+        return False
+    return any(like(blend(veil, ink), core)
+               for writer, p, point in controls_at(window, name, box)
+               for veil in veils_over(writer, p, point, LAID.get(window, [])))
 
 
 def controls_at(window, name, box):
@@ -1135,7 +1158,8 @@ def rate_pictures(folder):
                 continue
             need = LARGE_RATIO if drawn >= LARGE_TEXT else NORMAL_RATIO  # large as drawn, in picture pixels
             if ratio < need and under_its_page(window, control, box) and (
-                    not drawn_in_ink(shot, box, ink, drawn) or veiled(shot, box, ink, window, control)):
+                    not drawn_in_ink(shot, box, ink, drawn) or veiled(shot, box, ink, window, control)
+                    or ink_veiled(shot, box, ink, window, control)):
                 continue  # under a card or a veil its own page draws over it: not meant to be read then
             measured += 1
             over = ratio < need and window_over(order[order.index(window) + 1:], box)

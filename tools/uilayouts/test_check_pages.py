@@ -165,8 +165,10 @@ def side_file(path, rows):
 
 
 BOX = (0, 20, 200, 44)
+# The box of a text drawn at 12 (see picture), close round it.
+SMALL = (8, 36, 60, 18)
 # (case, pictures as (stem, ground, ink drawn, [(name, box, size, ink reported, text[, window[, enabled]])], pages
-# [, band]), words or None)
+# [, band[, size drawn]]), words or None)
 PICTURE_CASES = [
     ("dark text on a light ground", [("a", (1, 0.97, 0.9), (0.2, 0.1, 0.05), [("lab_A", BOX, 22, (0.2, 0.1, 0.05, 1),
                                                                                "Hello")], "1 P\n")], None),
@@ -241,6 +243,14 @@ PICTURE_CASES = [
     ("a list row's text its page veils is not read", [("a", (1, 1, 1), None,
                                                         [("lab_Row", BOX, 22, (1, 1, 1, 1), "Hi", "Card")],
                                                         "1 Card\n")], None),
+    # A row's cell two templates deep: tpl_Cell in tpl_Row's list, under the veil over list_Rows; tpl_PlainCell
+    # in tpl_Plain's list, whose list_Plain has nothing over it.
+    ("a cell of a list row's list its page veils is not read", [("a", (1, 1, 1), None,
+                                                                 [("lab_Cell", BOX, 22, (1, 1, 1, 1), "Hi", "Card")],
+                                                                 "1 Card\n")], None),
+    ("a cell of a list row's list its page leaves bare is read", [
+        ("a", (1, 1, 1), None, [("lab_PlainCell", BOX, 22, (1, 1, 1, 1), "Hi", "Card")], "1 Card\n")],
+     "'lab_PlainCell' 'Hi' at 0,20 200x44: text 1.00,1.00,1.00 reads at 1.00:1"),
     ("a text its page draws nothing over, hidden in its ground, reads at 1:1", [
         ("a", (1, 1, 1), None, [("lab_Bare", BOX, 22, (1, 1, 1, 1), "Hi", "Card")], "1 Card\n")],
      "'lab_Bare' 'Hi' at 0,20 200x44: text 1.00,1.00,1.00 reads at 1.00:1"),
@@ -254,6 +264,14 @@ PICTURE_CASES = [
     ("a dark text on a dark ground its page's veil does not make is read", [
         ("a", (0.25, 0.3, 0.45), (0.05, 0.04, 0.03), [("lab_Glass", BOX, 22, (0.05, 0.04, 0.03, 1), "Hi", "Card")],
          "1 Card\n")], "'lab_Glass' 'Hi'"),
+    # A small text drawn under its page's black veil on a ground near its ink: its glyphs are its ink seen
+    # through the veil (0.4 of it), their soft edges passing through the ink's very colour.
+    ("a text whose glyphs its own page's veil darkens is not read", [
+        ("a", (0.48, 0.48, 0.6), (0.16, 0.16, 0.2), [("lab_Glass", SMALL, 22, (0.4, 0.4, 0.5, 1), "Lead pet", "Card")],
+         "1 Card\n", None, 12)], None),
+    ("a text whose glyphs are not as its page's veil darkens them is read", [
+        ("a", (0.48, 0.48, 0.6), (0.28, 0.28, 0.35), [("lab_Glass", SMALL, 22, (0.4, 0.4, 0.5, 1), "Lead pet", "Card")],
+         "1 Card\n", None, 12)], "'lab_Glass' 'Lead pet'"),
     ("a faint text its page could veil but draws in its ink is read", [
         ("a", (1, 0.95, 0.8), (0.85, 0.75, 0.6), [("lab_Glass", BOX, 22, (0.85, 0.75, 0.6, 1), "Hi", "Card")],
          "1 Card\n")], "'lab_Glass' 'Hi'"),
@@ -290,8 +308,9 @@ class Check(unittest.TestCase):
                     self.write_readable(root)
                     folder = os.path.join(root, "shots")
                     os.makedirs(folder)
-                    for stem, ground, ink, rows, pages, *band in shots:
-                        picture(os.path.join(folder, stem + ".png"), ground, ink, rows[0][4], band=band and band[0])
+                    for stem, ground, ink, rows, pages, *more in shots:
+                        picture(os.path.join(folder, stem + ".png"), ground, ink, rows[0][4],
+                                size=more[1] if len(more) > 1 else 24, band=more and more[0])
                         side_file(os.path.join(folder, stem + ".texts"), rows)
                         with open(os.path.join(folder, stem + ".pages"), "w", encoding="utf-8") as f:
                             f.write(pages)
@@ -375,8 +394,16 @@ class Check(unittest.TestCase):
                     '    ZoGUILabel lab_Bare 0 600 640 200 nohits caption="Hi" font=22 textcolour=0.3,0.2,0.1\n'
                     "    ZoGUIPicture pic_ListVeil 0 800 640 100 nohits hidden colour=0,0,0,0.6\n"
                     "    ZoGUIListBoxCol list_Rows 0 800 640 100 row=tpl_Row\n"
+                    "    ZoGUIListBoxCol list_Plain 0 900 640 60 row=tpl_Plain\n"
                     "template tpl_Row 640 50\n"
-                    '  ZoGUILabel lab_Row 0 0 640 50 nohits caption="Hi" font=22 textcolour=0.3,0.2,0.1\n')
+                    '  ZoGUILabel lab_Row 0 0 640 50 nohits caption="Hi" font=22 textcolour=0.3,0.2,0.1\n'
+                    "  ZoGUIListBoxCol list_Cells 0 0 640 50 over row=tpl_Cell\n"
+                    "template tpl_Cell 100 50\n"
+                    '  ZoGUILabel lab_Cell 0 0 100 50 nohits caption="Hi" font=22 textcolour=0.3,0.2,0.1\n'
+                    "template tpl_Plain 640 60\n"
+                    "  ZoGUIListBoxCol list_PlainCells 0 0 640 60 row=tpl_PlainCell\n"
+                    "template tpl_PlainCell 100 60\n"
+                    '  ZoGUILabel lab_PlainCell 0 0 100 60 nohits caption="Hi" font=22 textcolour=0.3,0.2,0.1\n')
         with open(os.path.join(root, "pages", "Theme.styles"), "w", encoding="utf-8") as f:
             f.write("caption.on-dark font=22 textcolour=1,1,1\n")
 

@@ -361,6 +361,9 @@ void ChallengeRankImpl::LiftChatPanel(int sign) {
     mUi.pan_chat->mRenderPT = moved;
     ZoGUIEventArgs changed(mUi.pan_chat, 0, 0);
     mUi.pan_chat->OnRenderPTChanged(changed);
+    // Lifted, the panel lies over the phrases and help buttons: they step away until it is lowered.
+    ShowControlIf(mUi.btn_SetChat, sign < 0);
+    ShowControlIf(mUi.btn_Q_A, sign < 0);
 }
 
 void ChallengeRankImpl::CutToMaxLength(ZoGUIEditBox* box) {

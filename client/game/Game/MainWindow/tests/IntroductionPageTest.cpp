@@ -58,9 +58,12 @@ TEST_F(IntroductionPageTest, TheOpeningPlaysThenMarksItselfPlayedAndEntersTheLev
     EXPECT_TRUE(Picture(page)->mVisible);
     EXPECT_TRUE(Playing(Picture(page))) << "the page's own show starts the picture";
     Frames(20);
-    EXPECT_TRUE(Snapshot("introduction"));
     EXPECT_EQ(LOAD_WORLDINTRUD, Loader().GetCurrentType()) << "the picture is still playing";
     EXPECT_EQ("", Mark());
+    // Its picture once the fade has brought it in whole.
+    for (int i = 0; i < 300 && Playing(Picture(page)); ++i) Frames(1);
+    EXPECT_FALSE(Playing(Picture(page)));
+    EXPECT_TRUE(Snapshot("introduction"));
 
     ASSERT_TRUE(LevelMapEnteredWithin(300)) << "the end of the picture's animation leads on";
     EXPECT_EQ(WorldIntruductionImpl::kPlayedValue, Mark());
@@ -99,11 +102,9 @@ TEST_F(IntroductionPageTest, WithoutAPlayerTheLevelMapStillFollows) {
     WorldIntruductionImpl* page = Introduction();
     ASSERT_NE(nullptr, page);
     ASSERT_EQ(nullptr, SignedInPlayer());
-    Frames(20);
+    for (int i = 0; i < 300 && Playing(Picture(page)); ++i) Frames(1);
     EXPECT_TRUE(Snapshot("introduction-without-player"));
-    ZoGUIEventArgs stopped(page, 0, 0);
-    page->OnEventAnimStop(stopped);
-    EXPECT_EQ(LOAD_PUZZLEWINDOW, Loader().GetPendingType());
+    EXPECT_TRUE(LevelMapEnteredWithin(300)) << "the end of the picture's animation leads on";
 }
 
 }  // namespace

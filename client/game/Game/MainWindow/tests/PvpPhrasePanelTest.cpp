@@ -163,6 +163,8 @@ TEST_F(PvpPhrasePanelTest, TheFirstCommonEditInAScrolledListSavesEveryRowUnderIt
     const float listHeight = list->mRenderSZ.ToReal(list->mAcceptSZLS).y;
     ZoGUIDesktop::sInstance->SetFocusCtrl(box);
     EXPECT_FLOAT_EQ(restY - listHeight, PanelY());
+    EXPECT_FALSE(shown.btn_SetChat->mVisible) << "the lifted panel lies over the phrases button";
+    EXPECT_FALSE(shown.btn_Q_A->mVisible) << "and over the help button";
     Frames(10);
     ASSERT_TRUE(Snapshot("pvp_phrase_panel_lifted"));
     const std::string typed = "%s <i>gg</i> %d";
@@ -170,6 +172,8 @@ TEST_F(PvpPhrasePanelTest, TheFirstCommonEditInAScrolledListSavesEveryRowUnderIt
     ZoGUIDesktop::sInstance->SetFocusCtrl(nullptr);
     Frames(1);
     EXPECT_FLOAT_EQ(restY, PanelY());
+    EXPECT_TRUE(shown.btn_SetChat->mVisible);
+    EXPECT_TRUE(shown.btn_Q_A->mVisible);
 
     std::vector<std::string> expected;
     for (int i = 0; i < kPhraseLines; ++i) expected.push_back(i == 6 ? typed : Text(kPhraseFirstLine + i));

@@ -202,8 +202,10 @@ TEST_F(TrafficPageTest, TheCloseButtonFadesTheCardAndReturnsToTheSettings) {
     Frames(1);
     EXPECT_TRUE(page->mVisible);
     EXPECT_TRUE(shown.pan_Static->mVisible);
-    EXPECT_TRUE(Snapshot("traffic-close-while-opening"));
+    // Its picture once the card has come in whole, still open.
     ASSERT_TRUE(Settle());
+    EXPECT_TRUE(shown.pan_Static->mVisible);
+    EXPECT_TRUE(Snapshot("traffic-close-while-opening"));
     ASSERT_TRUE(Press("btn_Closed"));
     ASSERT_TRUE(Settle());
     EXPECT_FALSE(page->mVisible);
