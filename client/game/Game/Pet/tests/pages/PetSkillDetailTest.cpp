@@ -404,6 +404,9 @@ TEST_P(PetSkillPvp, SkillNineIsMarkedAndCannotBeChosenInAPvpMatch) {
     const PvpCase c = GetParam();
     Sample().petSkills.push_back(MakeSkill(9, 4, 1));
     ASSERT_TRUE(OpenSkills());
+    // The sample sells no skill 9: the rule holds for the id, whatever the skill is called.
+    VeyGame::SkillCfg& nine = VeyGame::ConfigCenter::self->GetPetSkillConfig()->Skills()[9];
+    std::strncpy(nine.name, "Shadow Step", sizeof nine.name - 1);
     VeyGame::PostPetEntityEvent(c.pvp ? 422 : 423);
     EXPECT_EQ(c.pvp, SkillPage()->mMatch);
     ASSERT_TRUE(TapCell(3));  // skills 1, 2, 8, 9
