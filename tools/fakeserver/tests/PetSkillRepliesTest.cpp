@@ -1,6 +1,7 @@
 // The fake game server behind the pet skill page: the upgrade price, the level and grid tables
 // after the log-in, and the learn (662), the exchange of the carried skills (668) and the upgrade
 // (675) answered from pets.json "skills" and "skillPage".
+#include <cctype>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,6 +13,21 @@
 #include "SampleServerFixture.h"
 
 namespace {
+
+// A test name of a case's words: letters and digits, each word capitalised.
+std::string CaseName(const std::string& what) {
+    std::string name;
+    bool start = true;
+    for (char c : what) {
+        if (std::isalnum(static_cast<unsigned char>(c)) == 0) {
+            start = true;
+            continue;
+        }
+        name += start ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+        start = false;
+    }
+    return name;
+}
 
 using FakeServerTest::Packages;
 using FakeServerTest::SampleServer;
@@ -71,6 +87,7 @@ struct SkillLearnCase {
     std::uint32_t freeLearns;
     std::uint32_t newLevel, newExp;
 };
+void PrintTo(const SkillLearnCase& c, std::ostream* out) { *out << c.what; }
 
 class SkillLearn : public SkillServer, public ::testing::WithParamInterface<SkillLearnCase> {};
 
@@ -102,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Skills, SkillLearn,
                                            SkillLearnCase{"learnt again", 2, 1, 0, 2, 1, 1},
                                            SkillLearnCase{"crossing a level", 1, 1, 2, 0, 2, 0}),
                          [](const ::testing::TestParamInfo<SkillLearnCase>& info) {
-                             return std::to_string(info.index);
+                             return CaseName(info.param.what);
                          });
 
 TEST_F(SkillServer, RefusedRequestsAnswerMinusOne) {

@@ -75,6 +75,9 @@ struct FirstMessage {
     int kind1, kind2;
     bool pair;
 };
+void PrintTo(const FirstMessage& c, std::ostream* out) {
+    *out << "type " << c.type << (c.pair ? ", two buttons" : ", one button");
+}
 
 class MessageBoxBuiltLateTest : public PhoneScene, public ::testing::WithParamInterface<FirstMessage> {};
 
@@ -124,7 +127,10 @@ TEST_P(MessageBoxBuiltLateTest, TheFirstMessageShownBuildsTheBoxAndShowsItsTexts
 }
 
 INSTANTIATE_TEST_SUITE_P(OneAndTwoButtons, MessageBoxBuiltLateTest,
-                         ::testing::Values(FirstMessage{0, 0, -1, false}, FirstMessage{1, 2, 3, true}));
+                         ::testing::Values(FirstMessage{0, 0, -1, false}, FirstMessage{1, 2, 3, true}),
+                         [](const ::testing::TestParamInfo<FirstMessage>& info) {
+                             return std::string(info.param.pair ? "TwoButtons" : "OneButton");
+                         });
 
 // A page that restyles a message's text before asking for it reaches the label of a box not yet
 // built: the call builds it, hidden.

@@ -176,6 +176,7 @@ struct StreamCase {
     bool loop;
     double seconds;
 };
+void PrintTo(const StreamCase& c, std::ostream* out) { *out << c.name; }
 
 class ubxSoundStreamTest : public ubxSoundLayerTest, public ::testing::WithParamInterface<StreamCase> {};
 

@@ -252,6 +252,9 @@ struct LobbyMedalCase {
     bool switch8;
     bool share;
 };
+void PrintTo(const LobbyMedalCase& c, std::ostream* out) {
+    *out << "grade " << c.grade << (c.switch8 ? ", switch on" : ", switch off") << (c.share ? ", shared" : "");
+}
 
 class LobbyMedal : public MedalPopups, public ::testing::WithParamInterface<LobbyMedalCase> {};
 

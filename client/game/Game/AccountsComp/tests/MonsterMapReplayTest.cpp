@@ -83,6 +83,7 @@ struct ClimbCase {
     bool snapped;
     bool check = true;
 };
+void PrintTo(const ClimbCase& c, std::ostream* out) { *out << c.what << " bosses"; }
 
 class MonsterMapClimb : public MonsterMapReplay, public ::testing::WithParamInterface<ClimbCase> {};
 
@@ -241,6 +242,7 @@ struct BandCase {
     int bossY;
     int top;
 };
+void PrintTo(const BandCase& c, std::ostream* out) { *out << "boss at " << c.bossY; }
 
 class MonsterMapBand : public ::testing::TestWithParam<BandCase> {};
 

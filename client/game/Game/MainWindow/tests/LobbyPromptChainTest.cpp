@@ -187,6 +187,9 @@ struct PetStageCase {
     std::uint32_t petFlags;
     int action;
 };
+void PrintTo(const PetStageCase& c, std::ostream* out) {
+    *out << "pet flags " << c.petFlags << ", action " << c.action;
+}
 
 class LobbyPetStageTest : public LobbyPromptChainTest, public ::testing::WithParamInterface<PetStageCase> {};
 

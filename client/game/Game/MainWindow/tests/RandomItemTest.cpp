@@ -16,6 +16,7 @@
 #include "PlayerData.h"
 #include "PopupGUI.h"
 #include "SignedInPlayer.h"
+#include "TextId.h"
 #include "TimedTables.h"
 #include "VeyGameConfig.h"
 #include "ZoGUIButton.h"
@@ -132,6 +133,7 @@ TEST_F(RandomItemTest, TheDrawnItemShowsOnceTheRollHasRunOneAndAHalfSeconds) {
     ASSERT_NE(nullptr, icon);
     EXPECT_EQ(static_cast<std::uint32_t>(index), icon->mIndex);
     EXPECT_TRUE(PageTest::ShowsIcon(icon, VeyGame::kIconHelpLineStart)) << "prop 3 drawn as what it is";
+    EXPECT_FALSE(Tables().GetRandomPropInfo(3).empty()) << "the sample describes every item it draws";
     EXPECT_EQ(Tables().GetRandomPropInfo(3), LabelIn(Second(), "labSecond_tips"));
     EXPECT_TRUE(ShownIn(Second(), "pan_text_free"));
 
@@ -145,6 +147,7 @@ TEST_F(RandomItemTest, TheDrawnItemShowsOnceTheRollHasRunOneAndAHalfSeconds) {
     EXPECT_EQ(1u, Lobby().m_piccon_itemSP->mIndex);
     EXPECT_TRUE(Lobby().m_spItemselect->mVisible);
     EXPECT_TRUE(PageTest::ShowsIcon(Lobby().m_spItemselect, VeyGame::kIconHelpLineStart));
+    EXPECT_EQ(Text(VeyGame::kTextRandomLineStartName), Lobby().m_lab_itemSPname->GetTextA()) << "named as what it is";
 
     // Opened again it goes straight to the result.
     ASSERT_TRUE(PressOn(Lobby().m_spSelectitem, "the random slot"));

@@ -291,6 +291,7 @@ struct SwipeCase {
     float dy;
     bool swipe;
 };
+void PrintTo(const SwipeCase& c, std::ostream* out) { *out << c.name << " at ratio " << c.ratio; }
 
 class TutorialSwipeTest : public TutorialOverlayTest, public ::testing::WithParamInterface<SwipeCase> {};
 
@@ -327,6 +328,7 @@ struct InviteCase {
     const char* hidden;
     unsigned long index;
 };
+void PrintTo(const InviteCase& c, std::ostream* out) { *out << c.name << " (platform " << c.platform << ")"; }
 
 class TutorialInviteTest : public TutorialOverlayTest, public ::testing::WithParamInterface<InviteCase> {};
 

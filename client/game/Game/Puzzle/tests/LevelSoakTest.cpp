@@ -67,6 +67,7 @@ struct SoakCase {
     std::string stage;
     std::int32_t startItem;
 };
+void PrintTo(const SoakCase& c, std::ostream* out) { *out << c.stage << ", start item " << c.startItem; }
 
 // Each stage of the fake server's sample world once (a file that two stages share is played once),
 // in the world's order, with the start item that its place in the list names: the tests play every

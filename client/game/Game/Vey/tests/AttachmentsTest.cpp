@@ -1,5 +1,6 @@
 // Time icons, wind, attachments and the answers to pet-skill events in a scripted round.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
 #include "GameGenerator.h"
+#include "PetConfigTables.h"
 #include "PetRecords.h"
 #include "PetSkillSystem.h"
 #include "Player.h"
@@ -230,6 +232,41 @@ TEST_F(AttachmentsTest, SkillEventsReachTheBoard) {
     float tenths = 25.0f;
     round->Post(kEvtSuperTimeAdd, &tenths);
     EXPECT_FLOAT_EQ(2.5f, ai->superMode->extraSeconds);
+}
+
+// The sample's skills learnt and carried do what their texts say in a round: Slow Time lengthens
+// super mode by 2.5 s, Gold Rush pays 200 gold for a beaten boss, Second Wind adds 5 s once when
+// the clock runs out.
+TEST_F(AttachmentsTest, TheSamplesLearntSkillsActInTheRound) {
+    ConfigCenter::self->LoadConfig(0x10000);
+    // The sample's skill tables; the fixture's grids, all open to a player without pets.
+    const std::string folder = VEYGAME_RESOURCES_DIR "/GenedBin/client/";
+    ConfigCenter::self->GetPetSkillConfig()->LoadCfg(
+        (folder + "SkillCfg_C.bin").c_str(), "GenedBin/client/PetSkillGridCfg_C.bin",
+        (folder + "PetSkillCondition_C.bin").c_str(), (folder + "PetSkillEffect_C.bin").c_str(),
+        (folder + "PetSkillLevelCfg_C.bin").c_str(), (folder + "SnakeEffectData_C.bin").c_str());
+    CarrySkills(*SignedInPlayer()->GetPetSkillSystem(), {1, 2, 8}, {1, 2, 8});
+    SkillGlabolData::Create();
+    StartAndSettle();
+    ASSERT_NE(nullptr, ai->skills);
+    ASSERT_EQ(3u, ai->skills->skills.size());
+
+    EXPECT_FLOAT_EQ(2.5f, ai->superMode->extraSeconds);
+
+    const int gold = ai->roundValues->currGoldIncreaseSkillIsCoin;
+    round->Post(kEvtGoldIncreaseSkill);
+    EXPECT_EQ(gold + 200, ai->roundValues->currGoldIncreaseSkillIsCoin);
+
+    ai->clock.InitGameTime(200.0f);
+    ai->roundValues->remainTime = 0.4f;
+    round->Step();
+    EXPECT_NEAR(5.4f, ai->roundValues->remainTime, 0.1f);
+    ai->roundValues->remainTime = 0.4f;
+    round->Step();
+    EXPECT_GT(0.45f, ai->roundValues->remainTime) << "once a round";
+
+    delete SkillGlabolData::self;
+    SkillGlabolData::self = nullptr;
 }
 
 // The skill ids of the round's skills when the player's grids hold skills 4 (a class no factory

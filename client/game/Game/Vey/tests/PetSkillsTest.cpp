@@ -10,6 +10,7 @@
 #include "Entity/Component/AI/AIManager.h"
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
+#include "PetConfigTables.h"
 #include "PetSkills.h"
 #include "TimerManager.h"
 #include "VeyBoardFixture.h"
@@ -124,6 +125,61 @@ TEST_F(PetSkillsTest, EveryClassIsRegisteredOnceUnderItsName) {
     BaseFactory::Release();
     RegisterPetSkillFactories();
     EXPECT_EQ(11u, BaseFactory::s_Factorys.size());
+}
+
+// What each skill the sample sells does in a round: the class its table names, and the record
+// words that class reads (0 where the class reads none), at level 1.
+struct SampleSkill {
+    int id;
+    const char* className;
+    int conditionWord;  // a condition word the class reads, 0 for none
+    int effectWord;     // an effect word the class reads, 0 for none
+};
+
+const SampleSkill kSampleSkills[] = {
+    {1, "Hack", 2, 0},         // Second Wind: rescue time in tenths
+    {2, "GoldFinger", 0, 10},  // Gold Rush: gold per boss or rival pet beaten
+    {8, "Super", 0, 9},        // Slow Time: super time in tenths
+};
+
+TEST_F(PetSkillsTest, EverySkillTheSampleSellsIsAClassTheRoundMakesAndActsAtEveryLevel) {
+    const std::string folder = VEYGAME_RESOURCES_DIR "/GenedBin/client/";
+    PetSkillConfig sample;
+    sample.LoadCfg((folder + "SkillCfg_C.bin").c_str(), (folder + "PetSkillGridCfg_C.bin").c_str(),
+                   (folder + "PetSkillCondition_C.bin").c_str(), (folder + "PetSkillEffect_C.bin").c_str(),
+                   (folder + "PetSkillLevelCfg_C.bin").c_str(), (folder + "SnakeEffectData_C.bin").c_str());
+    std::vector<int> sold;
+    for (const auto& row : sample.Skills()) sold.push_back(row.first);
+    std::vector<int> known;
+    for (const SampleSkill& skill : kSampleSkills) known.push_back(skill.id);
+    ASSERT_EQ(known, sold) << "a skill the sample sells without a row here, or a row the sample lacks";
+
+    for (const SampleSkill& skill : kSampleSkills) {
+        SCOPED_TRACE(skill.id);
+        EXPECT_EQ(skill.className, sample.GetSkillClass(skill.id));
+        ASSERT_NE(nullptr, BaseFactory::Find(sample.GetSkillClass(skill.id))) << "no round would make it";
+        const int top = sample.GetSkillMaxLevel(skill.id);
+        ASSERT_GE(top, 1);
+        for (int level = 1; level <= top; ++level) {
+            SCOPED_TRACE(level);
+            // Every class acts only with a condition, and these only with an effect too.
+            const PetSkillCondition* condition = sample.GetSkillCondition(skill.id, level);
+            const PetSkillEffect* effect = sample.GetSkillEffect(skill.id, level);
+            ASSERT_NE(nullptr, condition);
+            ASSERT_NE(nullptr, effect);
+            if (skill.conditionWord != 0) {
+                EXPECT_GT(ConditionWord(*condition, skill.conditionWord), 0);
+            }
+            if (skill.effectWord != 0) {
+                EXPECT_GT(EffectWord(*effect, skill.effectWord), 0);
+            }
+            EXPECT_FALSE(sample.GetSkillDetail(skill.id, level).empty());
+            EXPECT_EQ(std::string::npos, sample.GetSkillDetail(skill.id, level).find('%')) << "a value left unfilled";
+        }
+    }
+    // Gold Rush shows the gold it pays.
+    EXPECT_NE(std::string::npos,
+              sample.GetSkillDetail(2, 1).find(std::to_string(EffectWord(*sample.GetSkillEffect(2, 1), 10))));
 }
 
 TEST_F(PetSkillsTest, SwordArmsItsTimerPerConditionAndPlacesASlipperEachInterval) {

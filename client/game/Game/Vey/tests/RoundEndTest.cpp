@@ -296,6 +296,9 @@ struct FailureCase {
     bool time;
     int text;
 };
+void PrintTo(const FailureCase& c, std::ostream* out) {
+    *out << "code " << c.code << (c.time ? " in time" : " late") << ", text " << c.text;
+}
 
 class RoundEndFailureTest : public RoundEndTest, public ::testing::WithParamInterface<FailureCase> {};
 
@@ -303,7 +306,10 @@ INSTANTIATE_TEST_SUITE_P(Codes, RoundEndFailureTest,
                          ::testing::Values(FailureCase{-3, true, 530083}, FailureCase{-4, true, 530084},
                                            FailureCase{-5, true, 530085}, FailureCase{-6, true, 530086},
                                            FailureCase{-7, true, 530081}, FailureCase{-5, false, 530081},
-                                           FailureCase{-3, false, 530083}));
+                                           FailureCase{-3, false, 530083}),
+                         [](const ::testing::TestParamInfo<FailureCase>& info) {
+                             return "Code" + std::to_string(-info.param.code) + (info.param.time ? "InTime" : "Late");
+                         });
 
 TEST_P(RoundEndFailureTest, TheFailureShowsItsTextAndTheFirstButtonRetries) {
     const FailureCase c = GetParam();

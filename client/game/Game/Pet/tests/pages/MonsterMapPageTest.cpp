@@ -75,6 +75,7 @@ struct ProgressCase {
     int roads;     // roads 1 to this shown
     int standing;  // bosses 1 to this stand, the others are silhouettes
 };
+void PrintTo(const ProgressCase& c, std::ostream* out) { *out << c.what << " beaten"; }
 
 class MonsterMapProgress : public MonsterMapBrowse, public ::testing::WithParamInterface<ProgressCase> {};
 

@@ -62,6 +62,7 @@ struct HandbookCountCase {
     int species;
     unsigned long rows;
 };
+void PrintTo(const HandbookCountCase& c, std::ostream* out) { *out << c.species << " species"; }
 
 class PetHandbookCount : public PetHandbook, public ::testing::WithParamInterface<HandbookCountCase> {};
 
@@ -94,7 +95,10 @@ TEST_P(PetHandbookCount, TheGridShowsEverySpeciesFourToARow) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PetHandbookCount,
                          ::testing::Values(HandbookCountCase{0, 1}, HandbookCountCase{3, 2}, HandbookCountCase{8, 2},
-                                           HandbookCountCase{9, 3}));
+                                           HandbookCountCase{9, 3}),
+                         [](const ::testing::TestParamInfo<HandbookCountCase>& info) {
+                             return "Species" + std::to_string(info.param.species);
+                         });
 
 // ---- What a cell shows ----
 
@@ -140,6 +144,7 @@ struct HandbookPanelCase {
     bool owned;
     const char* avatar;
 };
+void PrintTo(const HandbookPanelCase& c, std::ostream* out) { *out << (c.owned ? "owned" : "not owned"); }
 
 class PetHandbookPanel : public PetHandbook, public ::testing::WithParamInterface<HandbookPanelCase> {};
 
@@ -184,7 +189,10 @@ TEST_P(PetHandbookPanel, ATapShowsNameAttackAndGrowthAndTheConfirmButtonClosesIt
 
 INSTANTIATE_TEST_SUITE_P(Ownership, PetHandbookPanel,
                          ::testing::Values(HandbookPanelCase{true, "Pet_5_Normal_Frame"},
-                                           HandbookPanelCase{false, "Pet_5_Shadow_Frame"}));
+                                           HandbookPanelCase{false, "Pet_5_Shadow_Frame"}),
+                         [](const ::testing::TestParamInfo<HandbookPanelCase>& info) {
+                             return std::string(info.param.owned ? "Owned" : "NotOwned");
+                         });
 
 // ---- Back ----
 

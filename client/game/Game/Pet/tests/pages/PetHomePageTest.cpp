@@ -39,6 +39,7 @@ struct PackCase {
     unsigned long rows;
     bool fewPetsPanel;
 };
+void PrintTo(const PackCase& c, std::ostream* out) { *out << c.pets << " pets"; }
 
 class PetHomePack : public PetPages, public ::testing::WithParamInterface<PackCase> {};
 
@@ -61,7 +62,10 @@ TEST_P(PetHomePack, TheGridHasOneRowPerFourPetsAndTheFewPetsPanelShowsUpToFour) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PetHomePack,
-                         ::testing::Values(PackCase{0, 1, true}, PackCase{4, 1, true}, PackCase{5, 2, false}));
+                         ::testing::Values(PackCase{0, 1, true}, PackCase{4, 1, true}, PackCase{5, 2, false}),
+                         [](const ::testing::TestParamInfo<PackCase>& info) {
+                             return "Pets" + std::to_string(info.param.pets);
+                         });
 
 // ---- What a cell shows ----
 

@@ -74,6 +74,7 @@ struct LeadCase {
     bool name, level, maxMark;
     const char* levelText;
 };
+void PrintTo(const LeadCase& c, std::ostream* out) { *out << c.what; }
 
 class PetOverviewLead : public PetOverview, public ::testing::WithParamInterface<LeadCase> {};
 
@@ -101,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Slots, PetOverviewLead,
                                            LeadCase{"at its top level", 1, true, false, true, ""},
                                            LeadCase{"an experience pet at its top level", 2, true, true, false, "1"},
                                            LeadCase{"no pet in the queue", -1, false, false, false, ""}),
-                         [](const ::testing::TestParamInfo<LeadCase>& info) { return std::to_string(info.index); });
+                         [](const ::testing::TestParamInfo<LeadCase>& info) { return CaseName(info.param.what); });
 
 // ---- The buttons ----
 
@@ -109,6 +110,7 @@ struct ButtonCase {
     const char* button;
     VeyGame::PanelType target;
 };
+void PrintTo(const ButtonCase& c, std::ostream* out) { *out << c.button; }
 
 class PetOverviewButtons : public PetOverview, public ::testing::WithParamInterface<ButtonCase> {};
 
@@ -218,6 +220,7 @@ struct FruitCase {
     const char* power;
     const char* money;
 };
+void PrintTo(const FruitCase& c, std::ostream* out) { *out << "fruit level " << c.level; }
 
 class PetOverviewFruit : public PetOverview, public ::testing::WithParamInterface<FruitCase> {};
 
@@ -241,7 +244,10 @@ TEST_P(PetOverviewFruit, TheFruitShowsItsLevelAndTheNextOrTheTopLevel) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, PetOverviewFruit,
                          ::testing::Values(FruitCase{1, false, "1", "5", "120"}, FruitCase{2, false, "2", "8", "300"},
-                                           FruitCase{3, true, "3", "12", ""}));
+                                           FruitCase{3, true, "3", "12", ""}),
+                         [](const ::testing::TestParamInfo<FruitCase>& info) {
+                             return "Level" + std::to_string(info.param.level);
+                         });
 
 TEST_F(PetOverview, AnAcceptedFruitLevelUpShowsTheNextLevel) {
     PetOverviewImpl* page = Open();
@@ -280,6 +286,9 @@ struct ShieldCase {
     std::uint32_t picture;
     bool top;
 };
+void PrintTo(const ShieldCase& c, std::ostream* out) {
+    *out << "shield level " << c.level << ", cost " << c.cost << ", next " << c.next;
+}
 
 class PetOverviewShield : public PetOverview, public ::testing::WithParamInterface<ShieldCase> {};
 
@@ -308,7 +317,11 @@ TEST_P(PetOverviewShield, TheShieldPicturesSixLevelsAndOnlyBothNegativeMarkTheTo
 INSTANTIATE_TEST_SUITE_P(Levels, PetOverviewShield,
                          ::testing::Values(ShieldCase{0, 500, 45, 0, false}, ShieldCase{1, 500, 45, 0, false},
                                            ShieldCase{6, 500, 45, 0, false}, ShieldCase{7, 500, 45, 1, false},
-                                           ShieldCase{12, -1, 45, 1, false}, ShieldCase{12, -1, -1, 1, true}));
+                                           ShieldCase{12, -1, 45, 1, false}, ShieldCase{12, -1, -1, 1, true}),
+                         [](const ::testing::TestParamInfo<ShieldCase>& info) {
+                             return "Level" + std::to_string(info.param.level) + (info.param.cost < 0 ? "NoCost" : "") +
+                                    (info.param.next < 0 ? "NoNext" : "");
+                         });
 
 TEST_F(PetOverview, OpenedFromTheLevelModeHidesTheMapAndTheSkills) {
     ASSERT_TRUE(InLobby());
@@ -331,6 +344,7 @@ struct OpenStateCase {
     bool fruitRefreshed;  // the fruit panel refreshed on opening
     bool homeOpens;       // "btn_Pet" opens the pet home
 };
+void PrintTo(const OpenStateCase& c, std::ostream* out) { *out << c.what; }
 
 class PetOverviewStates : public PetOverview, public ::testing::WithParamInterface<OpenStateCase> {};
 
@@ -366,6 +380,7 @@ struct FreeTagCase {
     std::uint32_t coin, diamond;
     bool tag;
 };
+void PrintTo(const FreeTagCase& c, std::ostream* out) { *out << c.what; }
 
 class PetOverviewFreeTag : public PetOverview, public ::testing::WithParamInterface<FreeTagCase> {};
 

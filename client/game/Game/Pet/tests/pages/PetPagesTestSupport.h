@@ -4,6 +4,7 @@
 // pages opened as the game opens them, driven through the page harness.
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,6 +22,21 @@
 #include "ZoGUIListBox.h"
 
 namespace PetPagesTest {
+
+// A test name made of a case's words: their letters and digits, each word capitalised.
+inline std::string CaseName(const std::string& what) {
+    std::string name;
+    bool start = true;
+    for (char c : what) {
+        if (std::isalnum(static_cast<unsigned char>(c)) == 0) {
+            start = true;
+            continue;
+        }
+        name += start ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+        start = false;
+    }
+    return name;
+}
 
 // A sample pet: id, species, level, name; in the attack queue or not.
 inline SamplePet MakePet(std::uint32_t id, std::uint32_t species, std::uint32_t level, const std::string& name,

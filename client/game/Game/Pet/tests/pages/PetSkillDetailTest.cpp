@@ -90,6 +90,7 @@ struct LearnCase {
     const char* laterExp;
     int bookText, lightText;
 };
+void PrintTo(const LearnCase& c, std::ostream* out) { *out << c.what; }
 
 class PetSkillLearn : public PetSkillDetail, public ::testing::WithParamInterface<LearnCase> {};
 
@@ -186,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LearnCase{"crossing a level (type 2)", 1, 1, 99, false, 2, "Lv.1", "99", "Lv.2", "0", 0, 4},
                       LearnCase{"the tutorial's new skill (type 3)", 8, 0, 0, true, 3, "Lv.1", "0", nullptr, nullptr, 1,
                                 2}),
-    [](const ::testing::TestParamInfo<LearnCase>& info) { return std::to_string(info.index); });
+    [](const ::testing::TestParamInfo<LearnCase>& info) { return CaseName(info.param.what); });
 
 TEST_F(PetSkillDetail, ALearnWhoseCellIsOffScreenEndsWhenTheSecondBookStops) {
     Sample().petSkills.clear();
@@ -256,6 +257,7 @@ struct UpgradeCase {
     const char* endLevel;
     const char* endExp;
 };
+void PrintTo(const UpgradeCase& c, std::ostream* out) { *out << "gain " << c.gain; }
 
 class PetSkillUpgrade : public PetSkillDetail, public ::testing::WithParamInterface<UpgradeCase> {};
 
@@ -298,7 +300,10 @@ TEST_P(PetSkillUpgrade, TheResultShowsTheSkillAsItStoodBeforeAndPlaysItsLight) {
 
 INSTANTIATE_TEST_SUITE_P(Gains, PetSkillUpgrade,
                          ::testing::Values(UpgradeCase{1, 0, false, "Lv.1", "3"}, UpgradeCase{2, 1, true, "Lv.2", "0"},
-                                           UpgradeCase{3, 2, true, "Lv.2", "1"}));
+                                           UpgradeCase{3, 2, true, "Lv.2", "1"}),
+                         [](const ::testing::TestParamInfo<UpgradeCase>& info) {
+                             return "Gain" + std::to_string(info.param.gain);
+                         });
 
 TEST_F(PetSkillDetail, ARefusedUpgradeLeavesTheDetailAsItWas) {
     Sample().skillUpgrade = "refuse";
@@ -397,6 +402,7 @@ struct PvpCase {
     bool pvp;
     bool choose;
 };
+void PrintTo(const PvpCase& c, std::ostream* out) { *out << (c.pvp ? "in a PvP match" : "outside PvP"); }
 
 class PetSkillPvp : public PetSkillDetail, public ::testing::WithParamInterface<PvpCase> {};
 
@@ -404,6 +410,9 @@ TEST_P(PetSkillPvp, SkillNineIsMarkedAndCannotBeChosenInAPvpMatch) {
     const PvpCase c = GetParam();
     Sample().petSkills.push_back(MakeSkill(9, 4, 1));
     ASSERT_TRUE(OpenSkills());
+    // The sample sells no skill 9: the rule holds for the id, whatever the skill is called.
+    VeyGame::SkillCfg& nine = VeyGame::ConfigCenter::self->GetPetSkillConfig()->Skills()[9];
+    std::strncpy(nine.name, "Shadow Step", sizeof nine.name - 1);
     VeyGame::PostPetEntityEvent(c.pvp ? 422 : 423);
     EXPECT_EQ(c.pvp, SkillPage()->mMatch);
     ASSERT_TRUE(TapCell(3));  // skills 1, 2, 8, 9
@@ -413,7 +422,10 @@ TEST_P(PetSkillPvp, SkillNineIsMarkedAndCannotBeChosenInAPvpMatch) {
     EXPECT_EQ(!c.choose, OnSkillPage("btn_UnableChoose"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Contexts, PetSkillPvp, ::testing::Values(PvpCase{true, false}, PvpCase{false, true}));
+INSTANTIATE_TEST_SUITE_P(Contexts, PetSkillPvp, ::testing::Values(PvpCase{true, false}, PvpCase{false, true}),
+                         [](const ::testing::TestParamInfo<PvpCase>& info) {
+                             return std::string(info.param.pvp ? "Pvp" : "NoPvp");
+                         });
 
 TEST_F(PetSkillDetail, EverySkillOfTheSampleBelowItsTopShowsWhatItsNextLevelNeeds) {
     ASSERT_TRUE(OpenSkills());

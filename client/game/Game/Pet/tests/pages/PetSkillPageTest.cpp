@@ -28,6 +28,7 @@ struct SkillCountCase {
     std::vector<int> emptyAfterRefresh;
     std::vector<int> hiddenAfterRefresh;
 };
+void PrintTo(const SkillCountCase& c, std::ostream* out) { *out << c.skills << " skills"; }
 
 class PetSkillCount : public PetSkillPages, public ::testing::WithParamInterface<SkillCountCase> {};
 
@@ -65,7 +66,10 @@ TEST_P(PetSkillCount, RowsHoldFourSkillsAndEmptyCellsFollowTheLastOne) {
 INSTANTIATE_TEST_SUITE_P(Sizes, PetSkillCount,
                          ::testing::Values(SkillCountCase{0, 1, {0, 1, 2, 3}, {0, 1, 2, 3}, {}},
                                            SkillCountCase{4, 1, {}, {}, {}},
-                                           SkillCountCase{5, 2, {5, 6, 7}, {5}, {6, 7}}));
+                                           SkillCountCase{5, 2, {5, 6, 7}, {5}, {6, 7}}),
+                         [](const ::testing::TestParamInfo<SkillCountCase>& info) {
+                             return "Skills" + std::to_string(info.param.skills);
+                         });
 
 // ---- What cells and slots show ----
 
@@ -155,6 +159,7 @@ struct ChooseCase {
     std::uint32_t leadLevel;
     bool choose;  // the detail offers to carry the skill
 };
+void PrintTo(const ChooseCase& c, std::ostream* out) { *out << c.what; }
 
 class PetSkillChoose : public PetSkillPages, public ::testing::WithParamInterface<ChooseCase> {};
 
@@ -196,7 +201,7 @@ TEST_P(PetSkillChoose, ALearntSkillIsCarriedOnlyWhileASlotIsFree) {
 
 INSTANTIATE_TEST_SUITE_P(Slots, PetSkillChoose,
                          ::testing::Values(ChooseCase{"a free slot", 12, true}, ChooseCase{"no free slot", 5, false}),
-                         [](const ::testing::TestParamInfo<ChooseCase>& info) { return std::to_string(info.index); });
+                         [](const ::testing::TestParamInfo<ChooseCase>& info) { return CaseName(info.param.what); });
 
 // ---- Back ----
 
@@ -206,6 +211,7 @@ struct BackCase {
     std::string exchange;
     bool closes;
 };
+void PrintTo(const BackCase& c, std::ostream* out) { *out << c.what; }
 
 class PetSkillBack : public PetSkillPages, public ::testing::WithParamInterface<BackCase> {};
 
@@ -245,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(Choices, PetSkillBack,
                          ::testing::Values(BackCase{"unchanged", false, "accept", true},
                                            BackCase{"changed and stored", true, "accept", true},
                                            BackCase{"changed and refused", true, "refuse", false}),
-                         [](const ::testing::TestParamInfo<BackCase>& info) { return std::to_string(info.index); });
+                         [](const ::testing::TestParamInfo<BackCase>& info) { return CaseName(info.param.what); });
 
 // ---- Reset choice ----
 
@@ -253,6 +259,7 @@ struct ResetCase {
     bool reset;
     bool chosen;  // skill 2 after the page shows again
 };
+void PrintTo(const ResetCase& c, std::ostream* out) { *out << (c.reset ? "reset" : "kept"); }
 
 class PetSkillReset : public PetSkillPages, public ::testing::WithParamInterface<ResetCase> {};
 
@@ -273,7 +280,10 @@ TEST_P(PetSkillReset, ShowingAgainKeepsTheEditedChoiceUnlessTheChoiceIsReset) {
     EXPECT_EQ(c.chosen, On(SkillUi().pan_Skill_picc_Skill[1]));
 }
 
-INSTANTIATE_TEST_SUITE_P(Flags, PetSkillReset, ::testing::Values(ResetCase{true, false}, ResetCase{false, true}));
+INSTANTIATE_TEST_SUITE_P(Flags, PetSkillReset, ::testing::Values(ResetCase{true, false}, ResetCase{false, true}),
+                         [](const ::testing::TestParamInfo<ResetCase>& info) {
+                             return std::string(info.param.reset ? "Reset" : "Kept");
+                         });
 
 // ---- The learn button ----
 
@@ -281,6 +291,7 @@ struct FreeLearnCase {
     std::uint32_t free;
     bool tag, number;
 };
+void PrintTo(const FreeLearnCase& c, std::ostream* out) { *out << c.free << " free learns"; }
 
 class PetSkillFreeLearns : public PetSkillPages, public ::testing::WithParamInterface<FreeLearnCase> {};
 
@@ -301,7 +312,10 @@ TEST_P(PetSkillFreeLearns, TheLearnGroupShowsThePriceAndTheFreeLearns) {
 
 INSTANTIATE_TEST_SUITE_P(Counts, PetSkillFreeLearns,
                          ::testing::Values(FreeLearnCase{0, false, false}, FreeLearnCase{1, true, false},
-                                           FreeLearnCase{2, true, true}));
+                                           FreeLearnCase{2, true, true}),
+                         [](const ::testing::TestParamInfo<FreeLearnCase>& info) {
+                             return "FreeLearns" + std::to_string(info.param.free);
+                         });
 
 TEST_F(PetSkillPages, EverySkillAtItsTopLevelHidesTheLearnGroup) {
     for (SamplePetSkill& skill : Sample().petSkills) skill.level = skill.maxLevel;
@@ -316,6 +330,7 @@ struct LearnRefusedCase {
     std::string learn;
     std::uint32_t sent;
 };
+void PrintTo(const LearnRefusedCase& c, std::ostream* out) { *out << c.what; }
 
 class PetSkillLearnRefused : public PetSkillPages, public ::testing::WithParamInterface<LearnRefusedCase> {};
 
@@ -336,7 +351,7 @@ INSTANTIATE_TEST_SUITE_P(Refusals, PetSkillLearnRefused,
                          ::testing::Values(LearnRefusedCase{"too few diamonds (-105)", 0, "accept", 0},
                                            LearnRefusedCase{"a free learn the server refuses", 1, "refuse", 1}),
                          [](const ::testing::TestParamInfo<LearnRefusedCase>& info) {
-                             return std::to_string(info.index);
+                             return CaseName(info.param.what);
                          });
 
 }  // namespace

@@ -91,6 +91,9 @@ struct FreeCase {
     bool coinTag, coinCount, diamondTag, diamondCount;
     std::int32_t coinKind, diamondKind;
 };
+void PrintTo(const FreeCase& c, std::ostream* out) {
+    *out << c.coins << " coin and " << c.diamonds << " diamond summons free" << (c.gift ? ", a gift" : "");
+}
 
 class PetSummonFree : public PetSummon, public ::testing::WithParamInterface<FreeCase> {};
 
@@ -130,7 +133,11 @@ TEST_P(PetSummonFree, TheEggsShowTheirPricesFreeTagsAndTheKindTheyWouldSummon) {
 INSTANTIATE_TEST_SUITE_P(Counts, PetSummonFree,
                          ::testing::Values(FreeCase{0, 0, false, false, false, false, false, 0, 1},
                                            FreeCase{1, 0, true, true, false, true, false, 3, 4},
-                                           FreeCase{3, 2, false, true, true, true, true, 3, 4}));
+                                           FreeCase{3, 2, false, true, true, true, true, 3, 4}),
+                         [](const ::testing::TestParamInfo<FreeCase>& info) {
+                             return "Coins" + std::to_string(info.param.coins) + "Diamonds" +
+                                    std::to_string(info.param.diamonds);
+                         });
 
 // ---- A single summon ----
 
@@ -394,6 +401,7 @@ struct BattleCase {
     std::int32_t result;
     bool gameEntered;
 };
+void PrintTo(const BattleCase& c, std::ostream* out) { *out << "result " << c.result; }
 
 class PetSummonBattle : public PetSummon, public ::testing::WithParamInterface<BattleCase> {};
 
@@ -429,7 +437,10 @@ TEST_P(PetSummonBattle, TheNovicesBattleStartsOrLeavesTheCoverUsable) {
     EXPECT_NE(Text(VeyGame::kTextNeedUpdate), Shown().lab_moretips->GetTextA()) << "only -3 asks for an update";
 }
 
-INSTANTIATE_TEST_SUITE_P(Results, PetSummonBattle, ::testing::Values(BattleCase{5, false}, BattleCase{0, true}));
+INSTANTIATE_TEST_SUITE_P(Results, PetSummonBattle, ::testing::Values(BattleCase{5, false}, BattleCase{0, true}),
+                         [](const ::testing::TestParamInfo<BattleCase>& info) {
+                             return "Result" + std::to_string(info.param.result);
+                         });
 
 }  // namespace
 }  // namespace PetPagesTest

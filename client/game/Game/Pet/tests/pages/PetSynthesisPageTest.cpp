@@ -152,6 +152,7 @@ struct EmptyPackCase {
     std::int32_t summonState;
     bool back;
 };
+void PrintTo(const EmptyPackCase& c, std::ostream* out) { *out << "open state " << static_cast<int>(c.state); }
 
 class PetSynthesisEmpty : public PetSynthesis, public ::testing::WithParamInterface<EmptyPackCase> {};
 
@@ -182,7 +183,10 @@ TEST_P(PetSynthesisEmpty, WithoutCandidatesTheEmptyPackButtonLeadsByOpenState) {
 
 INSTANTIATE_TEST_SUITE_P(States, PetSynthesisEmpty,
                          ::testing::Values(EmptyPackCase{0, true, 0, false}, EmptyPackCase{2, true, 1, false},
-                                           EmptyPackCase{3, false, -1, true}));
+                                           EmptyPackCase{3, false, -1, true}),
+                         [](const ::testing::TestParamInfo<EmptyPackCase>& info) {
+                             return "OpenState" + std::to_string(static_cast<int>(info.param.state));
+                         });
 
 TEST_F(PetSynthesis, BackFromTheSynthesisOpenedFromTheDetailPopUpReturnsToTheGridWithNothingOfThePopUpLeft) {
     ASSERT_TRUE(InLobby());
@@ -232,6 +236,7 @@ struct AutoCase {
     std::uint32_t hostLevel;
     std::size_t chosen;
 };
+void PrintTo(const AutoCase& c, std::ostream* out) { *out << "host level " << c.hostLevel; }
 
 class PetSynthesisAuto : public PetSynthesis, public ::testing::WithParamInterface<AutoCase> {};
 
@@ -265,7 +270,10 @@ TEST_P(PetSynthesisAuto, AutoSelectStopsAtTwentyOrAtTheTopLevel) {
     EXPECT_TRUE(Boxes().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Hosts, PetSynthesisAuto, ::testing::Values(AutoCase{12, 20}, AutoCase{29, 10}));
+INSTANTIATE_TEST_SUITE_P(Hosts, PetSynthesisAuto, ::testing::Values(AutoCase{12, 20}, AutoCase{29, 10}),
+                         [](const ::testing::TestParamInfo<AutoCase>& info) {
+                             return "HostLevel" + std::to_string(info.param.hostLevel);
+                         });
 
 TEST_F(PetSynthesis, AutoSelectWithOnlyDearPetsOffersTheSummonPage) {
     Sample().pets.resize(1);
@@ -496,6 +504,7 @@ struct ConfirmCase {
     int savedThree;
     bool asks;
 };
+void PrintTo(const ConfirmCase& c, std::ostream* out) { *out << c.savedThree << " confirmed before"; }
 
 class PetSynthesisConfirm : public PetSynthesis, public ::testing::WithParamInterface<ConfirmCase> {};
 
@@ -538,7 +547,10 @@ TEST_P(PetSynthesisConfirm, AThreeStarPetIsConfirmedTheFirstThreeTimes) {
 
 INSTANTIATE_TEST_SUITE_P(Counts, PetSynthesisConfirm,
                          ::testing::Values(ConfirmCase{0, true}, ConfirmCase{1, true}, ConfirmCase{2, true},
-                                           ConfirmCase{3, false}));
+                                           ConfirmCase{3, false}),
+                         [](const ::testing::TestParamInfo<ConfirmCase>& info) {
+                             return "ConfirmedBefore" + std::to_string(info.param.savedThree);
+                         });
 
 TEST_F(PetSynthesis, AConfirmationAnsweredAfterTheWorldSwitchedTouchesNothing) {
     AddPet(6, 103, 1, "Tide");
@@ -618,6 +630,7 @@ struct GlideCase {
     float scrolledRows;
     int targetRows;
 };
+void PrintTo(const GlideCase& c, std::ostream* out) { *out << c.scrolledRows << " rows scrolled"; }
 
 class PetSynthesisGlide : public PetSynthesis, public ::testing::WithParamInterface<GlideCase> {};
 
@@ -637,7 +650,10 @@ TEST_P(PetSynthesisGlide, TheGridGlidesToTheNearerWholeRow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, PetSynthesisGlide,
-                         ::testing::Values(GlideCase{0.4f, 0}, GlideCase{0.5f, 0}, GlideCase{0.6f, 1}));
+                         ::testing::Values(GlideCase{0.4f, 0}, GlideCase{0.5f, 0}, GlideCase{0.6f, 1}),
+                         [](const ::testing::TestParamInfo<GlideCase>& info) {
+                             return "Tenths" + std::to_string(static_cast<int>(info.param.scrolledRows * 10.0f + 0.5f));
+                         });
 
 TEST_F(PetSynthesis, OnlyTheFirstTwoRowsOnScreenFlyAndAFlightWithoutWidthGoesStraightIn) {
     for (std::uint32_t id = 20; id < 32; ++id) AddPet(id, 105, 1, "Puff");

@@ -107,6 +107,7 @@ struct FigureCase {
     float lockProgress;
     int change;  // the change labels' index, -1 hidden
 };
+void PrintTo(const FigureCase& c, std::ostream* out) { *out << c.what; }
 
 class ShieldFigures : public ShieldPage, public ::testing::WithParamInterface<FigureCase> {};
 
@@ -162,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Levels the table lacks: dye time and lock count -1; their bars show empty.
         FigureCase{"level 12, missing", 12, 900, 70, 1, 2, false, "-1.0/4.5", 0.0f, 0.0f, "-1/6", 0.0f, -1},
         FigureCase{"level 13, missing", 13, 900, 70, 2, 2, false, "-1.0/4.5", 0.0f, 0.0f, "-1/6", 0.0f, -1}),
-    [](const ::testing::TestParamInfo<FigureCase>& info) { return std::to_string(info.index); });
+    [](const ::testing::TestParamInfo<FigureCase>& info) { return CaseName(info.param.what); });
 
 // A highest dye time or lock count of 0 or -1 would divide by zero or by a negative: the bar
 // shows empty instead.
@@ -201,6 +202,7 @@ struct DyeCase {
     float dyeProgress, dyeNextProgress;
     bool dyeMax;
 };
+void PrintTo(const DyeCase& c, std::ostream* out) { *out << "level " << c.level; }
 
 class ShieldDyeBar : public ShieldPage, public ::testing::WithParamInterface<DyeCase> {
 protected:
@@ -262,7 +264,9 @@ INSTANTIATE_TEST_SUITE_P(DyeTimes, ShieldDyeBar,
                          ::testing::Values(DyeCase{1, 500, 45, "1.5/3.0", "1.5", 0.5f, 0.6667f, false},
                                            DyeCase{2, 600, 50, "2.0/3.0", "2.0", 0.6667f, 1.0f, false},
                                            DyeCase{3, -1, -1, "Max", "3.0", 1.0f, 0.0f, true}),
-                         [](const ::testing::TestParamInfo<DyeCase>& info) { return std::to_string(info.index); });
+                         [](const ::testing::TestParamInfo<DyeCase>& info) {
+                             return "Level" + std::to_string(info.param.level);
+                         });
 
 // ---- The level-up (744, 746) ----
 
@@ -358,6 +362,7 @@ struct GoldCase {
     std::uint32_t diamonds;
     bool enabledAgain;
 };
+void PrintTo(const GoldCase& c, std::ostream* out) { *out << c.diamonds << " diamonds"; }
 
 class ShieldTooLittleGold : public ShieldPage, public ::testing::WithParamInterface<GoldCase> {};
 
@@ -378,7 +383,10 @@ TEST_P(ShieldTooLittleGold, TooLittleGoldOpensTheBuyShopInsteadOfAsking) {
     EXPECT_TRUE(Snapshot("pet-shield-too-little-gold-" + std::to_string(c.diamonds) + "-diamonds"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Shops, ShieldTooLittleGold, ::testing::Values(GoldCase{20, false}, GoldCase{9, true}));
+INSTANTIATE_TEST_SUITE_P(Shops, ShieldTooLittleGold, ::testing::Values(GoldCase{20, false}, GoldCase{9, true}),
+                         [](const ::testing::TestParamInfo<GoldCase>& info) {
+                             return "Diamonds" + std::to_string(info.param.diamonds);
+                         });
 
 }  // namespace
 }  // namespace PetPagesTest

@@ -258,6 +258,9 @@ struct HostileAmountCase {
     const char* shownGold;
     const char* shownDiamonds;
 };
+void PrintTo(const HostileAmountCase& c, std::ostream* out) {
+    *out << "gold " << c.gold << ", diamonds " << c.diamonds;
+}
 
 class HostileAmounts : public LevelMode, public ::testing::WithParamInterface<HostileAmountCase> {};
 
@@ -284,7 +287,10 @@ TEST_P(HostileAmounts, TheBarShowsUnsignedAmountsAndHeldHeartSums) {
 INSTANTIATE_TEST_SUITE_P(
     Bars, HostileAmounts,
     ::testing::Values(HostileAmountCase{4294967295u, 2147483648u, 2147483648u, 2147483648u, "4294967295", "2147483648"},
-                      HostileAmountCase{2147483647u, 4294967295u, 4294967295u, 0, "2147483647", "4294967295"}));
+                      HostileAmountCase{2147483647u, 4294967295u, 4294967295u, 0, "2147483647", "4294967295"}),
+    [](const ::testing::TestParamInfo<HostileAmountCase>& info) {
+        return "Gold" + std::to_string(info.param.gold) + "Diamonds" + std::to_string(info.param.diamonds);
+    });
 
 }  // namespace
 }  // namespace LevelModeTest

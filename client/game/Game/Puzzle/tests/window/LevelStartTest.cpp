@@ -98,6 +98,7 @@ struct HostileConfig {
     const char* name;
     void (*spoil)(PkgCS::StageConfigNewData& config);
 };
+void PrintTo(const HostileConfig& c, std::ostream* out) { *out << c.name; }
 
 class LevelStartHostileConfig : public LevelStart, public ::testing::WithParamInterface<HostileConfig> {};
 

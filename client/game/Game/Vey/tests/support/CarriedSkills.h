@@ -9,16 +9,17 @@
 
 namespace VeyGame {
 
-// The player's pet-skill system as the server's notices leave it: skills 4, 5 and 9 configured
+// The player's pet-skill system as the server's notices leave it: the skills ids configured
 // (value 3) and learnt at level 1, and grid i + 1 carrying skill grids[i].
-inline void CarrySkills(PetSkillSystem& owned, const std::vector<std::uint32_t>& grids) {
+inline void CarrySkills(PetSkillSystem& owned, const std::vector<std::uint32_t>& ids,
+                        const std::vector<std::uint32_t>& grids) {
     auto configured = std::make_unique<PkgCS::CSPetSkillCfgNtf>();
     auto learnt = std::make_unique<PkgCS::CSPetSkillListNtf>();
     auto carried = std::make_unique<PkgCS::CSPetSkillGridListNtf>();
-    const std::uint32_t ids[] = {4, 5, 9};
-    configured->totalCount = configured->skillCount = 3;
-    learnt->totalCount = learnt->skillCount = 3;
-    for (int i = 0; i < 3; ++i) {
+    const auto count = static_cast<std::uint32_t>(ids.size());
+    configured->totalCount = configured->skillCount = count;
+    learnt->totalCount = learnt->skillCount = count;
+    for (std::uint32_t i = 0; i < count; ++i) {
         configured->skills[i].skillId = ids[i];
         configured->skills[i].value1 = 3;
         learnt->skills[i].skillId = ids[i];
@@ -32,6 +33,11 @@ inline void CarrySkills(PetSkillSystem& owned, const std::vector<std::uint32_t>&
         carried->grids[i].skillId = grids[i];
     }
     owned.OnPetSkillGridListNtf(carried.get());
+}
+
+// The same with the fixture tables' skills 4, 5 and 9.
+inline void CarrySkills(PetSkillSystem& owned, const std::vector<std::uint32_t>& grids) {
+    CarrySkills(owned, {4, 5, 9}, grids);
 }
 
 }  // namespace VeyGame
