@@ -115,9 +115,10 @@ KIND_PLACES = {80: [(0, 480, 256, 2, 2, 80), (0, 644, 360, 1, 1, 80), (1, 4, 850
                60: [(1, 4, 264, 8, 1, 64), (1, 516, 264, 2, 1, 64), (1, 68, 440, 9, 1, 64), (1, 596, 850, 6, 1, 64),
                     (1, 4, 938, 15, 1, 64)],
                100: [(1, 4, 332, 6, 1, 104), (1, 4, 644, 9, 1, 104)],
-               120: [(1, 644, 264, 3, 1, 124), (1, 4, 516, 8, 1, 124)], 24: [(1, 4, 440, 16, 1, 28)],
+               120: [(1, 644, 264, 3, 1, 124), (1, 4, 516, 4, 1, 124)], 24: [(1, 4, 440, 16, 1, 28)],
                90: [(0, 852, 156, 1, 2, 94), (1, 644, 392, 4, 1, 94), (1, 4, 752, 5, 1, 94)],
-               50: [(1, 478, 752, 9, 1, 54)], 40: [(0, 360, 376, 3, 1, 40)]}
+               50: [(1, 478, 752, 9, 1, 54)], 40: [(0, 360, 376, 3, 1, 40), (0, 428, 468, 13, 1, 44)],
+               56: [(1, 504, 520, 8, 2, 60)]}
 
 
 def read_kinds(path=KIND_TABLE):
@@ -1183,6 +1184,40 @@ def draw_ticket(ctx, cx, cy, r):
     ctx.fill()
 
 
+def draw_pet_experience(ctx, cx, cy, r):
+    """Pet experience: an amber paw print under a green arrow rising beside it."""
+    colour = (236, 150, 50)
+    pad = (cx - r * 0.12, cy + r * 0.3)
+    artkit.shaded(ctx, lambda c: c.arc(pad[0], pad[1], r * 0.38, 0, 2 * math.pi), colour, pad[0], pad[1], r * 0.4,
+                  gloss=False)
+    for angle in (-2.35, -1.85, -1.3, -0.8):
+        tx, ty = pad[0] + math.cos(angle) * r * 0.62, pad[1] + math.sin(angle) * r * 0.62
+        artkit.shaded(ctx, lambda c, tx=tx, ty=ty: c.arc(tx, ty, r * 0.16, 0, 2 * math.pi), colour, tx, ty,
+                      r * 0.17, gloss=False)
+    ax = cx + r * 0.62
+    ctx.move_to(ax, cy - r * 0.95)
+    ctx.line_to(ax + r * 0.32, cy - r * 0.5)
+    ctx.line_to(ax + r * 0.12, cy - r * 0.5)
+    ctx.line_to(ax + r * 0.12, cy + r * 0.1)
+    ctx.line_to(ax - r * 0.12, cy + r * 0.1)
+    ctx.line_to(ax - r * 0.12, cy - r * 0.5)
+    ctx.line_to(ax - r * 0.32, cy - r * 0.5)
+    ctx.close_path()
+    artkit.rgb(ctx, (70, 180, 80))
+    ctx.fill_preserve()
+    artkit.stroke_path(ctx, (30, 100, 40), max(1.0, r * 0.05))
+
+
+def draw_column_blast(ctx, cx, cy, r):
+    """A column blast: the row blast's striped piece and arrows stood upright."""
+    ctx.save()
+    ctx.translate(cx, cy)
+    ctx.rotate(math.pi / 2)
+    ctx.translate(-cx, -cy)
+    draw_line_start(ctx, cx, cy, r)
+    ctx.restore()
+
+
 # What each art name of the icon table draws, centred on (cx, cy) within the radius r.
 KIND_ART = {"extra_moves": draw_extra_moves, "color_bomb": draw_color_bomb, "striped_candy": draw_striped_candy,
             "hammer": draw_hammer, "shuffle": draw_shuffle, "extra_time": draw_extra_time, "bomb_start": draw_bomb,
@@ -1193,7 +1228,8 @@ KIND_ART = {"extra_moves": draw_extra_moves, "color_bomb": draw_color_bomb, "str
             "shop_points": artkit.points_icon, "gold": artkit.coin, "items": draw_items, "calendar": draw_calendar,
             "cup": artkit.cup_icon, "book": draw_book, "megaphone": draw_megaphone, "star": artkit.gold_star,
             "timer": lambda ctx, cx, cy, r: artkit.tool_icon(ctx, cx, cy, r, "clock", (60, 140, 220)),
-            "heart": artkit.heart_icon, "ticket": draw_ticket,
+            "heart": artkit.heart_icon, "ticket": draw_ticket, "pet_experience": draw_pet_experience,
+            "row_blast": draw_line_start, "column_blast": draw_column_blast,
             "second_wind": draw_second_wind, "gold_rush": draw_gold_rush, "slow_time": draw_slow_time,
             "shadow_step": draw_shadow_step, "twin_strike": draw_twin_strike}
 # The pet skills' drawings by picture number, the first for picture 1, as the icon table's skill rows name

@@ -51,6 +51,15 @@ constexpr IconId kHelpTimedItemIcons[] = {kIconHelpExtraTime,  kIconHelpBombStar
                                           kIconHelpSword};
 constexpr IconId kRandomItemIcons[] = {kIconRandomBomb, kIconRandomRainbow};
 
+// A sign-in day's reward: its kinds 0 to 5, its pre-game items and its stage items by id, at the cells' size.
+constexpr IconId kSignInKindIcons[] = {kIconSignInDiamonds,   kIconSignInHeart,         kIconSignInGold,
+                                       kIconSignInShopPoints, kIconSignInPetExperience, kIconSignInTicket};
+constexpr IconId kSignInItemIcons[] = {kIconSignInExtraMoves, kIconSignInColorBomb, kIconSignInStripedCandy,
+                                       kIconSignInHammer, kIconSignInShuffle};
+constexpr IconId kSignInStageItemIcons[] = {kIconSignInHammer,    kIconSignInSwap,     kIconSignInExtraMoves,
+                                            kIconSignInColorBomb, kIconSignInRowBlast, kIconSignInColumnBlast,
+                                            kIconSignInExtraTime, kIconSignInShuffle};
+
 template <std::size_t N>
 IconId ByPropId(const IconId (&icons)[N], int propId) {
     return propId >= 1 && static_cast<std::size_t>(propId) <= N ? icons[propId - 1] : kNoIcon;
@@ -99,6 +108,43 @@ IconId ActivityRewardIcon(int kind, int sub) {
 IconId TimedItemHelpIcon(int propId) { return ByPropId(kHelpTimedItemIcons, propId); }
 
 IconId RandomItemIcon(int type) { return ByPropId(kRandomItemIcons, type); }
+
+IconId DailyQuestRewardIcon(int kind) {
+    switch (kind) {
+        case 0:
+            return kIconQuestGold;
+        case 1:
+            return kIconQuestHeart;
+        case 2:
+            return kIconPriceDiamond;
+        case 3:
+            return kIconQuestCup;
+        case 4:
+        case 5:
+            return kIconQuestGift;
+        case 6:
+            return kIconQuestItems;
+        case 7:
+            return kIconQuestStageItems;
+        case 9:
+            return kIconQuestTicket;
+        case 10:
+            return kIconQuestShopPoints;
+        default:
+            return kNoIcon;
+    }
+}
+
+IconId SignInRewardIcon(int kind, int id) {
+    switch (kind) {
+        case 6:
+            return ByPropId(kSignInItemIcons, id);
+        case 7:
+            return ByPropId(kSignInStageItemIcons, id);
+        default:
+            return kind >= 0 && kind < 6 ? kSignInKindIcons[kind] : kNoIcon;
+    }
+}
 
 IconId TimedItemIcon(int propId, bool small) {
     return small ? ByPropId(kSmallTimedItemIcons, propId) : ByPropId(kTimedItemIcons, propId);

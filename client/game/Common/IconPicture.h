@@ -61,6 +61,18 @@ IconId TimedItemHelpIcon(int propId);
 // size of the random slot and of the draw; kNoIcon for another type.
 IconId RandomItemIcon(int type);
 
+// The icon of a sign-in day's reward at the 56 pixels of the sign-in cells, by the reward's kind and id:
+// 0 diamonds, 1 a heart, 2 gold, 3 shop points, 4 pet experience, 5 a lottery ticket, 6 a pre-game item by
+// its prop id (1 to 5, as StageItemIcon), 7 a stage item by its id (1 to 8: the hammer, the swap, extra
+// moves, the colour bomb, the row blast, the column blast, extra time, the shuffle); kNoIcon for a pet
+// (kind 8, shown by its picture), another kind or another id.
+IconId SignInRewardIcon(int kind, int id);
+
+// The icon of a daily quest's reward at the 40 pixels of the quest rows, by the reward's kind, the kinds of
+// ActivityRewardIcon without their sub-id: 0 gold, 1 a heart, 2 diamonds, 3 a cup, 4 and 5 a gift, 6 the
+// timed round's items, 7 the stage items, 9 a ticket, 10 shop points; kNoIcon for a pet or another kind.
+IconId DailyQuestRewardIcon(int kind);
+
 // Shows the icon as the control's only picture, tinted by colour (white: as drawn), or with kNoIcon
 // no picture; a picture condition's own list of pictures is no longer drawn. The control is not
 // owned. False, and nothing changed, when the control is null or the icon's frame is not found.

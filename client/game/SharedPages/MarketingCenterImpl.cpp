@@ -756,6 +756,7 @@ void MarketingCenterImpl::UpdateTaskContent() {
         row.ProgressBar_task->SetTextA(std::to_string(quest->mProgress) + "/" + std::to_string(quest->mTarget));
         SetLabelText(row.lab_RewardAmount, std::to_string(quest->mCurRewardAmount));
         row.picc_RewardPicture->SetIndex(static_cast<unsigned long>(quest->mCurRewardKind));
+        ShowIcon(row.picc_RewardPicture, DailyQuestRewardIcon(quest->mCurRewardKind));
         SetLabelText(row.lab_task, quest->mCurTaskText);
         SetLabelText(row.lab_Price, std::to_string(quest->mCurTaskWord));
         row.picc_moduel->SetIndex(static_cast<unsigned long>(quest->mLine));

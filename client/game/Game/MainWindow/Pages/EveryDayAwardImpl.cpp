@@ -2,6 +2,7 @@
 
 #include "ControlLookup.h"
 #include "GameEvent.h"
+#include "IconPicture.h"
 #include "MainWindowComp.h"
 #include "PetEvents.h"
 #include "PetSystem.h"
@@ -115,7 +116,11 @@ void EveryDayAwardImpl::SetSingleDayDate(int d, int today) {
     }
     const PkgCS::DailySignInReward& reward = player->mSignInConf.rewards[d - 1];
     const RewardLook look = LookOf(reward.value1, reward.value3);
-    if (look.index != kKeepIndex) award->SetIndex(static_cast<unsigned long>(look.index));
+    if (look.index != kKeepIndex) {
+        award->SetIndex(static_cast<unsigned long>(look.index));
+        // The reward drawn as what it is, from the icon table; a pet, drawn by its picture below, has none.
+        ShowIcon(award, SignInRewardIcon(static_cast<int>(reward.value1), static_cast<int>(reward.value3)));
+    }
     if (reward.value1 == 8 && player->GetPetSystem() != nullptr) {
         player->GetPetSystem()->SetPicWithPetAvatar(award, PetTypeID(reward.value3));
     }

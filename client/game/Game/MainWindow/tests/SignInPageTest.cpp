@@ -8,6 +8,7 @@
 #include "ControlLookup.h"
 #include "EveryDayAwardImpl.h"
 #include "GameEvent.h"
+#include "IconPicture.h"
 #include "LobbyTestSupport.h"
 #include "PageTouch.h"
 #include "SafeFormat.h"
@@ -82,6 +83,13 @@ TEST_F(SignInPageTest, DayOneOfATwentyEightDayPeriodShowsTheCalendarAndClosesInt
     }
     // The server's table: day 2 gives kind 1 (a heart), today's members get 5.
     EXPECT_EQ(2u, IndexOf(In<ZoGUIPictureCondition>(2, "picc_Award")));
+    // Each day's reward is drawn as what it is, at the cell's 56 pixels: the table's first six days give
+    // kinds 0 to 5, where the reward sheet drew the diamonds as gold and the shop points as a hammer.
+    const IconId kFirstWeek[] = {kIconSignInDiamonds,   kIconSignInHeart,         kIconSignInGold,
+                                 kIconSignInShopPoints, kIconSignInPetExperience, kIconSignInTicket};
+    for (int d = 1; d <= 6; ++d) {
+        EXPECT_TRUE(PageTest::ShowsIcon(In<ZoGUIPictureCondition>(d, "picc_Award"), kFirstWeek[d - 1])) << d;
+    }
     EXPECT_EQ(Text(530318), In<ZoGUILabel>(2, "lab_Awardtips")->GetTextA());
     EXPECT_TRUE(In<ZoGUIPanel>(1, "pan_Member")->mVisible);
     EXPECT_EQ(1u, IndexOf(In<ZoGUIPictureCondition>(1, "picc_MemberType"))) << "the third flag wins over the first";
@@ -148,17 +156,29 @@ TEST_F(SignInPageTest, RewardKindsMemberKindsAndTheBonusTip) {
         std::uint32_t kind, id;
         int index;
         std::int32_t tip;
-    } kKinds[] = {{0, 0, 1, 530317},  {1, 0, 2, 530318},
-                  {2, 0, 0, 530316},  {3, 0, 3, 530319},
-                  {4, 0, 4, 530320},  {5, 0, 5, 530321},
-                  {6, 1, 6, 530322},  {6, 5, 10, 530326},
-                  {6, 6, -1, 0},      {7, 1, 11, 530327},
-                  {7, 8, 18, 530334}, {7, 9, -1, 0},
-                  {8, 3, -1, 530335}, {9, 0, EveryDayAwardImpl::kKeepIndex, 0}};
+        IconId icon;  // the icon a cell draws it as
+    } kKinds[] = {{0, 0, 1, 530317, kIconSignInDiamonds},
+                  {1, 0, 2, 530318, kIconSignInHeart},
+                  {2, 0, 0, 530316, kIconSignInGold},
+                  {3, 0, 3, 530319, kIconSignInShopPoints},
+                  {4, 0, 4, 530320, kIconSignInPetExperience},
+                  {5, 0, 5, 530321, kIconSignInTicket},
+                  {6, 1, 6, 530322, kIconSignInExtraMoves},
+                  {6, 5, 10, 530326, kIconSignInShuffle},
+                  {6, 6, -1, 0, kNoIcon},
+                  {7, 1, 11, 530327, kIconSignInHammer},
+                  {7, 3, 13, 530329, kIconSignInExtraMoves},
+                  {7, 5, 15, 530331, kIconSignInRowBlast},
+                  {7, 6, 16, 530332, kIconSignInColumnBlast},
+                  {7, 8, 18, 530334, kIconSignInShuffle},
+                  {7, 9, -1, 0, kNoIcon},
+                  {8, 3, -1, 530335, kNoIcon},
+                  {9, 0, EveryDayAwardImpl::kKeepIndex, 0, kNoIcon}};
     for (const auto& c : kKinds) {
         const EveryDayAwardImpl::RewardLook look = EveryDayAwardImpl::LookOf(c.kind, c.id);
         EXPECT_EQ(c.index, look.index) << c.kind << "/" << c.id;
         EXPECT_EQ(c.tip, look.tip) << c.kind << "/" << c.id;
+        EXPECT_EQ(c.icon, SignInRewardIcon(static_cast<int>(c.kind), static_cast<int>(c.id))) << c.kind << "/" << c.id;
     }
 
     ASSERT_NO_FATAL_FAILURE(OpenOn(5, 31));
