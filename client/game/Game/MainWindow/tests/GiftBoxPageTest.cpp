@@ -95,6 +95,23 @@ TEST_F(GiftBoxTest, TheLobbyShowsTheReadyBoxAndItsPoints) {
     EXPECT_EQ("1", gift->mTips->GetTextA());
     EXPECT_EQ("40/60", gift->mPoints->GetTextA());
     EXPECT_FLOAT_EQ(40.0f / 60.0f, gift->mProgress->mProgress);
+    // The figures say what they count: the box under its caption with its badge of boxes ready, and
+    // the points' bar under its own.
+    const ZoGUILabel* boxTip = FindControl<ZoGUILabel>(LobbyGift(), "lab_GiftTip");
+    const ZoGUILabel* pointsTip = FindControl<ZoGUILabel>(LobbyGift(), "lab_PointsTip");
+    ASSERT_NE(nullptr, boxTip);
+    ASSERT_NE(nullptr, pointsTip);
+    EXPECT_TRUE(boxTip->mVisible);
+    EXPECT_TRUE(pointsTip->mVisible);
+    EXPECT_EQ("Gift box", boxTip->GetTextA());
+    EXPECT_EQ("Activity points", pointsTip->GetTextA());
+    const ZoRect box = gift->mButtons[2]->GetOwnRealRTAbs();
+    EXPECT_LE(box.bottom, boxTip->GetOwnRealRTAbs().top);
+    EXPECT_TRUE(boxTip->GetOwnRealRTAbs().left < box.right && box.left < boxTip->GetOwnRealRTAbs().right);
+    const ZoRect bar = gift->mProgress->GetOwnRealRTAbs();
+    EXPECT_LE(pointsTip->GetOwnRealRTAbs().bottom, bar.top);
+    EXPECT_LE(pointsTip->GetOwnRealRTAbs().left, bar.left);
+    EXPECT_GE(pointsTip->GetOwnRealRTAbs().right, bar.right);
     // Nothing ready and every box done: the finished note in place of the points.
     Activity()->mReadyBoxes = 0;
     Activity()->mBoxFlag = true;

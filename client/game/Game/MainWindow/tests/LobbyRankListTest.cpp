@@ -140,6 +140,26 @@ TEST_F(LobbyRankListTest, ThePlayersPageComesFromTheServerWithItsInviteRow) {
     EXPECT_TRUE(Visible(first, "picc_past30")) << "rank 31 on the page's first row";
     EXPECT_EQ("69,000", TextOf(first, "lab_Integration"));
     EXPECT_TRUE(Visible(first, "picc_KoVIPIcon")) << "membership 1";
+    // The level and the stage reached each stand after their caption on the line under the name: a
+    // friend without a stage yet shows its dash, the own row its stage, beside its pet at the avatar.
+    const auto rect = [](ZoGUIListBoxAdvItem* row, const char* name) {
+        const ZoGUIControl* control = In(row, name);
+        return control != nullptr ? control->GetOwnRealRTAbs() : ZoRect{};
+    };
+    EXPECT_EQ("Lv", TextOf(first, "lab_LevelTip"));
+    EXPECT_EQ("Stage", TextOf(first, "lab_StageTip"));
+    EXPECT_TRUE(Visible(first, "pan_nopassed"));
+    EXPECT_LE(rect(first, "lab_LevelTip").right, rect(first, "lab_level").left);
+    EXPECT_LE(rect(first, "lab_level").right, rect(first, "lab_StageTip").left);
+    EXPECT_LE(rect(first, "lab_StageTip").right, rect(first, "pan_nopassed").left);
+    EXPECT_LE(rect(first, "pan_nopassed").right, rect(first, "btn_giveheart").left);
+    EXPECT_EQ(rect(first, "lab_level").top, rect(first, "lab_StageTip").top);
+    EXPECT_TRUE(Visible(Row(kRowOwn), "pan_passed"));
+    EXPECT_TRUE(Visible(Row(kRowOwn), "lab_StageTip"));
+    const ZoRect pet = rect(Row(kRowOwn), "pic_petselected");
+    const ZoRect stage = rect(Row(kRowOwn), "pan_passed");
+    EXPECT_TRUE(pet.right <= stage.left || pet.left >= stage.right || pet.bottom <= stage.top) << "pet over the stage";
+    EXPECT_LE(pet.right, rect(Row(kRowOwn), "lab_LevelTip").left) << "the pet on the avatar, not on the line";
     ZoGUIListBoxAdvItem* second = Row(1);
     ASSERT_NE(nullptr, ZoDynamicCast<ZoGUIPictureCondition>(In(second, "picc_KoVIPIcon")));
     EXPECT_EQ(1u, ZoDynamicCast<ZoGUIPictureCondition>(In(second, "picc_KoVIPIcon"))->mIndex) << "membership 2";

@@ -65,11 +65,13 @@ void PuzzlePropImpl::RefreshRandomItemPro() {
     }
     if (price == 0) {
         ShowControlIf(mUi.pan_price_pic_free, true);
+        ShowControlIf(mUi.pan_price_lab_FreeTip, true);
         ShowControlIf(mUi.pic_dia, false);
         ShowControlIf(mUi.pan_price_lab_pricenum, false);
         ShowControlIf(mUi.pan_price_lab_pricenumse, false);
     } else {
         ShowControlIf(mUi.pan_price_pic_free, false);
+        ShowControlIf(mUi.pan_price_lab_FreeTip, false);
     }
     ShowControlIf(mUi.pan_itemSP_lab_ItemNum, false);
 }

@@ -129,6 +129,54 @@ TEST_F(ItemPage, SlotsShowTheirPricesHeldCountsAndDiscount) {
                     rect.bottom <= card.bottom)
             << rect.left << "," << rect.top << " " << rect.right << "," << rect.bottom;
     }
+    // Every figure says what it counts. The held item's free mark and the free first draw read Free;
+    // the unheld slot shows its price and no such word.
+    const VeyGame::LeveltoolsBinder ui = ItemsUi();
+    EXPECT_TRUE(On(ui.pan_normal_lab_FreeTip[1]));
+    EXPECT_EQ("Free", TextOfLabel(ui.pan_normal_lab_FreeTip[1]));
+    EXPECT_FALSE(On(ui.pan_normal_lab_FreeTip[0]));
+    EXPECT_FALSE(On(ui.pan_normal_lab_FreeTip[2]));
+    ASSERT_TRUE(On(ui.pan_price_pic_free)) << "the first draw is free";
+    EXPECT_TRUE(On(ui.pan_price_lab_FreeTip));
+    EXPECT_EQ("Free", TextOfLabel(ui.pan_price_lab_FreeTip));
+    // Each caption stands left of its figure on the figure's line, or over it, and inside the card.
+    const struct {
+        const ZoGUILabel* caption;
+        const ZoGUIControl* figure;
+        const char* text;
+        bool above;
+    } captions[] = {
+        {ui.lab_MarkersTip, ui.piccon_item[0], "Items taken", false},
+        {ui.lab_PetScoreTip, ui.lab_PetScore, "Score bonus", true},
+        {ui.lab_PetMoneyTip, ui.lab_PetMoney, "Coin bonus", true},
+        {ui.lab_FruitLvTip, ui.lab_lvnum, "Lv", false},
+        {ui.lab_AttackTip, ui.lab_At, "Attack", false},
+        {ui.lab_TotalTip, ui.pic_TotalGold, "To pay", false},
+    };
+    for (const auto& c : captions) {
+        SCOPED_TRACE(c.text);
+        ASSERT_NE(nullptr, c.caption);
+        ASSERT_NE(nullptr, c.figure);
+        EXPECT_TRUE(On(c.caption));
+        EXPECT_TRUE(On(c.figure));
+        EXPECT_EQ(c.text, TextOfLabel(c.caption));
+        const ZoRect at = c.caption->GetOwnRealRTAbs();
+        const ZoRect figure = c.figure->GetOwnRealRTAbs();
+        if (c.above) {
+            EXPECT_LE(at.bottom, figure.top);
+            EXPECT_LT(figure.top - at.bottom, 8);
+        } else {
+            EXPECT_LE(at.right, figure.left);
+            EXPECT_LT(at.top, figure.bottom);
+            EXPECT_GT(at.bottom, figure.top);
+        }
+        EXPECT_TRUE(at.left >= card.left && at.right <= card.right && at.top >= card.top && at.bottom <= card.bottom);
+    }
+    EXPECT_EQ('+', TextOfLabel(ui.lab_PetScore).front()) << "a bonus in per cent";
+    // The totals' figures follow their currencies' icons, the coins' before the diamonds'.
+    EXPECT_LE(ui.pic_TotalGold->GetOwnRealRTAbs().right, ui.lab_totalmoney1->GetOwnRealRTAbs().left);
+    EXPECT_LE(ui.lab_totalmoney1->GetOwnRealRTAbs().right, ui.pic_TotalDiamond->GetOwnRealRTAbs().left);
+    EXPECT_LE(ui.pic_TotalDiamond->GetOwnRealRTAbs().right, ui.lab_totalmoney2->GetOwnRealRTAbs().left);
     EXPECT_TRUE(Snapshot("level-item-page"));
     // A running discount: the full price struck through and the half price beside it.
     Discount(3, 50);
