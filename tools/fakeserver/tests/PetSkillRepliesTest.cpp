@@ -8,26 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include "CaseName.h"
 #include "FakeServerTestSupport.h"
 #include "ReplySets.h"
 #include "SampleServerFixture.h"
 
 namespace {
 
-// A test name of a case's words: letters and digits, each word capitalised.
-std::string CaseName(const std::string& what) {
-    std::string name;
-    bool start = true;
-    for (char c : what) {
-        if (std::isalnum(static_cast<unsigned char>(c)) == 0) {
-            start = true;
-            continue;
-        }
-        name += start ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
-        start = false;
-    }
-    return name;
-}
+using TestSupport::CaseName;
 
 using FakeServerTest::Packages;
 using FakeServerTest::SampleServer;

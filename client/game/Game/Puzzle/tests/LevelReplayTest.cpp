@@ -10,6 +10,27 @@ using LevelScene::StageStart;
 
 class LevelReplay : public LevelScene::ScenePlay {
 protected:
+    // The tables sell each of the bar's six tools, so that the bar shows them all.
+    void SellEveryTool() {
+        VeyGame::VeyGameConfig* tables = Tables();
+        tables->puzzleProps.clear();
+        for (std::int32_t tool : {VeyGame::TOOL_HAMMER, VeyGame::TOOL_SWAP, VeyGame::TOOL_SPECIAL,
+                                  VeyGame::TOOL_REARRANGE, VeyGame::TOOL_ROLLBACK, VeyGame::TOOL_THREE_STEPS})
+            tables->puzzleProps.push_back({tool, 0, 0, 99, 1, 99});
+    }
+    // The HUD's button of that tool; null (the binding's failure named) when the bar has none.
+    const ZoGUIControl* ToolButton(std::int32_t tool) {
+        VeyGame::VeyUI_PuzzleBinder hud;
+        std::string problem;
+        if (!hud.Bind(mHud->Page(), &problem)) {
+            ADD_FAILURE() << problem;
+            return nullptr;
+        }
+        for (const ZoGUIButton* button : hud.btn_Tool) {
+            if (button != nullptr && button->mUserText == std::to_string(tool)) return button;
+        }
+        return nullptr;
+    }
     // Waits for the board, then swipes; false (with the stall named) when the board never takes it.
     bool Swipe(const GridPosition& from, const GridPosition& to, const std::string& what) {
         std::string stall;
@@ -71,11 +92,7 @@ TEST_F(LevelReplay, Stage31WithTheColourBombTakesMovesToTheEnd) {
 // every few frames while the stage's end plays its bonus and after it. The tool bar took it: on the
 // won board the rearrange put the rules back in play with no moves left, and the stage never ended.
 TEST_F(LevelReplay, Stage27TakesNoRearrangeOnceWon) {
-    VeyGame::VeyGameConfig* tables = Tables();
-    tables->puzzleProps.clear();
-    for (std::int32_t tool : {VeyGame::TOOL_HAMMER, VeyGame::TOOL_SWAP, VeyGame::TOOL_SPECIAL, VeyGame::TOOL_REARRANGE,
-                              VeyGame::TOOL_ROLLBACK, VeyGame::TOOL_THREE_STEPS})
-        tables->puzzleProps.push_back({tool, 0, 0, 99, 1, 99});
+    SellEveryTool();
     StageStart start;
     start.file = "step_stage.txt";
     start.stage = 27;
@@ -83,12 +100,7 @@ TEST_F(LevelReplay, Stage27TakesNoRearrangeOnceWon) {
     start.startItems = {1};
     start.giftTools = {VeyGame::TOOL_REARRANGE};
     ASSERT_TRUE(Begin(start)) << State();
-    VeyGame::VeyUI_PuzzleBinder hud;
-    ASSERT_TRUE(hud.Bind(mHud->Page()));
-    const ZoGUIControl* rearrange = nullptr;
-    for (const ZoGUIButton* button : hud.btn_Tool) {
-        if (button != nullptr && button->mUserText == std::to_string(VeyGame::TOOL_REARRANGE)) rearrange = button;
-    }
+    const ZoGUIControl* rearrange = ToolButton(VeyGame::TOOL_REARRANGE);
     ASSERT_NE(nullptr, rearrange) << "the bar offers the rearrange";
 
     // Hinted moves, each as soon as the board takes it, until one wins the stage.
@@ -122,11 +134,7 @@ TEST_F(LevelReplay, Stage27TakesNoRearrangeOnceWon) {
 // their special pieces for longer than that (some 1,240 frames here), moving on all the while, and
 // ends on the won stage.
 TEST_F(LevelReplay, Stage27RearrangeAnsweredLatePlaysOnToTheWonEnd) {
-    VeyGame::VeyGameConfig* tables = Tables();
-    tables->puzzleProps.clear();
-    for (std::int32_t tool : {VeyGame::TOOL_HAMMER, VeyGame::TOOL_SWAP, VeyGame::TOOL_SPECIAL, VeyGame::TOOL_REARRANGE,
-                              VeyGame::TOOL_ROLLBACK, VeyGame::TOOL_THREE_STEPS})
-        tables->puzzleProps.push_back({tool, 0, 0, 99, 1, 99});
+    SellEveryTool();
     StageStart start;
     start.file = "step_stage.txt";
     start.stage = 27;
@@ -139,12 +147,7 @@ TEST_F(LevelReplay, Stage27RearrangeAnsweredLatePlaysOnToTheWonEnd) {
     owned.itemCounts[VeyGame::TOOL_REARRANGE - 1] = 1;
     mPlayer->SetStageItemData(owned);
     mHud->Page()->RefreshItem();
-    VeyGame::VeyUI_PuzzleBinder hud;
-    ASSERT_TRUE(hud.Bind(mHud->Page()));
-    const ZoGUIControl* rearrange = nullptr;
-    for (const ZoGUIButton* button : hud.btn_Tool) {
-        if (button != nullptr && button->mUserText == std::to_string(VeyGame::TOOL_REARRANGE)) rearrange = button;
-    }
+    const ZoGUIControl* rearrange = ToolButton(VeyGame::TOOL_REARRANGE);
     ASSERT_NE(nullptr, rearrange) << "the bar offers the rearrange";
     for (int m = 0; m < 10; ++m) ASSERT_TRUE(HintedSwipe("hinted move " + std::to_string(m)));
     std::string stall;

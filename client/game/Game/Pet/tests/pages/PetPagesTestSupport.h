@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CaseName.h"
 #include "ControlLookup.h"
 #include "PageHarness.h"
 #include "PageTouch.h"
@@ -23,20 +24,7 @@
 
 namespace PetPagesTest {
 
-// A test name made of a case's words: their letters and digits, each word capitalised.
-inline std::string CaseName(const std::string& what) {
-    std::string name;
-    bool start = true;
-    for (char c : what) {
-        if (std::isalnum(static_cast<unsigned char>(c)) == 0) {
-            start = true;
-            continue;
-        }
-        name += start ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
-        start = false;
-    }
-    return name;
-}
+using TestSupport::CaseName;
 
 // A sample pet: id, species, level, name; in the attack queue or not.
 inline SamplePet MakePet(std::uint32_t id, std::uint32_t species, std::uint32_t level, const std::string& name,
