@@ -3,6 +3,8 @@
 writes nothing; a good description becomes the XML the toolkit reads; the project's own descriptions
 are all good and their written files are ignored by git."""
 
+import contextlib
+import io
 import os
 import shutil
 import subprocess
@@ -11,6 +13,9 @@ import tempfile
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+import write_pages  # noqa: E402  (beside this file)
+
 REPO = os.path.dirname(os.path.dirname(HERE))
 WRITER = os.path.join(HERE, "write_pages.py")
 META = os.path.join(REPO, "resources", "2DSResource.meta")
@@ -112,6 +117,16 @@ def run(pages, resources, *extra):
                           capture_output=True, text=True)
 
 
+def run_here(pages, resources, *extra):
+    """The writer's run as run() gives it, in this process: the many bad descriptions would each start
+    Python again and read the texts and the meta file for a line's fault."""
+    command = [WRITER, pages, resources, "--meta", META] + list(extra)
+    out, err = io.StringIO(), io.StringIO()
+    with contextlib.redirect_stdout(out), contextlib.redirect_stderr(err):
+        code = write_pages.main(command)
+    return subprocess.CompletedProcess(command, code, out.getvalue(), err.getvalue())
+
+
 class Folder:
     """A pages folder and a resource folder in a temporary place."""
 
@@ -142,7 +157,7 @@ class BadDescriptions(unittest.TestCase):
                 # A good description beside the bad one must not be written either.
                 folder = Folder({"Bad/Page.page": text, "A/Good.page": WINDOW})
                 try:
-                    result = run(folder.pages, folder.resources)
+                    result = run_here(folder.pages, folder.resources)
                     self.assertEqual(1, result.returncode, result.stderr)
                     where = "%s:%d:" % (os.path.join(folder.pages, "Bad", "Page.page"), line)
                     self.assertIn(where, result.stderr)
@@ -689,7 +704,7 @@ class Binders(unittest.TestCase):
                 folder = Folder({"Bad/Page.page": text, "A/Good.page": WINDOW})
                 try:
                     binders = os.path.join(folder.root, "binders")
-                    result = run(folder.pages, folder.resources, "--binders", binders)
+                    result = run_here(folder.pages, folder.resources, "--binders", binders)
                     self.assertEqual(1, result.returncode, result.stderr)
                     self.assertIn("%s:%d:" % (os.path.join(folder.pages, "Bad", "Page.page"), line), result.stderr)
                     self.assertIn(words, result.stderr)

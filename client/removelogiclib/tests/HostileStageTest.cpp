@@ -21,7 +21,7 @@ namespace test {
 
 namespace {
 
-UserStageParamStruct Params() {
+UserStageParamStruct HostileParams() {
     UserStageParamStruct params;
     for (int i = 0; i < SCORE_TABLE_SIZE; ++i) params.mScoreTable[i] = 10;
     return params;
@@ -79,7 +79,7 @@ TEST_F(HostileStageTest, EachFileIsRefusedOrPlaysToASettledEnd) {
         SetUp();
         LoadStage(std::string("hostile/") + c.file);
         PuzzleGameAI ai;
-        UserStageParamStruct params = Params();
+        UserStageParamStruct params = HostileParams();
         const bool ready = ai.Init(1, 1, false, 1, 0, params, {}, 5, nullptr);
         if (c.refused) {
             EXPECT_FALSE(ready);
@@ -111,7 +111,7 @@ TEST_F(HostileStageTest, EachFileIsRefusedOrPlaysToASettledEnd) {
 TEST_F(HostileStageTest, ASingleKindStageStopsItsCascadeAtTheCap) {
     LoadStage("hostile/animals_1.txt");
     PuzzleGameAI ai;
-    UserStageParamStruct params = Params();
+    UserStageParamStruct params = HostileParams();
     ASSERT_TRUE(ai.Init(1, 1, false, 1, 0, params, {}, 9, nullptr));
     ASSERT_EQ(ai.RunOneSlideStep(GridPosition(4, 4), GridPosition(4, 5)), EXCHANGE_MATCH);
     ai.CycleRunRemoveLogicMachine(0);
@@ -139,7 +139,7 @@ TEST_F(HostileStageTest, ARecordedSwapOfCellsApartIsRefusedWithoutUsingAStep) {
     RecordOperate::GetInstance()->SetDeveloperRecordSwitch(true);
     RecordOperate::GetInstance()->SetReplayFilePath(path);
     PuzzleGameAI ai;
-    UserStageParamStruct params = Params();
+    UserStageParamStruct params = HostileParams();
     ASSERT_TRUE(ai.Init(1, 1, false, 0, 0, params, {}, 1, nullptr));
     EXPECT_TRUE(RecordOperate::GetInstance()->mReplayDone);
     EXPECT_EQ(PuzzleCompute::GetInstance()->GetRemainStep(), 25);

@@ -17,7 +17,7 @@ using namespace Corvane::Tally::IAP;
 
 namespace {
 
-const std::string kTimes = "\xC3\x97";
+const std::string kMallTimes = "\xC3\x97";
 
 class NativeMallTest : public ScreenFixture {};
 
@@ -129,15 +129,15 @@ TEST_F(NativeMallTest, LandscapeGiftNamesAreShortenedByTheWidthFactorAndFiveShow
     UIGameCoinPromotionItemView item(nullptr, 3);
     ListHears list;
     item.delegate = &list;
-    const std::vector<std::string> gifts = {"七个字的礼物名" + kTimes + "2",
-                                            "四字礼物" + kTimes + "1",
-                                            kTimes + "3",
+    const std::vector<std::string> gifts = {"七个字的礼物名" + kMallTimes + "2",
+                                            "四字礼物" + kMallTimes + "1",
+                                            kMallTimes + "3",
                                             "plain",
-                                            "g5" + kTimes + "5",
-                                            "g6" + kTimes + "6"};
+                                            "g5" + kMallTimes + "5",
+                                            "g6" + kMallTimes + "6"};
     item.setGameProperty(&gifts);
-    const std::string shown[] = {"七个字..." + kTimes + "2", "四字礼物" + kTimes + "1", kTimes + "3", "plain",
-                                 "g5" + kTimes + "5"};
+    const std::string shown[] = {"七个字..." + kMallTimes + "2", "四字礼物" + kMallTimes + "1", kMallTimes + "3",
+                                 "plain", "g5" + kMallTimes + "5"};
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(shown[i], LabelOf(&item, 100 + i)->text);
         EXPECT_FALSE(LabelOf(&item, 100 + i)->isHidden());
@@ -155,9 +155,10 @@ TEST_F(NativeMallTest, PortraitGiftsShareOneLabelSeparatedByCommas) {
     UIGameCoinPromotionItemView item(nullptr, 1);
     item.setFixedWidth(300);
     EXPECT_EQ(50.0f, item.bounds().height);
-    const std::vector<std::string> gifts = {"a" + kTimes + "1", "", "b" + kTimes + "2", ""};
+    const std::vector<std::string> gifts = {"a" + kMallTimes + "1", "", "b" + kMallTimes + "2", ""};
     item.setGameProperty(&gifts);
-    EXPECT_EQ("a" + kTimes + "1" + "\xEF\xBC\x8C" + "b" + kTimes + "2" + "\xEF\xBC\x8C", LabelOf(&item, 100)->text);
+    EXPECT_EQ("a" + kMallTimes + "1" + "\xEF\xBC\x8C" + "b" + kMallTimes + "2" + "\xEF\xBC\x8C",
+              LabelOf(&item, 100)->text);
     EXPECT_NEAR(12 * 1.2f + 36, item.bounds().height, 1e-3);  // one line of 12-point text
 }
 

@@ -14,7 +14,7 @@ using namespace Corvane::Tally::IAP;
 
 namespace {
 
-const std::string kTimes = "\xC3\x97";
+const std::string kResultTimes = "\xC3\x97";
 
 class NativeResultTest : public ScreenFixture {};
 
@@ -58,8 +58,8 @@ TEST_F(NativeResultTest, BonusCurrencyComesFirstAndSharedGiftsAreSummedOnce) {
     auto product = Product("60", "50");
     product->gamePropertiesPresented = {Gift("金币", "100"), Gift("体力", "1")};
     UIResultView view(ui::Rect{0, 0, 300, 460}, Goods({Gift("体力", "2"), Gift("宝箱", "1")}), product, 1);
-    EXPECT_EQ((std::vector<std::string>{"钻石" + kTimes + "60", "体力" + kTimes + "3", "宝箱" + kTimes + "1",
-                                        "金币" + kTimes + "100"}),
+    EXPECT_EQ((std::vector<std::string>{"钻石" + kResultTimes + "60", "体力" + kResultTimes + "3",
+                                        "宝箱" + kResultTimes + "1", "金币" + kResultTimes + "100"}),
               Shown(view));
     ASSERT_NE(nullptr, view.sendCoin());
     EXPECT_NE(nullptr, view.viewWithTag(UIResultView::kTagGiftHeading));
@@ -88,8 +88,8 @@ TEST_F(NativeResultTest, AtMostTwentyGiftsAndNamesShortenedOnlyInNarrowBoxes) {
     named->gamePropertiesPresented = {Gift("五个字礼物", "2")};
     UIResultView portrait(ui::Rect{0, 0, 300, 460}, Goods({}), named, 1);
     UIResultView landscape(ui::Rect{0, 0, 460, 300}, Goods({}), named, 3);
-    EXPECT_EQ((std::vector<std::string>{"五个字..." + kTimes + "2"}), Shown(portrait));
-    EXPECT_EQ((std::vector<std::string>{"五个字礼物" + kTimes + "2"}), Shown(landscape));
+    EXPECT_EQ((std::vector<std::string>{"五个字..." + kResultTimes + "2"}), Shown(portrait));
+    EXPECT_EQ((std::vector<std::string>{"五个字礼物" + kResultTimes + "2"}), Shown(landscape));
 }
 
 TEST_F(NativeResultTest, ButtonsReachTheContainerAndReloadRebuildsForTheNextPurchase) {
@@ -109,5 +109,5 @@ TEST_F(NativeResultTest, ButtonsReachTheContainerAndReloadRebuildsForTheNextPurc
     EXPECT_EQ((std::vector<std::string>{"return", "again"}), container.heard);
     result->setProduct(Product("60", "5"));
     result->reload();
-    EXPECT_EQ((std::vector<std::string>{"钻石" + kTimes + "15"}), Shown(*result->resultView()));
+    EXPECT_EQ((std::vector<std::string>{"钻石" + kResultTimes + "15"}), Shown(*result->resultView()));
 }

@@ -53,7 +53,7 @@ std::string LogText() {
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
-constexpr auto Token = &MakeToken;
+constexpr auto AuthToken = &MakeToken;
 
 LoginRet Record(int32_t platform, const std::string& openId, std::vector<TokenRet> tokens) {
     LoginRet record;
@@ -73,16 +73,16 @@ TEST_F(JqAuthRecordTest, EachPlatformRoundTripsThroughItsTableWithTheLastTokenOf
     };
     const Case cases[] = {
         {Record(ePlatform_CpApp, "cp",
-                {Token(eToken_CpAccess, "a1", kNow), Token(eToken_CpRefresh, "r1", kNow + 1),
-                 Token(eToken_CpAccess, "a2", kNow + 2), Token(eToken_CpCode, "code", 0)}),
-         {Token(eToken_CpAccess, "a2", kNow + 2), Token(eToken_CpRefresh, "r1", kNow + 1)}},
+                {AuthToken(eToken_CpAccess, "a1", kNow), AuthToken(eToken_CpRefresh, "r1", kNow + 1),
+                 AuthToken(eToken_CpAccess, "a2", kNow + 2), AuthToken(eToken_CpCode, "code", 0)}),
+         {AuthToken(eToken_CpAccess, "a2", kNow + 2), AuthToken(eToken_CpRefresh, "r1", kNow + 1)}},
         {Record(ePlatform_KoApp, "ko",
-                {Token(eToken_KoPay, "p1", kNow), Token(eToken_KoAccess, "a", kNow + 5),
-                 Token(eToken_KoPay, "p2", kNow + 6)}),
-         {Token(eToken_KoAccess, "a", kNow + 5), Token(eToken_KoPay, "p2", kNow + 6)}},
-        {Record(ePlatform_KoApp, "ko-bare", {}), {Token(-1, "", -1)}},
-        {Record(ePlatform_GuestUser, "G_1", {Token(eToken_GuestAccess, "g", kNow)}),
-         {Token(eToken_GuestAccess, "g", kNow)}},
+                {AuthToken(eToken_KoPay, "p1", kNow), AuthToken(eToken_KoAccess, "a", kNow + 5),
+                 AuthToken(eToken_KoPay, "p2", kNow + 6)}),
+         {AuthToken(eToken_KoAccess, "a", kNow + 5), AuthToken(eToken_KoPay, "p2", kNow + 6)}},
+        {Record(ePlatform_KoApp, "ko-bare", {}), {AuthToken(-1, "", -1)}},
+        {Record(ePlatform_GuestUser, "G_1", {AuthToken(eToken_GuestAccess, "g", kNow)}),
+         {AuthToken(eToken_GuestAccess, "g", kNow)}},
     };
     // The app log's folder, so that a record logged on a read would show.
     ubxCreateDirectories((mRoot.Path() + "/Library/Caches").c_str());
@@ -126,8 +126,9 @@ TEST_F(JqAuthRecordTest, EachPlatformRoundTripsThroughItsTableWithTheLastTokenOf
 
 TEST_F(JqAuthRecordTest, TheLoginInfoViewTakesTheTokensOfItsPlatform) {
     const int64_t later = int64_t(std::time(nullptr)) + 3600;
-    ASSERT_TRUE(JqAuthRecord::SaveLoginRecord(Record(
-        ePlatform_CpApp, "cp", {Token(eToken_CpAccess, "acc", later), Token(eToken_CpRefresh, "ref", later + 1)})));
+    ASSERT_TRUE(JqAuthRecord::SaveLoginRecord(
+        Record(ePlatform_CpApp, "cp",
+               {AuthToken(eToken_CpAccess, "acc", later), AuthToken(eToken_CpRefresh, "ref", later + 1)})));
     LoginInfo cp;
     EXPECT_EQ(ePlatform_CpApp, cp.platform());
     EXPECT_EQ("cp", cp.openId());
@@ -136,7 +137,7 @@ TEST_F(JqAuthRecordTest, TheLoginInfoViewTakesTheTokensOfItsPlatform) {
     EXPECT_EQ(double(later + 1), cp.refreshTokenExpireTime());
     EXPECT_EQ("", cp.payToken());
     ASSERT_TRUE(
-        JqAuthRecord::SaveLoginRecord(Record(ePlatform_GuestUser, "G", {Token(eToken_GuestAccess, "g", later)})));
+        JqAuthRecord::SaveLoginRecord(Record(ePlatform_GuestUser, "G", {AuthToken(eToken_GuestAccess, "g", later)})));
     LoginInfo guest;
     EXPECT_EQ("g", guest.payToken()) << "the guest token serves as both";
     EXPECT_EQ(double(later), guest.payTokenExpireTime());
@@ -154,7 +155,7 @@ TEST_F(JqAuthRecordTest, RowsOfOtherTypesReadAsTextsAndNumbers) {
     row["accessTokenValue"] = " spaced ";
     row["accessTokenExpiration"] = -7;
     LoginRet record;
-    record.token.push_back(Token(eToken_KoPay, "kept", 1));
+    record.token.push_back(AuthToken(eToken_KoPay, "kept", 1));
     JqAuthRecord::dictToLoginInfo(row, record);
     EXPECT_EQ("12345", record.open_id);
     EXPECT_EQ(ePlatform_KoApp, record.platform);
@@ -214,8 +215,8 @@ std::string Scrambled(const std::string& bytes, size_t keep) {
 
 // The IM app's row of openId, stamped at updateTime.
 Json::Value KoRow(const std::string& openId, int64_t updateTime) {
-    Json::Value row =
-        JqAuthRecord::loginRetToDict(Record(ePlatform_KoApp, openId, {Token(eToken_KoAccess, "tok-" + openId, kNow)}));
+    Json::Value row = JqAuthRecord::loginRetToDict(
+        Record(ePlatform_KoApp, openId, {AuthToken(eToken_KoAccess, "tok-" + openId, kNow)}));
     row["updateTime"] = Json::Int64(updateTime);
     return row;
 }
@@ -345,7 +346,7 @@ TEST_F(JqAuthRecordTest, APutAsideFileLeavesTheOtherTablesANewFile) {
     ubxCreateDirectories((mRoot.Path() + "/Library/Caches").c_str());  // the app log's folder
     EXPECT_TRUE(KoDBHelper::shareInstance()->insert(KoRow("NEWEST001", 300)));
     EXPECT_TRUE(CpDBHelper::shareInstance()->insert(
-        JqAuthRecord::loginRetToDict(Record(ePlatform_CpApp, "CHAT00001", {Token(eToken_CpAccess, "c", kNow)}))));
+        JqAuthRecord::loginRetToDict(Record(ePlatform_CpApp, "CHAT00001", {AuthToken(eToken_CpAccess, "c", kNow)}))));
     MessageDBHelper::shareInstance();
     DBHelper::ResetShared();
     // The IM row's platform column becomes a text longer than the record.
@@ -409,30 +410,36 @@ TEST_F(JqAuthRecordTest, TokenValidityAndItsFlags) {
     };
     const Case cases[] = {
         {"chat access expired, refresh good",
-         Record(ePlatform_CpApp, "c", {Token(eToken_CpAccess, "a", kNow - 1), Token(eToken_CpRefresh, "r", kNow + 9)}),
+         Record(ePlatform_CpApp, "c",
+                {AuthToken(eToken_CpAccess, "a", kNow - 1), AuthToken(eToken_CpRefresh, "r", kNow + 9)}),
          true, eFlag_Cp_AccessExpired},
         {"chat refresh expired, access good",
-         Record(ePlatform_CpApp, "c", {Token(eToken_CpAccess, "a", kNow + 9), Token(eToken_CpRefresh, "r", kNow - 1)}),
+         Record(ePlatform_CpApp, "c",
+                {AuthToken(eToken_CpAccess, "a", kNow + 9), AuthToken(eToken_CpRefresh, "r", kNow - 1)}),
          true, eFlag_Cp_RefreshExpired},
         {"chat refresh good, then an expired access: judged at the refresh token",
-         Record(ePlatform_CpApp, "c", {Token(eToken_CpRefresh, "r", kNow + 9), Token(eToken_CpAccess, "a", kNow - 1)}),
+         Record(ePlatform_CpApp, "c",
+                {AuthToken(eToken_CpRefresh, "r", kNow + 9), AuthToken(eToken_CpAccess, "a", kNow - 1)}),
          true, eFlag_Succ},
         {"chat both expired",
-         Record(ePlatform_CpApp, "c", {Token(eToken_CpAccess, "a", kNow - 1), Token(eToken_CpRefresh, "r", kNow - 1)}),
+         Record(ePlatform_CpApp, "c",
+                {AuthToken(eToken_CpAccess, "a", kNow - 1), AuthToken(eToken_CpRefresh, "r", kNow - 1)}),
          false, eFlag_Cp_RefreshExpired},
         {"IM access judged first",
-         Record(ePlatform_KoApp, "k", {Token(eToken_KoAccess, "a", kNow - 1), Token(eToken_KoPay, "p", kNow + 9)}),
+         Record(ePlatform_KoApp, "k",
+                {AuthToken(eToken_KoAccess, "a", kNow - 1), AuthToken(eToken_KoPay, "p", kNow + 9)}),
          false, eFlag_Ko_AccessExpired},
         {"IM pay before access",
-         Record(ePlatform_KoApp, "k", {Token(eToken_KoPay, "p", kNow - 1), Token(eToken_KoAccess, "a", kNow + 9)}),
+         Record(ePlatform_KoApp, "k",
+                {AuthToken(eToken_KoPay, "p", kNow - 1), AuthToken(eToken_KoAccess, "a", kNow + 9)}),
          true, eFlag_Ko_PayExpired},
-        {"expiring this second", Record(ePlatform_GuestUser, "g", {Token(eToken_GuestAccess, "g", kNow)}), true,
+        {"expiring this second", Record(ePlatform_GuestUser, "g", {AuthToken(eToken_GuestAccess, "g", kNow)}), true,
          eFlag_Succ},
-        {"expired a second ago", Record(ePlatform_GuestUser, "g", {Token(eToken_GuestAccess, "g", kNow - 1)}), false,
+        {"expired a second ago", Record(ePlatform_GuestUser, "g", {AuthToken(eToken_GuestAccess, "g", kNow - 1)}),
+         false, eFlag_Guest_AccessExpired},
+        {"an empty value", Record(ePlatform_GuestUser, "g", {AuthToken(eToken_GuestAccess, "", kNow + 99)}), false,
          eFlag_Guest_AccessExpired},
-        {"an empty value", Record(ePlatform_GuestUser, "g", {Token(eToken_GuestAccess, "", kNow + 99)}), false,
-         eFlag_Guest_AccessExpired},
-        {"no platform", Record(ePlatform_None, "n", {Token(eToken_GuestAccess, "", 0)}), false, eFlag_Succ},
+        {"no platform", Record(ePlatform_None, "n", {AuthToken(eToken_GuestAccess, "", 0)}), false, eFlag_Succ},
     };
     for (const Case& c : cases) {
         LoginRet record = c.record;
@@ -442,9 +449,9 @@ TEST_F(JqAuthRecordTest, TokenValidityAndItsFlags) {
 }
 
 TEST_F(JqAuthRecordTest, SamePayTokensCompareEqual) {
-    const LoginRet a = Record(ePlatform_KoApp, "k", {Token(eToken_KoPay, "p", 1), Token(eToken_KoPay, "q", 1)});
-    EXPECT_TRUE(JqAuthRecord::compareToken(a, Record(ePlatform_KoApp, "k", {Token(eToken_KoPay, "q", 5)})));
-    EXPECT_FALSE(JqAuthRecord::compareToken(a, Record(ePlatform_KoApp, "k", {Token(eToken_KoPay, "p", 1)})));
+    const LoginRet a = Record(ePlatform_KoApp, "k", {AuthToken(eToken_KoPay, "p", 1), AuthToken(eToken_KoPay, "q", 1)});
+    EXPECT_TRUE(JqAuthRecord::compareToken(a, Record(ePlatform_KoApp, "k", {AuthToken(eToken_KoPay, "q", 5)})));
+    EXPECT_FALSE(JqAuthRecord::compareToken(a, Record(ePlatform_KoApp, "k", {AuthToken(eToken_KoPay, "p", 1)})));
     EXPECT_FALSE(JqAuthRecord::compareToken(a, Record(ePlatform_KoApp, "k", {})));
     EXPECT_FALSE(JqAuthRecord::compareToken(a, Record(ePlatform_KoApp, "other", a.token)));
     EXPECT_TRUE(JqAuthRecord::compareToken(Record(1, "c", {}), Record(1, "c", {})));

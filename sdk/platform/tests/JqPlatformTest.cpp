@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr auto Token = &MakeToken;
+constexpr auto PlatformToken = &MakeToken;
 
 // The facade against the platform peer, with the game's observer installed.
 class JqPlatformTest : public LoginPeerTest {
@@ -121,9 +121,9 @@ TEST_F(JqPlatformTest, TheStoredLogInDecidesTheLocalLogIn) {
 
     sdk->SetCurrentPlatform(ePlatform_None);
     sdk->JqLoginWithLocalInfo();
-    Store(ePlatform_GuestUser, "G1", {Token(eToken_GuestAccess, "g", past)});
+    Store(ePlatform_GuestUser, "G1", {PlatformToken(eToken_GuestAccess, "g", past)});
     sdk->JqLoginWithLocalInfo();
-    Store(ePlatform_KoApp, "K1", {Token(eToken_KoAccess, "a", past), Token(eToken_KoPay, "p", later)});
+    Store(ePlatform_KoApp, "K1", {PlatformToken(eToken_KoAccess, "a", past), PlatformToken(eToken_KoPay, "p", later)});
     sdk->JqLoginWithLocalInfo();
     ASSERT_EQ(mObserver.logins.size(), 3u);
     EXPECT_EQ(mObserver.logins[0].flag, eFlag_NoValidLogin);
@@ -136,10 +136,12 @@ TEST_F(JqPlatformTest, TheStoredLogInDecidesTheLocalLogIn) {
     EXPECT_TRUE(Paths().empty());
 
     // An expired chat access token with a valid refresh token is refreshed, a valid one checked.
-    Store(ePlatform_CpApp, "C1", {Token(eToken_CpAccess, "a", past), Token(eToken_CpRefresh, "r", later)});
+    Store(ePlatform_CpApp, "C1",
+          {PlatformToken(eToken_CpAccess, "a", past), PlatformToken(eToken_CpRefresh, "r", later)});
     sdk->JqLoginWithLocalInfo();
     ASSERT_TRUE(PumpUntilLogins(4));
-    Store(ePlatform_CpApp, "C1", {Token(eToken_CpAccess, "a", later), Token(eToken_CpRefresh, "r", later)});
+    Store(ePlatform_CpApp, "C1",
+          {PlatformToken(eToken_CpAccess, "a", later), PlatformToken(eToken_CpRefresh, "r", later)});
     sdk->JqLoginWithLocalInfo();
     ASSERT_TRUE(PumpUntilLogins(5));
     // The peer's record of a request may come after the answer was handled: wait for both records.
@@ -203,7 +205,7 @@ TEST_F(JqPlatformTest, LinksAreRoutedByMarkerAndAppIdAndAdoptedOnlyFromTheirApp)
     AppConfiguration::Get()->setValue("CpAppID", "cpx100");
     AppConfiguration::Get()->setValue("KoAppID", "1007");
     Store(ePlatform_KoApp, "K1",
-          {Token(eToken_KoAccess, "OLDA", mNow + 86400), Token(eToken_KoPay, "OLDP", mNow + 86400)});
+          {PlatformToken(eToken_KoAccess, "OLDA", mNow + 86400), PlatformToken(eToken_KoPay, "OLDP", mNow + 86400)});
     const std::string link = "ko1007://wake?atoken=NEWA&ptoken=NEWP&openid=K1";
     auto storedAccess = [] {
         LoginRet record;

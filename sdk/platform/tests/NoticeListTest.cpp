@@ -15,11 +15,11 @@
 
 namespace {
 
-std::vector<uint8_t> Bytes(const std::string& text) { return std::vector<uint8_t>(text.begin(), text.end()); }
+std::vector<uint8_t> NoticeBytes(const std::string& text) { return std::vector<uint8_t>(text.begin(), text.end()); }
 
-Json::Value ParseJson(const std::string& text) {
+Json::Value NoticeJson(const std::string& text) {
     Json::Value value;
-    EXPECT_TRUE(OpenApiHttp::ParseJsonObject(Bytes(text), &value)) << text;
+    EXPECT_TRUE(OpenApiHttp::ParseJsonObject(NoticeBytes(text), &value)) << text;
     return value;
 }
 
@@ -39,7 +39,7 @@ protected:
         for (AlertView* alert : std::vector<AlertView*>(AlertView::visibleAlerts())) alert->dismiss();
         LoginPeerTest::TearDown();
     }
-    void List(const std::string& json) { OpenApiHttp::sharedInstance()->parserMSGDataWithData(Bytes(json)); }
+    void List(const std::string& json) { OpenApiHttp::sharedInstance()->parserMSGDataWithData(NoticeBytes(json)); }
     std::vector<Json::Value> Notices() {
         return MessageDBHelper::shareInstance()->query(Json::Value(Json::objectValue), Json::Value());
     }
@@ -130,7 +130,7 @@ TEST_F(NoticeListTest, TheDeviceInformationFetchesTheNoticeList) {
     AppConfiguration::Get()->setValue("NeedNotice", true);
     ASSERT_TRUE(mPeer.Script(
         "/notice/gather_data/", "json", 200,
-        ParseJson(
+        NoticeJson(
             R"({"ret":0,"sendTime":"77","list":[{"msgid":"srv","appid":"1007|cpx100","endTime":"9999999999"}]})")));
     PushHelper::sharedInstance()->sendDeviceAndUserInfo("");
     ASSERT_TRUE(PumpUntil([this] { return Notice("srv").isObject(); }));
@@ -192,7 +192,7 @@ TEST_F(NoticeListTest, PushReportsGoToThePushServer) {
     push->handlePushWithMessage(noCustom);
     OpenApiHttp::sharedInstance()->reportReceivedMsg(Json::Value());
     push->handlePushWithMessage(
-        ParseJson(R"({"UIApplicationLaunchOptionsRemoteNotificationKey":{"custom":{"msgId":42}}})"));
+        NoticeJson(R"({"UIApplicationLaunchOptionsRemoteNotificationKey":{"custom":{"msgId":42}}})"));
     push->cleanBadgeNumber();
     PumpUntilQuiet();
     const std::vector<Json::Value> reports = Bodies("/push/");
@@ -216,7 +216,7 @@ TEST_F(NoticeListTest, EntryPointsFollowThePushSwitch) {
         JqApnsInterface::JqRegisterAPNSPushNotification(Json::Value(Json::objectValue));
         JqApnsInterface::JqSuccessedRegisterdAPNSWithToken(token);
         JqApnsInterface::JqCleanBadgeNumber();
-        JqApnsInterface::JqReceivedMSGFromAPNSWithDict(ParseJson(R"({"custom":{"msgId":1}})"));
+        JqApnsInterface::JqReceivedMSGFromAPNSWithDict(NoticeJson(R"({"custom":{"msgId":1}})"));
         EXPECT_FALSE(PnqPush::started());
         EXPECT_TRUE(PnqPush::records().empty());
         EXPECT_TRUE(UserDefaults::standardUserDefaults()->dataForKey("PnDeviceToken").empty());

@@ -16,13 +16,13 @@
 
 namespace {
 
-std::vector<uint8_t> Bytes(const Json::Value& reply) {
+std::vector<uint8_t> ReplyBytes(const Json::Value& reply) {
     Json::StreamWriterBuilder writer;
     const std::string text = Json::writeString(writer, reply);
     return std::vector<uint8_t>(text.begin(), text.end());
 }
 
-const TokenRet* Token(const LoginRet& ret, int32_t type) {
+const TokenRet* LoginToken(const LoginRet& ret, int32_t type) {
     for (const TokenRet& token : ret.token) {
         if (token.type == type) return &token;
     }
@@ -87,8 +87,8 @@ TEST_F(OpenApiLoginCommandsTest, ChatRepliesReachTheObserverOnceWithTheirFlag) {
         EXPECT_EQ(ret.platform, ePlatform_CpApp);
         EXPECT_EQ(JqPlatform::GetInstance()->GetCurrentPlatform(), row.platformAfter);
         if (ret.flag == eFlag_Succ || ret.flag == eFlag_Cp_Refreshed) {
-            const TokenRet* access = Token(ret, eToken_CpAccess);
-            const TokenRet* refresh = Token(ret, eToken_CpRefresh);
+            const TokenRet* access = LoginToken(ret, eToken_CpAccess);
+            const TokenRet* refresh = LoginToken(ret, eToken_CpRefresh);
             ASSERT_TRUE(access && refresh);
             EXPECT_EQ(access->expiration, mNow + row.accessAfterNow);
             EXPECT_EQ(refresh->expiration, mNow + 2505600);
@@ -121,9 +121,9 @@ TEST_F(OpenApiLoginCommandsTest, PayTokenValidityMovesThePayTokenByTheServersSec
         EXPECT_EQ(UserDefaults::standardUserDefaults()->integerForKey("paytokenExpiredTime"), step.storedAfter);
         LoginRet ret;
         JqAuthRecord::LoadLoginRecord(ret);
-        ASSERT_NE(Token(ret, eToken_KoPay), nullptr);
-        EXPECT_EQ(Token(ret, eToken_KoPay)->expiration, start + step.payAfter);
-        EXPECT_EQ(Token(ret, eToken_KoAccess)->expiration, start) << "only the pay token moves";
+        ASSERT_NE(LoginToken(ret, eToken_KoPay), nullptr);
+        EXPECT_EQ(LoginToken(ret, eToken_KoPay)->expiration, start + step.payAfter);
+        EXPECT_EQ(LoginToken(ret, eToken_KoAccess)->expiration, start) << "only the pay token moves";
     }
 
     // A stored 600 and no validity from the server: two days.
@@ -132,7 +132,7 @@ TEST_F(OpenApiLoginCommandsTest, PayTokenValidityMovesThePayTokenByTheServersSec
     EXPECT_EQ(UserDefaults::standardUserDefaults()->integerForKey("paytokenExpiredTime"), 172800);
     LoginRet ret;
     JqAuthRecord::LoadLoginRecord(ret);
-    EXPECT_EQ(Token(ret, eToken_KoPay)->expiration, start + 8400 + 172800);
+    EXPECT_EQ(LoginToken(ret, eToken_KoPay)->expiration, start + 8400 + 172800);
 }
 
 TEST_F(OpenApiLoginCommandsTest, ATimedRefreshThatCannotConnectIsRetriedOnceAfterThreeSeconds) {
@@ -198,7 +198,7 @@ TEST_F(OpenApiLoginCommandsTest, TheServersSwitchesReplaceTheSevenZeroesAndMayTu
     reply["funcs"]["JqLoginKo"] = 1;
     reply["funcs"]["JqSendToKo"] = 1;
     reply["otherFuncs"]["JqSendToKo"] = 0;  // the later dictionary wins
-    OpenApiHttp::sharedInstance()->setKoInfoWith(Bytes(reply));
+    OpenApiHttp::sharedInstance()->setKoInfoWith(ReplyBytes(reply));
     ASSERT_EQ(mObserver.logins.size(), 1u);
     EXPECT_EQ(mObserver.logins[0].desc, "Ko授权成功");
     EXPECT_TRUE(JqAuthRecord::CheckPermission("JqLoginKo"));
@@ -219,7 +219,7 @@ TEST_F(OpenApiLoginCommandsTest, TheServersSwitchesReplaceTheSevenZeroesAndMayTu
     EXPECT_EQ(stored.pf_key, "PFKEY-secret");
 
     reply["otherFuncs"]["JqLocalLogReport"] = true;
-    OpenApiHttp::sharedInstance()->setKoInfoWith(Bytes(reply));
+    OpenApiHttp::sharedInstance()->setKoInfoWith(ReplyBytes(reply));
     EXPECT_TRUE(UserDefaults::standardUserDefaults()->boolForKey("JqLocalLogReport"));
 
     // An unparsable reply is a failed IM log-in.

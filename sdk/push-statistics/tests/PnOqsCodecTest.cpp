@@ -18,7 +18,7 @@ std::vector<uint8_t> Bytes(std::initializer_list<int> values) {
     return bytes;
 }
 
-std::string Hex(const std::vector<uint8_t>& bytes) { return TextCoding::Hex(bytes, true); }
+std::string OqsHex(const std::vector<uint8_t>& bytes) { return TextCoding::Hex(bytes, true); }
 
 std::vector<uint8_t> Written(const std::function<void(PnOqsOutputStream&)>& write) {
     PnOqsOutputStream stream;
@@ -82,7 +82,7 @@ TEST(PnOqsCodec, WorkedExamplesAndBoundariesEncodeByteForByte) {
     for (const auto& c : cases) {
         std::string expected = c.hex;
         expected.erase(std::remove(expected.begin(), expected.end(), ' '), expected.end());
-        EXPECT_EQ(expected, Hex(Written(c.write))) << c.what;
+        EXPECT_EQ(expected, OqsHex(Written(c.write))) << c.what;
     }
 }
 
@@ -129,9 +129,9 @@ TEST(PnOqsCodec, StringsAreMeasuredInBytesAndInvalidUtf8ReadsEmpty) {
     const std::vector<uint8_t> long256 =
         Written([&](PnOqsOutputStream& s) { s.writeString(OqsValue::String(s256), 1, true); });
     ASSERT_EQ(261u, long256.size());
-    EXPECT_EQ("1700000100", Hex({long256.begin(), long256.begin() + 5}));
+    EXPECT_EQ("1700000100", OqsHex({long256.begin(), long256.begin() + 5}));
     EXPECT_EQ("0606E4B8ADE69687",
-              Hex(Written([&](PnOqsOutputStream& s) { s.writeString(OqsValue::String(wide), 0, true); })));
+              OqsHex(Written([&](PnOqsOutputStream& s) { s.writeString(OqsValue::String(wide), 0, true); })));
     for (const std::string& text : {s255, s256, wide}) {
         PnOqsInputStream in(Written([&](PnOqsOutputStream& s) { s.writeString(OqsValue::String(text), 1, true); }));
         EXPECT_EQ(text, in.readString(1, true).text());

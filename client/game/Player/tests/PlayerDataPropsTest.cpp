@@ -9,8 +9,8 @@
 namespace VeyGame {
 namespace {
 
-constexpr PropBuy::PropBuyMethod kGold = PropBuy::kPaidWithGold;
-constexpr PropBuy::PropBuyMethod kStock = PropBuy::kFromStock;
+constexpr PropBuy::PropBuyMethod kPropsGold = PropBuy::kPaidWithGold;
+constexpr PropBuy::PropBuyMethod kPropsStock = PropBuy::kFromStock;
 
 // Props 1 to 7 as the item panel knows them: full price 10 x id, discounted 5 x id, and the
 // levels that unlock them.
@@ -47,17 +47,17 @@ TEST_F(PlayerDataPropsTest, FindUnusedPropMapsSlotsToProps) {
     };
     for (const Row& row : rows) {
         LogIn(row.pvp, 0);
-        bought() = {{row.propId, kGold}};
+        bought() = {{row.propId, kPropsGold}};
         EXPECT_TRUE(data().FindUnusedProp(row.slot)) << "pvp " << row.pvp << " slot " << row.slot;
-        bought() = {{row.propId + 100, kGold}, {row.propId - 100, kStock}};
+        bought() = {{row.propId + 100, kPropsGold}, {row.propId - 100, kPropsStock}};
         EXPECT_FALSE(data().FindUnusedProp(row.slot)) << "pvp " << row.pvp << " slot " << row.slot;
     }
 
     // Nobody logged in: every slot stands for prop id 0.
     GameNetHandler::GetInstance()->SetPlayer(nullptr);
-    bought() = {{1, kGold}};
+    bought() = {{1, kPropsGold}};
     EXPECT_FALSE(data().FindUnusedProp(0));
-    bought() = {{0, kGold}};
+    bought() = {{0, kPropsGold}};
     EXPECT_TRUE(data().FindUnusedProp(0));
     EXPECT_TRUE(data().FindUnusedProp(5));
 }
@@ -70,7 +70,7 @@ TEST_F(PlayerDataPropsTest, CostsAreZeroForStockedPropsAndSumOnlyPaidOnes) {
     EXPECT_EQ(data().GetCost(3, true), 15);
     EXPECT_EQ(data().GetCost(9, false), 0);
 
-    bought() = {{2, kGold}, {3, kGold}, {4, kStock}, {5, static_cast<PropBuy::PropBuyMethod>(2)}};
+    bought() = {{2, kPropsGold}, {3, kPropsGold}, {4, kPropsStock}, {5, static_cast<PropBuy::PropBuyMethod>(2)}};
     EXPECT_EQ(data().GetTotalCost(false), 30);
     EXPECT_EQ(data().GetTotalCost(true), 15);
 }
@@ -80,25 +80,25 @@ TEST_F(PlayerDataPropsTest, RestorePropsKeepsWhatIsStillUsable) {
     data().propStock[4] = 2;
     data().propStock[3] = 0;
     data().backupProps = {
-        {1, kGold},                                   // unlocked: kept
-        {3, kStock},                                  // stock spent, unlocked at 5: comes back paid
-        {4, kStock},                                  // in stock: stays free though locked at 10
-        {5, kGold},                                   // locked until 20
-        {2, kStock},                                  // never stocked, unlocked: comes back paid
-        {6, kGold},                                   // no slot outside PvP
-        {9, kGold},                                   // not in the shop
+        {1, kPropsGold},                              // unlocked: kept
+        {3, kPropsStock},                             // stock spent, unlocked at 5: comes back paid
+        {4, kPropsStock},                             // in stock: stays free though locked at 10
+        {5, kPropsGold},                              // locked until 20
+        {2, kPropsStock},                             // never stocked, unlocked: comes back paid
+        {6, kPropsGold},                              // no slot outside PvP
+        {9, kPropsGold},                              // not in the shop
         {1, static_cast<PropBuy::PropBuyMethod>(2)},  // an unknown method
     };
 
     data().RestoreProps(5);
 
-    const std::vector<PropBuy> expected = {{4, kStock}, {3, kGold}, {2, kGold}, {1, kGold}};
+    const std::vector<PropBuy> expected = {{4, kPropsStock}, {3, kPropsGold}, {2, kPropsGold}, {1, kPropsGold}};
     EXPECT_EQ(bought(), expected);
     // The spent free props turned paid in the backup itself, which is now highest id first.
     ASSERT_EQ(data().backupProps.size(), 8u);
     EXPECT_EQ(data().backupProps[0].propId, 9);
-    EXPECT_EQ(data().backupProps[4], (PropBuy{3, kGold}));
-    EXPECT_EQ(data().backupProps[5], (PropBuy{2, kGold}));
+    EXPECT_EQ(data().backupProps[4], (PropBuy{3, kPropsGold}));
+    EXPECT_EQ(data().backupProps[5], (PropBuy{2, kPropsGold}));
     EXPECT_EQ(data().GetTotalCost(false), 60);
 }
 
@@ -111,15 +111,15 @@ TEST_F(PlayerDataPropsTest, RestorePropsDropsPaidPropsHighestIdFirstUntilAfforda
     // it is no longer the old list: 10 x (2 + 1) = 30 at full price. Without 2: 10. Gold equal to
     // a cost is enough.
     const Row rows[] = {
-        {20, {{3, kStock}, {1, kGold}}},
-        {30, {{3, kStock}, {2, kGold}, {1, kGold}}},
-        {40, {{5, kGold}, {3, kStock}, {2, kGold}, {1, kGold}}},
+        {20, {{3, kPropsStock}, {1, kPropsGold}}},
+        {30, {{3, kPropsStock}, {2, kPropsGold}, {1, kPropsGold}}},
+        {40, {{5, kPropsGold}, {3, kPropsStock}, {2, kPropsGold}, {1, kPropsGold}}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.gold);
         LogIn(false, row.gold);
         data().propStock[3] = 1;
-        data().backupProps = {{1, kGold}, {2, kGold}, {5, kGold}, {3, kStock}};
+        data().backupProps = {{1, kPropsGold}, {2, kPropsGold}, {5, kPropsGold}, {3, kPropsStock}};
         data().RestoreProps(20);
         EXPECT_EQ(bought(), row.kept);
     }
@@ -129,18 +129,18 @@ TEST_F(PlayerDataPropsTest, RestorePropsNeverDropsFreeProps) {
     LogIn(false, 0);
     data().propStock[5] = 1;
     data().propStock[4] = 1;
-    data().backupProps = {{4, kStock}, {5, kStock}, {1, kGold}};
+    data().backupProps = {{4, kPropsStock}, {5, kPropsStock}, {1, kPropsGold}};
 
     data().RestoreProps(0);
 
-    const std::vector<PropBuy> expected = {{5, kStock}, {4, kStock}};
+    const std::vector<PropBuy> expected = {{5, kPropsStock}, {4, kPropsStock}};
     EXPECT_EQ(bought(), expected);
 }
 
 TEST_F(PlayerDataPropsTest, RestorePropsWithNobodyLoggedInRestoresNothing) {
     GameNetHandlerUtil::GetEmptyGold() = 0;
     data().propStock[1] = 1;
-    data().backupProps = {{1, kStock}, {2, kGold}};
+    data().backupProps = {{1, kPropsStock}, {2, kPropsGold}};
     data().RestoreProps(99);
     EXPECT_TRUE(bought().empty());
     EXPECT_EQ(data().backupProps.size(), 2u);
@@ -148,9 +148,9 @@ TEST_F(PlayerDataPropsTest, RestorePropsWithNobodyLoggedInRestoresNothing) {
 
 TEST_F(PlayerDataPropsTest, RestorePropsInPvpKeepsThePvpProps) {
     LogIn(true, 1000);
-    data().backupProps = {{6, kGold}, {7, kGold}, {2, kGold}};
+    data().backupProps = {{6, kPropsGold}, {7, kPropsGold}, {2, kPropsGold}};
     data().RestoreProps(0);
-    const std::vector<PropBuy> expected = {{7, kGold}, {6, kGold}, {2, kGold}};
+    const std::vector<PropBuy> expected = {{7, kPropsGold}, {6, kPropsGold}, {2, kPropsGold}};
     EXPECT_EQ(bought(), expected);
 }
 
@@ -162,15 +162,15 @@ TEST_F(PlayerDataPropsTest, CheckPropsWithTooLittleGoldDropsAllPaidPropsAtOnce) 
     // 50 + 10 = 60 at full price: gold below it drops every paid prop, although prop 1 alone
     // would fit; gold exactly equal to it keeps them.
     const Row rows[] = {
-        {15, {{3, kStock}}},
-        {59, {{3, kStock}}},
-        {60, {{5, kGold}, {1, kGold}, {3, kStock}}},
+        {15, {{3, kPropsStock}}},
+        {59, {{3, kPropsStock}}},
+        {60, {{5, kPropsGold}, {1, kPropsGold}, {3, kPropsStock}}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.gold);
         LogIn(false, row.gold);
         data().propStock[3] = 1;
-        bought() = {{5, kGold}, {1, kGold}, {3, kStock}};
+        bought() = {{5, kPropsGold}, {1, kPropsGold}, {3, kPropsStock}};
         data().CheckProps(20);
         EXPECT_EQ(bought(), row.kept);
     }
@@ -181,18 +181,19 @@ TEST_F(PlayerDataPropsTest, CheckPropsDropsPropsWithoutSlotStockOrLevel) {
     data().propStock[2] = 1;
     data().propStock[3] = 0;
     const auto other = static_cast<PropBuy::PropBuyMethod>(2);
-    bought() = {{1, kGold}, {4, kGold}, {9, kGold}, {6, kStock}, {3, kStock}, {2, kStock}, {5, other}, {1, other}};
+    bought() = {{1, kPropsGold},  {4, kPropsGold},  {9, kPropsGold}, {6, kPropsStock},
+                {3, kPropsStock}, {2, kPropsStock}, {5, other},      {1, other}};
 
     data().CheckProps(5);
 
     // 4 is locked at 5, 9 has no shop row, 6 no slot outside PvP, 3 no stock, 5 is locked.
-    const std::vector<PropBuy> expected = {{1, kGold}, {2, kStock}, {1, other}};
+    const std::vector<PropBuy> expected = {{1, kPropsGold}, {2, kPropsStock}, {1, other}};
     EXPECT_EQ(bought(), expected);
 }
 
 TEST_F(PlayerDataPropsTest, CheckPropsComparesGoldUnsigned) {
     LogIn(false, 0xFFFFFFFFu);
-    bought() = {{5, kGold}};
+    bought() = {{5, kPropsGold}};
     data().CheckProps(20);
     EXPECT_EQ(bought().size(), 1u);
 }

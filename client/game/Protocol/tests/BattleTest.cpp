@@ -18,7 +18,7 @@ namespace {
 
 // A report as the client fills it: 16 counters, 19 statistics, a random prop, a live match, one
 // operation, 58 attack totals and one pet skill.
-std::unique_ptr<CSBattleReportReq> sampleReport() {
+std::unique_ptr<CSBattleReportReq> sampleBattleReport() {
     auto r = make<CSBattleReportReq>();
     r->battleId = 0xBA;
     r->score = 5000;
@@ -52,7 +52,7 @@ std::unique_ptr<CSBattleReportReq> sampleReport() {
 }  // namespace
 
 TEST(BattleRecords, ReportLayoutByCutOff) {
-    auto r = sampleReport();
+    auto r = sampleBattleReport();
     Bytes head = cat({u32(0xBA), u32(5000), Bytes(4 * 9, 0), u32(2), u32(0), u32(16)});
     for (int i = 0; i < 15; ++i) {
         head = cat({head, u16(0)});
@@ -384,7 +384,7 @@ TEST(BattleRecords, ListBoundsAndTexts) {
         EXPECT_EQ(c.expected, c.run(c.wire)) << c.what;
     }
 
-    auto report = sampleReport();
+    auto report = sampleBattleReport();
     report->valueCount = 50;
     int ret;
     pack(*report, 0, &ret);

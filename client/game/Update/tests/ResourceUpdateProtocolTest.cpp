@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr std::uint64_t V(std::uint64_t a, std::uint64_t b, std::uint64_t c, std::uint64_t d) {
+constexpr std::uint64_t Ver(std::uint64_t a, std::uint64_t b, std::uint64_t c, std::uint64_t d) {
     return (a << 48) + (b << 32) + (c << 16) + d;
 }
 
@@ -31,7 +31,7 @@ int Decode(tagCusPkg& pkg, const FakeUpdateServer::Bytes& bytes) {
     return client_cus_process_msg(&pkg, reinterpret_cast<const char*>(bytes.data()), static_cast<int>(bytes.size()));
 }
 
-FakeUpdateServer::Package Pkg(std::uint64_t version, std::uint16_t mode = 1, std::uint16_t kind = 0) {
+FakeUpdateServer::Package Pack(std::uint64_t version, std::uint16_t mode = 1, std::uint16_t kind = 0) {
     FakeUpdateServer::Package p;
     p.version = version;
     p.fileName = "res.zip";
@@ -51,13 +51,13 @@ TEST(UpdateProtocol, VersionTexts) {
         int result;
         std::uint64_t value;
     } cases[] = {
-        {"1.2.3.4", 0, V(1, 2, 3, 4)},
+        {"1.2.3.4", 0, Ver(1, 2, 3, 4)},
         {"", 0, 0},
         {"1.2.3", -3, 0},
         {"1.2.3.4.5", -2, 0},
         {"1.2.3.131072", -1, 0},
-        {"1.2.3.65536", 0, V(1, 2, 4, 0)},
-        {"1.2.3.131071", 0, V(1, 2, 3, 131071)},
+        {"1.2.3.65536", 0, Ver(1, 2, 4, 0)},
+        {"1.2.3.131071", 0, Ver(1, 2, 3, 131071)},
         {"1.-2.3.4", -1, 0},
         {"1.x.3.4", -1, 0},
     };
@@ -69,7 +69,7 @@ TEST(UpdateProtocol, VersionTexts) {
         }
     }
     char text[32];
-    ASSERT_EQ(cus_version_ntoa(V(1, 2, 3, 4), text), 0);
+    ASSERT_EQ(cus_version_ntoa(Ver(1, 2, 3, 4), text), 0);
     EXPECT_STREQ(text, "1.2.3.4");
     EXPECT_EQ(cus_version_ntoa(1, nullptr), -1);
 }
@@ -86,12 +86,12 @@ TEST(UpdateProtocol, ReplyDecoding) {
     tagCusPkg pkg;
     FakeUpdateServer::Reply two;
     two.more = 1;
-    two.packages = {Pkg(V(1, 0, 0, 1)), Pkg(V(1, 0, 0, 2), 2, 2)};
+    two.packages = {Pack(Ver(1, 0, 0, 1)), Pack(Ver(1, 0, 0, 2), 2, 2)};
     two.packages[1].extensions = true;
     ASSERT_EQ(Decode(pkg, FakeUpdateServer::Encode(7, two)), 0);
     EXPECT_EQ(pkg.more, 1);
     ASSERT_EQ(pkg.count, 2);
-    EXPECT_EQ(pkg.packages[1].version, V(1, 0, 0, 2));
+    EXPECT_EQ(pkg.packages[1].version, Ver(1, 0, 0, 2));
     EXPECT_EQ(pkg.packages[1].packageKind, 2);
     EXPECT_STREQ(pkg.packages[1].url, "http://127.0.0.1/res.zip");
 
@@ -114,10 +114,10 @@ TEST(UpdateProtocol, ReplyDecoding) {
     longer.lengthAdjust = 1;
     refused.push_back({"length word", longer, kCusErrLength});
     FakeUpdateServer::Reply eleven;
-    eleven.packages.assign(11, Pkg(V(1, 0, 0, 1)));
+    eleven.packages.assign(11, Pack(Ver(1, 0, 0, 1)));
     refused.push_back({"eleven packages", eleven, kCusErrCount});
     FakeUpdateServer::Reply overLong;
-    overLong.packages = {Pkg(V(1, 0, 0, 1))};
+    overLong.packages = {Pack(Ver(1, 0, 0, 1))};
     overLong.packages[0].fileName = std::string(127, 'n');  // 128 with its NUL: fits
     refused.push_back({"text at its room", overLong, 0});
     overLong.packages[0].fileName = std::string(128, 'n');
@@ -144,14 +144,14 @@ struct StrategyCase {
 }  // namespace
 
 TEST(UpdateProtocol, Strategy) {
-    const std::uint64_t current = V(1, 0, 0, 0);
+    const std::uint64_t current = Ver(1, 0, 0, 0);
     const std::vector<StrategyCase> cases = {
-        {"optional resources", {Pkg(V(1, 0, 1, 0)), Pkg(V(1, 0, 2, 0))}, 0, 0, 0, -1, {0, 1}},
-        {"forced by mode 0", {Pkg(V(1, 0, 1, 0), 0), Pkg(V(1, 0, 2, 0))}, 0, 1, 0, -1, {0, 1}},
-        {"all mode 2", {Pkg(V(1, 0, 1, 0), 2), Pkg(V(1, 0, 2, 0), 2)}, 0, 0, 1, -1, {0, 1}},
-        {"some mode 2", {Pkg(V(1, 0, 1, 0), 1), Pkg(V(1, 0, 2, 0), 2)}, 0, 1, 0, -1, {0, 1}},
-        {"application package", {Pkg(V(1, 0, 1, 0)), Pkg(V(1, 1, 0, 0), 0, 1)}, 1, 0, 0, 1, {}},
-        {"last part does not count", {Pkg(V(1, 0, 0, 9), 1, 1)}, 0, 0, 0, -1, {0}},
+        {"optional resources", {Pack(Ver(1, 0, 1, 0)), Pack(Ver(1, 0, 2, 0))}, 0, 0, 0, -1, {0, 1}},
+        {"forced by mode 0", {Pack(Ver(1, 0, 1, 0), 0), Pack(Ver(1, 0, 2, 0))}, 0, 1, 0, -1, {0, 1}},
+        {"all mode 2", {Pack(Ver(1, 0, 1, 0), 2), Pack(Ver(1, 0, 2, 0), 2)}, 0, 0, 1, -1, {0, 1}},
+        {"some mode 2", {Pack(Ver(1, 0, 1, 0), 1), Pack(Ver(1, 0, 2, 0), 2)}, 0, 1, 0, -1, {0, 1}},
+        {"application package", {Pack(Ver(1, 0, 1, 0)), Pack(Ver(1, 1, 0, 0), 0, 1)}, 1, 0, 0, 1, {}},
+        {"last part does not count", {Pack(Ver(1, 0, 0, 9), 1, 1)}, 0, 0, 0, -1, {0}},
     };
     ResourceUpdateService* service = ResourceUpdateService::GetInstance();
     for (const StrategyCase& c : cases) {

@@ -17,7 +17,7 @@ using zo_sprite_test::WriteText;
 
 namespace {
 
-constexpr uint32_t kNone = 0xFFFFFFFFu;
+constexpr uint32_t kAssetNone = 0xFFFFFFFFu;
 
 // An image file with one image per (id, name).
 std::string ImageFileXml(std::initializer_list<std::pair<int, const char*>> images) {
@@ -91,9 +91,9 @@ TEST_F(Zo2DSAssetFileMgrTest, MetaSectionAppendsEntriesInOrderAndSaveSkipsNamele
 
     // Two entries with the same path: the first answers. Guid lookups likewise take the first.
     EXPECT_EQ(0u, mMgr->GetFileID("", "one.xml", false));
-    EXPECT_EQ(kNone, mMgr->GetFileID("", "missing.xml", false));
+    EXPECT_EQ(kAssetNone, mMgr->GetFileID("", "missing.xml", false));
     EXPECT_EQ(1u, mMgr->FindGuid(200));
-    EXPECT_EQ(kNone, mMgr->FindGuid(12345));
+    EXPECT_EQ(kAssetNone, mMgr->FindGuid(12345));
 
     TiXmlElement out("Module");
     mMgr->SaveMeta(&out);
@@ -209,7 +209,7 @@ TEST_F(Zo2DSAssetFileMgrTest, AssetTableFindsNamesAndKeepsIDsInsideIt) {
     EXPECT_TRUE(file->mIDAllocator->IsUsed(1023));
     EXPECT_FALSE(file->mIDAllocator->IsUsed(0));
     EXPECT_EQ(nullptr, file->GetImage(1024));
-    EXPECT_EQ(nullptr, file->GetImage(kNone));
+    EXPECT_EQ(nullptr, file->GetImage(kAssetNone));
 
     // A second image with a used ID replaces the first and keeps one place in the ID list.
     ASSERT_TRUE(WriteText(mDir.Path() + "d.xml", ImageFileXml({{3, "first"}, {4, "four"}, {3, "second"}})));

@@ -17,7 +17,7 @@ using zo_sprite_test::ByteStream;
 
 namespace {
 
-constexpr uint32_t kNone = 0xFFFFFFFFu;
+constexpr uint32_t kRefNone = 0xFFFFFFFFu;
 
 // The three kind managers with tables of their own; no file is ever loaded from them.
 class Zo2DSFileRefCodecTest : public ::testing::Test {
@@ -53,7 +53,7 @@ TEST_F(Zo2DSFileRefCodecTest, XmlReferencesTranslateBetweenIndexAndGuid) {
     ZoXmlHelper::ExportImage(&e, "img", 2);
     ZoXmlHelper::ExportFrame(&e, "frm", 1);
     ZoXmlHelper::ExportActor(&e, "act", 0);
-    ZoXmlHelper::ExportImage(&e, "none", kNone);
+    ZoXmlHelper::ExportImage(&e, "none", kRefNone);
     EXPECT_STREQ("20", e.Attribute("img"));
     EXPECT_STREQ("40", e.Attribute("frm"));
     EXPECT_STREQ("50", e.Attribute("act"));
@@ -66,12 +66,12 @@ TEST_F(Zo2DSFileRefCodecTest, XmlReferencesTranslateBetweenIndexAndGuid) {
     const Case cases[] = {
         {"10", 0},
         {"20", 1} /* two entries with that Guid: the first */,
-        {"4294967295", kNone},
-        {"99", kNone},
-        {"abc", kNone},
-        {"12x", kNone},
-        {"-1", kNone},
-        {"", kNone},
+        {"4294967295", kRefNone},
+        {"99", kRefNone},
+        {"abc", kRefNone},
+        {"12x", kRefNone},
+        {"-1", kRefNone},
+        {"", kRefNone},
     };
     for (const Case& c : cases) {
         e.SetAttribute("ref", c.text);
@@ -93,7 +93,7 @@ TEST_F(Zo2DSFileRefCodecTest, XmlReferencesTranslateBetweenIndexAndGuid) {
 
 TEST_F(Zo2DSFileRefCodecTest, BinaryReferencesAreTaggedGuids) {
     ByteStream out;
-    ZoBinHelper::ExportFrame(&out, kNone);
+    ZoBinHelper::ExportFrame(&out, kRefNone);
     ZoBinHelper::ExportImage(&out, 2);
     ZoBinHelper::ExportActor(&out, 0);
     const std::vector<uint8_t> expected = {4, 0xFF, 0xFF, 0xFF, 0xFF, 4, 20, 0, 0, 0, 4, 50, 0, 0, 0};
@@ -104,7 +104,7 @@ TEST_F(Zo2DSFileRefCodecTest, BinaryReferencesAreTaggedGuids) {
     EXPECT_TRUE(ZoBinHelper::ImportFrame(&out, frame));
     EXPECT_TRUE(ZoBinHelper::ImportImage(&out, image));
     EXPECT_TRUE(ZoBinHelper::ImportActor(&out, actor));
-    EXPECT_EQ(kNone, frame);
+    EXPECT_EQ(kRefNone, frame);
     EXPECT_EQ(1u, image) << "Guid 20 reads back as the first entry that has it";
     EXPECT_EQ(0u, actor);
     EXPECT_FALSE(ZoBinHelper::ImportActor(&out, actor)) << "past the end";
@@ -143,7 +143,7 @@ TEST_F(Zo2DSFileRefCodecTest, OutlineSettingsInBothEncodings) {
 
 TEST_F(Zo2DSFileRefCodecTest, GuiFrameReferences) {
     ZoGUIFrameRefWrap wrap;
-    wrap.mFrame.mFrameFile = kNone;
+    wrap.mFrame.mFrameFile = kRefNone;
     wrap.mFrame.mFrameID = 6;
     wrap.mColor = ZoColor(0, 1, 0, 0.5f);
     TiXmlElement root("R");
@@ -155,7 +155,7 @@ TEST_F(Zo2DSFileRefCodecTest, GuiFrameReferences) {
     ZoGUIFrameRefWrap back;
     back.mFrame.mFrameFile = 3;
     ZoXmlHelper::ImportValue(&root, "Pic", back);
-    EXPECT_EQ(kNone, back.mFrame.mFrameFile);
+    EXPECT_EQ(kRefNone, back.mFrame.mFrameFile);
     EXPECT_EQ(6u, back.mFrame.mFrameID);
     EXPECT_EQ(wrap.mColor, back.mColor);
 

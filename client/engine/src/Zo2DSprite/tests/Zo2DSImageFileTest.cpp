@@ -20,7 +20,7 @@ using zo_sprite_test::WriteText;
 
 namespace {
 
-constexpr uint32_t kNone = 0xFFFFFFFFu;
+constexpr uint32_t kImageNone = 0xFFFFFFFFu;
 
 class Zo2DSImageFileTest : public Zo2DSTest {
 protected:
@@ -76,7 +76,7 @@ TEST_F(Zo2DSImageFileTest, OlderSingleTextureFormRegistersWithoutLoading) {
     ASSERT_EQ(1u, file.mSCTexList.size());
     EXPECT_EQ(0u, file.mSCTexIndex);
     const uint32_t texture = file.mSCTexList[0];
-    ASSERT_NE(kNone, texture);
+    ASSERT_NE(kImageNone, texture);
     EXPECT_EQ("tex/", mCache->GetFolderName(texture));
     EXPECT_EQ("sheet", mCache->GetFileName(texture));
     EXPECT_FALSE(Loaded(texture)) << "left to be loaded when first drawn";
@@ -90,10 +90,10 @@ TEST_F(Zo2DSImageFileTest, NoCurrentSkinUntilChosenThenSwitchingRepointsEveryIma
     Zo2DSImageFile file(0, "skins.xml");
     ASSERT_TRUE(file.LoadXml(mDir.Path() + "skins.xml"));
     ASSERT_EQ(3u, file.mSCTexList.size());
-    EXPECT_EQ(kNone, file.mSCTexIndex);
-    EXPECT_EQ(kNone, file.mSCTexList[2]) << "a source texture without a file name";
-    EXPECT_EQ(kNone, file.GetImage(0)->mTexture);
-    EXPECT_EQ(kNone, file.GetImage(9)->mTexture);
+    EXPECT_EQ(kImageNone, file.mSCTexIndex);
+    EXPECT_EQ(kImageNone, file.mSCTexList[2]) << "a source texture without a file name";
+    EXPECT_EQ(kImageNone, file.GetImage(0)->mTexture);
+    EXPECT_EQ(kImageNone, file.GetImage(9)->mTexture);
     const uint32_t red = file.mSCTexList[0];
     const uint32_t blue = file.mSCTexList[1];
 
@@ -117,7 +117,7 @@ TEST_F(Zo2DSImageFileTest, NoCurrentSkinUntilChosenThenSwitchingRepointsEveryIma
     // The empty source texture loads nothing and leaves the images without texture.
     file.SetSCTexIndex(2);
     EXPECT_FALSE(Loaded(red));
-    EXPECT_EQ(kNone, file.GetImage(0)->mTexture);
+    EXPECT_EQ(kImageNone, file.GetImage(0)->mTexture);
 }
 
 TEST_F(Zo2DSImageFileTest, AutoLoadHonoursTheLoadingBan) {
@@ -170,7 +170,7 @@ TEST_F(Zo2DSImageFileTest, XmlRoundTripKeepsEverythingAndWritesTheHouseSpellings
 }
 
 TEST_F(Zo2DSImageFileTest, ImageRecordHasTheDocumentedBytes) {
-    Zo2DSImage image(3, "abc", kNone, 0, 16, 32, 8, true, nullptr);
+    Zo2DSImage image(3, "abc", kImageNone, 0, 16, 32, 8, true, nullptr);
     zo_sprite_test::ByteStream sink;
     image.SaveBin(&sink);
     const std::vector<uint8_t> expected = {0x04, 0x03, 0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0x00,
@@ -225,7 +225,7 @@ TEST_F(Zo2DSImageFileTest, BinaryNamesAreCutAtTheFirstDotAndEmptyNamesGetNoTextu
     ASSERT_TRUE(file.LoadBin(mDir.Path() + "dots.bin"));
     ASSERT_EQ(2u, file.mSCTexList.size());
     EXPECT_EQ("x", mCache->GetFileName(file.mSCTexList[0]));
-    EXPECT_EQ(kNone, file.mSCTexList[1]);
+    EXPECT_EQ(kImageNone, file.mSCTexList[1]);
 }
 
 TEST_F(Zo2DSImageFileTest, CountsLargerThanTheFileStopAtItsEnd) {
@@ -239,7 +239,7 @@ TEST_F(Zo2DSImageFileTest, CountsLargerThanTheFileStopAtItsEnd) {
 
     // An image count past the records that follow: the complete records are kept.
     Zo2DSImageFile source(1, "i");
-    source.AddAsset(new Zo2DSImage(4, "four", kNone, 0, 0, 1, 1, true, &source));
+    source.AddAsset(new Zo2DSImage(4, "four", kImageNone, 0, 0, 1, 1, true, &source));
     ASSERT_TRUE(source.SaveBin(mDir.Path() + "i.bin"));
     std::vector<uint8_t> bytes = ReadBytes(mDir.Path() + "i.bin");
     // The image count sits before the one record: make it claim a million.

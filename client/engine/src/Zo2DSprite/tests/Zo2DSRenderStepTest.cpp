@@ -17,9 +17,9 @@ namespace {
 
 using Zo2DSRenderStepTest = Zo2DSTest;
 
-const ZoTestPixel kBlack = {0, 0, 0, 255};
-const ZoTestPixel kRed = {255, 0, 0, 255};
-const ZoTestPixel kBlue = {0, 0, 255, 255};
+const ZoTestPixel kStepBlack = {0, 0, 0, 255};
+const ZoTestPixel kStepRed = {255, 0, 0, 255};
+const ZoTestPixel kStepBlue = {0, 0, 255, 255};
 
 const Zo2DSQuad kSmall = MakeQuad(0, 0, 4, 4, 255, 255, 255, 255);
 const Zo2DSQuad kTinted = MakeQuad(0, 0, 4, 4, 255, 128, 255, 255);
@@ -205,7 +205,7 @@ TEST_F(Zo2DSRenderStepTest, DepthFollowsSubmissionOrderAndStopsShortOfTheNearPla
     EXPECT_LT(lastZ, 0.0f);
     EXPECT_GE(lastZ, -400.0f);
     mStep->RenderImmediate();
-    EXPECT_EQ(kRed, mGL.ReadPixel2D(15, 15));
+    EXPECT_EQ(kStepRed, mGL.ReadPixel2D(15, 15));
 }
 
 TEST_F(Zo2DSRenderStepTest, ClipSettingsDecideWhetherABlendedQuadJoins) {
@@ -283,7 +283,7 @@ TEST_F(Zo2DSRenderStepTest, ABlendedQuadJoinsAnEarlierPackWhenNothingQueuedAfter
     ASSERT_EQ(3u, mStep->GetHAPackCount());
     EXPECT_EQ(2u, mStep->GetHAPack(0).mElementCount);
     mStep->RenderImmediate();
-    EXPECT_EQ(kRed, mGL.ReadPixel2D(10, 10));
+    EXPECT_EQ(kStepRed, mGL.ReadPixel2D(10, 10));
     EXPECT_EQ((ZoTestPixel{0, 0, 100, 255}), mGL.ReadPixel2D(34, 10));
     EXPECT_EQ((ZoTestPixel{255, 255, 0, 255}), mGL.ReadPixel2D(48, 10));
     EXPECT_EQ((ZoTestPixel{0, 255, 0, 255}), mGL.ReadPixel2D(80, 10));
@@ -304,15 +304,15 @@ TEST_F(Zo2DSRenderStepTest, DrawsColouredAndTexturedQuadsWhereTheyBelong) {
     mStep->RenderImmediate();
     SaveViewForPeople("Zo2DSRenderStep_quads");
 
-    EXPECT_EQ(kRed, mGL.ReadPixel2D(10, 20));
-    EXPECT_EQ(kRed, mGL.ReadPixel2D(29, 39));
-    EXPECT_EQ(kBlack, mGL.ReadPixel2D(30, 39));
-    EXPECT_EQ(kBlack, mGL.ReadPixel2D(10, 40));
-    EXPECT_EQ(kRed, mGL.ReadPixel2D(70, 70)) << "texel (0, 0) at the top left";
+    EXPECT_EQ(kStepRed, mGL.ReadPixel2D(10, 20));
+    EXPECT_EQ(kStepRed, mGL.ReadPixel2D(29, 39));
+    EXPECT_EQ(kStepBlack, mGL.ReadPixel2D(30, 39));
+    EXPECT_EQ(kStepBlack, mGL.ReadPixel2D(10, 40));
+    EXPECT_EQ(kStepRed, mGL.ReadPixel2D(70, 70)) << "texel (0, 0) at the top left";
     EXPECT_EQ((ZoTestPixel{0, 255, 0, 255}), mGL.ReadPixel2D(120, 70));
-    EXPECT_EQ(kBlue, mGL.ReadPixel2D(70, 120));
+    EXPECT_EQ(kStepBlue, mGL.ReadPixel2D(70, 120));
     EXPECT_EQ((ZoTestPixel{255, 255, 255, 255}), mGL.ReadPixel2D(120, 120));
-    EXPECT_EQ(kBlack, mGL.ReadPixel2D(63, 63));
+    EXPECT_EQ(kStepBlack, mGL.ReadPixel2D(63, 63));
     EXPECT_EQ(0u, ZoTestGLContext::TakeGLError());
 }
 
@@ -338,7 +338,7 @@ TEST_F(Zo2DSRenderStepTest, BlendedElementsBlendAndLaterElementsCoverEarlierOnes
 
     // Alpha blends too: 0.5 * 0.5 + 1 * 0.5.
     EXPECT_TRUE(mGL.ReadPixel2D(10, 10).Near(ZoTestPixel{255, 128, 128, 191}, 2));
-    EXPECT_EQ(kRed, mGL.ReadPixel2D(40, 10));
+    EXPECT_EQ(kStepRed, mGL.ReadPixel2D(40, 10));
     EXPECT_EQ((ZoTestPixel{0, 255, 0, 255}), mGL.ReadPixel2D(100, 10));
     EXPECT_TRUE(mGL.ReadPixel2D(10, 100).Near(ZoTestPixel{100, 0, 100, 255}, 1));
 
@@ -348,7 +348,7 @@ TEST_F(Zo2DSRenderStepTest, BlendedElementsBlendAndLaterElementsCoverEarlierOnes
     mStep->AddHARect(blue.v, Zo2DSRenderStep::kNoTexture, 4, 0, 0, 0, 0, 0, 0, 0, false);
     mStep->AddNARect(green.v, Zo2DSRenderStep::kNoTexture, 4, 0);
     mStep->RenderImmediate();
-    EXPECT_EQ(kBlue, mGL.ReadPixel2D(100, 10));
+    EXPECT_EQ(kStepBlue, mGL.ReadPixel2D(100, 10));
 }
 
 namespace {
@@ -418,7 +418,8 @@ TEST_F(Zo2DSRenderStepTest, AnElementQueuedRightAfterAnotherCoversItOnA16BitDept
         mStep->RenderImmediate();
         int shown = 0;
         for (int cell = 0; cell < cells; ++cell) {
-            shown += mGL.ReadPixel2D(cell % columns * kCell + kCell / 2, cell / columns * kCell + kCell / 2) != kBlue;
+            shown +=
+                mGL.ReadPixel2D(cell % columns * kCell + kCell / 2, cell / columns * kCell + kCell / 2) != kStepBlue;
         }
         EXPECT_EQ(0, shown) << row.name << ": covered elements that show of " << cells;
     }
@@ -434,11 +435,11 @@ TEST_F(Zo2DSRenderStepTest, ClippedPacksDrawInsideTheirBoxOnly) {
     glGetBooleanv(GL_SCISSOR_TEST, &scissor);
     EXPECT_EQ(GL_TRUE, scissor) << "the state stays as the last pack left it";
     glDisable(GL_SCISSOR_TEST);
-    EXPECT_EQ(kRed, mGL.ReadPixelGL(8, 16));
-    EXPECT_EQ(kRed, mGL.ReadPixelGL(39, 39));
-    EXPECT_EQ(kBlack, mGL.ReadPixelGL(7, 16));
-    EXPECT_EQ(kBlack, mGL.ReadPixelGL(40, 39));
-    EXPECT_EQ(kBlack, mGL.ReadPixelGL(8, 40));
+    EXPECT_EQ(kStepRed, mGL.ReadPixelGL(8, 16));
+    EXPECT_EQ(kStepRed, mGL.ReadPixelGL(39, 39));
+    EXPECT_EQ(kStepBlack, mGL.ReadPixelGL(7, 16));
+    EXPECT_EQ(kStepBlack, mGL.ReadPixelGL(40, 39));
+    EXPECT_EQ(kStepBlack, mGL.ReadPixelGL(8, 40));
 
     // An unclipped pack switches the test off again.
     ClearView();
@@ -448,7 +449,7 @@ TEST_F(Zo2DSRenderStepTest, ClippedPacksDrawInsideTheirBoxOnly) {
     mStep->RenderImmediate();
     glGetBooleanv(GL_SCISSOR_TEST, &scissor);
     EXPECT_EQ(GL_FALSE, scissor);
-    EXPECT_EQ(kRed, mGL.ReadPixelGL(100, 100));
+    EXPECT_EQ(kStepRed, mGL.ReadPixelGL(100, 100));
 }
 
 // A frame whose last pack is clipped leaves the scissor test on; the next frame must still clear
@@ -469,8 +470,8 @@ TEST_F(Zo2DSRenderStepTest, EachFrameStartsUnclippedWhateverTheLastFrameLeft) {
     EXPECT_EQ((ZoTestPixel{0, 255, 0, 255}), mGL.ReadPixel2D(100, 10));
     frame(false);
     SaveViewForPeople("Zo2DSRenderStep_frame_after_clipped_frame");
-    EXPECT_EQ(kBlack, mGL.ReadPixel2D(100, 10)) << "outside the last box: cleared";
-    EXPECT_EQ(kBlack, mGL.ReadPixelGL(10, 10)) << "inside it: cleared too";
+    EXPECT_EQ(kStepBlack, mGL.ReadPixel2D(100, 10)) << "outside the last box: cleared";
+    EXPECT_EQ(kStepBlack, mGL.ReadPixelGL(10, 10)) << "inside it: cleared too";
     EXPECT_FALSE(glIsEnabled(GL_SCISSOR_TEST));
     GLint viewport[4] = {0, 0, 0, 0};
     glGetIntegerv(GL_VIEWPORT, viewport);
@@ -482,7 +483,7 @@ TEST_F(Zo2DSRenderStepTest, EachFrameStartsUnclippedWhateverTheLastFrameLeft) {
     glViewport(0, 0, 1, 1);
     frame(true);
     EXPECT_EQ((ZoTestPixel{0, 255, 0, 255}), mGL.ReadPixel2D(100, 10));
-    EXPECT_EQ(kBlack, mGL.ReadPixelGL(30, 30)) << "the clipped red stays in its box";
+    EXPECT_EQ(kStepBlack, mGL.ReadPixelGL(30, 30)) << "the clipped red stays in its box";
 }
 
 TEST_F(Zo2DSRenderStepTest, DrawsLinesAndTriangles) {
@@ -496,9 +497,9 @@ TEST_F(Zo2DSRenderStepTest, DrawsLinesAndTriangles) {
     mStep->RenderImmediate();
     SaveViewForPeople("Zo2DSRenderStep_lines");
     EXPECT_EQ((ZoTestPixel{0, 255, 0, 255}), mGL.ReadPixel2D(50, 10));
-    EXPECT_EQ(kBlack, mGL.ReadPixel2D(50, 13));
+    EXPECT_EQ(kStepBlack, mGL.ReadPixel2D(50, 13));
     EXPECT_EQ((ZoTestPixel{255, 255, 0, 255}), mGL.ReadPixel2D(64, 100));
-    EXPECT_EQ(kBlack, mGL.ReadPixel2D(12, 50));
+    EXPECT_EQ(kStepBlack, mGL.ReadPixel2D(12, 50));
 }
 
 TEST_F(Zo2DSRenderStepTest, NothingQueuedTouchesNoBuffer) {
@@ -563,7 +564,7 @@ TEST_F(Zo2DSRenderStepTest, AFrameDrawnInQueueOrderLeavesTheDepthBufferAlone) {
         EXPECT_FLOAT_EQ(row.outOfOrder ? 1.0f : 0.25f, depth) << row.name;
         EXPECT_EQ((ZoTestPixel{200, 0, 200, 255}), mGL.ReadPixel2D(4, 4)) << row.name;
         EXPECT_EQ((ZoTestPixel{200, 200, 200, 255}), mGL.ReadPixel2D(12, 12)) << row.name << ": the later one on top";
-        EXPECT_EQ(row.outOfOrder ? kRed : kBlack, mGL.ReadPixel2D(28, 28)) << row.name;
+        EXPECT_EQ(row.outOfOrder ? kStepRed : kStepBlack, mGL.ReadPixel2D(28, 28)) << row.name;
         EXPECT_EQ((ZoTestPixel{200, 200, 200, 255}), mGL.ReadPixel2D(20, 20))
             << row.name << ": the white one covers what was queued before it, drawn first or not";
     }
@@ -665,15 +666,15 @@ TEST_F(Zo2DSRenderStepTest, EntryTranslationTakesEffectWithTheNextScale) {
     ClearView();
     mStep->AddNARect(red.v, Zo2DSRenderStep::kNoTexture, 4, 0);
     mStep->RenderImmediate();
-    EXPECT_EQ(kRed, mGL.ReadPixel2D(4, 4)) << "not moved yet";
-    EXPECT_EQ(kBlack, mGL.ReadPixel2D(44, 24));
+    EXPECT_EQ(kStepRed, mGL.ReadPixel2D(4, 4)) << "not moved yet";
+    EXPECT_EQ(kStepBlack, mGL.ReadPixel2D(44, 24));
 
     mStep->SetEntryWorldS(mStep->GetEntryWorldS());
     ClearView();
     mStep->AddNARect(red.v, Zo2DSRenderStep::kNoTexture, 4, 0);
     mStep->RenderImmediate();
-    EXPECT_EQ(kBlack, mGL.ReadPixel2D(4, 4));
-    EXPECT_EQ(kRed, mGL.ReadPixel2D(44, 24));
+    EXPECT_EQ(kStepBlack, mGL.ReadPixel2D(4, 4));
+    EXPECT_EQ(kStepRed, mGL.ReadPixel2D(44, 24));
 
     // The scale applies to the translated drawing as world × local.
     mStep->SetEntryWorldS(ZoVector3(2, 2, 1));
@@ -681,6 +682,6 @@ TEST_F(Zo2DSRenderStepTest, EntryTranslationTakesEffectWithTheNextScale) {
     ClearView();
     mStep->AddNARect(red.v, Zo2DSRenderStep::kNoTexture, 4, 0);
     mStep->RenderImmediate();
-    EXPECT_EQ(kRed, mGL.ReadPixel2D(95, 55));
-    EXPECT_EQ(kBlack, mGL.ReadPixel2D(44, 24));
+    EXPECT_EQ(kStepRed, mGL.ReadPixel2D(95, 55));
+    EXPECT_EQ(kStepBlack, mGL.ReadPixel2D(44, 24));
 }

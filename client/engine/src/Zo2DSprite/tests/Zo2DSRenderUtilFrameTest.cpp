@@ -15,10 +15,10 @@ using namespace zo_sprite_test;
 
 namespace {
 
-const ZoTestPixel kBlack = {0, 0, 0, 255};
-const ZoTestPixel kRed = {255, 0, 0, 255};
-const ZoTestPixel kGreen = {0, 255, 0, 255};
-const ZoTestPixel kBlue = {0, 0, 255, 255};
+const ZoTestPixel kFrameBlack = {0, 0, 0, 255};
+const ZoTestPixel kFrameRed = {255, 0, 0, 255};
+const ZoTestPixel kFrameGreen = {0, 255, 0, 255};
+const ZoTestPixel kFrameBlue = {0, 0, 255, 255};
 
 std::string Ref(int file, int x = 0) {
     return "<ImageRef Resfile=\"" + std::to_string(file) + "\" Imageid=\"0\"><LocalTrans>" + std::to_string(x) +
@@ -33,7 +33,7 @@ std::string PartRef(int file, int id) {
 // hold the smaller parts of frame 3. Frame 0: red at x = 0 and green at x = 20; 1: red, green,
 // blue for languages 0, 1, 2 at x = 0, 20, 40; 2: nine parts, red corners, green edges, blue
 // centre; 3: the same with columns 4, 10 and 8 wide and rows 3, 10 and 6 high.
-std::string Frames() {
+std::string UtilFrames() {
     std::string nine;
     const int grid[9] = {100, 101, 100, 101, 102, 101, 100, 101, 100};
     for (int file : grid) {
@@ -71,12 +71,13 @@ protected:
             const char* name;
             ZoTestPixel colour;
             std::string more;
-        } images[] = {{100, "red", kRed, corners}, {101, "green", kGreen, edges}, {102, "blue", kBlue, ""}};
+        } images[] = {
+            {100, "red", kFrameRed, corners}, {101, "green", kFrameGreen, edges}, {102, "blue", kFrameBlue, ""}};
         for (const auto& image : images) {
             ASSERT_TRUE(WritePZD(mWorld->Dir() + image.name + "-tex", 10, 10, image.colour));
             mWorld->AddImageFile(uint32_t(image.guid), image.name, ImageXml(0, 10, 10) + image.more);
         }
-        const uint32_t index = mWorld->AddFile(Zo2DSFrameFileMgr::sInstance, 200, "frames", Frames());
+        const uint32_t index = mWorld->AddFile(Zo2DSFrameFileMgr::sInstance, 200, "frames", UtilFrames());
         mFrames = Zo2DSFrameFileMgr::sInstance->GetFile(index);
         ASSERT_NE(nullptr, mFrames);
         mUtil = Zo2DSRenderUtil::sInstance;
@@ -102,18 +103,18 @@ TEST_F(Zo2DSRenderUtilFrameTest, DrawFrameDrawsEveryReferenceWhereTheFramePlaces
     mUtil->DrawFrame(nullptr, At(0, 0), ZoColor::White, 1, 0, 0, 0);
     ASSERT_EQ(2u, mStep->GetElementCounter());
     mStep->RenderImmediate();
-    EXPECT_EQ(kRed, mGL.ReadPixel2D(6, 8));
-    EXPECT_EQ(kRed, mGL.ReadPixel2D(14, 16));
-    EXPECT_EQ(kBlack, mGL.ReadPixel2D(20, 10)) << "the gap between the two references";
-    EXPECT_EQ(kGreen, mGL.ReadPixel2D(26, 8));
-    EXPECT_EQ(kBlack, mGL.ReadPixel2D(36, 8));
+    EXPECT_EQ(kFrameRed, mGL.ReadPixel2D(6, 8));
+    EXPECT_EQ(kFrameRed, mGL.ReadPixel2D(14, 16));
+    EXPECT_EQ(kFrameBlack, mGL.ReadPixel2D(20, 10)) << "the gap between the two references";
+    EXPECT_EQ(kFrameGreen, mGL.ReadPixel2D(26, 8));
+    EXPECT_EQ(kFrameBlack, mGL.ReadPixel2D(36, 8));
 
     // The colour argument reaches the images.
     ClearView();
     mUtil->DrawFrame(mFrames->GetFrame(0), At(0, 0), ZoColor(0, 1, 1, 1), 1, 0, 0, 0);
     mStep->RenderImmediate();
-    EXPECT_EQ(kBlack, mGL.ReadPixel2D(5, 5)) << "red modulated by no red";
-    EXPECT_EQ(kGreen, mGL.ReadPixel2D(25, 5));
+    EXPECT_EQ(kFrameBlack, mGL.ReadPixel2D(5, 5)) << "red modulated by no red";
+    EXPECT_EQ(kFrameGreen, mGL.ReadPixel2D(25, 5));
 }
 
 TEST_F(Zo2DSRenderUtilFrameTest, MultiLanguageFrameDrawsOnlyTheCurrentLanguage) {
@@ -121,9 +122,9 @@ TEST_F(Zo2DSRenderUtilFrameTest, MultiLanguageFrameDrawsOnlyTheCurrentLanguage) 
     mUtil->DrawFrame(mFrames->GetFrame(1), At(0, 0), ZoColor::White, 1, 0, 0, 0);
     ASSERT_EQ(1u, mStep->GetElementCounter());
     mStep->RenderImmediate();
-    EXPECT_EQ(kBlue, mGL.ReadPixel2D(45, 5));
-    EXPECT_EQ(kBlack, mGL.ReadPixel2D(5, 5));
-    EXPECT_EQ(kBlack, mGL.ReadPixel2D(25, 5));
+    EXPECT_EQ(kFrameBlue, mGL.ReadPixel2D(45, 5));
+    EXPECT_EQ(kFrameBlack, mGL.ReadPixel2D(5, 5));
+    EXPECT_EQ(kFrameBlack, mGL.ReadPixel2D(25, 5));
 }
 
 TEST_F(Zo2DSRenderUtilFrameTest, NinePartFrameStretchesKeepingItsCorners) {
@@ -143,21 +144,21 @@ TEST_F(Zo2DSRenderUtilFrameTest, NinePartFrameStretchesKeepingItsCorners) {
     // The rectangle spans (10, 20)-(110, 100) on the view; corners are 20 x 20. Stretched parts
     // filter linearly, so they are probed away from their image's edges.
     const Probe probes[] = {
-        {11, 21, kRed, "top-left corner"},
-        {29, 39, kRed, "top-left corner's far texel"},
-        {108, 21, kRed, "top-right corner"},
-        {11, 98, kRed, "bottom-left corner"},
-        {108, 98, kRed, "bottom-right corner"},
-        {35, 30, kGreen, "top band's start"},
-        {82, 30, kGreen, "top band's end"},
-        {20, 60, kGreen, "left band"},
-        {100, 60, kGreen, "right band"},
-        {60, 90, kGreen, "bottom band"},
-        {40, 50, kBlue, "centre"},
-        {80, 72, kBlue, "centre's far corner"},
-        {9, 50, kBlack, "left of the rectangle"},
-        {111, 50, kBlack, "right of the rectangle"},
-        {60, 101, kBlack, "below the rectangle"},
+        {11, 21, kFrameRed, "top-left corner"},
+        {29, 39, kFrameRed, "top-left corner's far texel"},
+        {108, 21, kFrameRed, "top-right corner"},
+        {11, 98, kFrameRed, "bottom-left corner"},
+        {108, 98, kFrameRed, "bottom-right corner"},
+        {35, 30, kFrameGreen, "top band's start"},
+        {82, 30, kFrameGreen, "top band's end"},
+        {20, 60, kFrameGreen, "left band"},
+        {100, 60, kFrameGreen, "right band"},
+        {60, 90, kFrameGreen, "bottom band"},
+        {40, 50, kFrameBlue, "centre"},
+        {80, 72, kFrameBlue, "centre's far corner"},
+        {9, 50, kFrameBlack, "left of the rectangle"},
+        {111, 50, kFrameBlack, "right of the rectangle"},
+        {60, 101, kFrameBlack, "below the rectangle"},
     };
     for (const Probe& p : probes) {
         EXPECT_EQ(p.colour, mGL.ReadPixel2D(p.x, p.y)) << p.where << " at " << p.x << ", " << p.y;
@@ -183,28 +184,28 @@ TEST_F(Zo2DSRenderUtilFrameTest, BandsTakeTheirOwnPartsSizesAndTheScaleComesFrom
         ZoTestPixel colour;
         const char* where;
     } probes[] = {
-        {12, 12, kRed, "top-left corner"},
-        {20, 12, kGreen, "top band next to a 8-pixel corner"},
-        {14, 20, kGreen, "left band under a 6-pixel corner"},
-        {92, 12, kGreen, "top band's end"},
-        {96, 12, kRed, "top-right corner: 16 pixels, part 2's width"},
-        {96, 50, kGreen, "right band: 16 pixels, part 5's width"},
-        {92, 50, kBlue, "centre's right end"},
-        {20, 50, kBlue, "centre's left end"},
-        {50, 17, kBlue, "centre's top"},
-        {50, 76, kBlue, "centre's bottom"},
-        {50, 80, kGreen, "bottom band: 12 pixels, part 7's height"},
-        {12, 88, kRed, "bottom-left corner"},
-        {108, 88, kRed, "bottom-right corner"},
-        {111, 50, kBlack, "right of the rectangle"},
-        {50, 91, kBlack, "below the rectangle"},
+        {12, 12, kFrameRed, "top-left corner"},
+        {20, 12, kFrameGreen, "top band next to a 8-pixel corner"},
+        {14, 20, kFrameGreen, "left band under a 6-pixel corner"},
+        {92, 12, kFrameGreen, "top band's end"},
+        {96, 12, kFrameRed, "top-right corner: 16 pixels, part 2's width"},
+        {96, 50, kFrameGreen, "right band: 16 pixels, part 5's width"},
+        {92, 50, kFrameBlue, "centre's right end"},
+        {20, 50, kFrameBlue, "centre's left end"},
+        {50, 17, kFrameBlue, "centre's top"},
+        {50, 76, kFrameBlue, "centre's bottom"},
+        {50, 80, kFrameGreen, "bottom band: 12 pixels, part 7's height"},
+        {12, 88, kFrameRed, "bottom-left corner"},
+        {108, 88, kFrameRed, "bottom-right corner"},
+        {111, 50, kFrameBlack, "right of the rectangle"},
+        {50, 91, kFrameBlack, "below the rectangle"},
     };
     // Stretched parts filter linearly and fade near their image's edges: only the hue counts.
     const auto hue = [](const ZoTestPixel& p) {
-        if (p.r > p.g && p.r > p.b) return kRed;
-        if (p.g > p.r && p.g > p.b) return kGreen;
-        if (p.b > p.r && p.b > p.g) return kBlue;
-        return kBlack;
+        if (p.r > p.g && p.r > p.b) return kFrameRed;
+        if (p.g > p.r && p.g > p.b) return kFrameGreen;
+        if (p.b > p.r && p.b > p.g) return kFrameBlue;
+        return kFrameBlack;
     };
     for (const auto& p : probes) {
         EXPECT_EQ(p.colour, hue(mGL.ReadPixel2D(p.x, p.y))) << p.where << " at " << p.x << ", " << p.y;

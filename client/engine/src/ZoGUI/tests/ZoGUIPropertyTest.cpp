@@ -21,7 +21,7 @@ namespace {
 
 using ZoGUIPropertyTest = ZoGUITest;
 
-std::string XmlOf(ZoGUIControl* c) {
+std::string PropertyXmlOf(ZoGUIControl* c) {
     TiXmlElement root("ZoGUIPanel");
     c->SaveXmlProperty(&root);
     c->SaveXmlChildren(&root);
@@ -86,7 +86,7 @@ TEST_F(ZoGUIPropertyTest, EveryBasePropertySurvivesXmlBinaryXml) {
     ZoGUIPanel source;
     FillAll(&source);
     source.AddChild(MakePanel("kid", 1, 2, 3, 4), true);
-    const std::string first = XmlOf(&source);
+    const std::string first = PropertyXmlOf(&source);
 
     ZoGUIPanel* fromXml = FromXml(first);
     ZoMemStream bytes;
@@ -96,7 +96,7 @@ TEST_F(ZoGUIPropertyTest, EveryBasePropertySurvivesXmlBinaryXml) {
     ASSERT_TRUE(fromBin.LoadBinProperty(&bytes));
     ASSERT_TRUE(fromBin.LoadBinChildren(&bytes));
     EXPECT_EQ(bytes.mBytes.size(), bytes.mPos);
-    EXPECT_EQ(first, XmlOf(&fromBin));
+    EXPECT_EQ(first, PropertyXmlOf(&fromBin));
     EXPECT_EQ(fromBin.mRenderSZ, fromBin.mClientSZ);
     ASSERT_EQ(1u, fromBin.mFireAnimList.size());
     EXPECT_EQ(uint32_t(ZoGUIEvent_MouseClick), fromBin.mFireAnimList.front()->mFireEvent);
@@ -167,7 +167,7 @@ TEST_F(ZoGUIPropertyTest, MissingElementsTakeDefaultsAndEmptyListsWriteNothing) 
     EXPECT_EQ(ZoObjectNEK::kInvalidID, p->mID);
     EXPECT_TRUE(p->mVisible);
     EXPECT_EQ("", p->mName);
-    const std::string saved = XmlOf(p);
+    const std::string saved = PropertyXmlOf(p);
     EXPECT_NE(std::string::npos, saved.find("ID=\"4294967295\""));
     EXPECT_EQ(std::string::npos, saved.find("BackFrameRoot"));
     EXPECT_EQ(std::string::npos, saved.find("FireAnimList"));
@@ -200,7 +200,7 @@ TEST_F(ZoGUIPropertyTest, LinkedControlsTakeTheTemplateAndKeepTheirOwnInstanceVa
     EXPECT_TRUE(linked->mChildren.front()->mTemplateLink);
 
     // Saved linked, it keeps only its instance values; a template change shows after reload.
-    const std::string saved = XmlOf(linked);
+    const std::string saved = PropertyXmlOf(linked);
     EXPECT_EQ(std::string::npos, saved.find("<Color"));
     EXPECT_EQ(std::string::npos, saved.find("Children"));
     ZoGUIPanel::sGetTemplate("Box")->mColor = ZoColor(0, 0, 1, 1);

@@ -11,13 +11,13 @@
 
 namespace {
 
-GLint GetInt(GLenum name) {
+GLint CacheGetInt(GLenum name) {
     GLint value = 0;
     glGetIntegerv(name, &value);
     return value;
 }
 
-GLint TexParameter(GLenum name) {
+GLint CacheTexParameter(GLenum name) {
     GLint value = 0;
     glGetTexParameteriv(GL_TEXTURE_2D, name, &value);
     return value;
@@ -55,13 +55,13 @@ TEST_F(ZoGLStateCacheTest, GLHoldsWhatEachSetterAskedForAfterEveryChange) {
     for (const auto& r : textureRows) {
         property.SetStage(r.texture, r.filter, r.wrap);
         property.SetGLState();
-        EXPECT_EQ(GL_TEXTURE0, GetInt(GL_ACTIVE_TEXTURE)) << row;
-        EXPECT_EQ(r.texture ? GLint(r.texture->mGLName) : 0, GetInt(GL_TEXTURE_BINDING_2D)) << row;
+        EXPECT_EQ(GL_TEXTURE0, CacheGetInt(GL_ACTIVE_TEXTURE)) << row;
+        EXPECT_EQ(r.texture ? GLint(r.texture->mGLName) : 0, CacheGetInt(GL_TEXTURE_BINDING_2D)) << row;
         if (r.texture) {
-            EXPECT_EQ(r.glFilter, TexParameter(GL_TEXTURE_MIN_FILTER)) << row;
-            EXPECT_EQ(r.glFilter, TexParameter(GL_TEXTURE_MAG_FILTER)) << row;
-            EXPECT_EQ(r.glWrap, TexParameter(GL_TEXTURE_WRAP_S)) << row;
-            EXPECT_EQ(r.glWrap, TexParameter(GL_TEXTURE_WRAP_T)) << row;
+            EXPECT_EQ(r.glFilter, CacheTexParameter(GL_TEXTURE_MIN_FILTER)) << row;
+            EXPECT_EQ(r.glFilter, CacheTexParameter(GL_TEXTURE_MAG_FILTER)) << row;
+            EXPECT_EQ(r.glWrap, CacheTexParameter(GL_TEXTURE_WRAP_S)) << row;
+            EXPECT_EQ(r.glWrap, CacheTexParameter(GL_TEXTURE_WRAP_T)) << row;
         }
         ++row;
     }
@@ -81,7 +81,7 @@ TEST_F(ZoGLStateCacheTest, GLHoldsWhatEachSetterAskedForAfterEveryChange) {
         blend.mSrcMode = blend.mDstMode = r.mode;
         blend.SetGLState();
         EXPECT_EQ(r.enabled, bool(glIsEnabled(GL_BLEND))) << r.mode;
-        EXPECT_EQ(r.source, GetInt(GL_BLEND_SRC_RGB)) << r.mode;
+        EXPECT_EQ(r.source, CacheGetInt(GL_BLEND_SRC_RGB)) << r.mode;
     }
 
     ZoShaderProgram* first = ZoMakeTestProgram(DefaultVS, DefaultPS_Vtx);
@@ -89,9 +89,9 @@ TEST_F(ZoGLStateCacheTest, GLHoldsWhatEachSetterAskedForAfterEveryChange) {
     for (ZoShaderProgram* program : {first, first, second, first}) {
         program->DoBind();
         program->DoBind();
-        EXPECT_EQ(GLint(program->GetGLName()), GetInt(GL_CURRENT_PROGRAM));
+        EXPECT_EQ(GLint(program->GetGLName()), CacheGetInt(GL_CURRENT_PROGRAM));
         program->UnBind();
-        EXPECT_EQ(GLint(program->GetGLName()), GetInt(GL_CURRENT_PROGRAM)) << "kept for the next draw";
+        EXPECT_EQ(GLint(program->GetGLName()), CacheGetInt(GL_CURRENT_PROGRAM)) << "kept for the next draw";
     }
     first->DeleteThis();
     second->DeleteThis();
@@ -120,18 +120,18 @@ TEST_F(ZoGLStateCacheTest, AForgottenTextureNameGetsItsParametersSetAgain) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     ZoGLStateCache::ForgetTexture(texture.mGLName);
     property.SetGLState();
-    EXPECT_EQ(GLint(texture.mGLName), GetInt(GL_TEXTURE_BINDING_2D));
-    EXPECT_EQ(GL_LINEAR, TexParameter(GL_TEXTURE_MIN_FILTER));
-    EXPECT_EQ(GL_CLAMP_TO_EDGE, TexParameter(GL_TEXTURE_WRAP_S));
+    EXPECT_EQ(GLint(texture.mGLName), CacheGetInt(GL_TEXTURE_BINDING_2D));
+    EXPECT_EQ(GL_LINEAR, CacheTexParameter(GL_TEXTURE_MIN_FILTER));
+    EXPECT_EQ(GL_CLAMP_TO_EDGE, CacheTexParameter(GL_TEXTURE_WRAP_S));
 
     // Deleting the texture unbinds it in GL; binding a new one must reach GL.
     texture.DeleteGLTexture();
-    EXPECT_EQ(0, GetInt(GL_TEXTURE_BINDING_2D));
+    EXPECT_EQ(0, CacheGetInt(GL_TEXTURE_BINDING_2D));
     EmptyTexture other;
     property.SetStage(&other, 1, 0);
     property.SetGLState();
-    EXPECT_EQ(GLint(other.mGLName), GetInt(GL_TEXTURE_BINDING_2D));
-    EXPECT_EQ(GL_LINEAR, TexParameter(GL_TEXTURE_MIN_FILTER));
+    EXPECT_EQ(GLint(other.mGLName), CacheGetInt(GL_TEXTURE_BINDING_2D));
+    EXPECT_EQ(GL_LINEAR, CacheTexParameter(GL_TEXTURE_MIN_FILTER));
 }
 
 // A state changed round the cache is set again once the cache is told.
@@ -145,5 +145,5 @@ TEST_F(ZoGLStateCacheTest, InvalidateLetsTheNextSetterReachGL) {
     ZoGLStateCache::SetBlend(true);
     ZoGLStateCache::SetUnpackAlignment(1);
     EXPECT_TRUE(glIsEnabled(GL_BLEND));
-    EXPECT_EQ(1, GetInt(GL_UNPACK_ALIGNMENT));
+    EXPECT_EQ(1, CacheGetInt(GL_UNPACK_ALIGNMENT));
 }

@@ -30,7 +30,7 @@ std::vector<uint8_t> MakeDds(const Dds& d) {
     return w.Bytes(d.data).mBytes;
 }
 
-std::vector<uint8_t> Sequence(size_t n) {
+std::vector<uint8_t> DdsSequence(size_t n) {
     std::vector<uint8_t> v(n);
     for (size_t i = 0; i < n; ++i) v[i] = uint8_t(i + 1);
     return v;
@@ -47,7 +47,7 @@ TEST_F(ZoImageReaderDDSTest, ReadsLevelsAsTheyLie) {
     Dds d;
     d.mipMapCount = 3;
     d.caps = 0x401008;
-    d.data = Sequence((8 + 2 + 1) * 4);
+    d.data = DdsSequence((8 + 2 + 1) * 4);
     ZoPixelBuffer* buf = Read(MakeDds(d));
     ASSERT_NE(nullptr, buf);
     EXPECT_EQ(ZoPixelFormat::RGBA8888, buf->mFormat.mFormat);
@@ -66,7 +66,7 @@ TEST_F(ZoImageReaderDDSTest, CubeMapHasSixFacesAndBitCountsPickFormats) {
     d.bitCount = 8;
     d.caps = 0x1008;
     d.caps2 = 0x200 | 0xFC00;
-    d.data = Sequence(6 * 4);
+    d.data = DdsSequence(6 * 4);
     ZoPixelBuffer* buf = Read(MakeDds(d));
     ASSERT_NE(nullptr, buf);
     EXPECT_EQ(ZoPixelFormat::L8, buf->mFormat.mFormat);

@@ -12,9 +12,9 @@
 
 namespace {
 
-const ZoTestPixel kBlack = {0, 0, 0, 255};
-const ZoTestPixel kRed = {255, 0, 0, 255};
-const ZoTestPixel kGreen = {0, 255, 0, 255};
+const ZoTestPixel kMeshBlack = {0, 0, 0, 255};
+const ZoTestPixel kMeshRed = {255, 0, 0, 255};
+const ZoTestPixel kMeshGreen = {0, 255, 0, 255};
 
 // Positions given straight in clip space: no "matrixMVP" uniform.
 const char* const kClipSpaceVS =
@@ -184,13 +184,13 @@ TEST_F(ZoMeshTest, AQuadLandsOnItsPixelsIndexedOrNot) {
         scene.mesh->Render();
         SaveViewForPeople(indexed ? "mesh_quad_indexed" : "mesh_quad_arrays");
         // Pixels (10..39, 20..29) from the top left are red, their neighbours black.
-        EXPECT_EQ(kRed, mGL.ReadPixel2D(10, 20)) << indexed;
-        EXPECT_EQ(kRed, mGL.ReadPixel2D(39, 29)) << indexed;
-        EXPECT_EQ(kRed, mGL.ReadPixel2D(25, 25)) << indexed;
-        EXPECT_EQ(kBlack, mGL.ReadPixel2D(9, 20)) << indexed;
-        EXPECT_EQ(kBlack, mGL.ReadPixel2D(40, 29)) << indexed;
-        EXPECT_EQ(kBlack, mGL.ReadPixel2D(10, 19)) << indexed;
-        EXPECT_EQ(kBlack, mGL.ReadPixel2D(39, 30)) << indexed;
+        EXPECT_EQ(kMeshRed, mGL.ReadPixel2D(10, 20)) << indexed;
+        EXPECT_EQ(kMeshRed, mGL.ReadPixel2D(39, 29)) << indexed;
+        EXPECT_EQ(kMeshRed, mGL.ReadPixel2D(25, 25)) << indexed;
+        EXPECT_EQ(kMeshBlack, mGL.ReadPixel2D(9, 20)) << indexed;
+        EXPECT_EQ(kMeshBlack, mGL.ReadPixel2D(40, 29)) << indexed;
+        EXPECT_EQ(kMeshBlack, mGL.ReadPixel2D(10, 19)) << indexed;
+        EXPECT_EQ(kMeshBlack, mGL.ReadPixel2D(39, 30)) << indexed;
         GLint current = -1;
         glGetIntegerv(GL_CURRENT_PROGRAM, &current);
         EXPECT_EQ(GLint(mProgram->GetGLName()), current) << "kept for the next draw";
@@ -205,10 +205,10 @@ TEST_F(ZoMeshTest, FinalMatrixMovesTheMesh) {
     scene.mesh->mLocalTransform.SetScale(ZoVector3(2, 1, 1));
     scene.mesh->Update(0.0f);
     scene.mesh->Render();
-    EXPECT_EQ(kGreen, mGL.ReadPixel2D(40, 30));
-    EXPECT_EQ(kGreen, mGL.ReadPixel2D(55, 37));
-    EXPECT_EQ(kBlack, mGL.ReadPixel2D(56, 37));
-    EXPECT_EQ(kBlack, mGL.ReadPixel2D(2, 2));
+    EXPECT_EQ(kMeshGreen, mGL.ReadPixel2D(40, 30));
+    EXPECT_EQ(kMeshGreen, mGL.ReadPixel2D(55, 37));
+    EXPECT_EQ(kMeshBlack, mGL.ReadPixel2D(56, 37));
+    EXPECT_EQ(kMeshBlack, mGL.ReadPixel2D(2, 2));
 }
 
 TEST_F(ZoMeshTest, SubmeshesDrawTheirOwnRegions) {
@@ -228,9 +228,9 @@ TEST_F(ZoMeshTest, SubmeshesDrawTheirOwnRegions) {
         ref->SetRegionIndex(1, 1);
     }
     scene.mesh->Render();
-    EXPECT_EQ(kRed, mGL.ReadPixel2D(5, 5));
-    EXPECT_EQ(kGreen, mGL.ReadPixel2D(35, 35));
-    EXPECT_EQ(kBlack, mGL.ReadPixel2D(20, 20));
+    EXPECT_EQ(kMeshRed, mGL.ReadPixel2D(5, 5));
+    EXPECT_EQ(kMeshGreen, mGL.ReadPixel2D(35, 35));
+    EXPECT_EQ(kMeshBlack, mGL.ReadPixel2D(20, 20));
 }
 
 TEST_F(ZoMeshTest, NoSubmeshesBindsAndUnbindsButDrawsNothing) {
@@ -242,7 +242,7 @@ TEST_F(ZoMeshTest, NoSubmeshesBindsAndUnbindsButDrawsNothing) {
     GLint current = -1;
     glGetIntegerv(GL_CURRENT_PROGRAM, &current);
     EXPECT_EQ(GLint(mProgram->GetGLName()), current);
-    EXPECT_EQ(kBlack, mGL.ReadPixel2D(32, 32));
+    EXPECT_EQ(kMeshBlack, mGL.ReadPixel2D(32, 32));
 }
 
 TEST_F(ZoMeshTest, AProgramWithoutMatrixDrawsInClipSpace) {
@@ -258,8 +258,8 @@ TEST_F(ZoMeshTest, AProgramWithoutMatrixDrawsInClipSpace) {
     ZoBuildScene(scene, vertices, ZoQuadIndices(), program);
     scene.mesh->Render();
     EXPECT_EQ(nullptr, program->GetUniform("matrixMVP"));
-    EXPECT_EQ(kGreen, mGL.ReadPixel2D(5, 60));
-    EXPECT_EQ(kBlack, mGL.ReadPixel2D(40, 5));
+    EXPECT_EQ(kMeshGreen, mGL.ReadPixel2D(5, 60));
+    EXPECT_EQ(kMeshBlack, mGL.ReadPixel2D(40, 5));
     program->DeleteThis();
     EXPECT_EQ(0u, ZoTestGLContext::TakeGLError());
 }
@@ -277,7 +277,7 @@ TEST_F(ZoMeshTest, PropertiesApplyBeforeDrawingAndStay) {
     scene.mesh->SetProperty(ZoProperty::kCull, cull);
     scene.mesh->Render();
     EXPECT_TRUE(mGL.ReadPixel2D(10, 10).Near(ZoTestPixel{127, 128, 0, 191}, 2));
-    EXPECT_EQ(kRed, mGL.ReadPixel2D(40, 10));
+    EXPECT_EQ(kMeshRed, mGL.ReadPixel2D(40, 10));
     // Nothing is reset after drawing.
     EXPECT_TRUE(glIsEnabled(GL_BLEND));
     EXPECT_FALSE(glIsEnabled(GL_CULL_FACE));
@@ -299,7 +299,7 @@ TEST_F(ZoMeshTest, DepthPropertyKeepsNearerContent) {
     }
     nearScene.mesh->Render();
     farScene.mesh->Render();
-    EXPECT_EQ(kGreen, mGL.ReadPixel2D(32, 32));
+    EXPECT_EQ(kMeshGreen, mGL.ReadPixel2D(32, 32));
     glDisable(GL_DEPTH_TEST);
 }
 
@@ -311,11 +311,11 @@ TEST_F(ZoMeshTest, ScissorBoxClipsTheDrawing) {
     ZoRender::sInstance->SetScissor(8, 8, 16, 4);
     scene.mesh->Render();
     glDisable(GL_SCISSOR_TEST);
-    EXPECT_EQ(kRed, mGL.ReadPixel2D(8, 55));
-    EXPECT_EQ(kRed, mGL.ReadPixel2D(23, 52));
-    EXPECT_EQ(kBlack, mGL.ReadPixel2D(24, 52));
-    EXPECT_EQ(kBlack, mGL.ReadPixel2D(8, 51));
-    EXPECT_EQ(kBlack, mGL.ReadPixel2D(8, 56));
+    EXPECT_EQ(kMeshRed, mGL.ReadPixel2D(8, 55));
+    EXPECT_EQ(kMeshRed, mGL.ReadPixel2D(23, 52));
+    EXPECT_EQ(kMeshBlack, mGL.ReadPixel2D(24, 52));
+    EXPECT_EQ(kMeshBlack, mGL.ReadPixel2D(8, 51));
+    EXPECT_EQ(kMeshBlack, mGL.ReadPixel2D(8, 56));
 }
 
 TEST_F(ZoMeshTest, InvisibleMeshAndMissingPiecesDrawNothing) {
@@ -323,22 +323,22 @@ TEST_F(ZoMeshTest, InvisibleMeshAndMissingPiecesDrawNothing) {
     ZoBuildScene(scene, ZoRectVertices(0, 0, 64, 64, 255, 0, 0, 255), ZoQuadIndices(), mProgram);
     scene.mesh->SetVisible(false);
     scene.mesh->Render();
-    EXPECT_EQ(kBlack, mGL.ReadPixel2D(32, 32));
+    EXPECT_EQ(kMeshBlack, mGL.ReadPixel2D(32, 32));
     scene.mesh->SetVisible(true);
 
     // No program.
     scene.mesh->SetProgram(nullptr);
     scene.mesh->Render();
-    EXPECT_EQ(kBlack, mGL.ReadPixel2D(32, 32));
+    EXPECT_EQ(kMeshBlack, mGL.ReadPixel2D(32, 32));
     scene.mesh->SetProgram(mProgram);
 
     // An index region past the index buffer.
     scene.indices->GetRegions()[0] = ZoMBuffer::Region{4, 6};
     scene.mesh->Render();
-    EXPECT_EQ(kBlack, mGL.ReadPixel2D(32, 32));
+    EXPECT_EQ(kMeshBlack, mGL.ReadPixel2D(32, 32));
     scene.indices->GetRegions()[0] = ZoMBuffer::Region{0, 6};
     scene.mesh->Render();
-    EXPECT_EQ(kRed, mGL.ReadPixel2D(32, 32));
+    EXPECT_EQ(kMeshRed, mGL.ReadPixel2D(32, 32));
     EXPECT_STREQ("ZoMesh", scene.mesh->GetRTTI()->GetName());
     EXPECT_EQ(&ZoRenderObject::sRTTI, scene.mesh->GetRTTI()->GetBase());
 }
@@ -352,8 +352,8 @@ TEST_F(ZoMeshTest, LinePrimitiveAndChildrenDrawAfterTheMesh) {
                  ZoMesh::LINES);
     parent.mesh->AddChild(child.mesh);
     parent.mesh->Render();
-    EXPECT_EQ(kGreen, mGL.ReadPixel2D(20, 40));
-    EXPECT_EQ(kRed, mGL.ReadPixel2D(20, 38));
+    EXPECT_EQ(kMeshGreen, mGL.ReadPixel2D(20, 40));
+    EXPECT_EQ(kMeshRed, mGL.ReadPixel2D(20, 38));
     EXPECT_EQ(uint32_t(GL_POINTS), ZoMesh::PrimitiveToGL(9));
     EXPECT_EQ(uint32_t(GL_LINE_STRIP), ZoMesh::PrimitiveToGL(ZoMesh::LINE_STRIP));
     // The parent owns the child now.

@@ -12,7 +12,7 @@
 
 namespace {
 
-GLint GetInt(GLenum name) {
+GLint PropertyGetInt(GLenum name) {
     GLint value = 0;
     glGetIntegerv(name, &value);
     return value;
@@ -29,7 +29,7 @@ public:
     bool RecreateGLTexture() override { return false; }
 };
 
-GLint TexParameter(GLenum name) {
+GLint PropertyTexParameter(GLenum name) {
     GLint value = 0;
     glGetTexParameteriv(GL_TEXTURE_2D, name, &value);
     return value;
@@ -91,8 +91,8 @@ TEST_F(ZoPropertyTest, BlendModesMapToFactorsOnEachSide) {
         alpha.mDstMode = row.mode;
         alpha.SetGLState();
         EXPECT_TRUE(glIsEnabled(GL_BLEND));
-        EXPECT_EQ(GLint(row.source), GetInt(GL_BLEND_SRC_RGB)) << row.mode;
-        EXPECT_EQ(GLint(row.destination), GetInt(GL_BLEND_DST_RGB)) << row.mode;
+        EXPECT_EQ(GLint(row.source), PropertyGetInt(GL_BLEND_SRC_RGB)) << row.mode;
+        EXPECT_EQ(GLint(row.destination), PropertyGetInt(GL_BLEND_DST_RGB)) << row.mode;
     }
 }
 
@@ -104,8 +104,8 @@ TEST_F(ZoPropertyTest, DisabledBlendingSetsNoBlendFunction) {
     alpha.mDstMode = 0;
     alpha.SetGLState();
     EXPECT_FALSE(glIsEnabled(GL_BLEND));
-    EXPECT_EQ(GL_ONE, GetInt(GL_BLEND_SRC_RGB));
-    EXPECT_EQ(GL_ONE, GetInt(GL_BLEND_DST_RGB));
+    EXPECT_EQ(GL_ONE, PropertyGetInt(GL_BLEND_SRC_RGB));
+    EXPECT_EQ(GL_ONE, PropertyGetInt(GL_BLEND_DST_RGB));
 }
 
 TEST_F(ZoPropertyTest, CullingModes) {
@@ -113,22 +113,22 @@ TEST_F(ZoPropertyTest, CullingModes) {
     cull.mMode = 0;
     cull.SetGLState();
     EXPECT_TRUE(glIsEnabled(GL_CULL_FACE));
-    EXPECT_EQ(GL_BACK, GetInt(GL_CULL_FACE_MODE));
-    EXPECT_EQ(GL_CW, GetInt(GL_FRONT_FACE));
+    EXPECT_EQ(GL_BACK, PropertyGetInt(GL_CULL_FACE_MODE));
+    EXPECT_EQ(GL_CW, PropertyGetInt(GL_FRONT_FACE));
     cull.mMode = 1;
     cull.SetGLState();
-    EXPECT_EQ(GL_CCW, GetInt(GL_FRONT_FACE));
+    EXPECT_EQ(GL_CCW, PropertyGetInt(GL_FRONT_FACE));
     // Mode 2 switches culling off and leaves the front face as it is.
     glFrontFace(GL_CW);
     cull.mMode = 2;
     cull.SetGLState();
     EXPECT_FALSE(glIsEnabled(GL_CULL_FACE));
-    EXPECT_EQ(GL_CW, GetInt(GL_FRONT_FACE));
+    EXPECT_EQ(GL_CW, PropertyGetInt(GL_FRONT_FACE));
     // Higher modes cull without touching the front face.
     cull.mMode = 3;
     cull.SetGLState();
     EXPECT_TRUE(glIsEnabled(GL_CULL_FACE));
-    EXPECT_EQ(GL_CW, GetInt(GL_FRONT_FACE));
+    EXPECT_EQ(GL_CW, PropertyGetInt(GL_FRONT_FACE));
 }
 
 TEST_F(ZoPropertyTest, DepthCompareModes) {
@@ -143,14 +143,14 @@ TEST_F(ZoPropertyTest, DepthCompareModes) {
         depth.mCompareMode = row.mode;
         depth.SetGLState();
         EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
-        EXPECT_EQ(GLint(row.function), GetInt(GL_DEPTH_FUNC)) << row.mode;
+        EXPECT_EQ(GLint(row.function), PropertyGetInt(GL_DEPTH_FUNC)) << row.mode;
     }
     // Mode 9 hands 0 to GL, which refuses it and keeps the last function.
     EXPECT_EQ(0u, ZoPropertyZ::CompareToGL(9));
     depth.mCompareMode = 9;
     depth.SetGLState();
     EXPECT_EQ(GLenum(GL_INVALID_ENUM), ZoTestGLContext::TakeGLError());
-    EXPECT_EQ(GL_GEQUAL, GetInt(GL_DEPTH_FUNC));
+    EXPECT_EQ(GL_GEQUAL, PropertyGetInt(GL_DEPTH_FUNC));
     depth.mEnabled = false;
     depth.SetGLState();
     EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
@@ -168,15 +168,15 @@ TEST_F(ZoPropertyTest, TexturePropertyBindsNothingWithoutATexture) {
 
     ZoPropertyT noStage;
     noStage.SetGLState();
-    EXPECT_EQ(GL_TEXTURE0, GetInt(GL_ACTIVE_TEXTURE));
-    EXPECT_EQ(0, GetInt(GL_TEXTURE_BINDING_2D));
+    EXPECT_EQ(GL_TEXTURE0, PropertyGetInt(GL_ACTIVE_TEXTURE));
+    EXPECT_EQ(0, PropertyGetInt(GL_TEXTURE_BINDING_2D));
 
     glBindTexture(GL_TEXTURE_2D, texture.mGLName);
     ZoGLStateCache::Invalidate();
     ZoPropertyT emptyStage;
     emptyStage.SetStage(nullptr, 1, 1);
     emptyStage.SetGLState();
-    EXPECT_EQ(0, GetInt(GL_TEXTURE_BINDING_2D));
+    EXPECT_EQ(0, PropertyGetInt(GL_TEXTURE_BINDING_2D));
 }
 
 TEST_F(ZoPropertyTest, TexturePropertyBindsWithFilterAndWrap) {
@@ -198,11 +198,11 @@ TEST_F(ZoPropertyTest, TexturePropertyBindsWithFilterAndWrap) {
     for (const auto& row : rows) {
         property.SetStage(&texture, row.filter, row.wrap);
         property.SetGLState();
-        EXPECT_EQ(GLint(texture.mGLName), GetInt(GL_TEXTURE_BINDING_2D));
-        EXPECT_EQ(row.mag, TexParameter(GL_TEXTURE_MAG_FILTER)) << row.filter;
-        EXPECT_EQ(row.min, TexParameter(GL_TEXTURE_MIN_FILTER)) << row.filter;
-        EXPECT_EQ(row.glWrap, TexParameter(GL_TEXTURE_WRAP_S)) << row.filter;
-        EXPECT_EQ(row.glWrap, TexParameter(GL_TEXTURE_WRAP_T)) << row.filter;
+        EXPECT_EQ(GLint(texture.mGLName), PropertyGetInt(GL_TEXTURE_BINDING_2D));
+        EXPECT_EQ(row.mag, PropertyTexParameter(GL_TEXTURE_MAG_FILTER)) << row.filter;
+        EXPECT_EQ(row.min, PropertyTexParameter(GL_TEXTURE_MIN_FILTER)) << row.filter;
+        EXPECT_EQ(row.glWrap, PropertyTexParameter(GL_TEXTURE_WRAP_S)) << row.filter;
+        EXPECT_EQ(row.glWrap, PropertyTexParameter(GL_TEXTURE_WRAP_T)) << row.filter;
     }
     EXPECT_EQ(0u, ZoTestGLContext::TakeGLError());
     EXPECT_EQ(0u, ZoPropertyT::FilterToGL(6));

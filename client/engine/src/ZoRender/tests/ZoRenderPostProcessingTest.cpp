@@ -36,7 +36,7 @@ struct QuadVertex {
     float x, y, z, u, v;
 };
 
-GLint GetInt(GLenum name) {
+GLint PostGetInt(GLenum name) {
     GLint value = 0;
     glGetIntegerv(name, &value);
     return value;
@@ -167,7 +167,7 @@ TEST_F(ZoRenderPostProcessingTest, DrawingBetweenBeginAndEndComesBackThroughTheS
     render->Clear(ZoRender::kClearColor, ZoColor(0.0f, 0.0f, 1.0f, 1.0f), 1.0f, 0);
 
     pass.Begin();
-    EXPECT_EQ(GLint(pass.GetRenderTexture()->GetFrameBuffer()), GetInt(GL_FRAMEBUFFER_BINDING));
+    EXPECT_EQ(GLint(pass.GetRenderTexture()->GetFrameBuffer()), PostGetInt(GL_FRAMEBUFFER_BINDING));
     ExpectViewport(0, 0, 48, 40);
     // Begin cleared the texture to transparent black.
     // Read back, as a photo is: what was drawn into the target is done.
@@ -186,7 +186,7 @@ TEST_F(ZoRenderPostProcessingTest, DrawingBetweenBeginAndEndComesBackThroughTheS
     EXPECT_EQ((ZoTestPixel{255, 0, 0, 255}), mGL.ReadPixelGL(2, 38));
     EXPECT_EQ((ZoTestPixel{0, 0, 0, 0}), mGL.ReadPixelGL(2, 18));
     pass.End();
-    EXPECT_EQ(GLint(ZoRenderTexture::kViewFramebuffer), GetInt(GL_FRAMEBUFFER_BINDING));
+    EXPECT_EQ(GLint(ZoRenderTexture::kViewFramebuffer), PostGetInt(GL_FRAMEBUFFER_BINDING));
     ExpectViewport(0, 0, 48, 40);
     // Nothing of it reached the view.
     EXPECT_EQ((ZoTestPixel{0, 0, 255, 255}), mGL.ReadPixel2D(2, 2));
@@ -212,7 +212,7 @@ TEST_F(ZoRenderPostProcessingTest, WithoutRenderTextureBeginAndEndChangeNothing)
     pass.mRenderTexture = nullptr;
     ZoRender::sInstance->SetViewport(3, 4, 5, 6);
     pass.Begin();
-    EXPECT_EQ(GLint(ZoRenderTexture::kViewFramebuffer), GetInt(GL_FRAMEBUFFER_BINDING));
+    EXPECT_EQ(GLint(ZoRenderTexture::kViewFramebuffer), PostGetInt(GL_FRAMEBUFFER_BINDING));
     ExpectViewport(3, 4, 5, 6);
     pass.End();
     ExpectViewport(3, 4, 5, 6);

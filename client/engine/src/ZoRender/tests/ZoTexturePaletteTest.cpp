@@ -18,7 +18,7 @@ using namespace zo_texture_test;
 
 namespace {
 
-constexpr uint32_t kNone = ZoTexturePalette::kInvalidIndex;
+constexpr uint32_t kNoIndex = ZoTexturePalette::kInvalidIndex;
 
 class ZoTexturePaletteTest : public ImageFolderGLTest {
 protected:
@@ -38,7 +38,7 @@ protected:
 TEST_F(ZoTexturePaletteTest, NamesMapToOneEntryAndOneTexture) {
     ZoTexturePalette palette(8);
     const uint32_t a = palette.GetTextureID(mFolder, "a", true, false);
-    ASSERT_NE(kNone, a);
+    ASSERT_NE(kNoIndex, a);
     ZoTexture* first = palette.GetTexture(a);
     ASSERT_NE(nullptr, first);
     EXPECT_EQ(a, first->mID);
@@ -57,7 +57,7 @@ TEST_F(ZoTexturePaletteTest, NamesMapToOneEntryAndOneTexture) {
     EXPECT_EQ(b, second->mID);
     EXPECT_EQ(PositionPixel(7, 7), ReadTexel(second->GetGLName(), 7, 7));
 
-    EXPECT_EQ(nullptr, palette.GetTexture(kNone));
+    EXPECT_EQ(nullptr, palette.GetTexture(kNoIndex));
     EXPECT_EQ(nullptr, palette.GetTexture(8)) << "past the palette";
     EXPECT_EQ(nullptr, palette.GetTexture(5)) << "an entry without a name";
     palette.DelTexture(99, true);
@@ -98,7 +98,7 @@ TEST_F(ZoTexturePaletteTest, FullPaletteAnswersNoIndex) {
     ZoTexturePalette palette(2);
     EXPECT_EQ(0u, palette.GetTextureID(mFolder, "a", false, false));
     EXPECT_EQ(1u, palette.GetTextureID(mFolder, "b", false, false));
-    EXPECT_EQ(kNone, palette.GetTextureID(mFolder, "c", true, false));
+    EXPECT_EQ(kNoIndex, palette.GetTextureID(mFolder, "c", true, false));
     EXPECT_EQ(2u, palette.mNameMap.size());
 
     palette.DelTextureAll();
@@ -129,7 +129,7 @@ TEST_F(ZoTexturePaletteTest, BlankTexturesTakeFreeSlotsWithoutNames) {
     ZoTexturePaletteEx palette(3);
     const uint32_t named = palette.GetTextureID(mFolder, "a", true, false);
     const uint32_t blank = palette.GetCommonTextureID(30, 20, ZoPixelFormat::RGBA8888);
-    ASSERT_NE(kNone, blank);
+    ASSERT_NE(kNoIndex, blank);
     EXPECT_NE(named, blank);
     ZoTexture* texture = palette.GetEntry(blank)->mTexture;
     ASSERT_NE(nullptr, texture);
@@ -149,9 +149,9 @@ TEST_F(ZoTexturePaletteTest, BlankTexturesTakeFreeSlotsWithoutNames) {
     palette.DelCommonTexture(blank);
     EXPECT_EQ(nullptr, palette.GetEntry(blank)->mTexture);
     EXPECT_FALSE(palette.mAllocator->IsUsed(blank));
-    EXPECT_NE(kNone, palette.GetCommonTextureID(4, 4, ZoPixelFormat::RGBA8888));
-    EXPECT_NE(kNone, palette.GetCommonTextureID(4, 4, ZoPixelFormat::RGBA8888));
-    EXPECT_EQ(kNone, palette.GetCommonTextureID(4, 4, ZoPixelFormat::RGBA8888));
+    EXPECT_NE(kNoIndex, palette.GetCommonTextureID(4, 4, ZoPixelFormat::RGBA8888));
+    EXPECT_NE(kNoIndex, palette.GetCommonTextureID(4, 4, ZoPixelFormat::RGBA8888));
+    EXPECT_EQ(kNoIndex, palette.GetCommonTextureID(4, 4, ZoPixelFormat::RGBA8888));
 }
 
 TEST_F(ZoTexturePaletteTest, SpriteCacheIsAPaletteOf1024) {
@@ -178,7 +178,7 @@ TEST_F(ZoTexturePaletteTest, DeferredDrawLoadsAreNotedOnceAndLoadedWithinAPixelB
 
     palette.SetDrawLoadsDeferred(true);
     EXPECT_FALSE(palette.DefersDrawLoad(c)) << "a loaded texture draws";
-    EXPECT_FALSE(palette.DefersDrawLoad(kNone));
+    EXPECT_FALSE(palette.DefersDrawLoad(kNoIndex));
     for (uint32_t index : {a, gone, b, a}) {
         EXPECT_TRUE(palette.DefersDrawLoad(index));
     }

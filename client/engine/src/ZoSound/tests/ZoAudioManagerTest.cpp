@@ -14,7 +14,7 @@ using namespace zo_sound_test;
 
 namespace {
 
-constexpr uint32_t kRate = 8000;
+constexpr uint32_t kManagerRate = 8000;
 
 class ZoAudioManagerTest : public ::testing::Test {
 protected:
@@ -28,10 +28,10 @@ protected:
 
     // A mono WAV of seconds of the triangle.
     std::string Wav(const std::string& name, double seconds) {
-        return mFolder.Write(name, SoundWriter::Wav16(Triangle(uint32_t(seconds * kRate)), 1, kRate));
+        return mFolder.Write(name, SoundWriter::Wav16(Triangle(uint32_t(seconds * kManagerRate)), 1, kManagerRate));
     }
 
-    LoopbackAudio mAudio{kRate};
+    LoopbackAudio mAudio{kManagerRate};
     TempFolder mFolder;
     ZoSFXManagerNew* mSFX = nullptr;
     ZoBGMManagerNew* mBGM = nullptr;
@@ -62,7 +62,7 @@ TEST_F(ZoAudioManagerTest, RegistrationByPath) {
 }
 
 TEST_F(ZoAudioManagerTest, TheTwoHundredFiftySixthRegistrationFails) {
-    const std::vector<uint8_t> wav = SoundWriter::Wav16(Triangle(16), 1, kRate);
+    const std::vector<uint8_t> wav = SoundWriter::Wav16(Triangle(16), 1, kManagerRate);
     for (int i = 1; i <= 255; ++i) {
         ASSERT_EQ(i, mSFX->AddSFX(mFolder.Write("s" + std::to_string(i) + ".wav", wav), 0));
     }
@@ -173,7 +173,7 @@ TEST_F(ZoAudioManagerTest, SoundsReadInTheBackgroundPlayAsSoundsReadAtOnce) {
 
     ASSERT_TRUE(mSFX->Play(fx, false));
     ASSERT_NE(nullptr, mSFX->mSounds[fx]->data);
-    EXPECT_EQ(uint32_t(kRate / 4 * 2), mSFX->mSounds[fx]->dataSize);
+    EXPECT_EQ(uint32_t(kManagerRate / 4 * 2), mSFX->mSounds[fx]->dataSize);
     EXPECT_EQ(ubxSoundStatePlaying, mSFX->GetState(fx));
     ASSERT_TRUE(mBGM->Play(music, false));
     EXPECT_EQ(nullptr, mBGM->mSounds[music]->data);
@@ -241,7 +241,7 @@ TEST(ZoAudioStartTest, WithoutADeviceAudioStaysReleasedAndShutDownLetsInitWorkAg
     ZoAudioManager::Init();
     ZoAudioLoader::Init();
     TempFolder folder;
-    const std::string path = folder.Write("fx.wav", SoundWriter::Wav16(Triangle(800), 1, kRate));
+    const std::string path = folder.Write("fx.wav", SoundWriter::Wav16(Triangle(800), 1, kManagerRate));
     ZoSFXManagerNew* sfx = ZoAudioManager::sInstance->mSFXManager;
     const int16_t id = sfx->AddSFX(path, 0);
     EXPECT_EQ(1, id);
@@ -252,7 +252,7 @@ TEST(ZoAudioStartTest, WithoutADeviceAudioStaysReleasedAndShutDownLetsInitWorkAg
     EXPECT_EQ(nullptr, ZoAudioLoader::sInstance);
 
     for (int round = 0; round < 2; ++round) {
-        LoopbackAudio audio(kRate);
+        LoopbackAudio audio(kManagerRate);
         ZoAudio::Init();
         sfx = ZoAudioManager::sInstance->mSFXManager;
         EXPECT_TRUE(sfx->Play(sfx->AddSFX(path, 0), false));
@@ -270,8 +270,8 @@ TEST(ZoAudioStartTest, AWorkerThatNeverReadStopsWithAudioAndTheNextStartReads) {
     } restore;
     ZoAudioLoader::sReadInBackground = true;
     TempFolder folder;
-    const std::string path = folder.Write("fx.wav", SoundWriter::Wav16(Triangle(800), 1, kRate));
-    LoopbackAudio audio(kRate);
+    const std::string path = folder.Write("fx.wav", SoundWriter::Wav16(Triangle(800), 1, kManagerRate));
+    LoopbackAudio audio(kManagerRate);
     ZoAudio::Init();
     EXPECT_EQ(0, ZoAudio::ShutDown());
     ZoAudio::Init();

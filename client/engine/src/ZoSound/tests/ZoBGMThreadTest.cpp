@@ -19,7 +19,7 @@ using namespace zo_sound_test;
 
 namespace {
 
-constexpr uint32_t kRate = 8000;
+constexpr uint32_t kBgmRate = 8000;
 
 class ZoBGMThreadTest : public ::testing::Test {
 protected:
@@ -39,19 +39,19 @@ protected:
         return mBGM->GetUpdatePasses() >= target;
     }
 
-    LoopbackAudio mAudio{kRate};
+    LoopbackAudio mAudio{kBgmRate};
     TempFolder mFolder;
     ZoBGMManagerNew* mBGM = nullptr;
 };
 
 TEST_F(ZoBGMThreadTest, ThreadRefillsAStreamPastItsFirstThreeSeconds) {
-    const std::vector<int16_t> samples = Triangle(kRate * 6);
-    const int16_t id = mBGM->AddBGM(mFolder.Write("music.wav", SoundWriter::Wav16(samples, 1, kRate)), 1);
+    const std::vector<int16_t> samples = Triangle(kBgmRate * 6);
+    const int16_t id = mBGM->AddBGM(mFolder.Write("music.wav", SoundWriter::Wav16(samples, 1, kBgmRate)), 1);
     ASSERT_TRUE(mBGM->Play(id, false));
     std::vector<int16_t> mixed;
     // Two seconds at a time: the thread refills the two spent buffers while one is still queued;
     // the last step runs past the end.
-    for (uint32_t frames : {kRate * 2, kRate * 2, kRate * 9 / 4}) {
+    for (uint32_t frames : {kBgmRate * 2, kBgmRate * 2, kBgmRate * 9 / 4}) {
         const std::vector<int16_t> part = mAudio.Render(frames);
         mixed.insert(mixed.end(), part.begin(), part.end());
         ASSERT_TRUE(WaitForFreshPass());
@@ -68,11 +68,13 @@ TEST_F(ZoBGMThreadTest, ThreadRefillsAStreamPastItsFirstThreeSeconds) {
 // before it starts holds it back until the resume; a stop drops it.
 TEST_F(ZoBGMThreadTest, MusicDecodedAheadStartsAtTheNextUpdateAndSoundsTheSame) {
     const int16_t id = mBGM->AddBGM(
-        mFolder.Write("m.ogg", SoundWriter::Ogg(SoundWriter::Sine(330, kRate, kRate * 5 / 2, 2, 0.4), 2, kRate)), 1);
+        mFolder.Write("m.ogg",
+                      SoundWriter::Ogg(SoundWriter::Sine(330, kBgmRate, kBgmRate * 5 / 2, 2, 0.4), 2, kBgmRate)),
+        1);
     ASSERT_GT(id, 0);
     // A first play at once, so that both plays compared below find the device as it then is.
     ASSERT_TRUE(mBGM->Play(id, false));
-    mAudio.Render(kRate * 2);
+    mAudio.Render(kBgmRate * 2);
     mBGM->StopAll();
 
     struct Restore {
@@ -92,12 +94,12 @@ TEST_F(ZoBGMThreadTest, MusicDecodedAheadStartsAtTheNextUpdateAndSoundsTheSame) 
     startWhenDecoded();
     ASSERT_FALSE(mBGM->IsStartPending());
     EXPECT_EQ(ubxSoundStatePlaying, channel->GetState());
-    const std::vector<int16_t> ahead = mAudio.Render(kRate * 2);
+    const std::vector<int16_t> ahead = mAudio.Render(kBgmRate * 2);
     mBGM->StopAll();
     // Played again at once: a render of the same music matches sample for sample but for rounding.
     ZoAudioLoader::sReadInBackground = false;
     ASSERT_TRUE(mBGM->Play(id, false));
-    const std::vector<int16_t> atOnceAgain = mAudio.Render(kRate * 2);
+    const std::vector<int16_t> atOnceAgain = mAudio.Render(kBgmRate * 2);
     mBGM->StopAll();
     ZoAudioLoader::sReadInBackground = true;
     ASSERT_EQ(atOnceAgain.size(), ahead.size());
@@ -123,11 +125,12 @@ TEST_F(ZoBGMThreadTest, MusicDecodedAheadStartsAtTheNextUpdateAndSoundsTheSame) 
 
 TEST_F(ZoBGMThreadTest, MainThreadPlaysPausesStopsAndVolumesAgainstTheRefills) {
     std::vector<int16_t> ids;
-    ids.push_back(mBGM->AddBGM(mFolder.Write("a.wav", SoundWriter::Wav16(Triangle(kRate * 4), 1, kRate)), 1));
-    ids.push_back(mBGM->AddBGM(mFolder.Write("b.wav", SoundWriter::Wav16(Triangle(kRate * 3 / 2), 1, kRate)), 1));
+    ids.push_back(mBGM->AddBGM(mFolder.Write("a.wav", SoundWriter::Wav16(Triangle(kBgmRate * 4), 1, kBgmRate)), 1));
+    ids.push_back(mBGM->AddBGM(mFolder.Write("b.wav", SoundWriter::Wav16(Triangle(kBgmRate * 3 / 2), 1, kBgmRate)), 1));
     ids.push_back(mBGM->AddBGM(
-        mFolder.Write("c.ogg", SoundWriter::Ogg(SoundWriter::Sine(330, kRate, kRate * 2, 2, 0.4), 2, kRate)), 1));
-    ids.push_back(mBGM->AddBGM(mFolder.Write("d.ogg", SoundWriter::Ogg({}, 1, kRate)), 1));
+        mFolder.Write("c.ogg", SoundWriter::Ogg(SoundWriter::Sine(330, kBgmRate, kBgmRate * 2, 2, 0.4), 2, kBgmRate)),
+        1));
+    ids.push_back(mBGM->AddBGM(mFolder.Write("d.ogg", SoundWriter::Ogg({}, 1, kBgmRate)), 1));
     for (int16_t id : ids) ASSERT_GT(id, 0);
 
     unsigned seed = 19;
@@ -160,7 +163,7 @@ TEST_F(ZoBGMThreadTest, MainThreadPlaysPausesStopsAndVolumesAgainstTheRefills) {
                 mBGM->Resume(id);
                 break;
             default:
-                mAudio.Render(kRate / 2);
+                mAudio.Render(kBgmRate / 2);
                 break;
         }
         mBGM->GetVolumn(id);
@@ -168,9 +171,9 @@ TEST_F(ZoBGMThreadTest, MainThreadPlaysPausesStopsAndVolumesAgainstTheRefills) {
     EXPECT_GE(mBGM->GetUpdatePasses(), until);
     // Still in order afterwards: a stream plays from its start and runs on with the thread.
     ASSERT_TRUE(mBGM->Play(ids[0], true));
-    mAudio.Render(kRate * 2);
+    mAudio.Render(kBgmRate * 2);
     ASSERT_TRUE(WaitForFreshPass());
-    mAudio.Render(kRate * 2);
+    mAudio.Render(kBgmRate * 2);
     EXPECT_EQ(ubxSoundStatePlaying, mBGM->mCache->GetSlot(0)->GetState());
 }
 

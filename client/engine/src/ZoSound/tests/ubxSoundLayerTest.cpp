@@ -18,7 +18,7 @@ using namespace zo_sound_test;
 
 namespace {
 
-constexpr uint32_t kRate = 8000;
+constexpr uint32_t kLayerRate = 8000;
 // Largest difference between a mixed sample and the scaled input that still counts as the same
 // sound; a gap or a skip of even one frame of the triangle is several times larger.
 constexpr double kMixTolerance = 40.0;
@@ -28,11 +28,11 @@ _ubxSoundInfo WholeInfo(std::vector<int16_t>& samples) {
     _ubxSoundInfo info;
     info.data = reinterpret_cast<uint8_t*>(samples.data());
     info.dataSize = uint32_t(samples.size() * 2);
-    info.frequency = kRate;
+    info.frequency = kLayerRate;
     info.format = ubxSoundFormatMono16;
     info.bits = 16;
     info.channels = 1;
-    info.byteRate = kRate * 2;
+    info.byteRate = kLayerRate * 2;
     info.id = 1;
     return info;
 }
@@ -75,8 +75,8 @@ protected:
     // thread does; returns everything mixed.
     std::vector<int16_t> PlayFor(double seconds) {
         std::vector<int16_t> mixed;
-        const size_t step = kRate / 4;
-        for (size_t done = 0; done < size_t(seconds * kRate); done += step) {
+        const size_t step = kLayerRate / 4;
+        for (size_t done = 0; done < size_t(seconds * kLayerRate); done += step) {
             const std::vector<int16_t> part = mAudio.Render(step);
             mixed.insert(mixed.end(), part.begin(), part.end());
             ubxSoundUpdateBuffer(mChannel);
@@ -91,7 +91,7 @@ protected:
         return true;
     }
 
-    LoopbackAudio mAudio{kRate};
+    LoopbackAudio mAudio{kLayerRate};
     TempFolder mFolder;
     ubxSoundChannel* mChannel = nullptr;
 };
@@ -103,7 +103,7 @@ TEST_F(ubxSoundLayerTest, WholeSoundEndsAfterItsLengthAndLoopsWithTheSourcesOwnL
     if (!SanitizerBuild::kAddressSanitizer) {
         EXPECT_GT(ubxSoundReleasedPoolBytes(), size_t(1) << 20);
     }
-    std::vector<int16_t> samples = Triangle(kRate / 2);
+    std::vector<int16_t> samples = Triangle(kLayerRate / 2);
     _ubxSoundInfo info = WholeInfo(samples);
     EXPECT_EQ(ubxSoundStateNone, ubxSoundGetState(mChannel));
     EXPECT_EQ(nullptr, ubxSoundGetCurrentInfo(mChannel));
@@ -130,17 +130,17 @@ TEST_F(ubxSoundLayerTest, WholeSoundEndsAfterItsLengthAndLoopsWithTheSourcesOwnL
 }
 
 TEST_F(ubxSoundLayerTest, PauseHoldsThePlaceAndPlayResumes) {
-    std::vector<int16_t> samples = Triangle(kRate);
+    std::vector<int16_t> samples = Triangle(kLayerRate);
     _ubxSoundInfo info = WholeInfo(samples);
     ubxSoundPrepareChannel(mChannel, &info);
     ubxSoundChannelPlay(mChannel, false);
-    mAudio.Render(kRate / 2);
+    mAudio.Render(kLayerRate / 2);
     ASSERT_EQ(0, ubxSoundChannelPause(mChannel));
     EXPECT_EQ(ubxSoundStatePaused, ubxSoundGetState(mChannel));
-    mAudio.Render(kRate * 2);
+    mAudio.Render(kLayerRate * 2);
     EXPECT_EQ(ubxSoundStatePaused, ubxSoundGetState(mChannel));
     ubxSoundChannelPlay(mChannel, false);
-    mAudio.Render(kRate / 2 - 50);
+    mAudio.Render(kLayerRate / 2 - 50);
     EXPECT_EQ(ubxSoundStatePlaying, ubxSoundGetState(mChannel));
     mAudio.Render(100);
     EXPECT_EQ(ubxSoundStateStopped, ubxSoundGetState(mChannel));
@@ -157,7 +157,7 @@ TEST_F(ubxSoundLayerTest, ChannelWithoutSourceRefusesAndReportsNothing) {
     EXPECT_EQ(ubxSoundStateNone, ubxSoundGetState(nullptr));
     EXPECT_EQ(nullptr, ubxSoundGetCurrentInfo(nullptr));
 
-    std::vector<int16_t> samples = Triangle(kRate);
+    std::vector<int16_t> samples = Triangle(kLayerRate);
     _ubxSoundInfo info = WholeInfo(samples);
     ubxSoundPrepareChannel(mChannel, &info);
     for (uint32_t volume : {0u, 29u, 50u, 57u, 100u}) {
@@ -183,7 +183,7 @@ class ubxSoundStreamTest : public ubxSoundLayerTest, public ::testing::WithParam
 TEST_P(ubxSoundStreamTest, MixesExactlyTheStream) {
     const StreamCase& c = GetParam();
     const std::vector<int16_t> samples = Triangle(c.frames);
-    const std::string path = mFolder.Write("stream.wav", SoundWriter::Wav16(samples, 1, kRate));
+    const std::string path = mFolder.Write("stream.wav", SoundWriter::Wav16(samples, 1, kLayerRate));
     _ubxSoundInfo info = StreamInfo(path);
     ASSERT_EQ(uint32_t(c.frames * 2), info.dataSize);
     ubxSoundPrepareChannel(mChannel, &info);
@@ -206,17 +206,18 @@ TEST_P(ubxSoundStreamTest, MixesExactlyTheStream) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Streams, ubxSoundStreamTest,
-                         ::testing::Values(StreamCase{"ToTheEnd", kRate * 9 / 2, false, 5.5},
-                                           StreamCase{"ShorterThanThreeSeconds", kRate * 3 / 2, false, 2.5},
-                                           StreamCase{"LoopingLong", kRate * 4, true, 10.0},
-                                           StreamCase{"LoopingShort", kRate * 5 / 4, true, 6.0}),
+                         ::testing::Values(StreamCase{"ToTheEnd", kLayerRate * 9 / 2, false, 5.5},
+                                           StreamCase{"ShorterThanThreeSeconds", kLayerRate * 3 / 2, false, 2.5},
+                                           StreamCase{"LoopingLong", kLayerRate * 4, true, 10.0},
+                                           StreamCase{"LoopingShort", kLayerRate * 5 / 4, true, 6.0}),
                          [](const ::testing::TestParamInfo<StreamCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ubxSoundLayerTest, WavStreamEndsWithItsDataChunk) {
-    const std::vector<int16_t> samples = Triangle(kRate / 2);
+    const std::vector<int16_t> samples = Triangle(kLayerRate / 2);
     SoundWriter::Chunk trailer{"LIST", std::vector<uint8_t>(4000, 0x55), -1};
-    const std::string path = mFolder.Write("trailer.wav", SoundWriter::Wav({SoundWriter::FormatChunk(1, 1, kRate, 16),
-                                                                            SoundWriter::DataChunk(samples), trailer}));
+    const std::string path = mFolder.Write(
+        "trailer.wav",
+        SoundWriter::Wav({SoundWriter::FormatChunk(1, 1, kLayerRate, 16), SoundWriter::DataChunk(samples), trailer}));
     _ubxSoundInfo info = StreamInfo(path);
     ubxSoundPrepareChannel(mChannel, &info);
     ubxSoundChannelPlay(mChannel, false);
@@ -227,8 +228,8 @@ TEST_F(ubxSoundLayerTest, WavStreamEndsWithItsDataChunk) {
 
 TEST_F(ubxSoundLayerTest, LoopingStreamWithNothingToPlayEnds) {
     // An Ogg stream of no samples, and a WAV whose data chunk is cut at its start.
-    const std::string ogg = mFolder.Write("empty.ogg", SoundWriter::Ogg({}, 1, kRate));
-    std::vector<uint8_t> cut = SoundWriter::Wav16(Triangle(kRate), 1, kRate);
+    const std::string ogg = mFolder.Write("empty.ogg", SoundWriter::Ogg({}, 1, kLayerRate));
+    std::vector<uint8_t> cut = SoundWriter::Wav16(Triangle(kLayerRate), 1, kLayerRate);
     _ubxSoundInfo wavInfo = StreamInfo(mFolder.Write("full.wav", cut));
     cut.resize(wavInfo.dataOffset);
     const std::string wav = mFolder.Write("cut.wav", cut);
@@ -291,7 +292,7 @@ TEST(ubxSoundDeviceTest, ADeviceOpenedAheadIsTheOneTheNextCallsFind) {
 class PlayingTriangle {
 public:
     explicit PlayingTriangle(bool looping)
-        : mSamples(Triangle(kRate)), mInfo(WholeInfo(mSamples)), mChannel(ubxSoundCreateChannel()) {
+        : mSamples(Triangle(kLayerRate)), mInfo(WholeInfo(mSamples)), mChannel(ubxSoundCreateChannel()) {
         ubxSoundPrepareChannel(mChannel, &mInfo);
         ubxSoundChannelPlay(mChannel, looping);
     }
@@ -379,16 +380,16 @@ TEST(ubxSoundDeviceTest, ChannelsStayUsableWhileTheMixingStopsAheadOfTheClose) {
 }
 
 TEST(ubxSoundDeviceTest, ALoopbackDeviceGoesOnMixingWhenAskedToStopAhead) {
-    LoopbackAudio audio(kRate);
+    LoopbackAudio audio(kLayerRate);
     ASSERT_TRUE(audio.IsOpen());
     PlayingTriangle playing(false);
     ubxSoundStopMixingAhead();
-    const std::vector<int16_t> mixed = audio.Render(kRate / 4);
+    const std::vector<int16_t> mixed = audio.Render(kLayerRate / 4);
     EXPECT_TRUE(std::any_of(mixed.begin(), mixed.end(), [](int16_t sample) { return sample != 0; }));
 }
 
 TEST(ubxSoundDeviceTest, InterruptionDetachesAndRestoresTheContext) {
-    LoopbackAudio audio(kRate);
+    LoopbackAudio audio(kLayerRate);
     ASSERT_TRUE(audio.IsOpen());
     void* context = ubxSoundGetContext();
     ASSERT_NE(nullptr, context);

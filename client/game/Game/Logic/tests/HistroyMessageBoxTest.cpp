@@ -16,8 +16,8 @@
 namespace VeyGame {
 namespace {
 
-std::int64_t sNow = 1700000000;
-std::int64_t Clock() { return sNow; }
+std::int64_t sHistoryNow = 1700000000;
+std::int64_t HistoryClock() { return sHistoryNow; }
 
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -38,8 +38,8 @@ class MessageBoxFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(root.Made());
-        sNow = 1700000000;
-        Player::SetDeviceClock(&Clock);
+        sHistoryNow = 1700000000;
+        Player::SetDeviceClock(&HistoryClock);
         HistroyMessageBox::ResetSaveClock();
     }
     void TearDown() override {
@@ -116,10 +116,10 @@ TEST_F(MessageBoxFixture, SavesAtMostEverySixSeconds) {
     board.AddHistroyMsg(1, "FRIEND01", "F", "N", "one", 10);
     const std::string afterFirst = ReadFile(board.GetFilePath());
     EXPECT_FALSE(afterFirst.empty());
-    sNow += 2;
+    sHistoryNow += 2;
     board.AddHistroyMsg(2, "FRIEND01", "F", "N", "two", 11);
     EXPECT_EQ(ReadFile(board.GetFilePath()), afterFirst);
-    sNow += 4;
+    sHistoryNow += 4;
     board.AddHistroyMsg(3, "FRIEND01", "F", "N", "three", 12);
     EXPECT_NE(ReadFile(board.GetFilePath()), afterFirst);
     HistroyMessageBox reread("ME000001");

@@ -16,8 +16,8 @@
 namespace VeyGame {
 namespace {
 
-std::int64_t sNow = 1000000;
-std::int64_t TestClock() { return sNow; }
+std::int64_t sRankNow = 1000000;
+std::int64_t TestClock() { return sRankNow; }
 
 // A rank row: an open id with a score and a history score of rank kind 0 (negative: none).
 struct Row {
@@ -36,7 +36,7 @@ void FillRecord(PkgCS::PlayerBaseInfo& record, const Row& row) {
     }
 }
 
-std::unique_ptr<PkgCS::RankPage> Page(std::initializer_list<Row> rows) {
+std::unique_ptr<PkgCS::RankPage> RankPageOf(std::initializer_list<Row> rows) {
     auto page = std::make_unique<PkgCS::RankPage>();
     page->construct();
     for (const Row& row : rows) {
@@ -74,7 +74,7 @@ void SetStatusWord0(PkgCS::PlayerBaseInfo& record, std::uint32_t word) {
 class PlayerRank : public ::testing::Test {
 protected:
     void SetUp() override {
-        sNow = 1000000;
+        sRankNow = 1000000;
         Player::SetDeviceClock(&TestClock);
         player.SetUin("ME000001");
     }
@@ -107,7 +107,7 @@ TEST(LocalPlayerInfoNewCompTest, OrdersByScoreThenHistoryThenOpenId) {
 
 TEST_F(PlayerRank, PagesMergeSortAndNumberFromTheFirstRankPlayer) {
     player.RefreshFirstRankInfo(2, First("TOP00001", 7));
-    player.RefreshRankInfo(*Page({{"LOW00001", 10, 1}, {"TOP00001", 90, 1}, {"ME000001", 50, 1}}));
+    player.RefreshRankInfo(*RankPageOf({{"LOW00001", 10, 1}, {"TOP00001", 90, 1}, {"ME000001", 50, 1}}));
     EXPECT_EQ("TOP00001#60 ME000001#61 LOW00001#62 ", Order(player));
     EXPECT_EQ(7, player.GetFirstRankValue());
     EXPECT_EQ(1, player.GetIndexByOpenId("ME000001"));
@@ -118,7 +118,7 @@ TEST_F(PlayerRank, PagesMergeSortAndNumberFromTheFirstRankPlayer) {
     // A second page re-parses a known friend in place and appends a new one; entries above the
     // first-rank player keep their numbers.
     player.RefreshFirstRankInfo(-1, First("IGNORED1", 1));
-    player.RefreshRankInfo(*Page({{"LOW00001", 95, 1}, {"MID00001", 60, 1}}));
+    player.RefreshRankInfo(*RankPageOf({{"LOW00001", 95, 1}, {"MID00001", 60, 1}}));
     EXPECT_EQ("LOW00001#62 TOP00001#60 MID00001#61 ME000001#62 ", Order(player));
     EXPECT_EQ(2, player.GetFirstRankPage());
     EXPECT_EQ(&LocalPlayerInfo::NullInfo, &player.GetPlayerBaseInfoByIndex(4));
@@ -132,14 +132,14 @@ TEST_F(PlayerRank, PagesMergeSortAndNumberFromTheFirstRankPlayer) {
 
 TEST_F(PlayerRank, ANonPlayerEntryMakesTheFirstSortedEntryTheFirstRankPlayer) {
     player.RefreshFirstRankInfo(0, First("NOBODY01", 0));
-    player.RefreshRankInfo(*Page({{"FRIEND01", 40, 1}, {"np1", 20, 1}, {"FRIEND02", 80, 1}}));
+    player.RefreshRankInfo(*RankPageOf({{"FRIEND01", 40, 1}, {"np1", 20, 1}, {"FRIEND02", 80, 1}}));
     EXPECT_EQ("FRIEND02", player.GetFirstRankOpenId());
     EXPECT_EQ("FRIEND02#0 FRIEND01#1 np1#2 ", Order(player));
 }
 
 TEST_F(PlayerRank, DeletionsMoveTheFirstRankPlayerAndClearTheOwnEntry) {
     player.RefreshFirstRankInfo(0, First("FRIEND01", 0));
-    player.RefreshRankInfo(*Page({{"FRIEND01", 90, 1}, {"ME000001", 50, 1}, {"FRIEND02", 10, 1}}));
+    player.RefreshRankInfo(*RankPageOf({{"FRIEND01", 90, 1}, {"ME000001", 50, 1}, {"FRIEND02", 10, 1}}));
     player.DeleteRankInfo({"FRIEND01", "UNKNOWN1"});
     EXPECT_EQ("ME000001", player.GetFirstRankOpenId());
     EXPECT_EQ("ME000001#0 FRIEND02#1 ", Order(player));
@@ -163,7 +163,7 @@ TEST_F(PlayerRank, OwnRankAndTheFriendANewScorePasses) {
     EXPECT_TRUE(beyond);
 
     player.RefreshFirstRankInfo(0, First("FRIEND01", 0));
-    player.RefreshRankInfo(*Page({{"FRIEND01", 90, 1}, {"FRIEND02", 60, 1}, {"ME000001", 50, 1}}));
+    player.RefreshRankInfo(*RankPageOf({{"FRIEND01", 90, 1}, {"FRIEND02", 60, 1}, {"ME000001", 50, 1}}));
     EXPECT_TRUE(player.LaterInRank());
     ASSERT_TRUE(player.ComputePos(60, passed, beyond));  // an equal score passes
     EXPECT_EQ("FRIEND02", passed.openId);
@@ -175,7 +175,7 @@ TEST_F(PlayerRank, OwnRankAndTheFriendANewScorePasses) {
 }
 
 TEST_F(PlayerRank, HeartControlStatusWordsVipAndShareStates) {
-    auto page = Page({{"FRIEND01", 10, 1}, {"FRIEND02", 20, 1}});
+    auto page = RankPageOf({{"FRIEND01", 10, 1}, {"FRIEND02", 20, 1}});
     SetStatusWord0(page->rows[0], 1);
     player.RefreshRankInfo(*page);
     struct Case {
@@ -216,7 +216,7 @@ TEST_F(PlayerRank, HeartControlStatusWordsVipAndShareStates) {
     player.UpdateSendLoading("FRIEND02", true);
     const LocalPlayerInfo* f2 = player.GetPlayerBaseInfoByUin("FRIEND02");
     EXPECT_EQ(5000u, f2->sendticketcd);
-    EXPECT_EQ(std::uint64_t(sNow + 6), f2->displayStamp);
+    EXPECT_EQ(std::uint64_t(sRankNow + 6), f2->displayStamp);
     EXPECT_TRUE(f2->sending);
 
     auto vip = std::make_unique<PkgCS::UserVipInfoNtf>();
@@ -259,22 +259,22 @@ TEST_F(PlayerRank, CachedFriendsExpireAfterTheirLifetime) {
     std::strcpy(sent.receiverOpenId, "CACHED01");
     sent.status.statusWords[0] = 0;
     sent.heartCooldown = 777;
-    sNow += 600;
+    sRankNow += 600;
     player.UpdatePuzzleFriendInfo(&sent);
     LocalPlayerInfo* cached = player.GetPuzzleFriendInfoByUin("CACHED01");
     ASSERT_NE(nullptr, cached);
     EXPECT_EQ(777u, cached->sendticketcd);
-    EXPECT_EQ(std::uint64_t(sNow + 6), cached->displayStamp);
+    EXPECT_EQ(std::uint64_t(sRankNow + 6), cached->displayStamp);
     EXPECT_EQ(0u, cached->attrs.at(10).statusmark.statusWords[0]);
 
-    sNow += 1;  // 601 s after caching
+    sRankNow += 1;  // 601 s after caching
     EXPECT_EQ(nullptr, player.GetPuzzleFriendInfoByUin("CACHED01"));
-    sNow -= 1;
+    sRankNow -= 1;
     EXPECT_EQ(nullptr, player.GetPuzzleFriendInfoByUin("CACHED01"));  // dropped, not hidden
 
     // A reply re-stamps a known friend.
     player.AddPuzzleFriendInfo(reply.get());
-    sNow += 600;
+    sRankNow += 600;
     EXPECT_NE(nullptr, player.GetPuzzleFriendInfoByUin("CACHED01"));
 }
 

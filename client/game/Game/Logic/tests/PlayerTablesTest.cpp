@@ -13,8 +13,8 @@
 namespace VeyGame {
 namespace {
 
-constexpr std::int64_t kNow = 1700000000;
-std::int64_t Clock() { return kNow; }
+constexpr std::int64_t kTablesNow = 1700000000;
+std::int64_t TablesClock() { return kTablesNow; }
 bool Guest() { return true; }
 
 // The player with the tables of the "texts" fixture: translations, special achievements (server
@@ -28,7 +28,7 @@ protected:
         ASSERT_EQ(0, chdir((std::string(LOGIC_FIXTURES_DIR) + "/texts").c_str()));
         ConfigCenter::Create();
         ConfigCenter::self->LoadConfig(0x1 | 0x400 | 0x4000000);
-        Player::SetDeviceClock(&Clock);
+        Player::SetDeviceClock(&TablesClock);
         HubTest::LogIn("ME000001");
         player = GameNetHandler::GetInstance()->GetPlayer();
     }
@@ -65,7 +65,7 @@ TEST_F(PlayerTables, SpecialAchievementsRaiseTheFlagAtTheirThreshold) {
 
 TEST_F(PlayerTables, NewPlayerGiftStatesReachTheTable) {
     PkgCS::newgiftitem items[2] = {{7, 1}, {8, 2}};
-    player->SetNewPlayerRewardInfo(true, false, 2, items, kNow + 60);
+    player->SetNewPlayerRewardInfo(true, false, 2, items, kTablesNow + 60);
     const NewPlayerConfig* gifts = ConfigCenter::self->GetNewPlayerConfig();
     ASSERT_NE(gifts->GetNewPlayerGiftInfoState(8), nullptr);
     EXPECT_EQ(gifts->GetNewPlayerGiftInfoState(8)->state, 2);

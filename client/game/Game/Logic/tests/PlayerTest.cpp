@@ -14,13 +14,13 @@
 namespace VeyGame {
 namespace {
 
-constexpr std::int64_t kNow = 1700000000;
-std::int64_t Clock() { return kNow; }
+constexpr std::int64_t kPlayerNow = 1700000000;
+std::int64_t PlayerClock() { return kPlayerNow; }
 
 class PlayerFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        Player::SetDeviceClock(&Clock);
+        Player::SetDeviceClock(&PlayerClock);
         Player::ResetFrameAccumulator();
     }
     void TearDown() override {
@@ -68,8 +68,8 @@ TEST_F(PlayerFixture, ServerClockMovesInWholeSecondsAndDropsTheFraction) {
     player.Update(0.25f);
     EXPECT_EQ(player.GetServerClock(), 1002u);
 
-    player.ComputerServerOffsetTime(kNow + 25);
-    EXPECT_EQ(player.GetServerMoniTime(), std::uint64_t(kNow + 25));
+    player.ComputerServerOffsetTime(kPlayerNow + 25);
+    EXPECT_EQ(player.GetServerMoniTime(), std::uint64_t(kPlayerNow + 25));
 }
 
 TEST_F(PlayerFixture, IndexLookUpsGiveZeroOutsideTheirLists) {
@@ -240,10 +240,10 @@ TEST_F(PlayerFixture, OwnEntryAppearsWithTheFirstPageHoldingThePlayer) {
 }
 
 TEST_F(PlayerFixture, HeartsStartWhenTheIntervalArrives) {
-    player.ComputerServerOffsetTime(kNow);
+    player.ComputerServerOffsetTime(kPlayerNow);
     PkgCS::heartdata hearts{};
     hearts.heartCount = 3;
-    hearts.heartTime = kNow - 350;
+    hearts.heartTime = kPlayerNow - 350;
     player.RefreshHeartInfoByNotify(hearts);
     EXPECT_EQ(player.GetHeart().GetHeartNum(), 3);
     player.RefreshHeartInfoBySetCD(300);

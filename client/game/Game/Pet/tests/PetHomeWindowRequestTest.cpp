@@ -44,7 +44,7 @@ namespace {
 
 using namespace VeyGame;
 
-constexpr std::uint32_t kEntityId = 41;
+constexpr std::uint32_t kRequestEntityId = 41;
 
 // Commands of the pet requests, as the request hub sends them.
 constexpr unsigned kCmdEquip = 640;
@@ -91,7 +91,7 @@ protected:
         VeyGame::SignedInPlayer()->SetDiamond(100);
     }
     void TearDown() override {
-        if (mComp != nullptr) Talum::EntityManager::self->RemoveEntity(kEntityId, true);
+        if (mComp != nullptr) Talum::EntityManager::self->RemoveEntity(kRequestEntityId, true);
         mApp.ReleaseManagers();
         delete VeyTutorial::self;
         VeyTutorial::self = nullptr;
@@ -163,7 +163,7 @@ protected:
     // Adds the "PetHomeWindow" entity with the controller (finalised over the model above) and
     // opens the pet pages from the lobby (420) or from the level map (424).
     void Open(std::int32_t event = 420) {
-        auto* entity = new Talum::Entity(kEntityId, "PetHomeWindow", nullptr);
+        auto* entity = new Talum::Entity(kRequestEntityId, "PetHomeWindow", nullptr);
         mComp = new PetHomeWindowComp();
         ASSERT_TRUE(entity->AddComponent(mComp));
         ASSERT_TRUE(Talum::EntityManager::self->AddEntity(entity));
@@ -437,7 +437,7 @@ TEST_F(PetRequestsTest, ClosingAPackFullMessageOffersTheLeadingPetsSynthesis) {
 
     // Once the controller is gone, closing such a box reaches nothing.
     mComp->HandleNetworkError(-117);
-    Talum::EntityManager::self->RemoveEntity(kEntityId, true);
+    Talum::EntityManager::self->RemoveEntity(kRequestEntityId, true);
     Talum::EntityManager::self->Update(0.0f);
     mComp = nullptr;
     PopupGUI::self->OnConfirmClicked(0);
@@ -528,7 +528,7 @@ TEST_F(PetRequestsTest, ThePetHomeWindowTemplateMakesTheControllerWithItsSound) 
     ASSERT_TRUE(entities.Initialize("Entity/EntityTemplate.xml"));
     entities.AddComponentPrototype(new PetHomeWindowComp());
     entities.AddComponentPrototype(new PetHomeWindowAudio());
-    Talum::Entity* entity = entities.CreateEntity(kEntityId, "PetHomeWindow", "PetHomeWindow", true);
+    Talum::Entity* entity = entities.CreateEntity(kRequestEntityId, "PetHomeWindow", "PetHomeWindow", true);
     ASSERT_NE(nullptr, entity);
     mComp = dynamic_cast<PetHomeWindowComp*>(entity->GetComponent(Talum::GUIComponent::kFamily));
     ASSERT_NE(nullptr, mComp);

@@ -36,8 +36,8 @@ using VeyGame::ScrollMapHelper;
 using VeyGame::SmallMapUI;
 using VeyGame::StageUI;
 
-bool Visible(const ZoGUIControl* control) { return control != nullptr && control->mVisible; }
-bool Active(const ZoGUIControl* control) { return control != nullptr && control->mEnable; }
+bool ScrollMapVisible(const ZoGUIControl* control) { return control != nullptr && control->mVisible; }
+bool ScrollMapActive(const ZoGUIControl* control) { return control != nullptr && control->mEnable; }
 int Index(const ZoGUIPictureCondition* picture) { return picture != nullptr ? int(picture->mIndex) : -1; }
 std::string TextOf(const ZoGUILabel* label) { return label != nullptr ? label->GetTextA() : "<none>"; }
 
@@ -146,14 +146,14 @@ TEST_F(ScrollMap, TheSampleWorldShowsPassedCurrentAndLockedStagesWithFriendsCent
         SCOPED_TRACE(row.stage);
         StageUI* stage = Stage(row.stage);
         ASSERT_NE(nullptr, stage);
-        EXPECT_EQ(!row.locked, Active(stage->m_btn_puzzleft));
+        EXPECT_EQ(!row.locked, ScrollMapActive(stage->m_btn_puzzleft));
         const std::string which = row.number;
         ZoGUILabel* label = which == "passnum"      ? stage->m_label_passnum
                             : which == "selfnownum" ? stage->m_label_selfnownum
                                                     : stage->m_label_notpassnum;
-        EXPECT_TRUE(Visible(label));
+        EXPECT_TRUE(ScrollMapVisible(label));
         EXPECT_EQ(std::to_string(row.stage), TextOf(label));
-        EXPECT_EQ(which == "passnum" && row.stars > 0, Visible(stage->m_picc_passstar));
+        EXPECT_EQ(which == "passnum" && row.stars > 0, ScrollMapVisible(stage->m_picc_passstar));
         if (which == "passnum") {
             EXPECT_EQ(row.stars, Index(stage->m_picc_passstar));
         }
@@ -161,24 +161,24 @@ TEST_F(ScrollMap, TheSampleWorldShowsPassedCurrentAndLockedStagesWithFriendsCent
     }
     // The player stands on stage 6 with the shine; no heart on the own avatar.
     StageUI* current = Stage(6);
-    EXPECT_TRUE(Visible(current->m_lab_AniMyShine));
-    EXPECT_TRUE(Visible(current->m_pan_pMapAvatar));
+    EXPECT_TRUE(ScrollMapVisible(current->m_lab_AniMyShine));
+    EXPECT_TRUE(ScrollMapVisible(current->m_pan_pMapAvatar));
     EXPECT_EQ(0, Index(current->m_picc_AvatarBG));
-    EXPECT_FALSE(Visible(current->m_PicCon_giveheart));
-    EXPECT_FALSE(Active(current->m_btn_giveheart));
+    EXPECT_FALSE(ScrollMapVisible(current->m_PicCon_giveheart));
+    EXPECT_FALSE(ScrollMapActive(current->m_btn_giveheart));
     // Friends on stages 3 and 5 with a heart to send; none on 4; the locked stages show nobody.
     for (int id : {3, 5}) {
         SCOPED_TRACE(id);
-        EXPECT_TRUE(Visible(Stage(id)->m_pan_pMapAvatar));
+        EXPECT_TRUE(ScrollMapVisible(Stage(id)->m_pan_pMapAvatar));
         EXPECT_EQ(1, Index(Stage(id)->m_picc_AvatarBG));
         EXPECT_EQ(0, Index(Stage(id)->m_PicCon_giveheart));
-        EXPECT_TRUE(Active(Stage(id)->m_btn_giveheart));
+        EXPECT_TRUE(ScrollMapActive(Stage(id)->m_btn_giveheart));
     }
-    EXPECT_FALSE(Visible(Stage(4)->m_pan_pMapAvatar));
-    EXPECT_FALSE(Visible(Stage(7)->m_pan_pMapAvatar));
+    EXPECT_FALSE(ScrollMapVisible(Stage(4)->m_pan_pMapAvatar));
+    EXPECT_FALSE(ScrollMapVisible(Stage(7)->m_pan_pMapAvatar));
     // Roads lead up to the current stage only.
-    EXPECT_TRUE(Visible(Road(1, 5)));
-    EXPECT_FALSE(Visible(Road(1, 6)));
+    EXPECT_TRUE(ScrollMapVisible(Road(1, 5)));
+    EXPECT_FALSE(ScrollMapVisible(Road(1, 6)));
     // The stage buttons press with the map sprites' faces: the current stage's own one.
     Zo2DSFrameFileMgr* files = Zo2DSFrameFileMgr::sInstance;
     const std::uint32_t map = files->GetFileID("UI/Sprite/Menu/", "adventure_map.zoSprite", true);
@@ -205,16 +205,16 @@ TEST_F(ScrollMap, TheSampleWorldShowsPassedCurrentAndLockedStagesWithFriendsCent
     SmallMapUI* map1 = Small(1);
     ASSERT_NE(nullptr, map1->m_pLockPanel);
     EXPECT_EQ(ScrollMapHelper::kMarkRefreshed, map1->m_pLockPanel->mUserValue);
-    EXPECT_TRUE(Visible(map1->m_pLockPanel));
-    EXPECT_FALSE(Active(map1->m_btn_puzzleft)) << "locked until the player stands there";
+    EXPECT_TRUE(ScrollMapVisible(map1->m_pLockPanel));
+    EXPECT_FALSE(ScrollMapActive(map1->m_btn_puzzleft)) << "locked until the player stands there";
     ASSERT_NE(nullptr, map1->m_btn_puzzleft);
     EXPECT_EQ(face("Frame_4"), map1->m_btn_puzzleft->GetDownFrame());
-    EXPECT_TRUE(Visible(map1->m_pan_pMapAvatar)) << "a friend waits at the lock";
+    EXPECT_TRUE(ScrollMapVisible(map1->m_pan_pMapAvatar)) << "a friend waits at the lock";
     EXPECT_EQ(0, Index(map1->m_PicCon_giveheart));
-    EXPECT_TRUE(Visible(map1->m_lab_lock));
-    EXPECT_FALSE(Visible(map1->m_pic_AllPassTips));
+    EXPECT_TRUE(ScrollMapVisible(map1->m_lab_lock));
+    EXPECT_FALSE(ScrollMapVisible(map1->m_pic_AllPassTips));
     ASSERT_NE(nullptr, map1->m_pCloudPanel);
-    EXPECT_TRUE(Visible(map1->m_pCloudPanel)) << "the cloud covers the map beyond the lock";
+    EXPECT_TRUE(ScrollMapVisible(map1->m_pCloudPanel)) << "the cloud covers the map beyond the lock";
     EXPECT_TRUE(Snapshot("scroll-map-lock"));
 }
 
@@ -226,10 +226,10 @@ TEST_F(ScrollMap, ALockBeyondThePlayersMapShowsNoAvatarButItsFriendsHeartState) 
     ASSERT_NE(nullptr, map2);
     ASSERT_NE(nullptr, map2->m_pLockPanel);
     Post(611);
-    EXPECT_TRUE(Visible(map2->m_pLockPanel));
-    EXPECT_FALSE(Visible(map2->m_pan_pMapAvatar)) << "beyond the player's map";
+    EXPECT_TRUE(ScrollMapVisible(map2->m_pLockPanel));
+    EXPECT_FALSE(ScrollMapVisible(map2->m_pan_pMapAvatar)) << "beyond the player's map";
     EXPECT_EQ(0, Index(map2->m_PicCon_giveheart));
-    EXPECT_TRUE(Visible(map2->m_pCloudPanel)) << "map 3 lies under its cloud";
+    EXPECT_TRUE(ScrollMapVisible(map2->m_pCloudPanel)) << "map 3 lies under its cloud";
 }
 
 TEST_F(ScrollMap, HeartStatesFollowTheFriendsSwitchAndCoolDown) {
@@ -265,16 +265,16 @@ TEST_F(ScrollMap, HeartStatesFollowTheFriendsSwitchAndCoolDown) {
     EXPECT_STREQ("Ada", Sent(PkgCS::kCmdTicketSendReq)[0]->body.CSTicketSendReq.receiver.extraId);
     EXPECT_GT(Sent(PkgCS::kCmdHeartBeat).size(), beats) << "a heartbeat goes first";
     EXPECT_TRUE(Entry("FRIEND0001")->sending);
-    EXPECT_FALSE(Active(Stage(3)->m_btn_giveheart)) << "no second heart while the first is on its way";
+    EXPECT_FALSE(ScrollMapActive(Stage(3)->m_btn_giveheart)) << "no second heart while the first is on its way";
 
     // A failed send (158) frees the button; a success (157) shows the cool-down.
     Post(158, std::string("FRIEND0001"));
-    EXPECT_TRUE(Active(Stage(3)->m_btn_giveheart));
+    EXPECT_TRUE(ScrollMapActive(Stage(3)->m_btn_giveheart));
     VeyGame::SetControlActive(Stage(3)->m_btn_giveheart, false);
     Entry("FRIEND0001")->sendticketcd = VeyGame::SignedInPlayer()->GetServerMoniTime() + 600;
     Post(157, std::string("FRIEND0001"), std::int32_t(0));
     EXPECT_EQ(1, Index(Stage(3)->m_PicCon_giveheart));
-    EXPECT_TRUE(Active(Stage(3)->m_btn_giveheart));
+    EXPECT_TRUE(ScrollMapActive(Stage(3)->m_btn_giveheart));
 }
 
 // The friend waiting at map 1's lock (FRIEND0003) takes hearts through the lock's own button: its
@@ -300,22 +300,22 @@ TEST_F(ScrollMap, TheFriendAtTheLockTakesHeartsThroughTheLocksButton) {
     ASSERT_EQ(1u, Sent(PkgCS::kCmdTicketSendReq).size());
     EXPECT_STREQ("FRIEND0003", Sent(PkgCS::kCmdTicketSendReq)[0]->body.CSTicketSendReq.receiver.openId);
     EXPECT_TRUE(Heard(298));
-    EXPECT_FALSE(Active(map1->m_btn_giveheart)) << "no second heart while the first is on its way";
+    EXPECT_FALSE(ScrollMapActive(map1->m_btn_giveheart)) << "no second heart while the first is on its way";
     // A failure for another friend leaves the lock's button; one for the lock's friend frees it.
     Post(158, std::string("FRIEND0001"));
-    EXPECT_FALSE(Active(map1->m_btn_giveheart));
+    EXPECT_FALSE(ScrollMapActive(map1->m_btn_giveheart));
     Post(158, std::string("FRIEND0003"));
-    EXPECT_TRUE(Active(map1->m_btn_giveheart));
+    EXPECT_TRUE(ScrollMapActive(map1->m_btn_giveheart));
 
     // A result with a status other than 0 changes nothing; status 0 shows the new cool-down.
     VeyGame::SetControlActive(map1->m_btn_giveheart, false);
     Entry("FRIEND0003")->sendticketcd = VeyGame::SignedInPlayer()->GetServerMoniTime() + 600;
     Post(157, std::string("FRIEND0003"), std::int32_t(1));
     EXPECT_EQ(0, Index(map1->m_PicCon_giveheart));
-    EXPECT_FALSE(Active(map1->m_btn_giveheart));
+    EXPECT_FALSE(ScrollMapActive(map1->m_btn_giveheart));
     Post(157, std::string("FRIEND0003"), std::int32_t(0));
     EXPECT_EQ(1, Index(map1->m_PicCon_giveheart));
-    EXPECT_TRUE(Active(map1->m_btn_giveheart));
+    EXPECT_TRUE(ScrollMapActive(map1->m_btn_giveheart));
 }
 
 // On map 2 the passed map's lock and cloud are gone and map 2's cloud covers what lies beyond; map
@@ -328,18 +328,18 @@ TEST_F(ScrollMap, PastTheFirstMapItsLockAndCloudAreGoneAndTheNextLockWaitsEmpty)
     ASSERT_NE(nullptr, map1);
     ASSERT_NE(nullptr, map1->m_pLockPanel);
     ASSERT_NE(nullptr, map1->m_pCloudPanel);
-    EXPECT_FALSE(Visible(map1->m_pLockPanel)) << "map 1 is passed";
-    EXPECT_FALSE(Visible(map1->m_pCloudPanel)) << "no cloud over the player's own map";
+    EXPECT_FALSE(ScrollMapVisible(map1->m_pLockPanel)) << "map 1 is passed";
+    EXPECT_FALSE(ScrollMapVisible(map1->m_pCloudPanel)) << "no cloud over the player's own map";
     ScrollTo(2400 + 160 - 300);
     SmallMapUI* map2 = Small(2);
     ASSERT_NE(nullptr, map2);
     ASSERT_NE(nullptr, map2->m_pLockPanel);
     ASSERT_NE(nullptr, map2->m_pCloudPanel);
-    EXPECT_TRUE(Visible(map2->m_pCloudPanel)) << "map 3 lies under its cloud";
-    EXPECT_TRUE(Visible(map2->m_pLockPanel));
-    EXPECT_FALSE(Active(map2->m_btn_puzzleft));
-    EXPECT_FALSE(Visible(map2->m_pan_pMapAvatar)) << "nobody waits at map 2's lock";
-    EXPECT_TRUE(Visible(map2->m_lab_lock));
+    EXPECT_TRUE(ScrollMapVisible(map2->m_pCloudPanel)) << "map 3 lies under its cloud";
+    EXPECT_TRUE(ScrollMapVisible(map2->m_pLockPanel));
+    EXPECT_FALSE(ScrollMapActive(map2->m_btn_puzzleft));
+    EXPECT_FALSE(ScrollMapVisible(map2->m_pan_pMapAvatar)) << "nobody waits at map 2's lock";
+    EXPECT_TRUE(ScrollMapVisible(map2->m_lab_lock));
     EXPECT_EQ(1, Index(map2->m_picc_AvatarBG));
 }
 
@@ -350,8 +350,8 @@ TEST_F(ScrollMap, ThePlayersOwnEntryCarriesHeartState2Or3ByTheReceivingSwitch) {
     StageUI* own = Stage(6);
     ASSERT_NE(nullptr, own);
     EXPECT_EQ(2, Index(own->m_PicCon_giveheart)) << "receiving hearts";
-    EXPECT_FALSE(Visible(own->m_PicCon_giveheart)) << "the own avatar shows no heart";
-    EXPECT_FALSE(Active(own->m_btn_giveheart));
+    EXPECT_FALSE(ScrollMapVisible(own->m_PicCon_giveheart)) << "the own avatar shows no heart";
+    EXPECT_FALSE(ScrollMapActive(own->m_btn_giveheart));
     EXPECT_EQ(0, Index(own->m_picc_AvatarBG));
 
     // The receiving switch answered (705, then 157 for the own open id): 3 while off, 2 again on.
@@ -360,7 +360,7 @@ TEST_F(ScrollMap, ThePlayersOwnEntryCarriesHeartState2Or3ByTheReceivingSwitch) {
     Frames(3);
     ASSERT_FALSE(VeyGame::SignedInPlayer()->GetHeartControl(Sample().openId));
     EXPECT_EQ(3, Index(own->m_PicCon_giveheart));
-    EXPECT_FALSE(Active(own->m_btn_giveheart)) << "the own button stays off";
+    EXPECT_FALSE(ScrollMapActive(own->m_btn_giveheart)) << "the own button stays off";
     Frames(1);
     EXPECT_EQ(3, Index(own->m_PicCon_giveheart)) << "the frame refresh leaves the own icon";
     Post(611);
@@ -381,7 +381,7 @@ TEST_F(ScrollMap, AStageOpensItsCardThroughTheWindowStack) {
     mComp->RollBack();
     EXPECT_EQ(PuzzleWindowComp::kWndScrollMap, mComp->mCurWndType);
     // A locked stage takes no tap.
-    EXPECT_FALSE(Active(Stage(7)->m_btn_puzzleft));
+    EXPECT_FALSE(ScrollMapActive(Stage(7)->m_btn_puzzleft));
 
     // Back from a stage the entry type opens a card: 5 the stage played, 7 the one after it but
     // never past the player's next stage (6).
@@ -433,20 +433,20 @@ TEST_F(ScrollMap, APassedStageMovesTheAvatarOnAndOpensTheNextCard) {
     Return(8);
     // The passed stage is still the current one; the road to stage 6 is drawn in.
     EXPECT_EQ(1, Page()->mPassAniStep);
-    EXPECT_TRUE(Visible(Ui().pic_Passuntouch)) << "the map is locked while the avatar moves";
-    EXPECT_TRUE(Visible(Stage(5)->m_label_selfnownum));
-    EXPECT_FALSE(Active(Stage(6)->m_btn_puzzleft));
-    EXPECT_TRUE(Visible(Road(1, 5)));
+    EXPECT_TRUE(ScrollMapVisible(Ui().pic_Passuntouch)) << "the map is locked while the avatar moves";
+    EXPECT_TRUE(ScrollMapVisible(Stage(5)->m_label_selfnownum));
+    EXPECT_FALSE(ScrollMapActive(Stage(6)->m_btn_puzzleft));
+    EXPECT_TRUE(ScrollMapVisible(Road(1, 5)));
     ASSERT_TRUE(StepTo(2)) << "the own avatar leaves stage 5";
     EXPECT_TRUE(Heard(613));
     ASSERT_TRUE(StepTo(3));
-    EXPECT_TRUE(Visible(Stage(5)->m_label_passnum)) << "stage 5 is drawn as passed";
+    EXPECT_TRUE(ScrollMapVisible(Stage(5)->m_label_passnum)) << "stage 5 is drawn as passed";
     EXPECT_EQ(1, Index(Stage(5)->m_picc_AvatarBG)) << "the friend on stage 5 takes the place";
 
     // A refresh meanwhile changes nothing; a lock scrolled in meanwhile waits for the next one.
     Post(611);
-    EXPECT_TRUE(Visible(Stage(5)->m_label_passnum));
-    EXPECT_FALSE(Active(Stage(6)->m_btn_puzzleft));
+    EXPECT_TRUE(ScrollMapVisible(Stage(5)->m_label_passnum));
+    EXPECT_FALSE(ScrollMapActive(Stage(6)->m_btn_puzzleft));
     ScrollTo(4840);
     ASSERT_NE(nullptr, Small(1)->m_pLockPanel);
     EXPECT_EQ(ScrollMapHelper::kMarkAttached, Small(1)->m_pLockPanel->mUserValue);
@@ -455,16 +455,16 @@ TEST_F(ScrollMap, APassedStageMovesTheAvatarOnAndOpensTheNextCard) {
     EXPECT_EQ(3, Page()->mPassAniStep) << "1.0 s before the next stage lights up";
     Wait(200);
     EXPECT_EQ(4, Page()->mPassAniStep);
-    EXPECT_TRUE(Active(Stage(6)->m_btn_puzzleft));
-    EXPECT_TRUE(Visible(Stage(6)->m_label_selfnownum));
+    EXPECT_TRUE(ScrollMapActive(Stage(6)->m_btn_puzzleft));
+    EXPECT_TRUE(ScrollMapVisible(Stage(6)->m_label_selfnownum));
     Wait(300);
     EXPECT_EQ(4, Page()->mPassAniStep) << "0.5 s before the avatar appears";
     ASSERT_TRUE(StepTo(5));
     EXPECT_TRUE(Heard(614));
-    EXPECT_TRUE(Visible(Stage(6)->m_pan_pMapAvatar));
+    EXPECT_TRUE(ScrollMapVisible(Stage(6)->m_pan_pMapAvatar));
     EXPECT_EQ(0, Index(Stage(6)->m_picc_AvatarBG));
     ASSERT_TRUE(StepTo(-1));
-    EXPECT_FALSE(Visible(Ui().pic_Passuntouch));
+    EXPECT_FALSE(ScrollMapVisible(Ui().pic_Passuntouch));
     EXPECT_EQ(PuzzleWindowComp::kWndDetail, mComp->mCurWndType) << "the next stage's card";
     EXPECT_EQ(6, model.mCurStageID.stageId);
     EXPECT_TRUE(mComp->mDetail->mVisible) << "the next stage's card shows";
@@ -492,14 +492,14 @@ TEST_F(ScrollMap, TheMapsLastStageLeadsStraightToTheUnlockPage) {
     ScrollTo(4600);
     SmallMapUI* map1 = Small(1);
     ASSERT_NE(nullptr, map1->m_pLockPanel);
-    EXPECT_TRUE(Visible(map1->m_pan_pMapAvatar));
+    EXPECT_TRUE(ScrollMapVisible(map1->m_pan_pMapAvatar));
     EXPECT_EQ(0, Index(map1->m_picc_AvatarBG)) << "the own avatar's face";
-    EXPECT_TRUE(Visible(Road(1, 9)));
-    EXPECT_FALSE(Visible(Road(1, 10)));
+    EXPECT_TRUE(ScrollMapVisible(Road(1, 9)));
+    EXPECT_FALSE(ScrollMapVisible(Road(1, 10)));
     VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurStageID = VeyGame::StageIDStruct{0, 10};
     Return(8);
     EXPECT_EQ(PuzzleWindowComp::kWndMapUnlock, mComp->mCurWndType);
-    EXPECT_FALSE(Visible(Ui().pic_Passuntouch));
+    EXPECT_FALSE(ScrollMapVisible(Ui().pic_Passuntouch));
 
     // Entry type 7 after the map's last stage leads to the unlock page too; after an earlier
     // stage, to the next stage's card, the map's last one included.
@@ -527,7 +527,7 @@ TEST_F(ScrollMap, TheWorldsLastStageEndsInTheAllPassedPanelWithTheMapLocked) {
     EXPECT_EQ(3, VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurMapID.mapId);
     SmallMapUI* map3 = Small(3);
     ASSERT_NE(nullptr, map3->m_pLockPanel);
-    EXPECT_TRUE(Visible(map3->m_pic_AllPassTips)) << "the all-passed tip stands at the player's lock";
+    EXPECT_TRUE(ScrollMapVisible(map3->m_pic_AllPassTips)) << "the all-passed tip stands at the player's lock";
     // A click on the tip opens the all-passed panel; a tap on the panel puts it away.
     ZoGUIControl* allPassed = VeyGame::FindControl<ZoGUIControl>(
         VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_PuzzleCommonDown, false), "pan_AllPass");
@@ -547,7 +547,7 @@ TEST_F(ScrollMap, TheWorldsLastStageEndsInTheAllPassedPanelWithTheMapLocked) {
     Return(7);
     EXPECT_EQ(PuzzleWindowComp::kWndScrollMap, mComp->mCurWndType);
     EXPECT_TRUE(allPassed->mVisible);
-    EXPECT_FALSE(Visible(Small(3)->m_pLockPanel));
+    EXPECT_FALSE(ScrollMapVisible(Small(3)->m_pLockPanel));
     // The friends' progress the map asked for may still be on its way: the tap waits for the answer.
     Wait(500);
     ASSERT_TRUE(Touch(allPassed));
@@ -556,11 +556,11 @@ TEST_F(ScrollMap, TheWorldsLastStageEndsInTheAllPassedPanelWithTheMapLocked) {
     Return(3);
     EXPECT_EQ(1, Page()->mPassAniStep);
     AnimationEnds();  // the road to the lock drawn in
-    EXPECT_TRUE(Visible(Stage(37)->m_label_passnum));
+    EXPECT_TRUE(ScrollMapVisible(Stage(37)->m_label_passnum));
     Wait(1100);
-    EXPECT_FALSE(Visible(Small(3)->m_pLockPanel));
+    EXPECT_FALSE(ScrollMapVisible(Small(3)->m_pLockPanel));
     EXPECT_TRUE(Shown("pan_AllPass"));
-    EXPECT_TRUE(Visible(Ui().pic_Passuntouch)) << "the map stays locked until it is shown again";
+    EXPECT_TRUE(ScrollMapVisible(Ui().pic_Passuntouch)) << "the map stays locked until it is shown again";
 }
 
 TEST_F(ScrollMap, AnUnlockLiftsTheCloudDrawsRoad10AndMovesTheAvatarToStage11) {
@@ -570,13 +570,13 @@ TEST_F(ScrollMap, AnUnlockLiftsTheCloudDrawsRoad10AndMovesTheAvatarToStage11) {
     SmallMapUI* map1 = Small(1);
     ASSERT_NE(nullptr, map1->m_pCloudPanel);
     EXPECT_EQ(0, Page()->mPassAniStep) << "the cloud goes first";
-    EXPECT_TRUE(Visible(Stage(10)->m_pan_pMapAvatar));
-    EXPECT_FALSE(Active(Stage(11)->m_btn_puzzleft)) << "stage 11 opens when the avatar has moved on";
+    EXPECT_TRUE(ScrollMapVisible(Stage(10)->m_pan_pMapAvatar));
+    EXPECT_FALSE(ScrollMapActive(Stage(11)->m_btn_puzzleft)) << "stage 11 opens when the avatar has moved on";
     AnimationEnds();
-    EXPECT_FALSE(Visible(map1->m_pCloudPanel));
+    EXPECT_FALSE(ScrollMapVisible(map1->m_pCloudPanel));
     EXPECT_EQ(0, VeyGame::ScrollMapHelper::GetItemInfo(map1->m_pCloudPanel)->swapState) << "swapped back";
     EXPECT_EQ(1, Page()->mPassAniStep);
-    EXPECT_TRUE(Visible(Road(1, 10)));
+    EXPECT_TRUE(ScrollMapVisible(Road(1, 10)));
     AnimationEnds();
     AnimationEnds();
     Wait(1100);
@@ -584,10 +584,10 @@ TEST_F(ScrollMap, AnUnlockLiftsTheCloudDrawsRoad10AndMovesTheAvatarToStage11) {
     AnimationEnds();
     EXPECT_EQ(-1, Page()->mPassAniStep);
     EXPECT_EQ(0, Page()->mWorldType) << "an unlock turns into an ordinary show";
-    EXPECT_TRUE(Visible(Road(1, 10)));
-    EXPECT_TRUE(Visible(Stage(11)->m_pan_pMapAvatar));
+    EXPECT_TRUE(ScrollMapVisible(Road(1, 10)));
+    EXPECT_TRUE(ScrollMapVisible(Stage(11)->m_pan_pMapAvatar));
     EXPECT_EQ(0, Index(Stage(11)->m_picc_AvatarBG));
-    EXPECT_TRUE(Visible(Stage(10)->m_label_passnum));
+    EXPECT_TRUE(ScrollMapVisible(Stage(10)->m_label_passnum));
     EXPECT_EQ(PuzzleWindowComp::kWndScrollMap, mComp->mCurWndType);
 }
 

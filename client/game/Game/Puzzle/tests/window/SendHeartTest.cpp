@@ -28,7 +28,7 @@ namespace {
 
 using VeyGame::PuzzleWindowComp;
 
-bool Visible(const ZoGUIControl* control) { return control != nullptr && control->mVisible; }
+bool SendHeartVisible(const ZoGUIControl* control) { return control != nullptr && control->mVisible; }
 
 class SendHeart : public LevelMode {
 protected:
@@ -96,7 +96,7 @@ protected:
     }
     std::string LeftTime(const std::string& openId) {
         auto* label = In<ZoGUILabel>(openId, "lab_lefttime");
-        return Visible(label) ? label->GetTextA() : "<hidden>";
+        return SendHeartVisible(label) ? label->GetTextA() : "<hidden>";
     }
     // Frames until the game's clock turns to its next second. The clock is the harness's, but how
     // far it ran since the server last set it (each heartbeat's answer does) depends on the frames
@@ -155,8 +155,8 @@ TEST_F(SendHeart, TheRankingShowsEachFriendsHeartStateAndTheOwnRow) {
     // Three friends and the player: one page, no paging rows.
     EXPECT_EQ(4u, List()->GetItemCount());
     EXPECT_EQ("4", List()->mUserText);
-    EXPECT_FALSE(Visible(List()->mHeadItem));
-    EXPECT_FALSE(Visible(List()->mTailItem));
+    EXPECT_FALSE(SendHeartVisible(List()->mHeadItem));
+    EXPECT_FALSE(SendHeartVisible(List()->mTailItem));
     EXPECT_FALSE(List()->mTailShown) << "the hidden tail row takes no scroll range";
 
     EXPECT_EQ("Ada", LabelIn("FRIEND0001", "lab_name"));
@@ -203,7 +203,7 @@ TEST_F(SendHeart, ACoolingHeartShowsItsCountdownAndAReadyOneIsSentOnce) {
     ASSERT_EQ(1u, Sent(PkgCS::kCmdTicketSendReq).size());
     EXPECT_STREQ("FRIEND0001", Sent(PkgCS::kCmdTicketSendReq)[0]->body.CSTicketSendReq.receiver.openId);
     EXPECT_TRUE(Heard(294));
-    EXPECT_TRUE(Visible(In<ZoGUIPanel>("FRIEND0001", "Panel_LoadingHeart")));
+    EXPECT_TRUE(SendHeartVisible(In<ZoGUIPanel>("FRIEND0001", "Panel_LoadingHeart")));
     ZoGUIButton* button = In<ZoGUIButton>("FRIEND0001", "btn_giveheart");
     EXPECT_FALSE(button->mEnable);
     // The server accepts (157): the sample's hour of cool-down with the sent effect. The heartbeat
@@ -211,8 +211,8 @@ TEST_F(SendHeart, ACoolingHeartShowsItsCountdownAndAReadyOneIsSentOnce) {
     ASSERT_TRUE(Await(157, 25));
     Frames(1);
     EXPECT_EQ(1, Heart("FRIEND0001"));
-    EXPECT_TRUE(Visible(In<ZoGUILabel>("FRIEND0001", "lab_Send")));
-    EXPECT_FALSE(Visible(In<ZoGUIPanel>("FRIEND0001", "Panel_LoadingHeart")));
+    EXPECT_TRUE(SendHeartVisible(In<ZoGUILabel>("FRIEND0001", "lab_Send")));
+    EXPECT_FALSE(SendHeartVisible(In<ZoGUIPanel>("FRIEND0001", "Panel_LoadingHeart")));
     EXPECT_TRUE(button->mEnable);
     EXPECT_EQ("1:00:00", LeftTime("FRIEND0001")) << "the countdown shows for a while after a send";
 
@@ -220,9 +220,9 @@ TEST_F(SendHeart, ACoolingHeartShowsItsCountdownAndAReadyOneIsSentOnce) {
     VeyGame::SignedInPlayer()->GetPlayerBaseInfoByUin("FRIEND0001")->sendticketcd = 0;
     Frames(1);
     ASSERT_TRUE(TapHeart("FRIEND0001"));
-    EXPECT_TRUE(Visible(In<ZoGUIPanel>("FRIEND0001", "Panel_LoadingHeart")));
+    EXPECT_TRUE(SendHeartVisible(In<ZoGUIPanel>("FRIEND0001", "Panel_LoadingHeart")));
     Post(158, std::string("FRIEND0001"));
-    EXPECT_FALSE(Visible(In<ZoGUIPanel>("FRIEND0001", "Panel_LoadingHeart")));
+    EXPECT_FALSE(SendHeartVisible(In<ZoGUIPanel>("FRIEND0001", "Panel_LoadingHeart")));
     EXPECT_TRUE(button->mEnable);
     EXPECT_FALSE(VeyGame::SignedInPlayer()->GetPlayerBaseInfoByUin("FRIEND0001")->sending);
 }
@@ -270,8 +270,8 @@ TEST_F(SendHeart, SeventyFiveFriendsPageByThirtyAndTapsWaitForThePage) {
     ASSERT_TRUE(OpenFromTheBar());
     // 75 friends and the player: pages of 30, 30 and 16.
     EXPECT_EQ(30u, List()->GetItemCount());
-    EXPECT_FALSE(Visible(List()->mHeadItem)) << "no page before the first";
-    EXPECT_TRUE(Visible(List()->mTailItem));
+    EXPECT_FALSE(SendHeartVisible(List()->mHeadItem)) << "no page before the first";
+    EXPECT_TRUE(SendHeartVisible(List()->mTailItem));
     EXPECT_TRUE(List()->mTailShown);
 
     ZoGUIButton* down = VeyGame::FindControl<ZoGUIButton>(List()->mTailItem, "btn_Down");
@@ -280,8 +280,8 @@ TEST_F(SendHeart, SeventyFiveFriendsPageByThirtyAndTapsWaitForThePage) {
     // toolkit reports a tap.
     Click(down);
     EXPECT_FALSE(Page()->mListReady);
-    EXPECT_TRUE(Visible(VeyGame::FindControl<ZoGUIControl>(List()->mTailItem, "pic_Loading")));
-    EXPECT_FALSE(Visible(down));
+    EXPECT_TRUE(SendHeartVisible(VeyGame::FindControl<ZoGUIControl>(List()->mTailItem, "pic_Loading")));
+    EXPECT_FALSE(SendHeartVisible(down));
     // A heart tapped while the next page loads does nothing.
     List()->SetVScrollValue(0);
     ZoGUIButton* heart = VeyGame::FindControl<ZoGUIButton>(List()->GetItem(0ul), "btn_giveheart");
@@ -296,18 +296,18 @@ TEST_F(SendHeart, SeventyFiveFriendsPageByThirtyAndTapsWaitForThePage) {
     EXPECT_TRUE(Page()->mListReady);
     EXPECT_EQ(1, VeyGame::SignedInPlayer()->GetPuzzleSystem().mRankPage);
     EXPECT_EQ(30u, List()->GetItemCount());
-    EXPECT_TRUE(Visible(List()->mHeadItem));
-    EXPECT_TRUE(Visible(List()->mTailItem));
-    EXPECT_FALSE(Visible(VeyGame::FindControl<ZoGUIControl>(List()->mTailItem, "pic_Loading")));
-    EXPECT_TRUE(Visible(down));
+    EXPECT_TRUE(SendHeartVisible(List()->mHeadItem));
+    EXPECT_TRUE(SendHeartVisible(List()->mTailItem));
+    EXPECT_FALSE(SendHeartVisible(VeyGame::FindControl<ZoGUIControl>(List()->mTailItem, "pic_Loading")));
+    EXPECT_TRUE(SendHeartVisible(down));
 
     Click(down);
     Frames(3);
     EXPECT_EQ(2, VeyGame::SignedInPlayer()->GetPuzzleSystem().mRankPage);
     EXPECT_EQ(16u, List()->GetItemCount());
     EXPECT_EQ("16", List()->mUserText);
-    EXPECT_TRUE(Visible(List()->mHeadItem));
-    EXPECT_FALSE(Visible(List()->mTailItem)) << "no page after the last";
+    EXPECT_TRUE(SendHeartVisible(List()->mHeadItem));
+    EXPECT_FALSE(SendHeartVisible(List()->mTailItem)) << "no page after the last";
     EXPECT_FALSE(List()->mTailShown);
 }
 
@@ -334,7 +334,7 @@ TEST_F(SendHeart, AComputerRivalIsRankedWithNoHeartToSend) {
     ClearEvents();
     ASSERT_TRUE(TapHeart("901"));
     EXPECT_TRUE(Sent(PkgCS::kCmdTicketSendReq).empty());
-    EXPECT_FALSE(Visible(In<ZoGUIPanel>("901", "Panel_LoadingHeart")));
+    EXPECT_FALSE(SendHeartVisible(In<ZoGUIPanel>("901", "Panel_LoadingHeart")));
 }
 
 TEST_F(SendHeart, ThirtyOneRankedEntriesStillMakeThirtyRows) {
@@ -350,7 +350,7 @@ TEST_F(SendHeart, ThirtyOneRankedEntriesStillMakeThirtyRows) {
     Post(138);
     EXPECT_EQ(30u, List()->GetItemCount());
     EXPECT_EQ("30", List()->mUserText);
-    EXPECT_TRUE(Visible(List()->mTailItem)) << "more pages follow";
+    EXPECT_TRUE(SendHeartVisible(List()->mTailItem)) << "more pages follow";
 }
 
 TEST_F(SendHeart, ElevenFriendsAndThePlayerMakeTwelveRowsOnOnePage) {
@@ -359,8 +359,8 @@ TEST_F(SendHeart, ElevenFriendsAndThePlayerMakeTwelveRowsOnOnePage) {
     ASSERT_TRUE(OpenFromTheBar());
     EXPECT_EQ(12u, List()->GetItemCount());
     EXPECT_EQ("12", List()->mUserText);
-    EXPECT_FALSE(Visible(List()->mHeadItem));
-    EXPECT_FALSE(Visible(List()->mTailItem));
+    EXPECT_FALSE(SendHeartVisible(List()->mHeadItem));
+    EXPECT_FALSE(SendHeartVisible(List()->mTailItem));
 }
 
 TEST_F(SendHeart, AFriendsNameShowsAsTyped) {
