@@ -18,6 +18,17 @@ protected:
                                   VeyGame::TOOL_REARRANGE, VeyGame::TOOL_ROLLBACK, VeyGame::TOOL_THREE_STEPS})
             tables->puzzleProps.push_back({tool, 0, 0, 99, 1, 99});
     }
+    // Hinted moves, each as soon as the board takes it back, at most that many, until one wins the
+    // stage (its end then plays); false, with the move or the state named, when none does.
+    ::testing::AssertionResult HintsUntilWon(int most, const std::string& what) {
+        auto won = [this] { return AI()->GetGameState() == VeyGame::GAME_STATE_LAST_BLIK; };
+        for (int m = 0; m < most && !won() && !Ended(); ++m) {
+            if (!HintedSwipe(what + " " + std::to_string(m))) return ::testing::AssertionFailure() << what << " " << m;
+            for (int k = 0; k < kBackFrames && !TakesMove() && !won() && !Ended(); ++k) Step();
+        }
+        if (won()) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the hints win the stage: " << State();
+    }
     // The HUD's button of that tool; null (the binding's failure named) when the bar has none.
     const ZoGUIControl* ToolButton(std::int32_t tool) {
         VeyGame::VeyUI_PuzzleBinder hud;
@@ -104,12 +115,7 @@ TEST_F(LevelReplay, Stage27TakesNoRearrangeOnceWon) {
     ASSERT_NE(nullptr, rearrange) << "the bar offers the rearrange";
 
     // Hinted moves, each as soon as the board takes it, until one wins the stage.
-    for (int m = 0; m < 25 && AI()->GetGameState() != VeyGame::GAME_STATE_LAST_BLIK && !Ended(); ++m) {
-        ASSERT_TRUE(HintedSwipe("hinted move " + std::to_string(m)));
-        for (int k = 0; k < kBackFrames && !TakesMove() && AI()->GetGameState() != VeyGame::GAME_STATE_LAST_BLIK; ++k)
-            Step();
-    }
-    ASSERT_EQ(VeyGame::GAME_STATE_LAST_BLIK, AI()->GetGameState()) << "the hints win the stage: " << State();
+    ASSERT_TRUE(HintsUntilWon(25, "hinted move"));
 
     // The rearrange pressed every few frames through the bonus and a while after it.
     int afterTheEnd = 0;
@@ -183,13 +189,7 @@ TEST_F(LevelReplay, Stage27RearrangeAnsweredLatePlaysOnToTheWonEnd) {
     EXPECT_EQ(VeyGame::OPERATE_REARRANGE, VeyGame::RecordOperate::GetInstance()->mOperates.back().mType);
 
     // Hinted moves until one wins; its end plays out, never standing still, to the won stage.
-    for (int m = 0; m < 40 && !Ended() && AI()->GetGameState() != VeyGame::GAME_STATE_LAST_BLIK; ++m) {
-        ASSERT_TRUE(HintedSwipe("hinted move " + std::to_string(m) + " after the rearrange"));
-        for (int k = 0;
-             k < kBackFrames && !TakesMove() && !Ended() && AI()->GetGameState() != VeyGame::GAME_STATE_LAST_BLIK; ++k)
-            Step();
-    }
-    ASSERT_EQ(VeyGame::GAME_STATE_LAST_BLIK, AI()->GetGameState()) << "the hints win the stage: " << State();
+    ASSERT_TRUE(HintsUntilWon(40, "hinted move after the rearrange"));
     EXPECT_TRUE(WaitForInput(&stall)) << "the stage's end: " << stall;
     EXPECT_EQ(VeyGame::GAME_STATE_WON, AI()->GetGameState()) << State();
 }
