@@ -12,9 +12,11 @@ Writes under the resources folder:
 - UI/Image/Menu/theme_art2.pzd: a 1024 x 1024 sheet of the pictures too wide or too many for that
   column: the ranking rows, the PvP match glows and the sliders (SECOND), and below them the larger
   icons of the icon table, whose later rows fill its lower half.
-- UI/Image/Menu/ThemeArt.xml and ThemeArt2.xml: the image files of those sheets, one image per picture
-  of the sheet (IMAGES, in their order). Both sheets' sides are powers of two, as the renderer's
-  textures are, so neither texture holds padding.
+- UI/Image/Menu/theme_art3.pzd: a sheet 1024 wide of the icon table's icons that neither sheet has room
+  for, in rows (Shelves); as tall as they need, up to a power of two.
+- UI/Image/Menu/ThemeArt.xml, ThemeArt2.xml and ThemeArt3.xml: the image files of those sheets, one image
+  per picture of the sheet (IMAGES, in their order). Every sheet's sides are powers of two, as the renderer's
+  textures are, so no texture holds padding.
 - UI/Sprite/Menu/ThemeArt.zoSprite: one frame per image, drawn at one design unit a pixel from its
   top-left corner: 0 the title, 1 the face, 2 to 6 one to five stars, 7 a lit star, 8 a dim star,
   then the icons from frame ICON_FIRST in the order of ICONS, then the stage goals' icons from frame
@@ -35,7 +37,8 @@ from puzzlegen import frame_file, rect_image_file, write_text
 from spritegen import artkit, write_pzd
 
 # (texture, image file, width, height, image file guid) of each sheet.
-SHEETS = [("theme_art", "ThemeArt.xml", 1024, 512, 1048), ("theme_art2", "ThemeArt2.xml", 1024, 1024, 1049)]
+SHEETS = [("theme_art", "ThemeArt.xml", 1024, 512, 1048), ("theme_art2", "ThemeArt2.xml", 1024, 1024, 1049),
+          ("theme_art3", "ThemeArt3.xml", 1024, None, 1050)]
 IMAGE_GUID = SHEETS[0][4]
 FRAMES_GUID = 2052
 TITLE = "VeyGame"
@@ -109,7 +112,8 @@ KIND_FIRST = len(IMAGES)
 # Where the icons of each size lie: (sheet, left, top, columns, rows, step) of grids in free corners of
 # the sheets. A drawing keeps two clear pixels inside its cell, so cells may touch one another; a grid
 # keeps a gap from every other picture, which the texture's filtering would blend into the icons' edges.
-# The second sheet's lower half holds a band of each size, one below the other.
+# The second sheet's lower half holds a band of each size, one below the other. An icon of a size without
+# a grid here, or whose grids are full, goes to the third sheet.
 KIND_PLACES = {80: [(0, 480, 256, 2, 2, 80), (0, 644, 360, 1, 1, 80), (1, 4, 850, 7, 1, 84)],
                44: [(1, 904, 4, 2, 4, 48)], 36: [(0, 732, 364, 7, 2, 40)],
                60: [(1, 4, 264, 8, 1, 64), (1, 516, 264, 2, 1, 64), (1, 68, 440, 9, 1, 64), (1, 596, 850, 6, 1, 64),
@@ -129,8 +133,9 @@ def read_kinds(path=KIND_TABLE):
 
 
 def place_kinds(kinds):
-    """(name, x, y, w, h) of each kind's image, and the names of those on the second sheet."""
-    placed, second, used = [], set(), {}
+    """(name, x, y, w, h) of each kind's image, the names of those on the second and on the third sheet,
+    and the third sheet's height."""
+    placed, second, third, used, shelf = [], set(), set(), {}, Shelves(SHEETS[2][2])
     for k, (icon, size, art, name) in enumerate(kinds):
         if icon != KIND_FIRST + k:
             raise ValueError(f"{KIND_TABLE}: {name} is drawn at frame {KIND_FIRST + k}, not {icon}")
@@ -149,8 +154,36 @@ def place_kinds(kinds):
                 break
             n -= columns * rows
         else:
-            raise ValueError(f"{KIND_TABLE}: {name}: no room left for another icon of {size} pixels")
-    return placed, second
+            image = (f"kind_{art}_{size}", *shelf.place(size, name), size, size)
+            placed.append(image)
+            third.add(image[0])
+    return placed, second, third, shelf.height()
+
+
+class Shelves:
+    """The third sheet's places: the icons no grid above has room for, left to right in rows as tall as
+    their tallest, each kept GAP pixels from the next."""
+    GAP = 4
+
+    def __init__(self, width):
+        self.width, self.x, self.y, self.tall = width, self.GAP, self.GAP, 0
+
+    def place(self, size, name):
+        if size + 2 * self.GAP > self.width:
+            raise ValueError(f"{KIND_TABLE}: {name}: an icon of {size} pixels is wider than the third sheet")
+        if self.x + size + self.GAP > self.width:
+            self.x, self.y, self.tall = self.GAP, self.y + self.tall + self.GAP, 0
+        place = (self.x, self.y)
+        self.x += size + self.GAP
+        self.tall = max(self.tall, size)
+        return place
+
+    def height(self):
+        """The sheet's height: the rows', up to a power of two, as the renderer's textures are."""
+        used, side = self.y + self.tall + self.GAP, 16
+        while side < used:
+            side *= 2
+        return side
 
 
 # The images on the second sheet: the first sheet has no room left for pictures this wide (and the
@@ -1236,9 +1269,10 @@ KIND_ART = {"extra_moves": draw_extra_moves, "color_bomb": draw_color_bomb, "str
 # them; the pet menus' skill page animates their 60-pixel icons.
 SKILL_ARTS = ["second_wind", "gold_rush", "slow_time", "shadow_step", "twin_strike"]
 SKILL_ICON_SIZE = 60
-KIND_IMAGES, KIND_SECOND = place_kinds(read_kinds())
+KIND_IMAGES, KIND_SECOND, THIRD, THIRD_HEIGHT = place_kinds(read_kinds())
 IMAGES += KIND_IMAGES
 SECOND |= KIND_SECOND
+SHEETS[2] = SHEETS[2][:3] + (THIRD_HEIGHT, SHEETS[2][4])
 KIND_NAMES = {image[0]: image[0][5:image[0].rindex("_")] for image in KIND_IMAGES}
 
 
@@ -1248,7 +1282,7 @@ def draw_kind(ctx, name, x, y, w, h):
 
 def sheet_of(name):
     """The index into SHEETS of the sheet an image lies on."""
-    return 1 if name in SECOND else 0
+    return 2 if name in THIRD else 1 if name in SECOND else 0
 
 
 def sheet_images(n):

@@ -42,6 +42,6 @@ add_custom_command(
           ${page_gui_events}
   COMMAND ${CMAKE_COMMAND} -E touch ${page_stamp}
   DEPENDS ${page_writer} ${page_descriptions} ${page_folder}/Theme.styles ${page_texts} ${page_gui_events}
-          ${PROJECT_SOURCE_DIR}/resources/2DSResource.meta
+          ${PROJECT_SOURCE_DIR}/resources/2DSResource.meta ${PROJECT_SOURCE_DIR}/tools/gen_tables/icons/IconKinds.csv
   COMMENT "Writing the GUI layouts from their page descriptions"
   VERBATIM)

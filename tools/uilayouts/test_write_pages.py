@@ -70,6 +70,10 @@ BAD = [
     ("unknown sprite file", WINDOW + "    ZoGUIPicture a 0 0 10 10 image=Nowhere.xml:0\n", 3, "sprite file"),
     ("image without a frame", WINDOW + "    ZoGUIPicture a 0 0 10 10 image=Sprite/Frame/Gems.xml\n", 3,
      "sprite file"),
+    ("icon named on another sprite file", WINDOW + "    ZoGUIPicture a 0 0 10 10 image=Sprite/Frame/Gems.xml:kIconGold\n",
+     3, "names its frames"),
+    ("icon the table has no row of",
+     WINDOW + "    ZoGUIPicture a 0 0 10 10 image=UI/Sprite/Menu/ThemeArt.zoSprite:kIconNowhere\n", 3, "icon table"),
     ("unknown action file", WINDOW + "    ZoGUIPicture a 0 0 10 10 actor=Nowhere.xml:1\n", 3, "action file"),
     ("bad actor binding", WINDOW + "    ZoGUIPicture a 0 0 10 10 actor=Sprite/Actor/Gems.xml:1:later\n", 3,
      "actor wants"),
@@ -288,6 +292,13 @@ class GoodDescriptions(unittest.TestCase):
                 layout = self.write({"X/Y.page": WINDOW + "    " + line + "\n"}).read("UI/Layout/X/Y.zoLayout")
                 self.assertIn(piece + "<Text>Mine</Text><TextDraw DrawFlag=\"0\"", layout)
                 self.assertEqual(3, layout.count(colour), "the control's own drawing and each text's")
+
+    def test_an_icon_is_asked_for_by_its_name_in_the_icon_table(self):
+        icons = write_pages.icon_frames()
+        line = "ZoGUIPictureCondition picc_A 0 0 40 40 images=UI/Sprite/Menu/ThemeArt.zoSprite:kIconGold,kIconRewardHeart,7"
+        layout = self.write({"X/Y.page": WINDOW + "    " + line + "\n"}).read("UI/Layout/X/Y.zoLayout")
+        for frame in (icons["kIconGold"], icons["kIconRewardHeart"], 7):
+            self.assertIn('<RenderData><Frame Resfile="2052" Frameid="%d" /></RenderData>' % frame, layout)
 
     def test_a_label_condition_can_start_on_one_of_its_texts(self):
         text = WINDOW + '    ZoGUILabelCondition labc_L 0 0 100 30 texts="Mine;Last" condition=1\n'

@@ -70,6 +70,11 @@ ALIGN = {"left": 3, "centre": 4, "right": 5}
 GUI_EVENT_HEADER = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))),
                                 "client", "engine", "src", "ZoGUI", "ZoGUIEvent.h")
 GUI_EVENTS = {"show": "ZoGUIEvent_Show", "hide": "ZoGUIEvent_Hide"}
+# The icon table, whose rows name the theme art's frames of the kinds' icons: a description may ask for
+# such a frame by the row's name (ThemeArt.zoSprite:kIconGold), which stays right when rows are added.
+ICON_TABLE = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "gen_tables", "icons",
+                          "IconKinds.csv")
+ICON_SPRITE = "UI/Sprite/Menu/ThemeArt.zoSprite"
 KEYFRAMES = {"instant"}
 # The folder below --binders that the binder classes (binder=) go to: they stand on the page framework,
 # the controls' structs on the toolkit alone.
@@ -200,6 +205,18 @@ def number(line, text, what):
         return float(text)
     except ValueError:
         raise line.fault("%s %r is not a number" % (what, text))
+
+
+_ICON_FRAMES = {}
+
+
+def icon_frames(path=ICON_TABLE):
+    """The icon table's names and the theme art frames they are drawn at."""
+    if path not in _ICON_FRAMES:
+        with open(path, encoding="utf-8") as handle:
+            rows = csv.DictReader(line for line in handle if not line.startswith("#"))
+            _ICON_FRAMES[path] = {row["name"]: int(row["iconId"]) for row in rows}
+    return _ICON_FRAMES[path]
 
 
 def whole(line, text, what):
@@ -483,7 +500,7 @@ class Writer:
 
     def frames(self, line, text):
         """image lists: <sprite file>:<frame>, a bare frame reusing the file before it."""
-        refs, guid = [], None
+        refs, guid, last = [], None, None
         for entry in text.split(","):
             path, colon, frame = entry.rpartition(":")
             if colon:
@@ -492,7 +509,16 @@ class Writer:
                     raise line.fault("sprite file %r is not in the resource meta" % path)
             elif guid is None:
                 raise line.fault("an image wants <sprite file>:<frame>")
-            refs.append((guid, whole(line, frame, "frame")))
+            if frame.isidentifier():
+                if (path if colon else last) != ICON_SPRITE:
+                    raise line.fault("only %s names its frames (the icon table's rows)" % ICON_SPRITE)
+                icons = icon_frames()
+                if frame not in icons:
+                    raise line.fault("icon %r is not a row of the icon table" % frame)
+                refs.append((guid, icons[frame]))
+            else:
+                refs.append((guid, whole(line, frame, "frame")))
+            last = path if colon else last
         return refs
 
     def actors(self, line, text):
