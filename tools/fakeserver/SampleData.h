@@ -177,7 +177,13 @@ struct SamplePetSkill {
 };
 
 // A row of the pet skill level table (pets.json "skillPage" "levels", pushed as 671): the
-// experience the level needs to rise and the record's other words (3 to 22, missing ones 0).
+// experience the level needs to rise and the record's other words (3 to 22, missing ones 0), which
+// the client makes the level's condition and effect: words[0] to words[7] the condition's words 2
+// to 9, words[8] to words[15] the effect's words 2 to 9, words[16] and words[17] the effect's words
+// 10 and 11, words[18] and words[19] the condition's words 10 and 11. A skill's class reads its own
+// words (Second Wind's rescue tenths the condition's word 2, Gold Rush's gold the effect's word 10,
+// Slow Time's super tenths the effect's word 9); the skill page shows others of some skills (Gold
+// Rush's the effect's word 4), so both are filled.
 struct SampleSkillLevel {
     std::uint32_t skill = 0;
     std::uint32_t level = 1;

@@ -1,7 +1,9 @@
 #include "IconPicture.h"
 
 #include <cstddef>
+#include <cstdint>
 
+#include "RewardKinds.h"
 #include "Zo2DSFrameFile.h"
 #include "Zo2DSFrameFileMgr.h"
 #include "ZoGUIControl.h"
@@ -51,9 +53,7 @@ constexpr IconId kHelpTimedItemIcons[] = {kIconHelpExtraTime,  kIconHelpBombStar
                                           kIconHelpSword};
 constexpr IconId kRandomItemIcons[] = {kIconRandomBomb, kIconRandomRainbow};
 
-// A sign-in day's reward: its kinds 0 to 5, its pre-game items and its stage items by id, at the cells' size.
-constexpr IconId kSignInKindIcons[] = {kIconSignInDiamonds,   kIconSignInHeart,         kIconSignInGold,
-                                       kIconSignInShopPoints, kIconSignInPetExperience, kIconSignInTicket};
+// A sign-in day's reward: its pre-game items and its stage items by id, at the cells' size.
 constexpr IconId kSignInItemIcons[] = {kIconSignInExtraMoves, kIconSignInColorBomb, kIconSignInStripedCandy,
                                        kIconSignInHammer, kIconSignInShuffle};
 constexpr IconId kSignInStageItemIcons[] = {kIconSignInHammer,    kIconSignInSwap,     kIconSignInExtraMoves,
@@ -80,29 +80,31 @@ IconId SkillIcon(int picture, SkillIconSize size) {
 }
 
 IconId ActivityRewardIcon(int kind, int sub) {
-    switch (kind) {
-        case 0:
+    using PkgCS::ActivityRewardKind;
+    switch (PkgCS::ActivityKindOf(static_cast<std::uint32_t>(kind))) {
+        case ActivityRewardKind::kGold:
             return kIconGold;
-        case 1:
+        case ActivityRewardKind::kHeart:
             return kIconRewardHeart;
-        case 2:
+        case ActivityRewardKind::kDiamonds:
             return kIconRewardDiamonds;
-        case 3:
+        case ActivityRewardKind::kCup:
             return kIconCup;
-        case 4:
-        case 5:
+        case ActivityRewardKind::kGift:
+        case ActivityRewardKind::kGiftPack:
             return kIconGift;
-        case 6:
+        case ActivityRewardKind::kTimedItem:
             return ByPropId(kRewardTimedItemIcons, sub);
-        case 7:
+        case ActivityRewardKind::kStageItem:
             return ByPropId(kRewardStageItemIcons, sub);
-        case 9:
+        case ActivityRewardKind::kTicket:
             return sub == 1 || sub == 3 || sub == 5 || sub == 7 ? kIconRewardTicket : kNoIcon;
-        case 10:
+        case ActivityRewardKind::kShopPoints:
             return kIconRewardShopPoints;
-        default:
-            return kNoIcon;
+        case ActivityRewardKind::kPet:
+            break;
     }
+    return kNoIcon;
 }
 
 IconId TimedItemHelpIcon(int propId) { return ByPropId(kHelpTimedItemIcons, propId); }
@@ -110,40 +112,56 @@ IconId TimedItemHelpIcon(int propId) { return ByPropId(kHelpTimedItemIcons, prop
 IconId RandomItemIcon(int type) { return ByPropId(kRandomItemIcons, type); }
 
 IconId DailyQuestRewardIcon(int kind) {
-    switch (kind) {
-        case 0:
+    using PkgCS::ActivityRewardKind;
+    switch (PkgCS::ActivityKindOf(static_cast<std::uint32_t>(kind))) {
+        case ActivityRewardKind::kGold:
             return kIconQuestGold;
-        case 1:
+        case ActivityRewardKind::kHeart:
             return kIconQuestHeart;
-        case 2:
+        case ActivityRewardKind::kDiamonds:
             return kIconPriceDiamond;
-        case 3:
+        case ActivityRewardKind::kCup:
             return kIconQuestCup;
-        case 4:
-        case 5:
+        case ActivityRewardKind::kGift:
+        case ActivityRewardKind::kGiftPack:
             return kIconQuestGift;
-        case 6:
+        case ActivityRewardKind::kTimedItem:
             return kIconQuestItems;
-        case 7:
+        case ActivityRewardKind::kStageItem:
             return kIconQuestStageItems;
-        case 9:
+        case ActivityRewardKind::kTicket:
             return kIconQuestTicket;
-        case 10:
+        case ActivityRewardKind::kShopPoints:
             return kIconQuestShopPoints;
-        default:
-            return kNoIcon;
+        case ActivityRewardKind::kPet:
+            break;
     }
+    return kNoIcon;
 }
 
 IconId SignInRewardIcon(int kind, int id) {
-    switch (kind) {
-        case 6:
+    using PkgCS::SignInRewardKind;
+    switch (PkgCS::SignInKindOf(static_cast<std::uint32_t>(kind))) {
+        case SignInRewardKind::kDiamonds:
+            return kIconSignInDiamonds;
+        case SignInRewardKind::kHeart:
+            return kIconSignInHeart;
+        case SignInRewardKind::kGold:
+            return kIconSignInGold;
+        case SignInRewardKind::kShopPoints:
+            return kIconSignInShopPoints;
+        case SignInRewardKind::kPetExperience:
+            return kIconSignInPetExperience;
+        case SignInRewardKind::kLotteryTicket:
+            return kIconSignInTicket;
+        case SignInRewardKind::kItem:
             return ByPropId(kSignInItemIcons, id);
-        case 7:
+        case SignInRewardKind::kStageItem:
             return ByPropId(kSignInStageItemIcons, id);
-        default:
-            return kind >= 0 && kind < 6 ? kSignInKindIcons[kind] : kNoIcon;
+        case SignInRewardKind::kPet:
+            break;
     }
+    return kNoIcon;
 }
 
 IconId TimedItemIcon(int propId, bool small) {

@@ -47,10 +47,11 @@ enum class SkillIconSize { kSmall, kSlot, kCell, kInfo, kRow };
 // Wind, 2 Gold Rush, 3 Slow Time, 4 Shadow Step, 5 Twin Strike), at the size; kNoIcon for another number.
 IconId SkillIcon(int picture, SkillIconSize size);
 
-// The icon of an activity task's reward at the 60 pixels of the task rows, by the reward's kind and
-// sub-id: 0 gold, 1 a heart, 2 diamonds, 3 a cup, 4 and 5 a gift, 6 a timed round's item by its prop id
-// (sub-id 1 to 7), 7 a stage item by its prop id (sub-id 1 to 5), 9 a ticket (sub-id 1, 3, 5 or 7), 10
-// shop points; kNoIcon for a pet (kind 8, shown by its head), another kind or another sub-id.
+// The icon of an activity task's reward at the 60 pixels of the task rows, by the reward's kind (the
+// number of a PkgCS::ActivityRewardKind, as the record carries it) and sub-id: gold, a heart, diamonds,
+// a cup, a gift for either gift kind, a timed round's item by its prop id (sub-id 1 to 7), a stage item
+// by its prop id (sub-id 1 to 5), a ticket (sub-id 1, 3, 5 or 7), shop points; kNoIcon for a pet
+// (shown by its head), another kind or another sub-id.
 IconId ActivityRewardIcon(int kind, int sub);
 
 // The icon of a timed round's item at the 80 pixels of the item help rows and of the timed item page's
@@ -61,16 +62,18 @@ IconId TimedItemHelpIcon(int propId);
 // size of the random slot and of the draw; kNoIcon for another type.
 IconId RandomItemIcon(int type);
 
-// The icon of a sign-in day's reward at the 56 pixels of the sign-in cells, by the reward's kind and id:
-// 0 diamonds, 1 a heart, 2 gold, 3 shop points, 4 pet experience, 5 a lottery ticket, 6 a pre-game item by
-// its prop id (1 to 5, as StageItemIcon), 7 a stage item by its id (1 to 8: the hammer, the swap, extra
-// moves, the colour bomb, the row blast, the column blast, extra time, the shuffle); kNoIcon for a pet
-// (kind 8, shown by its picture), another kind or another id.
+// The icon of a sign-in day's reward at the 56 pixels of the sign-in cells, by the reward's kind (the
+// number of a PkgCS::SignInRewardKind, as the record carries it) and id: diamonds, a heart, gold, shop
+// points, pet experience, a lottery ticket, a pre-game item by its prop id (1 to 5, as StageItemIcon), a
+// stage item by its id (1 to 8: the hammer, the swap, extra moves, the colour bomb, the row blast, the
+// column blast, extra time, the shuffle); kNoIcon for a pet (shown by its picture), another kind or
+// another id.
 IconId SignInRewardIcon(int kind, int id);
 
-// The icon of a daily quest's reward at the 40 pixels of the quest rows, by the reward's kind, the kinds of
-// ActivityRewardIcon without their sub-id: 0 gold, 1 a heart, 2 diamonds, 3 a cup, 4 and 5 a gift, 6 the
-// timed round's items, 7 the stage items, 9 a ticket, 10 shop points; kNoIcon for a pet or another kind.
+// The icon of a daily quest's reward at the 40 pixels of the quest rows, by the reward's kind, a
+// PkgCS::ActivityRewardKind's number as for ActivityRewardIcon but without a sub-id: gold, a heart,
+// diamonds, a cup, a gift, the timed round's items, the stage items, a ticket, shop points; kNoIcon for a
+// pet or another kind.
 IconId DailyQuestRewardIcon(int kind);
 
 // Shows the icon as the control's only picture, tinted by colour (white: as drawn), or with kNoIcon

@@ -155,28 +155,11 @@ constexpr std::uint16_t kTaskReady = 2;
 // A claim the ledger cannot pay.
 constexpr std::int32_t kClaimNotPaid = 1;
 
-// What a task's rewards give the ledger, by the kinds the activity page shows them as: 0 gold,
-// 1 hearts, 2 diamonds, 10 shop score; tools, items, pets and tickets are not the ledger's.
+// What a task's rewards give the ledger, by the kinds the activity page shows them as: gold, hearts,
+// diamonds, shop score; cups, gifts, items, pets and tickets are not the ledger's.
 FakeReplies::Ledger::Change TaskGift(const SampleTask& task) {
     FakeReplies::Ledger::Change gift;
-    for (const SampleReward& reward : task.rewards) {
-        switch (reward.kind) {
-            case 0:
-                gift.gold += reward.count;
-                break;
-            case 1:
-                gift.hearts += reward.count;
-                break;
-            case 2:
-                gift.diamonds += reward.count;
-                break;
-            case 10:
-                gift.score += reward.count;
-                break;
-            default:
-                break;
-        }
-    }
+    for (const SampleReward& reward : task.rewards) FakeReplies::AddActivityReward(gift, reward.kind, reward.count);
     return gift;
 }
 

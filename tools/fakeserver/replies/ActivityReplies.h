@@ -16,6 +16,7 @@ namespace FakeReplies {
 
 // One reward of a progress task: kind, sub-id, count.
 struct SampleReward {
+    // A PkgCS::ActivityRewardKind's number.
     std::uint32_t kind = 0;
     std::uint32_t id = 0;
     std::uint32_t count = 0;
@@ -63,6 +64,7 @@ struct SampleDailyQuest {
     std::uint32_t type = 0;
     std::string text;
     std::uint32_t cost = 0;
+    // A PkgCS::ActivityRewardKind's number.
     std::uint32_t rewardKind = 0;
     std::uint32_t reward = 0;
     std::uint32_t progress = 0;

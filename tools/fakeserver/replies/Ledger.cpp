@@ -10,6 +10,7 @@
 
 #include "FakePackages.h"
 #include "ReplySets.h"
+#include "RewardKinds.h"
 #include "SampleData.h"
 
 namespace FakeReplies {
@@ -163,6 +164,46 @@ FakeGameServer::Step Ledger::Push() const {
         score.value.storescoredata.values[0] = now.storeScore;
         score.value.storescoredata.values[1] = now.storeScore;
     });
+}
+
+void AddSignInReward(Ledger::Change& change, std::uint32_t kind, std::int64_t count) {
+    using PkgCS::SignInRewardKind;
+    switch (PkgCS::SignInKindOf(kind)) {
+        case SignInRewardKind::kDiamonds:
+            change.diamonds += count;
+            break;
+        case SignInRewardKind::kHeart:
+            change.hearts += count;
+            break;
+        case SignInRewardKind::kGold:
+            change.gold += count;
+            break;
+        case SignInRewardKind::kShopPoints:
+            change.score += count;
+            break;
+        default:
+            break;
+    }
+}
+
+void AddActivityReward(Ledger::Change& change, std::uint32_t kind, std::int64_t count) {
+    using PkgCS::ActivityRewardKind;
+    switch (PkgCS::ActivityKindOf(kind)) {
+        case ActivityRewardKind::kGold:
+            change.gold += count;
+            break;
+        case ActivityRewardKind::kHeart:
+            change.hearts += count;
+            break;
+        case ActivityRewardKind::kDiamonds:
+            change.diamonds += count;
+            break;
+        case ActivityRewardKind::kShopPoints:
+            change.score += count;
+            break;
+        default:
+            break;
+    }
 }
 
 }  // namespace FakeReplies

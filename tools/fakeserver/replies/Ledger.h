@@ -74,6 +74,13 @@ struct Ledger {
     FakeGameServer::Step Push() const;
 };
 
+// Adds to change what the ledger holds of a reward of count by its kind: diamonds, hearts, gold and
+// shop score; the other kinds (items, tickets, pets, experience, cups, gifts) are not the ledger's.
+// The sign-in's kind is a PkgCS::SignInRewardKind's number, the activity tasks' and daily quests' a
+// PkgCS::ActivityRewardKind's.
+void AddSignInReward(Ledger::Change& change, std::uint32_t kind, std::int64_t count);
+void AddActivityReward(Ledger::Change& change, std::uint32_t kind, std::int64_t count);
+
 // The ledger of the sample player a server serves, made afresh by AddAll (null before).
 std::shared_ptr<Ledger> LedgerOf(const FakeGameServer& server);
 void StartLedger(const FakeGameServer& server, const SampleData& data);

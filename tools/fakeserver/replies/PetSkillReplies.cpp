@@ -114,26 +114,7 @@ void AddSkillPushes(FakeGameServer& server, const std::shared_ptr<const SampleDa
     }));
     if (!data->skillLevels.empty()) {
         server.AddLoginPush(Push(PkgCS::kCmdPetSkillLevelCfgNtf, [data](PkgCS::CSPKGBody& body) {
-            PkgCS::CSPetSkillLevelCfgNtf& ntf = body.CSPetSkillLevelCfgNtf;
-            const std::size_t count = std::min(data->skillLevels.size(), kMostLevelRows);
-            ntf.totalCount = ntf.rowCount = static_cast<std::uint16_t>(count);
-            for (std::size_t i = 0; i < count; ++i) {
-                const SampleSkillLevel& row = data->skillLevels[i];
-                PkgCS::PetSkillLevelCfgInfo& out = ntf.rows[i];
-                out.skillId = row.skill;
-                out.skillLevel = row.level;
-                // Word 2 is the need, words 3 to 22 follow.
-                out.values[0] = row.need;
-                for (std::size_t k = 0; k < row.words.size() && k < 20; ++k) {
-                    if (k + 1 < 19) {
-                        out.values[k + 1] = row.words[k];
-                    } else if (k + 1 == 19) {
-                        out.value20 = row.words[k];
-                    } else {
-                        out.value21 = row.words[k];
-                    }
-                }
-            }
+            FillSkillLevelTable(*data, body.CSPetSkillLevelCfgNtf);
         }));
     }
     if (!data->skillGridValues.empty()) {
@@ -152,6 +133,28 @@ void AddSkillPushes(FakeGameServer& server, const std::shared_ptr<const SampleDa
 }
 
 }  // namespace
+
+void FillSkillLevelTable(const SampleData& data, PkgCS::CSPetSkillLevelCfgNtf& ntf) {
+    const std::size_t count = std::min(data.skillLevels.size(), kMostLevelRows);
+    ntf.totalCount = ntf.rowCount = static_cast<std::uint16_t>(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const SampleSkillLevel& row = data.skillLevels[i];
+        PkgCS::PetSkillLevelCfgInfo& out = ntf.rows[i];
+        out.skillId = row.skill;
+        out.skillLevel = row.level;
+        // Word 2 is the need, words 3 to 22 follow.
+        out.values[0] = row.need;
+        for (std::size_t k = 0; k < row.words.size() && k < 20; ++k) {
+            if (k + 1 < 19) {
+                out.values[k + 1] = row.words[k];
+            } else if (k + 1 == 19) {
+                out.value20 = row.words[k];
+            } else {
+                out.value21 = row.words[k];
+            }
+        }
+    }
+}
 
 void AddPetSkillReplies(FakeGameServer& server, const SampleData& sample) {
     const auto data = std::make_shared<const SampleData>(sample);

@@ -50,6 +50,11 @@ void AddPvpMatchReplies(FakeGameServer& server, const SampleData& data);
 // The pet skill page: the level (671) and grid (672) tables and the upgrade price after the
 // log-in, the learn (662), the exchange of the carried skills (668) and the upgrade (675).
 void AddPetSkillReplies(FakeGameServer& server, const SampleData& data);
+// The skill level table (671) that log-in pushes, from the sample's "skillPage" levels (at most 50
+// rows): the record's word 2 the need, words 3 to 22 the row's words (w3 to w10 the condition's
+// words 2 to 9, w11 to w18 the effect's words 2 to 9, w19 and w20 its words 10 and 11, w21 and w22
+// the condition's words 10 and 11).
+void FillSkillLevelTable(const SampleData& data, PkgCS::CSPetSkillLevelCfgNtf& table);
 // The settings page's developer console: a command line (151) answered with "gmResult".
 void AddSettingsReplies(FakeGameServer& server, const SampleData& data);
 // The IM membership page: the membership notification (809) after the log-in, from player.json

@@ -9,9 +9,9 @@ struct SampleData;
 namespace FakeReplies {
 
 // The daily sign-in's reward table as the server sends it (259) and pays it: day d (from 1) gives
-// reward kind (d - 1) % 6, count 10 d; a member gets 5 d diamonds more on his day. The kinds the
-// ledger holds: 0 diamonds, 1 hearts, 2 gold, 3 shop score (pet experience, tickets, items and pets
-// are not the ledger's).
+// reward kind (d - 1) % 6 (a PkgCS::SignInRewardKind's number: diamonds, hearts, gold, shop score, pet
+// experience, lottery tickets), count 10 d; a member gets 5 d diamonds more on his day. The ledger
+// holds diamonds, hearts, gold and shop score (pet experience, tickets, items and pets are not its).
 PkgCS::DailySignInReward SignInDayReward(std::uint32_t day);
 PkgCS::DailySignInReward SignInMemberReward(std::uint32_t day);
 

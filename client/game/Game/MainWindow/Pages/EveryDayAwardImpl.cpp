@@ -7,6 +7,7 @@
 #include "PetEvents.h"
 #include "PetSystem.h"
 #include "Player.h"
+#include "RewardKinds.h"
 #include "SafeFormat.h"
 #include "SignedInPlayer.h"
 #include "TextId.h"
@@ -28,30 +29,30 @@ void SetVisible(ZoGUIControl* control, bool visible) { SetVisibleAtOnce(control,
 }  // namespace
 
 EveryDayAwardImpl::RewardLook EveryDayAwardImpl::LookOf(std::uint32_t kind, std::uint32_t id) {
-    switch (kind) {
-        case 0:
+    using PkgCS::SignInRewardKind;
+    switch (PkgCS::SignInKindOf(kind)) {
+        case SignInRewardKind::kDiamonds:
             return {1, kTextRewardDiamonds};
-        case 1:
+        case SignInRewardKind::kHeart:
             return {2, kTextRewardHeart};
-        case 2:
+        case SignInRewardKind::kGold:
             return {0, kTextRewardGold};
-        case 3:
+        case SignInRewardKind::kShopPoints:
             return {3, kTextRewardShopPoints};
-        case 4:
+        case SignInRewardKind::kPetExperience:
             return {4, kTextRewardPetExperience};
-        case 5:
+        case SignInRewardKind::kLotteryTicket:
             return {5, kTextRewardLotteryTicket};
-        case 6:
+        case SignInRewardKind::kItem:
             if (id >= 1 && id <= 5) return {int(id) + 5, kTextRewardFirstItem + std::int32_t(id) - 1};
             return {-1, 0};
-        case 7:
+        case SignInRewardKind::kStageItem:
             if (id >= 1 && id <= 8) return {int(id) + 10, kTextRewardFirstStageItem + std::int32_t(id) - 1};
             return {-1, 0};
-        case 8:
+        case SignInRewardKind::kPet:
             return {-1, kTextRewardPet};
-        default:
-            return {kKeepIndex, 0};
     }
+    return {kKeepIndex, 0};
 }
 
 ZoGUIPanel* EveryDayAwardImpl::Cell(int d) const {
@@ -121,7 +122,7 @@ void EveryDayAwardImpl::SetSingleDayDate(int d, int today) {
         // The reward drawn as what it is, from the icon table; a pet, drawn by its picture below, has none.
         ShowIcon(award, SignInRewardIcon(static_cast<int>(reward.value1), static_cast<int>(reward.value3)));
     }
-    if (reward.value1 == 8 && player->GetPetSystem() != nullptr) {
+    if (PkgCS::SignInKindOf(reward.value1) == PkgCS::SignInRewardKind::kPet && player->GetPetSystem() != nullptr) {
         player->GetPetSystem()->SetPicWithPetAvatar(award, PetTypeID(reward.value3));
     }
     mUi.lab_Awardtips[c]->SetTextA(look.tip != 0 ? UIText(look.tip) : std::string());

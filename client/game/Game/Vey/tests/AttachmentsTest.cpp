@@ -1,5 +1,7 @@
 // Time icons, wind, attachments and the answers to pet-skill events in a scripted round.
+#include <cstdint>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,8 @@
 #include "PetRecords.h"
 #include "PetSkillSystem.h"
 #include "Player.h"
+#include "ReplySets.h"
+#include "SampleData.h"
 #include "ScriptedRound.h"
 #include "SignedInPlayer.h"
 #include "SuperModeController.h"
@@ -74,6 +78,15 @@ protected:
         return n;
     }
     static bool Running(int timer) { return !TimerManager::self->IsTimerPause(timer); }
+    // The sample's skill tables; the fixture's grids, all open to a player without pets.
+    static void LoadSampleSkillTables() {
+        ConfigCenter::self->LoadConfig(0x10000);
+        const std::string folder = VEYGAME_RESOURCES_DIR "/GenedBin/client/";
+        ConfigCenter::self->GetPetSkillConfig()->LoadCfg(
+            (folder + "SkillCfg_C.bin").c_str(), "GenedBin/client/PetSkillGridCfg_C.bin",
+            (folder + "PetSkillCondition_C.bin").c_str(), (folder + "PetSkillEffect_C.bin").c_str(),
+            (folder + "PetSkillLevelCfg_C.bin").c_str(), (folder + "SnakeEffectData_C.bin").c_str());
+    }
 
     std::unique_ptr<ScriptedRound> round;
     VeyGameAI* ai = nullptr;
@@ -238,13 +251,7 @@ TEST_F(AttachmentsTest, SkillEventsReachTheBoard) {
 // super mode by 2.5 s, Gold Rush pays 200 gold for a beaten boss, Second Wind adds 5 s once when
 // the clock runs out.
 TEST_F(AttachmentsTest, TheSamplesLearntSkillsActInTheRound) {
-    ConfigCenter::self->LoadConfig(0x10000);
-    // The sample's skill tables; the fixture's grids, all open to a player without pets.
-    const std::string folder = VEYGAME_RESOURCES_DIR "/GenedBin/client/";
-    ConfigCenter::self->GetPetSkillConfig()->LoadCfg(
-        (folder + "SkillCfg_C.bin").c_str(), "GenedBin/client/PetSkillGridCfg_C.bin",
-        (folder + "PetSkillCondition_C.bin").c_str(), (folder + "PetSkillEffect_C.bin").c_str(),
-        (folder + "PetSkillLevelCfg_C.bin").c_str(), (folder + "SnakeEffectData_C.bin").c_str());
+    LoadSampleSkillTables();
     CarrySkills(*SignedInPlayer()->GetPetSkillSystem(), {1, 2, 8}, {1, 2, 8});
     SkillGlabolData::Create();
     StartAndSettle();
@@ -268,6 +275,62 @@ TEST_F(AttachmentsTest, TheSamplesLearntSkillsActInTheRound) {
     delete SkillGlabolData::self;
     SkillGlabolData::self = nullptr;
 }
+
+// A level of the sample's skills, carried by a player logged in to the fake server, whose skill level
+// table (671) then stands over the sample's tables, and what each does at it in a round, as its text
+// says: Second Wind's seconds added once as the clock runs out, Gold Rush's gold for a beaten boss,
+// Slow Time's seconds more of super mode. Level 5, past the server's table, is the sample's own.
+struct ServedSkillCase {
+    std::uint32_t level;
+    float secondWind;
+    int goldRush;
+    float slowTime;
+};
+void PrintTo(const ServedSkillCase& c, std::ostream* out) { *out << "level " << c.level; }
+
+class ServedSkills : public AttachmentsTest, public ::testing::WithParamInterface<ServedSkillCase> {};
+
+TEST_P(ServedSkills, EachSkillDoesWhatItsTextSaysAtItsLevel) {
+    const ServedSkillCase& c = GetParam();
+    LoadSampleSkillTables();
+    SampleData served;
+    std::string error;
+    ASSERT_TRUE(served.Load(SampleData::DefaultFolder(), &error)) << error;
+    auto levels = std::make_unique<PkgCS::CSPetSkillLevelCfgNtf>();
+    FillSkillLevelTable(served, *levels);
+    PetSkillSystem& owned = *SignedInPlayer()->GetPetSkillSystem();
+    CarrySkills(owned, {1, 2, 8}, {1, 2, 8}, c.level);
+    owned.OnPetSkillLevelCfgNtf(levels.get());
+    const PetSkillConfig& tables = *ConfigCenter::self->GetPetSkillConfig();
+    EXPECT_NE(std::string::npos, tables.GetSkillDetail(1, int(c.level)).find(std::to_string(int(c.secondWind))));
+    EXPECT_NE(std::string::npos, tables.GetSkillDetail(2, int(c.level)).find(std::to_string(c.goldRush)));
+    SkillGlabolData::Create();
+    StartAndSettle();
+    ASSERT_NE(nullptr, ai->skills);
+    ASSERT_EQ(3u, ai->skills->skills.size());
+
+    EXPECT_FLOAT_EQ(c.slowTime, ai->superMode->extraSeconds);
+
+    const int gold = ai->roundValues->currGoldIncreaseSkillIsCoin;
+    round->Post(kEvtGoldIncreaseSkill);
+    EXPECT_EQ(gold + c.goldRush, ai->roundValues->currGoldIncreaseSkillIsCoin);
+
+    ai->clock.InitGameTime(200.0f);
+    ai->roundValues->remainTime = 0.4f;
+    round->Step();
+    EXPECT_NEAR(0.4f + c.secondWind, ai->roundValues->remainTime, 0.1f);
+
+    delete SkillGlabolData::self;
+    SkillGlabolData::self = nullptr;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ServedSkills,
+                         ::testing::Values(ServedSkillCase{1, 5.0f, 200, 2.5f}, ServedSkillCase{2, 6.0f, 300, 3.0f},
+                                           ServedSkillCase{3, 7.0f, 400, 3.5f}, ServedSkillCase{4, 8.0f, 500, 4.0f},
+                                           ServedSkillCase{5, 10.0f, 600, 5.0f}),
+                         [](const ::testing::TestParamInfo<ServedSkillCase>& info) {
+                             return "Level" + std::to_string(info.param.level);
+                         });
 
 // The skill ids of the round's skills when the player's grids hold skills 4 (a class no factory
 // makes), 5, 9, 5 and 9: the fifth grid is past what a round carries.

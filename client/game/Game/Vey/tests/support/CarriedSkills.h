@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -10,9 +11,9 @@
 namespace VeyGame {
 
 // The player's pet-skill system as the server's notices leave it: the skills ids configured
-// (value 3) and learnt at level 1, and grid i + 1 carrying skill grids[i].
+// (value 3, or the level when higher) and learnt at level, and grid i + 1 carrying skill grids[i].
 inline void CarrySkills(PetSkillSystem& owned, const std::vector<std::uint32_t>& ids,
-                        const std::vector<std::uint32_t>& grids) {
+                        const std::vector<std::uint32_t>& grids, std::uint32_t level = 1) {
     auto configured = std::make_unique<PkgCS::CSPetSkillCfgNtf>();
     auto learnt = std::make_unique<PkgCS::CSPetSkillListNtf>();
     auto carried = std::make_unique<PkgCS::CSPetSkillGridListNtf>();
@@ -21,9 +22,9 @@ inline void CarrySkills(PetSkillSystem& owned, const std::vector<std::uint32_t>&
     learnt->totalCount = learnt->skillCount = count;
     for (std::uint32_t i = 0; i < count; ++i) {
         configured->skills[i].skillId = ids[i];
-        configured->skills[i].value1 = 3;
+        configured->skills[i].value1 = std::max<std::uint32_t>(3, level);
         learnt->skills[i].skillId = ids[i];
-        learnt->skills[i].skillLevel = 1;
+        learnt->skills[i].skillLevel = level;
     }
     owned.OnPetSkillCfgNtf(configured.get());
     owned.OnPetSkillListNtf(learnt.get());
