@@ -221,6 +221,8 @@ void MessageBoxGUIImpl::InitNewPVEMonsterInfo(const MessageInfo& info) {
         }
     }
     SetLabelText(u.lab_StageNumber, first);
+    // The count of stages stands after its caption; the box's text, the same bare count, would lie over the slots.
+    HideControl(u.pan_StageRes_lab_PopQu);
     ShowControlIf(u.lab_blackboard, true);
     ShowControlIf(u.lab_tips, true);
 }

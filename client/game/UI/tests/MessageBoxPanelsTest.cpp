@@ -296,6 +296,7 @@ TEST_F(MessageBoxPanelsTest, StageResultsSumDropsIntoSlotsInOrder) {
     EXPECT_EQ(8u, slot(3)->mIndex);
     EXPECT_EQ("19", number(3)->GetTextA());
     EXPECT_EQ("4", In<ZoGUILabel>(Box(), "lab_StageNumber")->GetTextA());
+    EXPECT_FALSE(Shown(Child(20, "lab_PopQu"))) << "the count only after its caption, not over the slots";
 }
 
 TEST_F(MessageBoxPanelsTest, BonusTipPictureAndPetNote) {
