@@ -1251,6 +1251,13 @@ def draw_column_blast(ctx, cx, cy, r):
     ctx.restore()
 
 
+def draw_stars(ctx, cx, cy, r, lit):
+    """The stars a stage was passed with: three in an arc, the middle one raised and larger, the first lit
+    ones gold from the left and the rest dim."""
+    for k, (dx, dy, size) in enumerate(((-0.56, 0.28, 0.42), (0.0, -0.2, 0.5), (0.56, 0.28, 0.42))):
+        artkit.gold_star(ctx, cx + r * dx, cy + r * dy, r * size, lit=k < lit)
+
+
 # What each art name of the icon table draws, centred on (cx, cy) within the radius r.
 KIND_ART = {"extra_moves": draw_extra_moves, "color_bomb": draw_color_bomb, "striped_candy": draw_striped_candy,
             "hammer": draw_hammer, "shuffle": draw_shuffle, "extra_time": draw_extra_time, "bomb_start": draw_bomb,
@@ -1264,7 +1271,9 @@ KIND_ART = {"extra_moves": draw_extra_moves, "color_bomb": draw_color_bomb, "str
             "heart": artkit.heart_icon, "ticket": draw_ticket, "pet_experience": draw_pet_experience,
             "row_blast": draw_line_start, "column_blast": draw_column_blast,
             "second_wind": draw_second_wind, "gold_rush": draw_gold_rush, "slow_time": draw_slow_time,
-            "shadow_step": draw_shadow_step, "twin_strike": draw_twin_strike}
+            "shadow_step": draw_shadow_step, "twin_strike": draw_twin_strike, "pet_egg": artkit.egg_icon,
+            "empty": artkit.empty_slot_icon}
+KIND_ART.update({f"stars_{n}": lambda ctx, cx, cy, r, n=n: draw_stars(ctx, cx, cy, r, n) for n in range(4)})
 # The pet skills' drawings by picture number, the first for picture 1, as the icon table's skill rows name
 # them; the pet menus' skill page animates their 60-pixel icons.
 SKILL_ARTS = ["second_wind", "gold_rush", "slow_time", "shadow_step", "twin_strike"]

@@ -213,7 +213,7 @@ void MessageBoxGUIImpl::InitNewPVEMonsterInfo(const MessageInfo& info) {
                 continue;
             }
             picture->SetIndex(static_cast<unsigned long>(j));
-            // Pet eggs (slots 3 to 7) count one each.
+            // The items by prop id (slots 3 to 7) count one each.
             SetLabelText(number, j >= 3 && j <= 7 ? std::string("1") : std::to_string(slots[j]));
             ShowControlIf(number, true);
             start = j + 1;
@@ -221,6 +221,8 @@ void MessageBoxGUIImpl::InitNewPVEMonsterInfo(const MessageInfo& info) {
         }
     }
     SetLabelText(u.lab_StageNumber, first);
+    // The count of stages stands after its caption; the box's text, the same bare count, would lie over the slots.
+    HideControl(u.pan_StageRes_lab_PopQu);
     ShowControlIf(u.lab_blackboard, true);
     ShowControlIf(u.lab_tips, true);
 }

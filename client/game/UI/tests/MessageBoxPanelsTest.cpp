@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "../testsupport/PictureConditionIcon.h"
 #include "AvatarTestSupport.h"
 #include "BossConfig.h"
 #include "GameNetHandlerSession.h"
 #include "GameUITestSupport.h"
+#include "IconId.h"
 #include "LevelWorldFill.h"
 #include "MaxStarHelperController.h"
 #include "MessageBoxGUIImpl.h"
@@ -126,6 +128,8 @@ TEST_F(MessageBoxPanelsTest, BossMapAheadShowsTheStillBossAndTheRewardReachedSho
     EXPECT_FALSE(Shown(Child(14, "lab_Number")));
     EXPECT_EQ("4", Child<ZoGUILabel>(14, "lab_Number")->GetTextA());  // the current drop count
     EXPECT_EQ(1u, Frame(14, "pic_GoldOrDiamond"));                    // the current drop kind
+    EXPECT_TRUE(
+        PageTest::ShowsIconAtIndex(Child<ZoGUIPictureCondition>(14, "pic_GoldOrDiamond"), VeyGame::kIconPayDiamonds));
     EXPECT_FALSE(Shown(Child(14, "pic_Star")));
 
     Show(14, {}, MapId(6));
@@ -136,6 +140,16 @@ TEST_F(MessageBoxPanelsTest, BossMapAheadShowsTheStillBossAndTheRewardReachedSho
     EXPECT_TRUE(Shown(Child(14, "pic_Prize")));
     EXPECT_EQ(0u, Frame(14, "pic_Prize"));
     EXPECT_EQ(0u, Frame(14, "pic_GoldOrDiamond"));  // the first boss value (6 % 2)
+    EXPECT_TRUE(
+        PageTest::ShowsIconAtIndex(Child<ZoGUIPictureCondition>(14, "pic_GoldOrDiamond"), VeyGame::kIconPayGold));
+    // Each drop kind drawn as what it is: gold, diamonds, a pet (two kinds), an item, gold.
+    const VeyGame::IconId kDrops[] = {VeyGame::kIconPayGold, VeyGame::kIconPayDiamonds, VeyGame::kIconDropPet,
+                                      VeyGame::kIconDropPet, VeyGame::kIconDropItem,    VeyGame::kIconPayGold};
+    for (unsigned long kind = 0; kind < 6; ++kind) {
+        ZoGUIPictureCondition* drop = Child<ZoGUIPictureCondition>(14, "pic_GoldOrDiamond");
+        drop->SetIndex(kind);
+        EXPECT_TRUE(PageTest::ShowsIconAtIndex(drop, kDrops[kind])) << kind;
+    }
     EXPECT_EQ("600", Child<ZoGUILabel>(14, "lab_Number")->GetTextA());
     EXPECT_TRUE(Shown(Child(14, "lab_Prize")));
     // A boss ahead gets no animation: the one attached before stays alone.
@@ -222,6 +236,9 @@ TEST_F(MessageBoxPanelsTest, StageResultsWithoutPassedMapsLeaveEveryPanelEmpty) 
     for (int k = 1; k <= 8; ++k) {
         ZoGUIControl* result = Child(20, "pan_Res" + std::to_string(k));
         EXPECT_EQ(10u, In<ZoGUIPictureCondition>(result, "picc_Res")->mIndex) << k;
+        EXPECT_TRUE(
+            PageTest::ShowsIconAtIndex(In<ZoGUIPictureCondition>(result, "picc_Res"), VeyGame::kIconRewardEmpty))
+            << k;
         EXPECT_EQ("0", In<ZoGUILabel>(result, "lab_ResNumber")->GetTextA()) << k;
         EXPECT_FALSE(Shown(In(result, "lab_ResNumber"))) << k;
     }
@@ -253,11 +270,33 @@ TEST_F(MessageBoxPanelsTest, StageResultsSumDropsIntoSlotsInOrder) {
         EXPECT_FALSE(Shown(number(k))) << k;
     }
 
+    // Each slot drawn as what it holds: the diamonds, the timed round's item 2 (a bomb), the gold.
+    EXPECT_TRUE(PageTest::ShowsIconAtIndex(slot(1), VeyGame::kIconRewardDiamonds));
+    EXPECT_TRUE(PageTest::ShowsIconAtIndex(slot(2), VeyGame::kIconRewardBombStart));
+    EXPECT_TRUE(PageTest::ShowsIconAtIndex(slot(3), VeyGame::kIconGold));
+    EXPECT_TRUE(PageTest::ShowsIconAtIndex(slot(4), VeyGame::kIconRewardEmpty));
+    const VeyGame::IconId kSlots[] = {VeyGame::kIconRewardDiamonds,
+                                      VeyGame::kIconGold,
+                                      VeyGame::kIconRewardPet,
+                                      VeyGame::kIconRewardExtraTime,
+                                      VeyGame::kIconRewardBombStart,
+                                      VeyGame::kIconRewardLineStart,
+                                      VeyGame::kIconRewardScoreBoost,
+                                      VeyGame::kIconRewardSuperStart,
+                                      VeyGame::kIconGold,
+                                      VeyGame::kIconGift,
+                                      VeyGame::kIconRewardEmpty};
+    for (unsigned long j = 0; j < 11; ++j) {
+        slot(8)->SetIndex(j);
+        EXPECT_TRUE(PageTest::ShowsIconAtIndex(slot(8), kSlots[j])) << j;
+    }
+
     // All four: slot 8 gets the kind-5 drop too; the kind-4 count outside 1 to 5 adds nothing.
     Show(20, {"4"}, nullptr, 3);
     EXPECT_EQ(8u, slot(3)->mIndex);
     EXPECT_EQ("19", number(3)->GetTextA());
     EXPECT_EQ("4", In<ZoGUILabel>(Box(), "lab_StageNumber")->GetTextA());
+    EXPECT_FALSE(Shown(Child(20, "lab_PopQu"))) << "the count only after its caption, not over the slots";
 }
 
 TEST_F(MessageBoxPanelsTest, BonusTipPictureAndPetNote) {
@@ -274,6 +313,12 @@ TEST_F(MessageBoxPanelsTest, BonusTipPictureAndPetNote) {
         Show(19, {"You got a bonus", c.picture, c.pet}, nullptr);
         EXPECT_EQ("You got a bonus", Child<ZoGUILabel>(19, "lab_PopQu")->GetTextA());
         EXPECT_EQ(c.frame, Frame(19, "picc_ReBonus"));
+        // Gold, diamonds, the wand's special piece, three tickets and shop points.
+        const VeyGame::IconId kBonus[] = {VeyGame::kIconBonusGold,         VeyGame::kIconBonusDiamonds,
+                                          VeyGame::kIconBonusSpecialPiece, VeyGame::kIconBonusTicket,
+                                          VeyGame::kIconBonusTicket,       VeyGame::kIconBonusShopPoints,
+                                          VeyGame::kIconBonusTicket};
+        EXPECT_TRUE(PageTest::ShowsIconAtIndex(Child<ZoGUIPictureCondition>(19, "picc_ReBonus"), kBonus[c.frame]));
         EXPECT_EQ(c.note, Shown(Child(19, "lab_PetDescribe")));
     }
 }

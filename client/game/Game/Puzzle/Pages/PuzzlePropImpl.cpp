@@ -216,8 +216,8 @@ void PuzzlePropImpl::ShowItemPrice(int i, bool chosen) {
     for (ZoGUIControl* control : std::initializer_list<ZoGUIControl*>{
              mUi.lab_Activityitem[i], mUi.lab_Strikew[i], mUi.lab_Strikey[i], mUi.lab_discount[i],
              mUi.pan_seleced_lab_pricenumse[i], mUi.pan_seleced_lab_pricenum[i], mUi.pan_normal_lab_ItemNum[i],
-             mUi.pan_normal_pic_free[i], mUi.pan_normal_lab_FreeTip[i], mUi.pic_right[i], mUi.picc_itemunlock[i],
-             mUi.pan_normal_picc_itemselect[i], mUi.picc_cost1[i]}) {
+             mUi.lab_HeldTip[i], mUi.pan_normal_pic_free[i], mUi.pan_normal_lab_FreeTip[i], mUi.pic_right[i],
+             mUi.picc_itemunlock[i], mUi.pan_normal_picc_itemselect[i], mUi.picc_cost1[i]}) {
         ShowControlIf(control, false);
     }
     if (held < 1) {
@@ -228,6 +228,7 @@ void PuzzlePropImpl::ShowItemPrice(int i, bool chosen) {
     } else {
         SetNumber(mUi.pan_normal_lab_ItemNum[i], held);
         ShowControlIf(mUi.pan_normal_lab_ItemNum[i], true);
+        ShowControlIf(mUi.lab_HeldTip[i], true);
         // A held item is taken for nothing: the free mark says so.
         ShowControlIf(mUi.pan_normal_pic_free[i], true);
         ShowControlIf(mUi.pan_normal_lab_FreeTip[i], true);

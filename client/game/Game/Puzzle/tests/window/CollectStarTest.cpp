@@ -9,11 +9,13 @@
 #include "CollectStarBinder.h"
 #include "ControlLookup.h"
 #include "GameEvent.h"
+#include "IconId.h"
 #include "LevelModeTestSupport.h"
 #include "LevelWorldFill.h"
 #include "MaxStarHelperController.h"
 #include "MaxStarWindowImpl.h"
 #include "PageTouch.h"
+#include "PictureConditionIcon.h"
 #include "SignedInPlayer.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
@@ -73,6 +75,11 @@ TEST_F(CollectStarTest, AllMapsListTheOneAndTwoStarStagesMapByMap) {
     EXPECT_EQ("3", PageTest::ControlOrFail<ZoGUILabel>(first[0], "label_passnum")->GetTextA());
     EXPECT_EQ(2u, PageTest::ControlOrFail<ZoGUIPictureCondition>(first[0], "picc_passstar")->mIndex);
     EXPECT_EQ(1u, PageTest::ControlOrFail<ZoGUIPictureCondition>(first[1], "picc_passstar")->mIndex);
+    // The stars drawn at the cell's size: two, then one, lit from the left.
+    EXPECT_TRUE(PageTest::ShowsIconAtIndex(PageTest::ControlOrFail<ZoGUIPictureCondition>(first[0], "picc_passstar"),
+                                           VeyGame::kIconStarsTwo));
+    EXPECT_TRUE(PageTest::ShowsIconAtIndex(PageTest::ControlOrFail<ZoGUIPictureCondition>(first[1], "picc_passstar"),
+                                           VeyGame::kIconStarsOne));
     const std::vector<ZoGUIPanel*> second = Cells(1);
     EXPECT_TRUE(second[2]->mVisible);
     EXPECT_FALSE(second[3]->mVisible) << "seven stages leave the last cell empty";

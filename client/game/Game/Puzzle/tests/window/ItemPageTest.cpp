@@ -136,6 +136,7 @@ TEST_F(ItemPage, SlotsShowTheirPricesHeldCountsAndDiscount) {
     EXPECT_EQ("Free", TextOfLabel(ui.pan_normal_lab_FreeTip[1]));
     EXPECT_FALSE(On(ui.pan_normal_lab_FreeTip[0]));
     EXPECT_FALSE(On(ui.pan_normal_lab_FreeTip[2]));
+    EXPECT_FALSE(On(ui.lab_HeldTip[0])) << "an item not held shows its price, no count";
     ASSERT_TRUE(On(ui.pan_price_pic_free)) << "the first draw is free";
     EXPECT_TRUE(On(ui.pan_price_lab_FreeTip));
     EXPECT_EQ("Free", TextOfLabel(ui.pan_price_lab_FreeTip));
@@ -147,6 +148,7 @@ TEST_F(ItemPage, SlotsShowTheirPricesHeldCountsAndDiscount) {
         bool above;
     } captions[] = {
         {ui.lab_MarkersTip, ui.piccon_item[0], "Items taken", false},
+        {ui.lab_HeldTip[1], ui.pan_normal_lab_ItemNum[1], "Held", false},
         {ui.lab_PetScoreTip, ui.lab_PetScore, "Score bonus", true},
         {ui.lab_PetMoneyTip, ui.lab_PetMoney, "Coin bonus", true},
         {ui.lab_FruitLvTip, ui.lab_lvnum, "Lv", false},

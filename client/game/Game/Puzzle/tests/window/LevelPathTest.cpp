@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include "IconId.h"
 #include "LevelHintMoves.h"
 #include "LevelResultTestSupport.h"
+#include "PictureConditionIcon.h"
 #include "PuzzleAccountImpl.h"
 #include "PuzzleAccountsComp.h"
 #include "PuzzleGameManager.h"
@@ -133,6 +135,17 @@ TEST_F(LevelPath, AFifthLossWithoutItemsBringsTheToolOfferAndARetryTheItemPage) 
     ASSERT_EQ(VeyGame::GAME_STATE_FAIL_OFFER, Level()->GetPuzzleGameAI()->GetGameState());
     // The offer of more moves is declined.
     for (int i = 0; i < 60 && !Shown("btn_cancel"); ++i) Frames(1);
+    // Its price and the balance beside their currency, drawn at their sizes: the offer is in diamonds.
+    ZoGUIControl* buyMoves = Find(VeyGame::PanelType_PuzzleGameUI, "pan_Morestep");
+    ASSERT_NE(nullptr, buyMoves);
+    auto* price = PageTest::ControlOrFail<ZoGUIPictureCondition>(buyMoves, "picc_Diamond");
+    auto* balance = PageTest::ControlOrFail<ZoGUIPictureCondition>(buyMoves, "picc_dia");
+    const bool diamonds = price->mIndex == 1;
+    EXPECT_TRUE(PageTest::ShowsIconAtIndex(price, diamonds ? VeyGame::kIconPayDiamonds : VeyGame::kIconPayGold));
+    EXPECT_TRUE(
+        PageTest::ShowsIconAtIndex(balance, diamonds ? VeyGame::kIconBalanceDiamonds : VeyGame::kIconBalanceGold));
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Snapshot("level-buy-moves"));
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleGameUI, "btn_cancel"));
 
     ASSERT_TRUE(ResultWithAnswer());

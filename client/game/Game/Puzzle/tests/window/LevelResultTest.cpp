@@ -16,6 +16,7 @@
 #include "CommonEvent.h"
 #include "ConfigCenter.h"
 #include "Entity/EntityManager.h"
+#include "IconId.h"
 #include "LevelResultTestSupport.h"
 #include "MessageInfo.h"
 #include "NewGUIActorRef.h"
@@ -575,6 +576,9 @@ TEST_F(LevelResult, RewardsShowTheCoinsByMembershipTheStagesOwnFirstPassRewardAn
     EXPECT_TRUE(On(Ui().pan_notKoVip.self));
     EXPECT_FALSE(On(Ui().pan_notKoVipFirst.self));
     EXPECT_FALSE(On(Ui().pan_KoVipFirst.self));
+    EXPECT_TRUE(On(Ui().pan_notKoVip.pic_getcoin));
+    EXPECT_TRUE(PageTest::ShowsIcon(Ui().pan_notKoVip.pic_getcoin, VeyGame::kIconResultGold))
+        << "the coins at their size";
     EXPECT_TRUE(On(Ui().pan_LevelAni.pan_success.pan_EXP.self));
     // Stage 2's own record: 150 of item kind 1.
     world.mCurStageID.stageId = 2;
