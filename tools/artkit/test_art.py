@@ -116,6 +116,7 @@ class Sheets(unittest.TestCase):
                   (480, 480)),
                  (("UI", "Image", "Menu", "ThemeArt.xml"), ("UI", "Image", "Menu", "theme_art.pzd"), set(), (1024, 512)),
                  (("UI", "Image", "Menu", "ThemeArt2.xml"), ("UI", "Image", "Menu", "theme_art2.pzd"), set(), (1024, 1024)),
+                 (("UI", "Image", "Menu", "ThemeArt3.xml"), ("UI", "Image", "Menu", "theme_art3.pzd"), set(), None),
                  (("UI", "Image", "Menu", "LevelMode.xml"), ("UI", "Image", "Menu", "level_mode.pzd"), set(), None),
                  (("UI", "Image", "Menu", "LobbyItems.xml"), ("UI", "Image", "Menu", "lobby_items.pzd"), set(range(66, 72)),
                   None),
