@@ -112,29 +112,14 @@ IconId TimedItemHelpIcon(int propId) { return ByPropId(kHelpTimedItemIcons, prop
 IconId RandomItemIcon(int type) { return ByPropId(kRandomItemIcons, type); }
 
 IconId DailyQuestRewardIcon(int kind) {
-    using PkgCS::ActivityRewardKind;
-    switch (PkgCS::ActivityKindOf(static_cast<std::uint32_t>(kind))) {
-        case ActivityRewardKind::kGold:
+    using PkgCS::DailyQuestRewardKind;
+    switch (PkgCS::DailyQuestKindOf(static_cast<std::uint32_t>(kind))) {
+        case DailyQuestRewardKind::kGold:
             return kIconQuestGold;
-        case ActivityRewardKind::kHeart:
-            return kIconQuestHeart;
-        case ActivityRewardKind::kDiamonds:
+        case DailyQuestRewardKind::kDiamonds:
             return kIconPriceDiamond;
-        case ActivityRewardKind::kCup:
-            return kIconQuestCup;
-        case ActivityRewardKind::kGift:
-        case ActivityRewardKind::kGiftPack:
-            return kIconQuestGift;
-        case ActivityRewardKind::kTimedItem:
-            return kIconQuestItems;
-        case ActivityRewardKind::kStageItem:
-            return kIconQuestStageItems;
-        case ActivityRewardKind::kTicket:
-            return kIconQuestTicket;
-        case ActivityRewardKind::kShopPoints:
-            return kIconQuestShopPoints;
-        case ActivityRewardKind::kPet:
-            break;
+        case DailyQuestRewardKind::kHeart:
+            return kIconQuestHeart;
     }
     return kNoIcon;
 }

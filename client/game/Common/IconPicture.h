@@ -71,9 +71,8 @@ IconId RandomItemIcon(int type);
 IconId SignInRewardIcon(int kind, int id);
 
 // The icon of a daily quest's reward at the 40 pixels of the quest rows, by the reward's kind, a
-// PkgCS::ActivityRewardKind's number as for ActivityRewardIcon but without a sub-id: gold, a heart,
-// diamonds, a cup, a gift, the timed round's items, the stage items, a ticket, shop points; kNoIcon for a
-// pet or another kind.
+// PkgCS::DailyQuestRewardKind's number (gold, diamonds, a heart), as the results' daily-quest notice
+// draws it; kNoIcon for another kind.
 IconId DailyQuestRewardIcon(int kind);
 
 // Shows the icon as the control's only picture, tinted by colour (white: as drawn), or with kNoIcon

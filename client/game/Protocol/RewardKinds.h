@@ -26,8 +26,8 @@ enum class SignInRewardKind : std::uint32_t {
     kPet = 8,
 };
 
-// The kind of an activity task's reward (`OneRewardStruct`'s kind) and of a daily quest's
-// (`QuestDataInfo`'s reward type); the sub-id, where there is one, is what the kind says.
+// The kind of an activity task's reward (`OneRewardStruct`'s kind); the sub-id, where there is one, is
+// what the kind says.
 enum class ActivityRewardKind : std::uint32_t {
     kGold = 0,
     kHeart = 1,
@@ -47,10 +47,22 @@ enum class ActivityRewardKind : std::uint32_t {
     kShopPoints = 10,
 };
 
+// The kind of a daily quest's reward (`QuestDataInfo`'s reward type): what the quest rows and the results'
+// daily-quest notice show, and what the quest pays.
+enum class DailyQuestRewardKind : std::uint32_t {
+    kGold = 0,
+    kDiamonds = 1,
+    kHeart = 2,
+};
+
 // The kind of a record's number, and the number a record carries for a kind.
 constexpr SignInRewardKind SignInKindOf(std::uint32_t number) { return static_cast<SignInRewardKind>(number); }
 constexpr ActivityRewardKind ActivityKindOf(std::uint32_t number) { return static_cast<ActivityRewardKind>(number); }
+constexpr DailyQuestRewardKind DailyQuestKindOf(std::uint32_t number) {
+    return static_cast<DailyQuestRewardKind>(number);
+}
 constexpr std::uint32_t NumberOf(SignInRewardKind kind) { return static_cast<std::uint32_t>(kind); }
 constexpr std::uint32_t NumberOf(ActivityRewardKind kind) { return static_cast<std::uint32_t>(kind); }
+constexpr std::uint32_t NumberOf(DailyQuestRewardKind kind) { return static_cast<std::uint32_t>(kind); }
 
 }  // namespace PkgCS

@@ -21,6 +21,7 @@
 #include "Ledger.h"
 #include "LevelWorld.h"
 #include "ReplySets.h"
+#include "RewardKinds.h"
 #include "SampleTables.h"
 
 using FakeReplies::Answer;
@@ -346,13 +347,21 @@ FakeGameServer::Step CompletedQuestPush(const SampleLevelWorld& w) {
     });
 }
 
-// What the daily quest's reward gives the ledger, by the kinds its notice shows (0 gold, 1 diamonds,
-// 2 hearts); another kind gives nothing.
+// What the daily quest's reward gives the ledger, by the kinds its rows and notice show; another kind
+// gives nothing.
 FakeReplies::Ledger::Change QuestReward(const SampleLevelWorld& w) {
     FakeReplies::Ledger::Change reward;
-    if (w.questRewardKind == 0) reward.gold = w.questReward;
-    if (w.questRewardKind == 1) reward.diamonds = w.questReward;
-    if (w.questRewardKind == 2) reward.hearts = w.questReward;
+    switch (PkgCS::DailyQuestKindOf(static_cast<std::uint32_t>(w.questRewardKind))) {
+        case PkgCS::DailyQuestRewardKind::kGold:
+            reward.gold = w.questReward;
+            break;
+        case PkgCS::DailyQuestRewardKind::kDiamonds:
+            reward.diamonds = w.questReward;
+            break;
+        case PkgCS::DailyQuestRewardKind::kHeart:
+            reward.hearts = w.questReward;
+            break;
+    }
     return reward;
 }
 

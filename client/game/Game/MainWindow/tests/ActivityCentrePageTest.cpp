@@ -618,13 +618,14 @@ TEST_F(ActivityCentreTest, DailyQuestsAndTheirChange) {
     EXPECT_EQ("10", PageTest::ControlOrFail<ZoGUILabel>(first, "lab_Price")->GetTextA());
     EXPECT_EQ("20", PageTest::ControlOrFail<ZoGUILabel>(first, "lab_RewardAmount")->GetTextA());
     EXPECT_EQ(1u, PageTest::ControlOrFail<ZoGUIPictureCondition>(first, "picc_RewardPicture")->mIndex);
-    // The reward is drawn as what it is at the row's 40 pixels: a heart, where the reward sheet drew gold.
+    // The reward is drawn as what it is at the row's 40 pixels, as the results' daily-quest notice draws it
+    // and the quest pays it: diamonds, where the reward sheet drew gold.
     EXPECT_TRUE(PageTest::ShowsIcon(PageTest::ControlOrFail<ZoGUIPictureCondition>(first, "picc_RewardPicture"),
-                                    VeyGame::kIconQuestHeart));
+                                    VeyGame::kIconPriceDiamond));
     EXPECT_TRUE(PageTest::ShowsIcon(
         PageTest::ControlOrFail<ZoGUIPictureCondition>(shown.List_Daytask->GetItem(1ul), "picc_RewardPicture"),
-        VeyGame::kIconPriceDiamond))
-        << "the second quest's diamonds";
+        VeyGame::kIconQuestHeart))
+        << "the second quest's heart";
     EXPECT_EQ(1u,
               PageTest::ControlOrFail<ZoGUIPictureCondition>(shown.List_Daytask->GetItem(1ul), "picc_moduel")->mIndex);
     EXPECT_FALSE(shown.pan_TaskFinish->mVisible);
