@@ -187,4 +187,40 @@ bool ShowIconUnder(ZoGUIControl* control, IconId icon, const ZoColor& colour) {
     return ShowIconFrame(control, icon, colour, false);
 }
 
+namespace {
+
+constexpr IconId kReceiptTimedItemIcons[] = {kIconReceiptExtraTime,  kIconRandomBomb,        kIconReceiptLineStart,
+                                             kIconReceiptScoreBoost, kIconReceiptSuperStart, kIconReceiptShield,
+                                             kIconReceiptSword};
+constexpr IconId kReceiptStageItemIcons[] = {kIconBuyToolThreeSteps, kIconRandomRainbow,   kIconReceiptStripedCandy,
+                                             kIconBuyToolHammer,     kIconBuyToolSwap,     kIconBuyToolSpecialPiece,
+                                             kIconBuyToolRearrange,  kIconBuyToolRollback, kIconBuyToolThreeSteps};
+
+IconId OrElse(IconId icon, IconId otherwise) { return icon != kNoIcon ? icon : otherwise; }
+
+}  // namespace
+
+IconId MailReceiptIcon(int kind, int type, int id) {
+    if (kind == 3) return kIconReceiptGift;
+    if (kind != 0) return kNoIcon;
+    switch (type) {
+        case 0:
+            return kIconReceiptHeart;
+        case 1:
+            return kIconReceiptGold;
+        case 3:
+            return id >= 0 && id < 7 ? kReceiptTimedItemIcons[id] : kIconReceiptItems;
+        case 8:
+            return kIconReceiptDiamonds;
+        case 24:
+            return OrElse(ByPropId(kReceiptStageItemIcons, id), kIconReceiptStageItems);
+        case 27:
+            return kIconReceiptShopPoints;
+        case 41:
+            return kIconReceiptTicket;
+        default:
+            return kNoIcon;
+    }
+}
+
 }  // namespace VeyGame

@@ -82,4 +82,12 @@ bool ShowIcon(ZoGUIControl* control, IconId icon, const ZoColor& colour = ZoColo
 // does, but a picture condition keeps drawing the picture its index chooses over it (a mark over the icon).
 bool ShowIconUnder(ZoGUIControl* control, IconId icon, const ZoColor& colour = ZoColor::White);
 
+// The icon of a system mail's attachment on the mailbox's receipt, at its 100 pixels, by the attachment's
+// kind, type and id: of kind 0 type 0 a heart, 1 gold, 3 a timed round's item by its prop id (id + 1;
+// another id the items), 8 diamonds, 24 a stage item by its prop id in the level-mode prop table (1 to 9:
+// extra moves, the colour bomb, the striped candy, the hammer, the swap, the special piece, the rearrange,
+// the rollback, three more moves; another id the stage items), 27 shop points, 41 a ticket; kind 3 a gift;
+// kNoIcon for a pet (kind 2, shown by its head), another kind or another type.
+IconId MailReceiptIcon(int kind, int type, int id);
+
 }  // namespace VeyGame
