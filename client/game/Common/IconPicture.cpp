@@ -223,4 +223,44 @@ IconId MailReceiptIcon(int kind, int type, int id) {
     }
 }
 
+namespace {
+
+// The score shop's goods by size (ShopIconSize's order), each row its timed round's items 1 to 5, its stage
+// items 1 to 8, gold, a heart, diamonds and a gift pack.
+constexpr IconId kShopGoodsIcons[][17] = {
+    {kIconHelpExtraTime, kIconHelpBombStart, kIconHelpLineStart, kIconHelpScoreBoost, kIconHelpSuperStart,
+     kIconExtraMoves, kIconColorBomb, kIconStripedCandy, kIconHammer, kIconShopDrawSwap, kIconShopDrawSpecialPiece,
+     kIconShuffle, kIconShopDrawRollback, kIconShopDrawGold, kIconShopDrawHeart, kIconShopDrawDiamonds,
+     kIconShopDrawGift},
+    {kIconReceiptExtraTime, kIconRandomBomb, kIconReceiptLineStart, kIconReceiptScoreBoost, kIconReceiptSuperStart,
+     kIconBuyToolThreeSteps, kIconRandomRainbow, kIconReceiptStripedCandy, kIconBuyToolHammer, kIconBuyToolSwap,
+     kIconBuyToolSpecialPiece, kIconBuyToolRearrange, kIconBuyToolRollback, kIconReceiptGold, kIconReceiptHeart,
+     kIconReceiptDiamonds, kNoIcon},
+    {kIconShopSlotExtraTime, kIconShopSlotBombStart, kIconShopSlotLineStart, kIconShopSlotScoreBoost,
+     kIconShopSlotSuperStart, kIconOfferExtraMoves, kIconShopSlotColorBomb, kIconShopSlotStripedCandy,
+     kIconShopSlotHammer, kIconShopSlotSwap, kIconShopSlotSpecialPiece, kIconOfferShuffle, kIconShopSlotRollback,
+     kIconShopSlotGold, kIconShopSlotHeart, kIconShopSlotDiamonds, kIconShopSlotGift},
+    {kIconShopDetailExtraTime, kIconShopDetailBombStart, kIconShopDetailLineStart, kIconShopDetailScoreBoost,
+     kIconShopDetailSuperStart, kIconShopDetailExtraMoves, kIconShopDetailColorBomb, kIconShopDetailStripedCandy,
+     kIconShopDetailHammer, kIconShopDetailSwap, kIconShopDetailSpecialPiece, kIconShopDetailShuffle,
+     kIconShopDetailRollback, kNoIcon, kNoIcon, kNoIcon, kNoIcon},
+    {kIconShopPrizeExtraTime, kIconShopPrizeBombStart, kIconShopPrizeLineStart, kIconShopPrizeScoreBoost,
+     kIconShopPrizeSuperStart, kIconShopPrizeExtraMoves, kIconShopPrizeColorBomb, kIconShopPrizeStripedCandy,
+     kIconShopPrizeHammer, kIconShopPrizeSwap, kIconShopPrizeSpecialPiece, kIconShopPrizeShuffle,
+     kIconShopPrizeRollback, kIconShopPrizeGold, kIconShopPrizeHeart, kIconShopPrizeDiamonds, kIconShopPrizeGift}};
+
+}  // namespace
+
+IconId ShopGoodsIcon(int kind, int itemId, ShopIconSize size) {
+    int place = -1;
+    if (kind == 2 && itemId >= 1 && itemId <= 5) {
+        place = itemId - 1;
+    } else if (kind == 3 && itemId >= 1 && itemId <= 8) {
+        place = 4 + itemId;
+    } else if (kind >= 4 && kind <= 7) {
+        place = 9 + kind;
+    }
+    return place >= 0 ? kShopGoodsIcons[static_cast<int>(size)][place] : kNoIcon;
+}
+
 }  // namespace VeyGame

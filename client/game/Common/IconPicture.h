@@ -90,4 +90,17 @@ bool ShowIconUnder(ZoGUIControl* control, IconId icon, const ZoColor& colour = Z
 // kNoIcon for a pet (kind 2, shown by its head), another kind or another type.
 IconId MailReceiptIcon(int kind, int type, int id);
 
+// The sizes the score shop shows its goods at: the 80 pixels of the ten-draw's entries, the 100 of the gift
+// pack's contents, the 120 of the grid's slots, the 150 of the item detail and the 160 of the one-draw's
+// prize (its 80-pixel picture shown at twice its size).
+enum class ShopIconSize { kDraw, kPack, kSlot, kDetail, kPrize };
+
+// The icon of a score shop's goods by its kind and item id, at the size: kind 2 a timed round's item by its
+// prop id (1 to 5), 3 a stage item by its prop id in the level-mode prop table (1 to 8: extra moves, the
+// colour bomb, the striped candy, the hammer, the swap, the special piece, the rearrange, the rollback), 4
+// gold, 5 a heart, 6 diamonds, 7 a gift pack (not at the pack's or the detail's size, which never show one)
+// and 4 to 6 not at the detail's either; kNoIcon for a pet (kind 1, shown by its avatar), another kind or
+// another id.
+IconId ShopGoodsIcon(int kind, int itemId, ShopIconSize size);
+
 }  // namespace VeyGame
