@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
-"""Makes the score shop's reveal animations, over the pages' numbered tiles and the pet menus' art.
+"""Makes the score shop's reveal animations, over the icon table's icons and the pet menus' art.
 
 Writes under the resources folder:
 - UI/Action/Menu/ScoreShop.zoAction: the prize reveals, each played once so that its end is heard:
-  "product_birth" (0): a glow ring with a product tile of NumberTiles.zoSprite in layer 1, which the
-  page freezes on the tile its picture shows; "pet_birth" (1): the same with a pet of PET01.zoSprite
+  "product_birth" (0): a glow ring with a prize of the theme art's icons (ThemeArt.zoSprite) in layer 1,
+  drawn at the 80 pixels of the ten-draw's entries, which the page freezes on the icon its picture shows; "pet_birth" (1): the same with a pet of PET01.zoSprite
   in layer 1, which the pet system sets; "prize_glow" (2): the one-draw prize's glow ring.
 """
 
@@ -13,10 +13,17 @@ import os
 
 from petmenugen import PET_GUID, layered_actor, pet_frames
 from puzzlegen import write_text
+from themegen import FRAMES_GUID as THEME_GUID, read_kinds
 
 # Guids of the files, as listed in the resource meta.
-TILES_GUID = 2051
 ACTIONS_GUID = 3960
+# The icon a product reveal starts on before the page sets the prize's: the ten-draw's gift pack.
+PRODUCT_ICON = "kIconShopDrawGift"
+
+
+def product_frame():
+    """The theme art's frame of PRODUCT_ICON, its row in the icon table."""
+    return next(icon for icon, _size, _art, name in read_kinds() if name == PRODUCT_ICON)
 
 RING = [(0, 0.6, 1.0), (3, 1.4, 0.8), (6, 1.8, 0.0)]
 PRIZE = [(0, 0.4, 0.0), (3, 1.0, 1.0), (6, 1.0, 1.0)]
@@ -25,7 +32,7 @@ PRIZE = [(0, 0.4, 0.0), (3, 1.0, 1.0), (6, 1.0, 1.0)]
 def actions():
     glow = len(pet_frames()) - 1
     lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>', '<ActorList>']
-    lines += layered_actor(0, "product_birth", False, [(PET_GUID, glow, RING), (TILES_GUID, 0, PRIZE)])
+    lines += layered_actor(0, "product_birth", False, [(PET_GUID, glow, RING), (THEME_GUID, product_frame(), PRIZE)])
     lines += layered_actor(1, "pet_birth", False, [(PET_GUID, glow, RING), (PET_GUID, 0, PRIZE)])
     lines += layered_actor(2, "prize_glow", False, [(PET_GUID, glow, RING)])
     lines.append('</ActorList>')

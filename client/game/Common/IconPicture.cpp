@@ -190,4 +190,79 @@ bool ShowIconUnder(ZoGUIControl* control, IconId icon, const ZoColor& colour) {
     return ShowIconFrame(control, icon, colour, false);
 }
 
+namespace {
+
+constexpr IconId kReceiptTimedItemIcons[] = {kIconReceiptExtraTime,  kIconRandomBomb,        kIconReceiptLineStart,
+                                             kIconReceiptScoreBoost, kIconReceiptSuperStart, kIconReceiptShield,
+                                             kIconReceiptSword};
+constexpr IconId kReceiptStageItemIcons[] = {kIconBuyToolThreeSteps, kIconRandomRainbow,   kIconReceiptStripedCandy,
+                                             kIconBuyToolHammer,     kIconBuyToolSwap,     kIconBuyToolSpecialPiece,
+                                             kIconBuyToolRearrange,  kIconBuyToolRollback, kIconBuyToolThreeSteps};
+
+IconId OrElse(IconId icon, IconId otherwise) { return icon != kNoIcon ? icon : otherwise; }
+
+}  // namespace
+
+IconId MailReceiptIcon(int kind, int type, int id) {
+    if (kind == 3) return kIconReceiptGift;
+    if (kind != 0) return kNoIcon;
+    switch (type) {
+        case 0:
+            return kIconReceiptHeart;
+        case 1:
+            return kIconReceiptGold;
+        case 3:
+            return id >= 0 && id < 7 ? kReceiptTimedItemIcons[id] : kIconReceiptItems;
+        case 8:
+            return kIconReceiptDiamonds;
+        case 24:
+            return OrElse(ByPropId(kReceiptStageItemIcons, id), kIconReceiptStageItems);
+        case 27:
+            return kIconReceiptShopPoints;
+        case 41:
+            return kIconReceiptTicket;
+        default:
+            return kNoIcon;
+    }
+}
+
+namespace {
+
+// The score shop's goods by size (ShopIconSize's order), each row its timed round's items 1 to 5, its stage
+// items 1 to 8, gold, a heart, diamonds and a gift pack.
+constexpr IconId kShopGoodsIcons[][17] = {
+    {kIconHelpExtraTime, kIconHelpBombStart, kIconHelpLineStart, kIconHelpScoreBoost, kIconHelpSuperStart,
+     kIconExtraMoves, kIconColorBomb, kIconStripedCandy, kIconHammer, kIconShopDrawSwap, kIconSpecialPiece80,
+     kIconShuffle, kIconShopDrawRollback, kIconGold80, kIconShopDrawHeart, kIconDiamonds80, kIconShopDrawGift},
+    {kIconReceiptExtraTime, kIconRandomBomb, kIconReceiptLineStart, kIconReceiptScoreBoost, kIconReceiptSuperStart,
+     kIconBuyToolThreeSteps, kIconRandomRainbow, kIconReceiptStripedCandy, kIconBuyToolHammer, kIconBuyToolSwap,
+     kIconBuyToolSpecialPiece, kIconBuyToolRearrange, kIconBuyToolRollback, kIconReceiptGold, kIconReceiptHeart,
+     kIconReceiptDiamonds, kNoIcon},
+    {kIconShopSlotExtraTime, kIconShopSlotBombStart, kIconShopSlotLineStart, kIconShopSlotScoreBoost,
+     kIconShopSlotSuperStart, kIconOfferExtraMoves, kIconShopSlotColorBomb, kIconShopSlotStripedCandy,
+     kIconShopSlotHammer, kIconShopSlotSwap, kIconShopSlotSpecialPiece, kIconOfferShuffle, kIconShopSlotRollback,
+     kIconShopSlotGold, kIconShopSlotHeart, kIconShopSlotDiamonds, kIconShopSlotGift},
+    {kIconShopDetailExtraTime, kIconShopDetailBombStart, kIconShopDetailLineStart, kIconShopDetailScoreBoost,
+     kIconShopDetailSuperStart, kIconShopDetailExtraMoves, kIconShopDetailColorBomb, kIconShopDetailStripedCandy,
+     kIconShopDetailHammer, kIconShopDetailSwap, kIconShopDetailSpecialPiece, kIconShopDetailShuffle,
+     kIconShopDetailRollback, kNoIcon, kNoIcon, kNoIcon, kNoIcon},
+    {kIconShopPrizeExtraTime, kIconShopPrizeBombStart, kIconShopPrizeLineStart, kIconShopPrizeScoreBoost,
+     kIconShopPrizeSuperStart, kIconShopPrizeExtraMoves, kIconShopPrizeColorBomb, kIconShopPrizeStripedCandy,
+     kIconShopPrizeHammer, kIconShopPrizeSwap, kIconShopPrizeSpecialPiece, kIconShopPrizeShuffle,
+     kIconShopPrizeRollback, kIconShopPrizeGold, kIconShopPrizeHeart, kIconShopPrizeDiamonds, kIconShopPrizeGift}};
+
+}  // namespace
+
+IconId ShopGoodsIcon(int kind, int itemId, ShopIconSize size) {
+    int place = -1;
+    if (kind == 2 && itemId >= 1 && itemId <= 5) {
+        place = itemId - 1;
+    } else if (kind == 3 && itemId >= 1 && itemId <= 8) {
+        place = 4 + itemId;
+    } else if (kind >= 4 && kind <= 7) {
+        place = 9 + kind;
+    }
+    return place >= 0 ? kShopGoodsIcons[static_cast<int>(size)][place] : kNoIcon;
+}
+
 }  // namespace VeyGame

@@ -84,4 +84,25 @@ bool ShowIcon(ZoGUIControl* control, IconId icon, const ZoColor& colour = ZoColo
 // does, but a picture condition keeps drawing the picture its index chooses over it (a mark over the icon).
 bool ShowIconUnder(ZoGUIControl* control, IconId icon, const ZoColor& colour = ZoColor::White);
 
+// The icon of a system mail's attachment on the mailbox's receipt, at its 100 pixels, by the attachment's
+// kind, type and id: of kind 0 type 0 a heart, 1 gold, 3 a timed round's item by its prop id (id + 1;
+// another id the items), 8 diamonds, 24 a stage item by its prop id in the level-mode prop table (1 to 9:
+// extra moves, the colour bomb, the striped candy, the hammer, the swap, the special piece, the rearrange,
+// the rollback, three more moves; another id the stage items), 27 shop points, 41 a ticket; kind 3 a gift;
+// kNoIcon for a pet (kind 2, shown by its head), another kind or another type.
+IconId MailReceiptIcon(int kind, int type, int id);
+
+// The sizes the score shop shows its goods at: the 80 pixels of the ten-draw's entries, the 100 of the gift
+// pack's contents, the 120 of the grid's slots, the 150 of the item detail and the 160 of the one-draw's
+// prize (its 80-pixel picture shown at twice its size).
+enum class ShopIconSize { kDraw, kPack, kSlot, kDetail, kPrize };
+
+// The icon of a score shop's goods by its kind and item id, at the size: kind 2 a timed round's item by its
+// prop id (1 to 5), 3 a stage item by its prop id in the level-mode prop table (1 to 8: extra moves, the
+// colour bomb, the striped candy, the hammer, the swap, the special piece, the rearrange, the rollback), 4
+// gold, 5 a heart, 6 diamonds, 7 a gift pack (not at the pack's or the detail's size, which never show one)
+// and 4 to 6 not at the detail's either; kNoIcon for a pet (kind 1, shown by its avatar), another kind or
+// another id.
+IconId ShopGoodsIcon(int kind, int itemId, ShopIconSize size);
+
 }  // namespace VeyGame

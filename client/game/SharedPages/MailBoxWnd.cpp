@@ -9,6 +9,7 @@
 
 #include "ControlLookup.h"
 #include "GameEvent.h"
+#include "IconPicture.h"
 #include "LevelWorldPageHost.h"
 #include "LobbyAction.h"
 #include "LobbyPageHost.h"
@@ -653,6 +654,8 @@ void MailBoxWnd::ShowMailReceiveMessageBox(int kind, int type, int id, int count
         RewardIndices(type, id, picture, name);
         setIndices(picture, name);
     }
+    // The attachment drawn as what it is, from the icon table; a pet shows its head instead.
+    if (kind == 0 || kind == 3) ShowIcon(mUi.ItemPictureCondition, MailReceiptIcon(kind, type, id));
     mUi.lab_RewardItemNum->SetTextA(std::to_string(count));
 }
 

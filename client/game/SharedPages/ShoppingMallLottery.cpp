@@ -10,6 +10,7 @@
 #include "CommonEvent.h"
 #include "ControlLookup.h"
 #include "GameEvent.h"
+#include "IconPicture.h"
 #include "NewGUIActorRef.h"
 #include "PanelCenter.h"
 #include "PetEvents.h"
@@ -74,10 +75,10 @@ void LotterySelectFrame(ZoGUIPictureCondition* picture, int frame) {
     if (picture != nullptr && frame >= 0) picture->SetIndex(static_cast<unsigned long>(frame));
 }
 
-// The sprite frame the picture condition's current image uses; -1 when it shows none.
-int LotteryImageFrame(const ZoGUIPictureCondition* picture) {
-    if (picture == nullptr || picture->mIndex >= picture->mRenderDataList.size()) return -1;
-    return static_cast<int>(picture->mRenderDataList[picture->mIndex].mFrame.mFrameID);
+// The icon of a prize's goods at the size; kNoIcon for a pet, another kind or an id out of range.
+IconId LotteryIcon(const PkgCS::GoodsInfo& goods, ShopIconSize size) {
+    if (goods.value2 > 7 || goods.value3 > 0x7fffffffu) return kNoIcon;
+    return ShopGoodsIcon(static_cast<int>(goods.value2), static_cast<int>(goods.value3), size);
 }
 
 }  // namespace
@@ -179,6 +180,8 @@ void ShoppingMallUIImpl::ShowOnceReveal(const PkgCS::CSStoreLotteryRes& reply) {
     } else if (goods->value2 >= 2 && goods->value2 <= 7) {
         LotteryShowPlayed(mUi.pan_once_picc_product);
         LotterySelectFrame(mUi.pan_once_picc_product, LotteryProductFrame(goods->value2, goods->value3));
+        // The prize drawn as what it is, at the size its doubled picture shows it.
+        ShowIcon(mUi.pan_once_picc_product, LotteryIcon(*goods, ShopIconSize::kPrize));
     }
 }
 
@@ -210,7 +213,10 @@ void ShoppingMallUIImpl::ShowChou10Reveal(const PkgCS::CSStoreLotteryRes& reply)
         } else if (goods->value2 >= 2 && goods->value2 <= 7) {
             ZoGUIPictureCondition* product = mUi.pan_10pet_pan_product_picc_product[i];
             LotterySelectFrame(product, LotteryProductFrame(goods->value2, goods->value3));
-            const int frame = LotteryImageFrame(product);
+            // The prize drawn as what it is; the reveal shows the same icon.
+            const IconId icon = LotteryIcon(*goods, ShopIconSize::kDraw);
+            ShowIcon(product, icon);
+            const int frame = icon != kNoIcon ? static_cast<int>(icon) : -1;
             if (frame >= 0)
                 NewMulGUIActorRef::ReplaceAnmiWithFrame(mUi.lab_anim_PorductBirth[i], kLotteryPrizeLayer, frame,
                                                         kChouProductScale);

@@ -13,6 +13,7 @@
 #include "GameEvent.h"
 #include "GameNetHandlerShop.h"
 #include "GameNetHandlerUtil.h"
+#include "IconPicture.h"
 #include "LevelWorldPageHost.h"
 #include "LobbyPageHost.h"
 #include "PanelCenter.h"
@@ -230,9 +231,14 @@ void ShoppingMallUIImpl::FillSlot(int page, int slot, const PkgCS::GoodsInfo& go
     } else if (kind == kMallKindPack) {
         const ShoppingMallSystem* mall = MallSystem(SignedInPlayer());
         const PkgCS::StoreGiftPkgConfig* pack = mall != nullptr ? mall->GetGiftPkgInfoByPkgID(itemId, now) : nullptr;
-        if (pack != nullptr) MallFrame(product, pack->value == 0 ? 16 : 17);
+        if (pack != nullptr) {
+            MallFrame(product, pack->value == 0 ? 16 : 17);
+            ShowIcon(product, ShopGoodsIcon(kind, itemId, ShopIconSize::kSlot));
+        }
     } else {
         MallFrame(product, ProductFrame(kind, itemId));
+        // The goods drawn as what they are, from the icon table.
+        ShowIcon(product, ShopGoodsIcon(kind, itemId, ShopIconSize::kSlot));
     }
 }
 
@@ -604,6 +610,9 @@ void ShoppingMallUIImpl::ShowPackage(const PkgCS::GoodsInfo& goods) {
             default:
                 break;
         }
+        if (record.kind >= kMallKindProp && record.kind <= 6) {
+            ShowIcon(product, ShopGoodsIcon(record.kind, record.itemId, ShopIconSize::kPack));
+        }
     }
 }
 
@@ -623,10 +632,12 @@ void ShoppingMallUIImpl::ShowNormalItem(int kind, int itemId, const char* name) 
             ShowControlIf(mUi.lab_toolstips, true);
         }
         MallFrame(mUi.pan_toolsinfo_picc_product, ProductFrame(kind, itemId));
+        ShowIcon(mUi.pan_toolsinfo_picc_product, ShopGoodsIcon(kind, itemId, ShopIconSize::kDetail));
     } else if (kind == kMallKindProp) {
         SetLabelText(mUi.lab_toolstips, config != nullptr ? config->GetPropShortInfo(itemId) : std::string());
         ShowControlIf(mUi.lab_toolstips, true);
         MallFrame(mUi.pan_toolsinfo_picc_product, ProductFrame(kind, itemId));
+        ShowIcon(mUi.pan_toolsinfo_picc_product, ShopGoodsIcon(kind, itemId, ShopIconSize::kDetail));
     } else if (kind == kMallKindPet) {
         ShowControlIf(mUi.pan_petinfo, true);
         HideControl(mUi.pan_toolsinfo);

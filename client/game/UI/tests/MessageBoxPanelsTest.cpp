@@ -314,9 +314,9 @@ TEST_F(MessageBoxPanelsTest, BonusTipPictureAndPetNote) {
         EXPECT_EQ("You got a bonus", Child<ZoGUILabel>(19, "lab_PopQu")->GetTextA());
         EXPECT_EQ(c.frame, Frame(19, "picc_ReBonus"));
         // Gold, diamonds, the wand's special piece, three tickets and shop points.
-        const VeyGame::IconId kBonus[] = {VeyGame::kIconBonusGold,         VeyGame::kIconBonusDiamonds,
-                                          VeyGame::kIconBonusSpecialPiece, VeyGame::kIconBonusTicket,
-                                          VeyGame::kIconBonusTicket,       VeyGame::kIconBonusShopPoints,
+        const VeyGame::IconId kBonus[] = {VeyGame::kIconGold80,         VeyGame::kIconDiamonds80,
+                                          VeyGame::kIconSpecialPiece80, VeyGame::kIconBonusTicket,
+                                          VeyGame::kIconBonusTicket,    VeyGame::kIconBonusShopPoints,
                                           VeyGame::kIconBonusTicket};
         EXPECT_TRUE(PageTest::ShowsIconAtIndex(Child<ZoGUIPictureCondition>(19, "picc_ReBonus"), kBonus[c.frame]));
         EXPECT_EQ(c.note, Shown(Child(19, "lab_PetDescribe")));

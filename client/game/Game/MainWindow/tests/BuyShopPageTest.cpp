@@ -299,6 +299,10 @@ TEST_F(BuyShopPageTest, RowsShowTheOffersAndPurchasesFollowTheServersAnswer) {
     ASSERT_NE(nullptr, gold0);
     EXPECT_EQ("5001", PageRows::RowText(gold0, "Lab_gold"));
     EXPECT_EQ("11", PageRows::RowText(gold0, "lad_diamond"));
+    shop->OnOpenBuyCoin();
+    ASSERT_TRUE(Settle());
+    Frames(30);
+    EXPECT_TRUE(Snapshot("buyshop-gold"));
 }
 
 TEST_F(BuyShopPageTest, TheClosingShopReturnsByItsOwnerAndTheLobbysStatus) {

@@ -36,8 +36,8 @@ struct Goods {
 // and a gift pack.
 inline const std::vector<Goods>& ShopGoods() {
     static const std::vector<Goods> goods = {
-        {11, 1, 103, "Tide Turtle"}, {12, 2, 1, "Heart jar"}, {13, 3, 2, "Row blast"},
-        {14, 4, 0, "Gold bag"},      {15, 6, 0, "Diamond"},   {16, 7, 1, "Starter pack"},
+        {11, 1, 103, "Tide Turtle"}, {12, 2, 1, "Extra time"}, {13, 3, 2, "Color bomb"},
+        {14, 4, 0, "Gold bag"},      {15, 6, 0, "Diamond"},    {16, 7, 1, "Starter pack"},
     };
     return goods;
 }

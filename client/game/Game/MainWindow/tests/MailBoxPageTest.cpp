@@ -595,27 +595,50 @@ TEST_F(MailBoxPageTest, SystemMailChecksWhatThePlayerCanHoldAndShowsTheReceipt) 
     ASSERT_LT(4u, Ui(box).labc_RewardItemName->mRenderTextList.size());
     EXPECT_EQ(L"Stage items", Ui(box).labc_RewardItemName->mRenderTextList[4].mText);
     EXPECT_EQ("2", Ui(box).lab_RewardItemNum->GetTextA());
+    // Stage item 3 is the striped candy, drawn at the receipt's 100 pixels: the reward sheet drew a plus.
+    EXPECT_TRUE(PageTest::ShowsIcon(Ui(box).ItemPictureCondition, kIconReceiptStripedCandy));
     Frames(1);
     EXPECT_TRUE(Snapshot("mailbox-receipt"));
     ASSERT_TRUE(Press("btn_ConfirmReceiveItem"));
     EXPECT_FALSE(Ui(box).MailReceiveTipPanel->mVisible);
     EXPECT_TRUE(Ui(box).MainPanel->mEnable);
 
-    // The receipt indices of the other kind-0 types.
+    // The receipt indices of the other kind-0 types, and the icon each is drawn as.
     const struct {
         int type;
         int id;
         int picture;
         int name;
-    } kIndices[] = {{0, 0, 2, 2},   {1, 0, 1, 1},   {3, 5, 19, 3},  {3, 9, 0, 3},   {8, 0, 0, 0},
-                    {24, 3, 10, 4}, {27, 0, 18, 6}, {41, 1, 22, 7}, {41, 3, 21, 7}, {99, 0, -1, -1}};
+        IconId icon;
+    } kIndices[] = {{0, 0, 2, 2, kIconReceiptHeart},
+                    {1, 0, 1, 1, kIconReceiptGold},
+                    {3, 0, 3, 3, kIconReceiptExtraTime},
+                    {3, 1, 4, 3, kIconRandomBomb},
+                    {3, 5, 19, 3, kIconReceiptShield},
+                    {3, 6, 20, 3, kIconReceiptSword},
+                    {3, 9, 0, 3, kIconReceiptItems},
+                    {3, -1, 0, 3, kIconReceiptItems},
+                    {8, 0, 0, 0, kIconReceiptDiamonds},
+                    {24, 1, 8, 4, kIconBuyToolThreeSteps},
+                    {24, 2, 9, 4, kIconRandomRainbow},
+                    {24, 3, 10, 4, kIconReceiptStripedCandy},
+                    {24, 7, 14, 4, kIconBuyToolRearrange},
+                    {24, 9, 16, 4, kIconBuyToolThreeSteps},
+                    {24, 10, 17, 4, kIconReceiptStageItems},
+                    {27, 0, 18, 6, kIconReceiptShopPoints},
+                    {41, 1, 22, 7, kIconReceiptTicket},
+                    {41, 3, 21, 7, kIconReceiptTicket},
+                    {99, 0, -1, -1, kNoIcon}};
     for (const auto& c : kIndices) {
         int picture = 0;
         int name = 0;
         MailBoxWnd::RewardIndices(c.type, c.id, picture, name);
         EXPECT_EQ(c.picture, picture) << c.type << "/" << c.id;
         EXPECT_EQ(c.name, name) << c.type << "/" << c.id;
+        EXPECT_EQ(c.icon, MailReceiptIcon(0, c.type, c.id)) << c.type << "/" << c.id;
     }
+    EXPECT_EQ(kIconReceiptGift, MailReceiptIcon(3, 0, 0)) << "the further kind's one picture";
+    EXPECT_EQ(kNoIcon, MailReceiptIcon(2, 0, 0)) << "a pet shows its head";
 }
 
 }  // namespace

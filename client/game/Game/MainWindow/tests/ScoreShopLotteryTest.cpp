@@ -11,7 +11,9 @@
 
 #include "BuyShopImpl.h"
 #include "ControlLookup.h"
+#include "IconPicture.h"
 #include "LotteryPageSupport.h"
+#include "PageTouch.h"
 #include "PanelCenter.h"
 #include "ReplySets.h"
 #include "ShoppingMallSystem.h"
@@ -161,10 +163,12 @@ TEST_F(ScoreShopLotteryTest, OneDrawRevealsTheItemLargeAndClosesBackToTheBar) {
     ASSERT_TRUE(shown.pan_once->mVisible);
     EXPECT_EQ(1u, Sent(kCmdLottery)[0]->body.CSStoreLotteryReq.drawKind);
     EXPECT_EQ(1, Heard(kLotteryOneDrawEvent));
-    EXPECT_EQ("Row blast", Text(shown.pan_once_lab_productname));
+    EXPECT_EQ("Color bomb", Text(shown.pan_once_lab_productname));
     EXPECT_TRUE(shown.pan_once_picc_product->mVisible);
     EXPECT_EQ(9u, shown.pan_once_picc_product->mIndex) << "a kind-3 item 2 takes frame 9";
     EXPECT_FLOAT_EQ(2.0f, shown.pan_once_picc_product->mScale.x);
+    // The colour bomb at the 160 pixels its doubled picture shows, where the reward sheet drew a wand.
+    EXPECT_TRUE(PageTest::ShowsIcon(shown.pan_once_picc_product, VeyGame::kIconShopPrizeColorBomb));
     EXPECT_FALSE(shown.pan_HavePet->mVisible);
     EXPECT_TRUE(shown.lab_AniProductBirShow->mVisible);
     if (bar != nullptr) {
@@ -231,12 +235,19 @@ TEST_F(ScoreShopLotteryTest, TenDrawsRevealAnEntryEachTenthOfASecondAndCloseAfte
 
     // The entries' contents: a pet with its stars, items with their frames.
     EXPECT_EQ(11, mall->mChouGoods[0]);
-    EXPECT_EQ("Heart jar", Text(shown.pan_10pet_pan_product_lab_productname[1]));
+    EXPECT_EQ("Extra time", Text(shown.pan_10pet_pan_product_lab_productname[1]));
     EXPECT_EQ(2u, shown.pan_10pet_pan_product_picc_product[1]->mIndex);
     EXPECT_EQ(9u, shown.pan_10pet_pan_product_picc_product[2]->mIndex);
     EXPECT_EQ(1u, shown.pan_10pet_pan_product_picc_product[3]->mIndex);
     EXPECT_EQ(0u, shown.pan_10pet_pan_product_picc_product[4]->mIndex);
     EXPECT_EQ(2u, shown.pan_10pet_pan_product_picc_product[5]->mIndex) << "a gift pack in a reveal";
+    // Each drawn as what it is at the entries' 80 pixels, where frame 2 of the reward sheet was a heart, and
+    // its reveal freezes on the same icon.
+    const VeyGame::IconId kPrizes[] = {VeyGame::kIconHelpExtraTime, VeyGame::kIconColorBomb, VeyGame::kIconGold80,
+                                       VeyGame::kIconDiamonds80, VeyGame::kIconShopDrawGift};
+    for (std::size_t i = 1; i <= 5; ++i) {
+        EXPECT_TRUE(PageTest::ShowsIcon(shown.pan_10pet_pan_product_picc_product[i], kPrizes[i - 1])) << i;
+    }
     EXPECT_EQ(2u, shown.pan_product_picc_Star[0]->mIndex);
 
     EXPECT_FALSE(shown.btn_OK->mVisible) << "the last entries still play their reveals";

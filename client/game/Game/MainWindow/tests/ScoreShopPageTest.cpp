@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "BuyShopImpl.h"
+#include "IconPicture.h"
 #include "LobbyTestSupport.h"
 #include "PageTouch.h"
 #include "PanelCenter.h"
@@ -130,6 +131,13 @@ TEST_F(ScoreShopPageTest, TheSampleGoodsFillThreePagesLeavingOutTheHiddenAndTheE
     EXPECT_EQ(16u, shown.ZoGUIPage_pan_product_picc_product[1][2]->mIndex) << "a pack with picture flag 0";
     EXPECT_EQ(8u, shown.ZoGUIPage_pan_product_picc_product[0][1]->mIndex) << "stage item 1";
     EXPECT_EQ(2u, shown.ZoGUIPage_pan_product_picc_product[0][0]->mIndex) << "prop 1";
+    // The goods drawn as what they are at the slots' 120 pixels: the reward sheet's frame 2 was a heart, its
+    // 8 a hammer and its 16 a golden heart.
+    EXPECT_TRUE(PageTest::ShowsIcon(shown.ZoGUIPage_pan_product_picc_product[0][0], kIconShopSlotExtraTime));
+    EXPECT_TRUE(PageTest::ShowsIcon(shown.ZoGUIPage_pan_product_picc_product[0][1], kIconOfferExtraMoves));
+    EXPECT_TRUE(PageTest::ShowsIcon(shown.ZoGUIPage_pan_product_picc_product[0][4], kIconShopSlotHeart));
+    EXPECT_TRUE(PageTest::ShowsIcon(shown.ZoGUIPage_pan_product_picc_product[1][1], kIconShopSlotGift));
+    EXPECT_TRUE(PageTest::ShowsIcon(shown.ZoGUIPage_pan_product_picc_product[1][2], kIconShopSlotGift));
     ASSERT_TRUE(Snapshot("score-shop"));
 
     // A second open shows the page as it was: nothing is asked for again.
@@ -570,12 +578,13 @@ TEST_F(ScoreShopPageTest, TheDetailShowsAStageItemAPropAndAPetAndNothingForFixed
     OpenScoreShop();
     ASSERT_TRUE(PageTest::Binds<ScoreShopBinder>(Page<ShoppingMallUIImpl>(PanelType_ShoppingMall)));
     const ScoreShopBinder shown = ShopShown();
-    ASSERT_TRUE(Tap(shown.btn_productdetail[0][1], "the hammer's detail"));
+    ASSERT_TRUE(Tap(shown.btn_productdetail[0][1], "the extra moves' detail"));
     EXPECT_TRUE(shown.pan_Detail->mVisible);
-    EXPECT_EQ("Hammer", shown.pan_Detail_lab_productname->GetTextA());
+    EXPECT_EQ("Extra moves", shown.pan_Detail_lab_productname->GetTextA());
     EXPECT_TRUE(PageTest::ShownUp(shown.lab_toolstips));
     EXPECT_EQ(Text(100310), shown.lab_toolstips->GetTextA());
     EXPECT_EQ(8u, shown.pan_toolsinfo_picc_product->mIndex);
+    EXPECT_TRUE(PageTest::ShowsIcon(shown.pan_toolsinfo_picc_product, kIconShopDetailExtraMoves));
     EXPECT_FALSE(shown.pan_petinfo->mVisible);
     ASSERT_TRUE(Snapshot("score-shop-detail"));
     ASSERT_TRUE(Tap(shown.pan_Detail_btn_Confirm, "the detail's confirm"));
@@ -584,6 +593,7 @@ TEST_F(ScoreShopPageTest, TheDetailShowsAStageItemAPropAndAPetAndNothingForFixed
     ASSERT_TRUE(Tap(shown.btn_productdetail[0][0], "the extra time's detail"));
     EXPECT_EQ(Text(100280), shown.lab_toolstips->GetTextA());
     EXPECT_EQ(2u, shown.pan_toolsinfo_picc_product->mIndex);
+    EXPECT_TRUE(PageTest::ShowsIcon(shown.pan_toolsinfo_picc_product, kIconShopDetailExtraTime));
     ASSERT_TRUE(Tap(shown.pan_Detail_btn_Confirm, "the detail's confirm"));
 
     ASSERT_TRUE(Tap(shown.btn_productdetail[0][3], "the pet's detail"));
@@ -610,10 +620,13 @@ TEST_F(ScoreShopPageTest, APackShowsItsFirstFourItemsAndASmallerPackKeepsTheSlot
     EXPECT_EQ("Starter pack", shown.pan_package_lab_Title->GetTextA());
     const char* kCounts[] = {"x2", "x3", "x5", "x100"};
     const std::uint32_t kFrames[] = {2, 8, 2, 1};
+    // Extra time, extra moves, hearts and gold at the slots' 100 pixels.
+    const IconId kIcons[] = {kIconReceiptExtraTime, kIconBuyToolThreeSteps, kIconReceiptHeart, kIconReceiptGold};
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(kCounts[i], shown.lab_numpackage[i]->GetTextA());
         EXPECT_EQ(kFrames[i], shown.pan_scorepackage_picc_product[i]->mIndex);
+        EXPECT_TRUE(PageTest::ShowsIcon(shown.pan_scorepackage_picc_product[i], kIcons[i]));
         EXPECT_TRUE(shown.pan_scorepackage_picc_product[i]->mVisible);
     }
     EXPECT_EQ(4, shop.mPackageItems[3].kind) << "the pet and the sixth item are not shown";

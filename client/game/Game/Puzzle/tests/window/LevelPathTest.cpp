@@ -142,8 +142,7 @@ TEST_F(LevelPath, AFifthLossWithoutItemsBringsTheToolOfferAndARetryTheItemPage) 
     auto* balance = PageTest::ControlOrFail<ZoGUIPictureCondition>(buyMoves, "picc_dia");
     const bool diamonds = price->mIndex == 1;
     EXPECT_TRUE(PageTest::ShowsIconAtIndex(price, diamonds ? VeyGame::kIconPayDiamonds : VeyGame::kIconPayGold));
-    EXPECT_TRUE(
-        PageTest::ShowsIconAtIndex(balance, diamonds ? VeyGame::kIconBalanceDiamonds : VeyGame::kIconBalanceGold));
+    EXPECT_TRUE(PageTest::ShowsIconAtIndex(balance, diamonds ? VeyGame::kIconDiamonds36 : VeyGame::kIconBalanceGold));
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Snapshot("level-buy-moves"));
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleGameUI, "btn_cancel"));
