@@ -1258,6 +1258,44 @@ def draw_stars(ctx, cx, cy, r, lit):
         artkit.gold_star(ctx, cx + r * dx, cy + r * dy, r * size, lit=k < lit)
 
 
+def draw_tag(ctx, cx, cy, r, colour, sign):
+    """A goods slot's corner tag: a round badge of colour with a white pictogram: "new" a sparkle, "hot" a
+    flame, "limited" an hourglass, "sale" a percent sign."""
+    artkit.shaded(ctx, lambda c: artkit.star(c, cx, cy, r, 0.8, 12), colour, cx, cy, r * 0.95, gloss=False)
+    ctx.set_source_rgb(1, 1, 1)
+    if sign == "new":
+        artkit.star(ctx, cx, cy, r * 0.55, 0.32, 4)
+        ctx.fill()
+    elif sign == "hot":
+        ctx.move_to(cx, cy - r * 0.6)
+        ctx.curve_to(cx + r * 0.55, cy - r * 0.1, cx + r * 0.45, cy + r * 0.5, cx, cy + r * 0.52)
+        ctx.curve_to(cx - r * 0.45, cy + r * 0.5, cx - r * 0.5, cy, cx - r * 0.15, cy - r * 0.2)
+        ctx.curve_to(cx - r * 0.1, cy, cx + r * 0.05, cy - r * 0.2, cx, cy - r * 0.6)
+        ctx.close_path()
+        ctx.fill()
+    elif sign == "limited":
+        w, h = r * 0.36, r * 0.5
+        for side in (-1, 1):
+            ctx.move_to(cx - w, cy + side * h)
+            ctx.line_to(cx + w, cy + side * h)
+            ctx.line_to(cx, cy)
+            ctx.close_path()
+        ctx.fill()
+        ctx.set_line_width(max(1.0, r * 0.1))
+        for side in (-1, 1):
+            ctx.move_to(cx - w * 1.2, cy + side * h)
+            ctx.line_to(cx + w * 1.2, cy + side * h)
+        ctx.stroke()
+    else:
+        ctx.set_line_width(max(1.2, r * 0.13))
+        ctx.move_to(cx + r * 0.38, cy - r * 0.42)
+        ctx.line_to(cx - r * 0.38, cy + r * 0.42)
+        ctx.stroke()
+        for dx, dy in ((-0.26, -0.26), (0.26, 0.26)):
+            artkit.disc(ctx, cx + r * dx, cy + r * dy, r * 0.15)
+            ctx.stroke()
+
+
 # What each art name of the icon table draws, centred on (cx, cy) within the radius r.
 KIND_ART = {"extra_moves": draw_extra_moves, "color_bomb": draw_color_bomb, "striped_candy": draw_striped_candy,
             "hammer": draw_hammer, "shuffle": draw_shuffle, "extra_time": draw_extra_time, "bomb_start": draw_bomb,
@@ -1271,8 +1309,12 @@ KIND_ART = {"extra_moves": draw_extra_moves, "color_bomb": draw_color_bomb, "str
             "heart": artkit.heart_icon, "ticket": draw_ticket, "pet_experience": draw_pet_experience,
             "row_blast": draw_line_start, "column_blast": draw_column_blast,
             "second_wind": draw_second_wind, "gold_rush": draw_gold_rush, "slow_time": draw_slow_time,
-            "shadow_step": draw_shadow_step, "twin_strike": draw_twin_strike, "pet_egg": artkit.egg_icon,
-            "empty": artkit.empty_slot_icon}
+            "shadow_step": draw_shadow_step, "twin_strike": draw_twin_strike,
+            "tag_new": lambda ctx, cx, cy, r: draw_tag(ctx, cx, cy, r, (60, 170, 90), "new"),
+            "tag_hot": lambda ctx, cx, cy, r: draw_tag(ctx, cx, cy, r, (220, 70, 50), "hot"),
+            "tag_limited": lambda ctx, cx, cy, r: draw_tag(ctx, cx, cy, r, (60, 120, 210), "limited"),
+            "tag_sale": lambda ctx, cx, cy, r: draw_tag(ctx, cx, cy, r, (240, 150, 30), "sale"),
+            "pet_egg": artkit.egg_icon, "empty": artkit.empty_slot_icon}
 KIND_ART.update({f"stars_{n}": lambda ctx, cx, cy, r, n=n: draw_stars(ctx, cx, cy, r, n) for n in range(4)})
 # The pet skills' drawings by picture number, the first for picture 1, as the icon table's skill rows name
 # them; the pet menus' skill page animates their 60-pixel icons.
