@@ -1217,6 +1217,22 @@ def draw_ticket(ctx, cx, cy, r):
     ctx.fill()
 
 
+def draw_red_bag(ctx, cx, cy, r):
+    """A red bag: a red envelope of money, its flap folded down to a round gold seal struck with a coin."""
+    left, top, w, h = cx - r * 0.62, cy - r * 0.88, r * 1.24, r * 1.76
+    red = (214, 46, 46)
+    artkit.shaded(ctx, lambda c: artkit.rounded_rect(c, left, top, w, h, r * 0.12), red, cx, cy, r, gloss=False)
+    ctx.move_to(left + r * 0.04, top + r * 0.1)
+    ctx.curve_to(left + w * 0.3, top + h * 0.5, left + w * 0.7, top + h * 0.5, left + w - r * 0.04, top + r * 0.1)
+    ctx.line_to(left + w - r * 0.04, top + r * 0.04)
+    ctx.line_to(left + r * 0.04, top + r * 0.04)
+    ctx.close_path()
+    artkit.rgb(ctx, artkit.darker(red, 0.25))
+    ctx.fill_preserve()
+    artkit.stroke_path(ctx, artkit.darker(red, 0.5), max(1.0, r * 0.05))
+    artkit.coin(ctx, cx, top + h * 0.4, r * 0.3)
+
+
 def draw_pet_experience(ctx, cx, cy, r):
     """Pet experience: an amber paw print under a green arrow rising beside it."""
     colour = (236, 150, 50)
@@ -1264,7 +1280,7 @@ KIND_ART = {"extra_moves": draw_extra_moves, "color_bomb": draw_color_bomb, "str
             "heart": artkit.heart_icon, "ticket": draw_ticket, "pet_experience": draw_pet_experience,
             "row_blast": draw_line_start, "column_blast": draw_column_blast,
             "second_wind": draw_second_wind, "gold_rush": draw_gold_rush, "slow_time": draw_slow_time,
-            "shadow_step": draw_shadow_step, "twin_strike": draw_twin_strike}
+            "shadow_step": draw_shadow_step, "twin_strike": draw_twin_strike, "red_bag": draw_red_bag}
 # The pet skills' drawings by picture number, the first for picture 1, as the icon table's skill rows name
 # them; the pet menus' skill page animates their 60-pixel icons.
 SKILL_ARTS = ["second_wind", "gold_rush", "slow_time", "shadow_step", "twin_strike"]
