@@ -1218,10 +1218,12 @@ def draw_ticket(ctx, cx, cy, r):
 
 
 def draw_red_bag(ctx, cx, cy, r):
-    """A red bag: a red envelope of money, its flap folded down to a round gold seal struck with a coin."""
+    """A red bag: a red envelope of money edged in gold, its flap folded down to a gold coin as its seal."""
     left, top, w, h = cx - r * 0.62, cy - r * 0.88, r * 1.24, r * 1.76
     red = (214, 46, 46)
     artkit.shaded(ctx, lambda c: artkit.rounded_rect(c, left, top, w, h, r * 0.12), red, cx, cy, r, gloss=False)
+    artkit.rounded_rect(ctx, left + r * 0.08, top + r * 0.08, w - r * 0.16, h - r * 0.16, r * 0.08)
+    artkit.stroke_path(ctx, (250, 200, 70), max(1.0, r * 0.06))
     ctx.move_to(left + r * 0.04, top + r * 0.1)
     ctx.curve_to(left + w * 0.3, top + h * 0.5, left + w * 0.7, top + h * 0.5, left + w - r * 0.04, top + r * 0.1)
     ctx.line_to(left + w - r * 0.04, top + r * 0.04)
