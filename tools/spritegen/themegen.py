@@ -1217,6 +1217,24 @@ def draw_ticket(ctx, cx, cy, r):
     ctx.fill()
 
 
+def draw_red_bag(ctx, cx, cy, r):
+    """A red bag: a red envelope of money edged in gold, its flap folded down to a gold coin as its seal."""
+    left, top, w, h = cx - r * 0.62, cy - r * 0.88, r * 1.24, r * 1.76
+    red = (214, 46, 46)
+    artkit.shaded(ctx, lambda c: artkit.rounded_rect(c, left, top, w, h, r * 0.12), red, cx, cy, r, gloss=False)
+    artkit.rounded_rect(ctx, left + r * 0.08, top + r * 0.08, w - r * 0.16, h - r * 0.16, r * 0.08)
+    artkit.stroke_path(ctx, (250, 200, 70), max(1.0, r * 0.06))
+    ctx.move_to(left + r * 0.04, top + r * 0.1)
+    ctx.curve_to(left + w * 0.3, top + h * 0.5, left + w * 0.7, top + h * 0.5, left + w - r * 0.04, top + r * 0.1)
+    ctx.line_to(left + w - r * 0.04, top + r * 0.04)
+    ctx.line_to(left + r * 0.04, top + r * 0.04)
+    ctx.close_path()
+    artkit.rgb(ctx, artkit.darker(red, 0.25))
+    ctx.fill_preserve()
+    artkit.stroke_path(ctx, artkit.darker(red, 0.5), max(1.0, r * 0.05))
+    artkit.coin(ctx, cx, top + h * 0.4, r * 0.3)
+
+
 def draw_pet_experience(ctx, cx, cy, r):
     """Pet experience: an amber paw print under a green arrow rising beside it."""
     colour = (236, 150, 50)
@@ -1314,7 +1332,7 @@ KIND_ART = {"extra_moves": draw_extra_moves, "color_bomb": draw_color_bomb, "str
             "tag_hot": lambda ctx, cx, cy, r: draw_tag(ctx, cx, cy, r, (220, 70, 50), "hot"),
             "tag_limited": lambda ctx, cx, cy, r: draw_tag(ctx, cx, cy, r, (60, 120, 210), "limited"),
             "tag_sale": lambda ctx, cx, cy, r: draw_tag(ctx, cx, cy, r, (240, 150, 30), "sale"),
-            "pet_egg": artkit.egg_icon, "empty": artkit.empty_slot_icon}
+            "pet_egg": artkit.egg_icon, "empty": artkit.empty_slot_icon, "red_bag": draw_red_bag}
 KIND_ART.update({f"stars_{n}": lambda ctx, cx, cy, r, n=n: draw_stars(ctx, cx, cy, r, n) for n in range(4)})
 # The pet skills' drawings by picture number, the first for picture 1, as the icon table's skill rows name
 # them; the pet menus' skill page animates their 60-pixel icons.

@@ -15,6 +15,7 @@
 #include "ZoGUIDesktop.h"
 #include "ZoGUIEditBox.h"
 #include "ZoGUIFrameRef.h"
+#include "ZoGUIPicture.h"
 #include "ZoGUITouchProc.h"
 #include "ZoGUIWindow.h"
 
@@ -69,6 +70,24 @@ inline ::testing::AssertionResult ShowsIcon(const ZoGUIControl* control, std::ui
         return ::testing::AssertionFailure()
                << control->mName << " shows " << control->mBackFrames.size() << " pictures";
     const ZoGUIFrameRef& shown = control->mBackFrames[0].mFrame;
+    if (shown.mFrameID != frame)
+        return ::testing::AssertionFailure()
+               << control->mName << " shows frame " << shown.mFrameID << ", not " << frame;
+    const auto width = control->GetOwnRealRTAbs().Width();
+    if (shown.GetFrameBounding().Width() != width)
+        return ::testing::AssertionFailure()
+               << control->mName << " is " << width << " wide, its icon " << shown.GetFrameBounding().Width();
+    return ::testing::AssertionSuccess();
+}
+
+// Whether the picture condition draws frame (an icon of the icon table, by its IconId) as the picture its
+// index chooses from its own list, at the width the control has on the page: drawn at the size it is shown.
+inline ::testing::AssertionResult ShowsListedIcon(const ZoGUIPictureCondition* control, std::uint32_t frame) {
+    if (control == nullptr) return ::testing::AssertionFailure() << "no control";
+    if (control->mIndex >= control->mRenderDataList.size())
+        return ::testing::AssertionFailure() << control->mName << " shows no picture of its "
+                                             << control->mRenderDataList.size() << " at index " << control->mIndex;
+    const ZoGUIFrameRef& shown = control->mRenderDataList[control->mIndex].mFrame;
     if (shown.mFrameID != frame)
         return ::testing::AssertionFailure()
                << control->mName << " shows frame " << shown.mFrameID << ", not " << frame;

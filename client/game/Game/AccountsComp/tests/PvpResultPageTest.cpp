@@ -7,9 +7,11 @@
 #include "CvPlatformUtil.h"
 #include "FakePackages.h"
 #include "GameEvent.h"
+#include "IconPicture.h"
 #include "MainWindowComp.h"
 #include "MatchSystem.h"
 #include "PVPScoreAccountsImpl.h"
+#include "PageTouch.h"
 #include "PlayerData.h"
 #include "PlayerUrlUtil.h"
 #include "PvpConfigTables.h"
@@ -141,7 +143,7 @@ TEST_F(PvpResultPage, TheCoverOpensTheChallengeOrTheMatchBarAndTheRedBag) {
             EXPECT_EQ("5", Label("lab_Number"));
             auto* money = dynamic_cast<ZoGUIPictureCondition*>(Find("picc_DiamondOrGold"));
             ASSERT_NE(nullptr, money);
-            EXPECT_EQ(0u, money->mIndex) << "the bag's money shows the gold picture";
+            EXPECT_TRUE(PageTest::ShowsListedIcon(money, VeyGame::kIconGold80)) << "the red money is gold";
             ASSERT_TRUE(Snapshot("pvp_result_red_bag"));
             ASSERT_TRUE(Press("btn_OK"));
             Frames(8);
@@ -283,6 +285,10 @@ TEST_F(PvpResultPage, TheGetMorePanelFoldsOutWithTheRoundsGoldAndNothingMoreForA
     EXPECT_EQ("1234", LabelIn(self, "lab_getscore"));
     EXPECT_EQ("-", LabelIn(self, "lab_add"));
     EXPECT_EQ("7", LabelIn(self, "lab_addnum")) << "without money the row shows the diamonds";
+    EXPECT_TRUE(PageTest::ShowsListedIcon(Page()->mLoseCards.self.bonus.picc_bonus, VeyGame::kIconPriceDiamond));
+    Page()->RefreshBonusResult(true, Page()->mLoseCards.self.bonus, 0, 10, 1, 3, 0, 7, 0, 1234);
+    EXPECT_EQ("10", LabelIn(self, "lab_addnum"));
+    EXPECT_TRUE(PageTest::ShowsListedIcon(Page()->mLoseCards.self.bonus.picc_bonus, VeyGame::kIconQuestGold));
 
     Page()->Hide(false);
     EXPECT_EQ(0, Page()->mAccountData.gold) << "the settlement goes with the result";

@@ -626,8 +626,13 @@ TEST_F(ActivityCentreTest, DailyQuestsAndTheirChange) {
         PageTest::ControlOrFail<ZoGUIPictureCondition>(shown.List_Daytask->GetItem(1ul), "picc_RewardPicture"),
         VeyGame::kIconQuestHeart))
         << "the second quest's heart";
-    EXPECT_EQ(1u,
-              PageTest::ControlOrFail<ZoGUIPictureCondition>(shown.List_Daytask->GetItem(1ul), "picc_moduel")->mIndex);
+    // Each row names its quest's line by the round it is played in: the timed round's clock for line 0, the
+    // level world's star for line 1.
+    auto* firstLine = PageTest::ControlOrFail<ZoGUIPictureCondition>(first, "picc_moduel");
+    auto* secondLine = PageTest::ControlOrFail<ZoGUIPictureCondition>(shown.List_Daytask->GetItem(1ul), "picc_moduel");
+    EXPECT_EQ(1u, secondLine->mIndex);
+    EXPECT_TRUE(PageTest::ShowsListedIcon(firstLine, VeyGame::kIconTabTimed));
+    EXPECT_TRUE(PageTest::ShowsListedIcon(secondLine, VeyGame::kIconTabStars));
     EXPECT_FALSE(shown.pan_TaskFinish->mVisible);
 
     // With 10 gold and a price of 10 the change goes out with the buttons disabled.

@@ -577,8 +577,7 @@ TEST_F(LevelResult, RewardsShowTheCoinsByMembershipTheStagesOwnFirstPassRewardAn
     EXPECT_FALSE(On(Ui().pan_notKoVipFirst.self));
     EXPECT_FALSE(On(Ui().pan_KoVipFirst.self));
     EXPECT_TRUE(On(Ui().pan_notKoVip.pic_getcoin));
-    EXPECT_TRUE(PageTest::ShowsIcon(Ui().pan_notKoVip.pic_getcoin, VeyGame::kIconResultGold))
-        << "the coins at their size";
+    EXPECT_TRUE(PageTest::ShowsIcon(Ui().pan_notKoVip.pic_getcoin, VeyGame::kIconGold50)) << "the coins at their size";
     EXPECT_TRUE(On(Ui().pan_LevelAni.pan_success.pan_EXP.self));
     // Stage 2's own record: 150 of item kind 1.
     world.mCurStageID.stageId = 2;
