@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../testsupport/PictureConditionIcon.h"
+#include "../testsupport/PageTouch.h"
 #include "AvatarTestSupport.h"
 #include "BossConfig.h"
 #include "GameNetHandlerSession.h"
@@ -129,7 +129,7 @@ TEST_F(MessageBoxPanelsTest, BossMapAheadShowsTheStillBossAndTheRewardReachedSho
     EXPECT_EQ("4", Child<ZoGUILabel>(14, "lab_Number")->GetTextA());  // the current drop count
     EXPECT_EQ(1u, Frame(14, "pic_GoldOrDiamond"));                    // the current drop kind
     EXPECT_TRUE(
-        PageTest::ShowsIconAtIndex(Child<ZoGUIPictureCondition>(14, "pic_GoldOrDiamond"), VeyGame::kIconPayDiamonds));
+        PageTest::ShowsListedIcon(Child<ZoGUIPictureCondition>(14, "pic_GoldOrDiamond"), VeyGame::kIconPayDiamonds));
     EXPECT_FALSE(Shown(Child(14, "pic_Star")));
 
     Show(14, {}, MapId(6));
@@ -141,14 +141,14 @@ TEST_F(MessageBoxPanelsTest, BossMapAheadShowsTheStillBossAndTheRewardReachedSho
     EXPECT_EQ(0u, Frame(14, "pic_Prize"));
     EXPECT_EQ(0u, Frame(14, "pic_GoldOrDiamond"));  // the first boss value (6 % 2)
     EXPECT_TRUE(
-        PageTest::ShowsIconAtIndex(Child<ZoGUIPictureCondition>(14, "pic_GoldOrDiamond"), VeyGame::kIconPayGold));
+        PageTest::ShowsListedIcon(Child<ZoGUIPictureCondition>(14, "pic_GoldOrDiamond"), VeyGame::kIconPayGold));
     // Each drop kind drawn as what it is: gold, diamonds, a pet (two kinds), an item, gold.
     const VeyGame::IconId kDrops[] = {VeyGame::kIconPayGold, VeyGame::kIconPayDiamonds, VeyGame::kIconDropPet,
                                       VeyGame::kIconDropPet, VeyGame::kIconDropItem,    VeyGame::kIconPayGold};
     for (unsigned long kind = 0; kind < 6; ++kind) {
         ZoGUIPictureCondition* drop = Child<ZoGUIPictureCondition>(14, "pic_GoldOrDiamond");
         drop->SetIndex(kind);
-        EXPECT_TRUE(PageTest::ShowsIconAtIndex(drop, kDrops[kind])) << kind;
+        EXPECT_TRUE(PageTest::ShowsListedIcon(drop, kDrops[kind])) << kind;
     }
     EXPECT_EQ("600", Child<ZoGUILabel>(14, "lab_Number")->GetTextA());
     EXPECT_TRUE(Shown(Child(14, "lab_Prize")));
@@ -236,8 +236,7 @@ TEST_F(MessageBoxPanelsTest, StageResultsWithoutPassedMapsLeaveEveryPanelEmpty) 
     for (int k = 1; k <= 8; ++k) {
         ZoGUIControl* result = Child(20, "pan_Res" + std::to_string(k));
         EXPECT_EQ(10u, In<ZoGUIPictureCondition>(result, "picc_Res")->mIndex) << k;
-        EXPECT_TRUE(
-            PageTest::ShowsIconAtIndex(In<ZoGUIPictureCondition>(result, "picc_Res"), VeyGame::kIconRewardEmpty))
+        EXPECT_TRUE(PageTest::ShowsListedIcon(In<ZoGUIPictureCondition>(result, "picc_Res"), VeyGame::kIconRewardEmpty))
             << k;
         EXPECT_EQ("0", In<ZoGUILabel>(result, "lab_ResNumber")->GetTextA()) << k;
         EXPECT_FALSE(Shown(In(result, "lab_ResNumber"))) << k;
@@ -271,10 +270,10 @@ TEST_F(MessageBoxPanelsTest, StageResultsSumDropsIntoSlotsInOrder) {
     }
 
     // Each slot drawn as what it holds: the diamonds, the timed round's item 2 (a bomb), the gold.
-    EXPECT_TRUE(PageTest::ShowsIconAtIndex(slot(1), VeyGame::kIconRewardDiamonds));
-    EXPECT_TRUE(PageTest::ShowsIconAtIndex(slot(2), VeyGame::kIconRewardBombStart));
-    EXPECT_TRUE(PageTest::ShowsIconAtIndex(slot(3), VeyGame::kIconGold));
-    EXPECT_TRUE(PageTest::ShowsIconAtIndex(slot(4), VeyGame::kIconRewardEmpty));
+    EXPECT_TRUE(PageTest::ShowsListedIcon(slot(1), VeyGame::kIconRewardDiamonds));
+    EXPECT_TRUE(PageTest::ShowsListedIcon(slot(2), VeyGame::kIconRewardBombStart));
+    EXPECT_TRUE(PageTest::ShowsListedIcon(slot(3), VeyGame::kIconGold));
+    EXPECT_TRUE(PageTest::ShowsListedIcon(slot(4), VeyGame::kIconRewardEmpty));
     const VeyGame::IconId kSlots[] = {VeyGame::kIconRewardDiamonds,
                                       VeyGame::kIconGold,
                                       VeyGame::kIconRewardPet,
@@ -288,7 +287,7 @@ TEST_F(MessageBoxPanelsTest, StageResultsSumDropsIntoSlotsInOrder) {
                                       VeyGame::kIconRewardEmpty};
     for (unsigned long j = 0; j < 11; ++j) {
         slot(8)->SetIndex(j);
-        EXPECT_TRUE(PageTest::ShowsIconAtIndex(slot(8), kSlots[j])) << j;
+        EXPECT_TRUE(PageTest::ShowsListedIcon(slot(8), kSlots[j])) << j;
     }
 
     // All four: slot 8 gets the kind-5 drop too; the kind-4 count outside 1 to 5 adds nothing.
@@ -318,7 +317,7 @@ TEST_F(MessageBoxPanelsTest, BonusTipPictureAndPetNote) {
                                           VeyGame::kIconSpecialPiece80, VeyGame::kIconBonusTicket,
                                           VeyGame::kIconBonusTicket,    VeyGame::kIconBonusShopPoints,
                                           VeyGame::kIconBonusTicket};
-        EXPECT_TRUE(PageTest::ShowsIconAtIndex(Child<ZoGUIPictureCondition>(19, "picc_ReBonus"), kBonus[c.frame]));
+        EXPECT_TRUE(PageTest::ShowsListedIcon(Child<ZoGUIPictureCondition>(19, "picc_ReBonus"), kBonus[c.frame]));
         EXPECT_EQ(c.note, Shown(Child(19, "lab_PetDescribe")));
     }
 }

@@ -62,40 +62,39 @@ T* ControlOrFail(const ZoGUIControl* root, const std::string& name) {
     return standIn;
 }
 
-// Whether the control shows frame (an icon of the icon table, by its IconId) as its one background
-// picture, at the width the control has on the page: drawn at the size it is shown.
+// Whether shown, a picture of the control, is frame (an icon of the icon table, by its IconId) at the size
+// the control has on the page: drawn at the size it is shown.
+inline ::testing::AssertionResult ShowsFrameAtItsSize(const ZoGUIControl* control, const ZoGUIFrameRef& shown,
+                                                      std::uint32_t frame) {
+    if (shown.mFrameID != frame)
+        return ::testing::AssertionFailure()
+               << control->mName << " shows frame " << shown.mFrameID << ", not " << frame;
+    const auto width = control->GetOwnRealRTAbs().Width();
+    const auto height = control->GetOwnRealRTAbs().Height();
+    const ZoRect drawn = shown.GetFrameBounding();
+    if (drawn.Width() != width || drawn.Height() != height)
+        return ::testing::AssertionFailure() << control->mName << " is " << width << " x " << height << ", its icon "
+                                             << drawn.Width() << " x " << drawn.Height();
+    return ::testing::AssertionSuccess();
+}
+
+// Whether the control shows frame as its one background picture, at its size (ShowIcon's way).
 inline ::testing::AssertionResult ShowsIcon(const ZoGUIControl* control, std::uint32_t frame) {
     if (control == nullptr) return ::testing::AssertionFailure() << "no control";
     if (control->mBackFrames.size() != 1)
         return ::testing::AssertionFailure()
                << control->mName << " shows " << control->mBackFrames.size() << " pictures";
-    const ZoGUIFrameRef& shown = control->mBackFrames[0].mFrame;
-    if (shown.mFrameID != frame)
-        return ::testing::AssertionFailure()
-               << control->mName << " shows frame " << shown.mFrameID << ", not " << frame;
-    const auto width = control->GetOwnRealRTAbs().Width();
-    if (shown.GetFrameBounding().Width() != width)
-        return ::testing::AssertionFailure()
-               << control->mName << " is " << width << " wide, its icon " << shown.GetFrameBounding().Width();
-    return ::testing::AssertionSuccess();
+    return ShowsFrameAtItsSize(control, control->mBackFrames[0].mFrame, frame);
 }
 
-// Whether the picture condition draws frame (an icon of the icon table, by its IconId) as the picture its
-// index chooses from its own list, at the width the control has on the page: drawn at the size it is shown.
+// Whether the picture condition draws frame as the picture its index chooses from its own list, at its
+// size (a description listing icons of the icon table by name).
 inline ::testing::AssertionResult ShowsListedIcon(const ZoGUIPictureCondition* control, std::uint32_t frame) {
     if (control == nullptr) return ::testing::AssertionFailure() << "no control";
     if (control->mIndex >= control->mRenderDataList.size())
         return ::testing::AssertionFailure() << control->mName << " shows no picture of its "
                                              << control->mRenderDataList.size() << " at index " << control->mIndex;
-    const ZoGUIFrameRef& shown = control->mRenderDataList[control->mIndex].mFrame;
-    if (shown.mFrameID != frame)
-        return ::testing::AssertionFailure()
-               << control->mName << " shows frame " << shown.mFrameID << ", not " << frame;
-    const auto width = control->GetOwnRealRTAbs().Width();
-    if (shown.GetFrameBounding().Width() != width)
-        return ::testing::AssertionFailure()
-               << control->mName << " is " << width << " wide, its icon " << shown.GetFrameBounding().Width();
-    return ::testing::AssertionSuccess();
+    return ShowsFrameAtItsSize(control, control->mRenderDataList[control->mIndex].mFrame, frame);
 }
 
 // The contrast ratio (1 to 21) between the text an edit box draws now (its text colour tinted by

@@ -18,7 +18,6 @@
 #include "PageHarness.h"
 #include "PageTouch.h"
 #include "PanelCenter.h"
-#include "PictureConditionIcon.h"
 #include "Player.h"
 #include "PopupGUI.h"
 #include "ReplySets.h"
@@ -186,7 +185,7 @@ TEST_F(GiftBoxTest, APickedBoxRevealsItsRewardAndIsClaimed) {
     EXPECT_TRUE(picked.number->mVisible);
     EXPECT_EQ("x200", picked.number->GetTextA());
     EXPECT_EQ(0u, picked.gift->mIndex);
-    EXPECT_TRUE(PageTest::ShowsIconAtIndex(picked.gift, kIconGold)) << "the gold drawn as gold, at its size";
+    EXPECT_TRUE(PageTest::ShowsListedIcon(picked.gift, kIconGold)) << "the gold drawn as gold, at its size";
     EXPECT_FALSE(picked.disappearNumber->mVisible);
     // A reward of one thing stands in the middle of its box.
     const ZoRect around = picked.background->GetOwnRealRTAbs();
@@ -317,8 +316,8 @@ TEST_F(GiftBoxTest, ATwoPartRewardShowsItsPartsSideBySide) {
     EXPECT_EQ("x5", picked.number->GetTextA());
     EXPECT_EQ("x1", picked.otherNumber->GetTextA());
     // Each part drawn as what it is: the diamonds, and item 2 as the level's tool of that place.
-    EXPECT_TRUE(PageTest::ShowsIconAtIndex(picked.gift, kIconRewardDiamonds));
-    EXPECT_TRUE(PageTest::ShowsIconAtIndex(picked.otherGift, kIconToolSpecialPiece));
+    EXPECT_TRUE(PageTest::ShowsListedIcon(picked.gift, kIconRewardDiamonds));
+    EXPECT_TRUE(PageTest::ShowsListedIcon(picked.otherGift, kIconToolSpecialPiece));
     // Every kind's picture, the picked box's and the others' alike: gold, diamonds, the items 0 to 4 as the
     // level's tools of those places, tickets, shop score and hearts.
     const IconId kKinds[] = {
@@ -328,7 +327,7 @@ TEST_F(GiftBoxTest, ATwoPartRewardShowsItsPartsSideBySide) {
     const unsigned long shown = other->mIndex;
     for (unsigned long k = 0; k < 20; ++k) {
         other->SetIndex(k);
-        EXPECT_TRUE(PageTest::ShowsIconAtIndex(other, kKinds[k / 2])) << k;
+        EXPECT_TRUE(PageTest::ShowsListedIcon(other, kKinds[k / 2])) << k;
     }
     other->SetIndex(shown);
     ASSERT_TRUE(picked.gift->mVisible);

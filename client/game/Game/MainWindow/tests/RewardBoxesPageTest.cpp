@@ -16,7 +16,6 @@
 #include "MessageInfo.h"
 #include "PageHarness.h"
 #include "PageTouch.h"
-#include "PictureConditionIcon.h"
 #include "Player.h"
 #include "PopupGUI.h"
 #include "SignedInPlayer.h"
@@ -79,7 +78,7 @@ TEST_F(RewardBoxesTest, ABossMapAheadShowsItsRewardAsWhatItIs) {
     Show(14, {}, reinterpret_cast<void*>(map));
     ZoGUIPictureCondition* reward = Picture(14, "pic_GoldOrDiamond");
     ASSERT_TRUE(reward->mVisible) << "a map ahead shows its reward";
-    EXPECT_TRUE(PageTest::ShowsIconAtIndex(reward, kIconDropPet)) << "the boss gives a pet";
+    EXPECT_TRUE(PageTest::ShowsListedIcon(reward, kIconDropPet)) << "the boss gives a pet";
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Snapshot("message-boss-map-reward"));
 }
@@ -96,8 +95,8 @@ TEST_F(RewardBoxesTest, TheBossStagesResultsShowEachSlotAsWhatItHolds) {
         ZoGUIControl* slot =
             VeyGame::FindControl<ZoGUIControl>(Box()->GetMessagePanel(20), "pan_Res" + std::to_string(k));
         ASSERT_NE(nullptr, slot);
-        EXPECT_TRUE(PageTest::ShowsIconAtIndex(PageTest::ControlOrFail<ZoGUIPictureCondition>(slot, "picc_Res"),
-                                               kShown[k - 1]));
+        EXPECT_TRUE(
+            PageTest::ShowsListedIcon(PageTest::ControlOrFail<ZoGUIPictureCondition>(slot, "picc_Res"), kShown[k - 1]));
         EXPECT_EQ(k <= 4, PageTest::ControlOrFail<ZoGUILabel>(slot, "lab_ResNumber")->mVisible)
             << "each reward's count under it, none under an empty slot";
     }
@@ -113,7 +112,7 @@ TEST_F(RewardBoxesTest, TheBossStagesResultsShowEachSlotAsWhatItHolds) {
 TEST_F(RewardBoxesTest, TheBonusTipShowsItsRewardSquareAtItsSize) {
     ASSERT_TRUE(InLobby());
     Show(19, {"You got a bonus: 100 shop points", "5", "0"});
-    EXPECT_TRUE(PageTest::ShowsIconAtIndex(Picture(19, "picc_ReBonus"), kIconBonusShopPoints));
+    EXPECT_TRUE(PageTest::ShowsListedIcon(Picture(19, "picc_ReBonus"), kIconBonusShopPoints));
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Snapshot("message-bonus-tip"));
 }

@@ -15,7 +15,6 @@
 #include "MaxStarHelperController.h"
 #include "MaxStarWindowImpl.h"
 #include "PageTouch.h"
-#include "PictureConditionIcon.h"
 #include "SignedInPlayer.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
@@ -76,10 +75,10 @@ TEST_F(CollectStarTest, AllMapsListTheOneAndTwoStarStagesMapByMap) {
     EXPECT_EQ(2u, PageTest::ControlOrFail<ZoGUIPictureCondition>(first[0], "picc_passstar")->mIndex);
     EXPECT_EQ(1u, PageTest::ControlOrFail<ZoGUIPictureCondition>(first[1], "picc_passstar")->mIndex);
     // The stars drawn at the cell's size: two, then one, lit from the left.
-    EXPECT_TRUE(PageTest::ShowsIconAtIndex(PageTest::ControlOrFail<ZoGUIPictureCondition>(first[0], "picc_passstar"),
-                                           VeyGame::kIconStarsTwo));
-    EXPECT_TRUE(PageTest::ShowsIconAtIndex(PageTest::ControlOrFail<ZoGUIPictureCondition>(first[1], "picc_passstar"),
-                                           VeyGame::kIconStarsOne));
+    EXPECT_TRUE(PageTest::ShowsListedIcon(PageTest::ControlOrFail<ZoGUIPictureCondition>(first[0], "picc_passstar"),
+                                          VeyGame::kIconStarsTwo));
+    EXPECT_TRUE(PageTest::ShowsListedIcon(PageTest::ControlOrFail<ZoGUIPictureCondition>(first[1], "picc_passstar"),
+                                          VeyGame::kIconStarsOne));
     const std::vector<ZoGUIPanel*> second = Cells(1);
     EXPECT_TRUE(second[2]->mVisible);
     EXPECT_FALSE(second[3]->mVisible) << "seven stages leave the last cell empty";

@@ -12,7 +12,7 @@
 #include "IconId.h"
 #include "LevelHintMoves.h"
 #include "LevelResultTestSupport.h"
-#include "PictureConditionIcon.h"
+#include "PageTouch.h"
 #include "PuzzleAccountImpl.h"
 #include "PuzzleAccountsComp.h"
 #include "PuzzleGameManager.h"
@@ -141,8 +141,8 @@ TEST_F(LevelPath, AFifthLossWithoutItemsBringsTheToolOfferAndARetryTheItemPage) 
     auto* price = PageTest::ControlOrFail<ZoGUIPictureCondition>(buyMoves, "picc_Diamond");
     auto* balance = PageTest::ControlOrFail<ZoGUIPictureCondition>(buyMoves, "picc_dia");
     const bool diamonds = price->mIndex == 1;
-    EXPECT_TRUE(PageTest::ShowsIconAtIndex(price, diamonds ? VeyGame::kIconPayDiamonds : VeyGame::kIconPayGold));
-    EXPECT_TRUE(PageTest::ShowsIconAtIndex(balance, diamonds ? VeyGame::kIconDiamonds36 : VeyGame::kIconBalanceGold));
+    EXPECT_TRUE(PageTest::ShowsListedIcon(price, diamonds ? VeyGame::kIconPayDiamonds : VeyGame::kIconPayGold));
+    EXPECT_TRUE(PageTest::ShowsListedIcon(balance, diamonds ? VeyGame::kIconDiamonds36 : VeyGame::kIconBalanceGold));
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Snapshot("level-buy-moves"));
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleGameUI, "btn_cancel"));
