@@ -1251,6 +1251,16 @@ def draw_column_blast(ctx, cx, cy, r):
     ctx.restore()
 
 
+def draw_golden_heart(ctx, cx, cy, r):
+    """A golden heart: the heart drawn in gold."""
+    artkit.heart_icon(ctx, cx, cy, r, (255, 190, 40))
+
+
+def draw_gift_box(colour):
+    """An activity gift box of a level: the gift drawn in the level's colour."""
+    return lambda ctx, cx, cy, r: artkit.gift_icon(ctx, cx, cy, r, colour)
+
+
 # What each art name of the icon table draws, centred on (cx, cy) within the radius r.
 KIND_ART = {"extra_moves": draw_extra_moves, "color_bomb": draw_color_bomb, "striped_candy": draw_striped_candy,
             "hammer": draw_hammer, "shuffle": draw_shuffle, "extra_time": draw_extra_time, "bomb_start": draw_bomb,
@@ -1264,7 +1274,9 @@ KIND_ART = {"extra_moves": draw_extra_moves, "color_bomb": draw_color_bomb, "str
             "heart": artkit.heart_icon, "ticket": draw_ticket, "pet_experience": draw_pet_experience,
             "row_blast": draw_line_start, "column_blast": draw_column_blast,
             "second_wind": draw_second_wind, "gold_rush": draw_gold_rush, "slow_time": draw_slow_time,
-            "shadow_step": draw_shadow_step, "twin_strike": draw_twin_strike}
+            "shadow_step": draw_shadow_step, "twin_strike": draw_twin_strike,
+            "golden_heart": draw_golden_heart, "gift_blue": draw_gift_box((90, 140, 220)),
+            "gift_gold": draw_gift_box((230, 160, 30))}
 # The pet skills' drawings by picture number, the first for picture 1, as the icon table's skill rows name
 # them; the pet menus' skill page animates their 60-pixel icons.
 SKILL_ARTS = ["second_wind", "gold_rush", "slow_time", "shadow_step", "twin_strike"]
