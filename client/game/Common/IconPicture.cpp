@@ -60,6 +60,39 @@ constexpr IconId kSignInStageItemIcons[] = {kIconSignInHammer,    kIconSignInSwa
                                             kIconSignInColorBomb, kIconSignInRowBlast, kIconSignInColumnBlast,
                                             kIconSignInExtraTime, kIconSignInShuffle};
 
+// A recall step's reward by the window's icon index, from 0.
+constexpr IconId kRecallRewardIcons[] = {kIconRecallGold,   kIconRecallDiamonds,   kIconRecallWand,   kIconRecallTicket,
+                                         kIconRecallTicket, kIconRecallShopPoints, kIconRecallTicket, kIconRecallGift};
+// A returning player's reward and a seven-day reward by their page's picture index, from 0.
+constexpr IconId kBackFlowRewardIcons[] = {
+    kIconBackFlowDiamonds, kIconBackFlowGold,        kIconBackFlowHeart, kIconHammer,        kIconBackFlowSwap,
+    kIconExtraMoves,       kIconHelpExtraTime,       kIconHelpBombStart, kIconHammer,        kIconBackFlowWand,
+    kIconExtraMoves,       kIconHelpBombStart,       kIconBackFlowSwap,  kIconHelpExtraTime, kIconBackFlowPetFood,
+    kIconBackFlowPetEgg,   kIconBackFlowGoldenHeart, kIconGiftBox};
+constexpr IconId kSevenDayRewardIcons[] = {kIconRewardDiamonds,
+                                           kIconGold,
+                                           kIconRewardHeart,
+                                           kIconToolHammer,
+                                           kIconToolSwap,
+                                           kIconToolThreeSteps,
+                                           kIconRewardExtraTime,
+                                           kIconRewardBombStart,
+                                           kIconToolHammer,
+                                           kIconSevenDayWand,
+                                           kIconToolThreeSteps,
+                                           kIconRewardBombStart,
+                                           kIconToolSwap,
+                                           kIconRewardExtraTime,
+                                           kIconSevenDayPetFood,
+                                           kIconSevenDayPetEgg,
+                                           kIconSevenDayGoldenHeart,
+                                           kIconGift,
+                                           kIconRewardShopPoints,
+                                           kIconSevenDayGoldenWand,
+                                           kIconSevenDayMedal};
+// The member badges by the sign-in page's member kind: the first, the third and the second flag's.
+constexpr IconId kMemberBadgeIcons[] = {kIconMemberFirst, kIconMemberThird, kIconMemberSecond};
+
 template <std::size_t N>
 IconId ByPropId(const IconId (&icons)[N], int propId) {
     return propId >= 1 && static_cast<std::size_t>(propId) <= N ? icons[propId - 1] : kNoIcon;
@@ -149,6 +182,14 @@ IconId SignInRewardIcon(int kind, int id) {
 IconId TimedItemIcon(int propId, bool small) {
     return small ? ByPropId(kSmallTimedItemIcons, propId) : ByPropId(kTimedItemIcons, propId);
 }
+
+IconId RecallRewardIcon(int index) { return ByPropId(kRecallRewardIcons, index + 1); }
+
+IconId BackFlowRewardIcon(int index) { return ByPropId(kBackFlowRewardIcons, index + 1); }
+
+IconId SevenDayRewardIcon(int index) { return ByPropId(kSevenDayRewardIcons, index + 1); }
+
+IconId MemberBadgeIcon(int kind) { return ByPropId(kMemberBadgeIcons, kind + 1); }
 
 namespace {
 
