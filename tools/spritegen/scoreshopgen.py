@@ -18,7 +18,7 @@ from themegen import FRAMES_GUID as THEME_GUID, read_kinds
 # Guids of the files, as listed in the resource meta.
 ACTIONS_GUID = 3960
 # The icon a product reveal starts on before the page sets the prize's: the ten-draw's gift pack.
-PRODUCT_ICON = "kIconShopDrawGift"
+PRODUCT_ICON = "kIconGift80"
 
 
 def product_frame():

@@ -119,7 +119,7 @@ KIND_PLACES = {80: [(0, 480, 256, 2, 2, 80), (0, 644, 360, 1, 1, 80), (1, 4, 850
                60: [(1, 4, 264, 8, 1, 64), (1, 516, 264, 2, 1, 64), (1, 68, 440, 9, 1, 64), (1, 596, 850, 6, 1, 64),
                     (1, 4, 938, 15, 1, 64)],
                100: [(1, 4, 332, 6, 1, 104), (1, 4, 644, 9, 1, 104)],
-               120: [(1, 644, 264, 3, 1, 124), (1, 4, 516, 4, 1, 124)], 24: [(1, 4, 440, 16, 1, 28)],
+               120: [(1, 644, 264, 3, 1, 124), (1, 4, 516, 4, 1, 124)], 24: [(1, 4, 440, 2, 1, 28)],
                90: [(0, 852, 156, 1, 2, 94), (1, 644, 392, 4, 1, 94), (1, 4, 752, 5, 1, 94)],
                50: [(1, 478, 752, 9, 1, 54)], 40: [(0, 360, 376, 3, 1, 40), (0, 428, 468, 13, 1, 44)],
                56: [(1, 504, 520, 8, 2, 60)]}
@@ -1314,6 +1314,52 @@ def draw_tag(ctx, cx, cy, r, colour, sign):
             ctx.stroke()
 
 
+def draw_wand(colour):
+    """A magic wand: the wand of the tool badges, on a badge of the colour."""
+    return lambda ctx, cx, cy, r: artkit.tool_icon(ctx, cx, cy, r, "wand", colour)
+
+
+def draw_golden_heart(ctx, cx, cy, r):
+    """A golden heart: the heart drawn in gold."""
+    artkit.heart_icon(ctx, cx, cy, r, (255, 190, 40))
+
+
+def draw_gift_box(colour):
+    """An activity gift box of a level: the gift drawn in the level's colour."""
+    return lambda ctx, cx, cy, r: artkit.gift_icon(ctx, cx, cy, r, colour)
+
+
+def draw_member_badge(colour, level):
+    """A member badge of a level: a shield in the level's colour under a white crown, with as many white
+    dots under the crown as the level, so that the levels differ by shape as well as by colour."""
+    def draw(ctx, cx, cy, r):
+        def shield(c):
+            c.move_to(cx - r * 0.85, cy - r * 0.85)
+            c.line_to(cx + r * 0.85, cy - r * 0.85)
+            c.line_to(cx + r * 0.85, cy + r * 0.05)
+            c.curve_to(cx + r * 0.85, cy + r * 0.6, cx + r * 0.3, cy + r * 0.85, cx, cy + r * 0.98)
+            c.curve_to(cx - r * 0.3, cy + r * 0.85, cx - r * 0.85, cy + r * 0.6, cx - r * 0.85, cy + r * 0.05)
+            c.close_path()
+
+        artkit.shaded(ctx, shield, colour, cx, cy, r, gloss=False)
+        ctx.move_to(cx - r * 0.55, cy - r * 0.05)
+        ctx.line_to(cx - r * 0.6, cy - r * 0.6)
+        ctx.line_to(cx - r * 0.28, cy - r * 0.32)
+        ctx.line_to(cx, cy - r * 0.7)
+        ctx.line_to(cx + r * 0.28, cy - r * 0.32)
+        ctx.line_to(cx + r * 0.6, cy - r * 0.6)
+        ctx.line_to(cx + r * 0.55, cy - r * 0.05)
+        ctx.close_path()
+        artkit.rgb(ctx, (255, 255, 255))
+        ctx.fill()
+        for k in range(level):
+            dx = (k - (level - 1) / 2) * r * 0.42
+            ctx.arc(cx + dx, cy + r * 0.38, max(1.0, r * 0.14), 0, 2 * math.pi)
+            artkit.rgb(ctx, (255, 255, 255))
+            ctx.fill()
+    return draw
+
+
 # What each art name of the icon table draws, centred on (cx, cy) within the radius r.
 KIND_ART = {"extra_moves": draw_extra_moves, "color_bomb": draw_color_bomb, "striped_candy": draw_striped_candy,
             "hammer": draw_hammer, "shuffle": draw_shuffle, "extra_time": draw_extra_time, "bomb_start": draw_bomb,
@@ -1332,7 +1378,12 @@ KIND_ART = {"extra_moves": draw_extra_moves, "color_bomb": draw_color_bomb, "str
             "tag_hot": lambda ctx, cx, cy, r: draw_tag(ctx, cx, cy, r, (220, 70, 50), "hot"),
             "tag_limited": lambda ctx, cx, cy, r: draw_tag(ctx, cx, cy, r, (60, 120, 210), "limited"),
             "tag_sale": lambda ctx, cx, cy, r: draw_tag(ctx, cx, cy, r, (240, 150, 30), "sale"),
-            "pet_egg": artkit.egg_icon, "empty": artkit.empty_slot_icon, "red_bag": draw_red_bag}
+            "empty": artkit.empty_slot_icon, "red_bag": draw_red_bag,
+            "wand": draw_wand((220, 70, 150)), "golden_wand": draw_wand((230, 150, 30)),
+            "pet_food": artkit.food_icon, "pet_egg": artkit.egg_icon, "golden_heart": draw_golden_heart,
+            "medal": artkit.medal_icon, "gift_blue": draw_gift_box((90, 140, 220)),
+            "gift_gold": draw_gift_box((230, 160, 30)), "member_1": draw_member_badge((60, 130, 220), 1),
+            "member_2": draw_member_badge((150, 80, 200), 2), "member_3": draw_member_badge((220, 150, 20), 3)}
 KIND_ART.update({f"stars_{n}": lambda ctx, cx, cy, r, n=n: draw_stars(ctx, cx, cy, r, n) for n in range(4)})
 # The pet skills' drawings by picture number, the first for picture 1, as the icon table's skill rows name
 # them; the pet menus' skill page animates their 60-pixel icons.

@@ -60,6 +60,52 @@ constexpr IconId kSignInStageItemIcons[] = {kIconSignInHammer,    kIconSignInSwa
                                             kIconSignInColorBomb, kIconSignInRowBlast, kIconSignInColumnBlast,
                                             kIconSignInExtraTime, kIconSignInShuffle};
 
+// A recall step's reward by the window's icon index, from 0.
+constexpr IconId kRecallRewardIcons[] = {kIconRecallGold,   kIconRecallDiamonds,   kIconRecallWand,   kIconRecallTicket,
+                                         kIconRecallTicket, kIconRecallShopPoints, kIconRecallTicket, kIconRecallGift};
+// A returning player's reward and a seven-day reward by their page's picture index, from 0.
+constexpr IconId kBackFlowRewardIcons[] = {kIconDiamonds80,
+                                           kIconGold80,
+                                           kIconHeart80,
+                                           kIconHammer,
+                                           kIconSwap80,
+                                           kIconExtraMoves,
+                                           kIconHelpExtraTime,
+                                           kIconHelpBombStart,
+                                           kIconHammer,
+                                           kIconBackFlowWand,
+                                           kIconExtraMoves,
+                                           kIconHelpBombStart,
+                                           kIconSwap80,
+                                           kIconHelpExtraTime,
+                                           kIconBackFlowPetFood,
+                                           kIconBackFlowPetEgg,
+                                           kIconBackFlowGoldenHeart,
+                                           kIconGift80};
+constexpr IconId kSevenDayRewardIcons[] = {kIconRewardDiamonds,
+                                           kIconGold,
+                                           kIconRewardHeart,
+                                           kIconToolHammer,
+                                           kIconToolSwap,
+                                           kIconToolThreeSteps,
+                                           kIconRewardExtraTime,
+                                           kIconRewardBombStart,
+                                           kIconToolHammer,
+                                           kIconSevenDayWand,
+                                           kIconToolThreeSteps,
+                                           kIconRewardBombStart,
+                                           kIconToolSwap,
+                                           kIconRewardExtraTime,
+                                           kIconSevenDayPetFood,
+                                           kIconPetEgg60,
+                                           kIconSevenDayGoldenHeart,
+                                           kIconGift,
+                                           kIconRewardShopPoints,
+                                           kIconSevenDayGoldenWand,
+                                           kIconSevenDayMedal};
+// The member badges by the sign-in page's member kind: the first, the third and the second flag's.
+constexpr IconId kMemberBadgeIcons[] = {kIconMemberFirst, kIconMemberThird, kIconMemberSecond};
+
 template <std::size_t N>
 IconId ByPropId(const IconId (&icons)[N], int propId) {
     return propId >= 1 && static_cast<std::size_t>(propId) <= N ? icons[propId - 1] : kNoIcon;
@@ -153,6 +199,14 @@ IconId TimedItemIcon(int propId, bool small) {
     return small ? ByPropId(kSmallTimedItemIcons, propId) : ByPropId(kTimedItemIcons, propId);
 }
 
+IconId RecallRewardIcon(int index) { return ByPropId(kRecallRewardIcons, index + 1); }
+
+IconId BackFlowRewardIcon(int index) { return ByPropId(kBackFlowRewardIcons, index + 1); }
+
+IconId SevenDayRewardIcon(int index) { return ByPropId(kSevenDayRewardIcons, index + 1); }
+
+IconId MemberBadgeIcon(int kind) { return ByPropId(kMemberBadgeIcons, kind + 1); }
+
 namespace {
 
 bool ShowIconFrame(ZoGUIControl* control, IconId icon, const ZoColor& colour, bool alone) {
@@ -232,8 +286,8 @@ namespace {
 // items 1 to 8, gold, a heart, diamonds and a gift pack.
 constexpr IconId kShopGoodsIcons[][17] = {
     {kIconHelpExtraTime, kIconHelpBombStart, kIconHelpLineStart, kIconHelpScoreBoost, kIconHelpSuperStart,
-     kIconExtraMoves, kIconColorBomb, kIconStripedCandy, kIconHammer, kIconShopDrawSwap, kIconSpecialPiece80,
-     kIconShuffle, kIconShopDrawRollback, kIconGold80, kIconShopDrawHeart, kIconDiamonds80, kIconShopDrawGift},
+     kIconExtraMoves, kIconColorBomb, kIconStripedCandy, kIconHammer, kIconSwap80, kIconSpecialPiece80, kIconShuffle,
+     kIconShopDrawRollback, kIconGold80, kIconHeart80, kIconDiamonds80, kIconGift80},
     {kIconReceiptExtraTime, kIconRandomBomb, kIconReceiptLineStart, kIconReceiptScoreBoost, kIconReceiptSuperStart,
      kIconBuyToolThreeSteps, kIconRandomRainbow, kIconReceiptStripedCandy, kIconBuyToolHammer, kIconBuyToolSwap,
      kIconBuyToolSpecialPiece, kIconBuyToolRearrange, kIconBuyToolRollback, kIconReceiptGold, kIconReceiptHeart,

@@ -75,6 +75,25 @@ IconId SignInRewardIcon(int kind, int id);
 // draws it; kNoIcon for another kind.
 IconId DailyQuestRewardIcon(int kind);
 
+// The icon of a recall step's reward at the 70 pixels of the recall window, by the window's icon index (0
+// gold, 1 diamonds, 2 the item 9, a wand, 3, 4 and 6 the items 23, 22 and 24, tickets, 5 the item 31, shop
+// points, 7 the gift of every step reached); kNoIcon for another index.
+IconId RecallRewardIcon(int index);
+
+// The icon of a returning player's reward at the 80 pixels of the back-flow gifts, by the page's picture
+// index (0 diamonds, 1 gold, 2 a heart, 3 to 7 the board tools: the hammer, the swap, extra moves, extra
+// time and the bomb, 8 to 13 the stage items: the hammer, the wand, extra moves, the bomb, the swap and
+// extra time, 14 pet food, 15 a pet egg, 16 a golden heart, 17 a gift); kNoIcon for another index.
+IconId BackFlowRewardIcon(int index);
+
+// The icon of a seven-day reward at the 60 pixels of its slots, by the page's picture index: the indices
+// of BackFlowRewardIcon, then 18 shop points, 19 the golden wand and 20 a medal; kNoIcon for another index.
+IconId SevenDayRewardIcon(int index);
+
+// The sign-in page's member badge at its 24 pixels, by the member kind the page chooses (0 the first
+// member flag, 1 the third, 2 the second); kNoIcon for another kind.
+IconId MemberBadgeIcon(int kind);
+
 // Shows the icon as the control's only picture, tinted by colour (white: as drawn), or with kNoIcon
 // no picture; a picture condition's own list of pictures is no longer drawn. The control is not
 // owned. False, and nothing changed, when the control is null or the icon's frame is not found.

@@ -276,7 +276,7 @@ TEST_F(MessageBoxPanelsTest, StageResultsSumDropsIntoSlotsInOrder) {
     EXPECT_TRUE(PageTest::ShowsListedIcon(slot(4), VeyGame::kIconRewardEmpty));
     const VeyGame::IconId kSlots[] = {VeyGame::kIconRewardDiamonds,
                                       VeyGame::kIconGold,
-                                      VeyGame::kIconRewardPet,
+                                      VeyGame::kIconPetEgg60,
                                       VeyGame::kIconRewardExtraTime,
                                       VeyGame::kIconRewardBombStart,
                                       VeyGame::kIconRewardLineStart,

@@ -5,6 +5,7 @@
 #include "ConfigCenter.h"
 #include "ControlLookup.h"
 #include "GameEvent.h"
+#include "IconPicture.h"
 #include "MainWindowComp.h"
 #include "PetEvents.h"
 #include "PetSystem.h"
@@ -58,6 +59,7 @@ void SetRewardDetail(std::int32_t kind, std::int32_t id, std::int32_t amount, Zo
     if (index >= 0 && picture != nullptr) {
         SetVisibleAtOnce(picture, true);
         picture->SetIndex(static_cast<unsigned long>(index));
+        ShowIcon(picture, BackFlowRewardIcon(index));
     } else if (kind == 3 && pet != nullptr) {
         SetVisibleAtOnce(pet, true);
         Player* player = SignedInPlayer();

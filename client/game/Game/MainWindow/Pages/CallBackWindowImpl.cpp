@@ -9,6 +9,7 @@
 #include "ControlLookup.h"
 #include "CvPlatformUtil.h"
 #include "GameEvent.h"
+#include "IconPicture.h"
 #include "LabelText.h"
 #include "LevelCommon_HeartBinder.h"
 #include "LocalPlayerInfo.h"
@@ -227,6 +228,7 @@ void CallBackWindowImpl::InitTotalCallBackedProgress() {
         mUi.PB_RetureNum->SetProgress(1.0f);
         HideControl(mUi.RT_PBNum);
         mUi.picc_ReBonus->SetIndex(kAllReachedIcon);
+        ShowIcon(mUi.picc_ReBonus, RecallRewardIcon(kAllReachedIcon));
         HideControl(mUi.lab_BonusNum);
         return;
     }
@@ -235,7 +237,9 @@ void CallBackWindowImpl::InitTotalCallBackedProgress() {
     SetRichNumber(mUi.RT_PBNum, 1, total);
     SetRichNumber(mUi.RT_PBNum, 3, next->step);
     ShowControlIf(mUi.RT_PBNum, true);
-    mUi.picc_ReBonus->SetIndex(static_cast<unsigned long>(RewardIcon(next->rewardKind, next->rewardId)));
+    const int icon = RewardIcon(next->rewardKind, next->rewardId);
+    mUi.picc_ReBonus->SetIndex(static_cast<unsigned long>(icon));
+    ShowIcon(mUi.picc_ReBonus, RecallRewardIcon(icon));
     mUi.lab_BonusNum->SetTextA(next->text);
     ShowControlIf(mUi.lab_BonusNum, true);
 }
@@ -249,7 +253,9 @@ void CallBackWindowImpl::OpenBonusList() {
         const CallBackRewardInfo& step = steps[i];
         mUi.lab_Peoplenum[i]->SetTextA(std::to_string(step.step));
         mUi.lab_num[i]->SetTextA(step.text);
-        mUi.pan_picc_ReBonus[i]->SetIndex(static_cast<unsigned long>(RewardIcon(step.rewardKind, step.rewardId)));
+        const int icon = RewardIcon(step.rewardKind, step.rewardId);
+        mUi.pan_picc_ReBonus[i]->SetIndex(static_cast<unsigned long>(icon));
+        ShowIcon(mUi.pan_picc_ReBonus[i], RecallRewardIcon(icon));
         const bool reached = total >= step.step;
         ShowControlIf(mUi.picc_bonusBG[i], true);
         mUi.picc_bonusBG[i]->SetIndex(reached ? 1 : 0);

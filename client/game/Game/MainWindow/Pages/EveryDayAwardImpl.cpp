@@ -146,6 +146,7 @@ void EveryDayAwardImpl::SetSingleDayDate(int d, int today) {
         return;
     }
     mUi.picc_MemberType[c]->SetIndex(static_cast<unsigned long>(kind));
+    ShowIcon(mUi.picc_MemberType[c], MemberBadgeIcon(kind));
     const PkgCS::DailySignInReward& extra = player->mSignInConf.rewards2[d - 1];
     if (std::int32_t(extra.value2) < 1) {
         SetVisible(member, false);

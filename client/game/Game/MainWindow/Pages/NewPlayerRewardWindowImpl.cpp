@@ -8,6 +8,7 @@
 #include "GameNetHandlerPet.h"
 #include "GameNetHandlerSession.h"
 #include "GameNetHandlerSettings.h"
+#include "IconPicture.h"
 #include "MainWindowComp.h"
 #include "PetEvents.h"
 #include "PetSystem.h"
@@ -129,7 +130,10 @@ void NewPlayerRewardWindowImpl::InitDayRewardUI(int dayIndex, std::int32_t state
         } else {
             ShowControlIf(slot.pet, false);
             ShowControlIf(slot.picture, true);
-            if (slot.picture != nullptr) slot.picture->SetIndex(static_cast<unsigned long>(entry.index));
+            if (slot.picture != nullptr) {
+                slot.picture->SetIndex(static_cast<unsigned long>(entry.index));
+                ShowIcon(slot.picture, SevenDayRewardIcon(entry.index));
+            }
         }
         if (slot.amount != nullptr) slot.amount->SetTextA(std::to_string(entry.amount));
     }

@@ -11,6 +11,7 @@
 #include "CallBackWindowImpl.h"
 #include "ControlLookup.h"
 #include "FakePackages.h"
+#include "IconPicture.h"
 #include "LobbyTestSupport.h"
 #include "MessageInfo.h"
 #include "PageTouch.h"
@@ -128,9 +129,11 @@ TEST_F(RecallWindowTest, TheProgressAndTheStepList) {
             EXPECT_EQ(c.done, Element(1));
             EXPECT_EQ(c.next, Element(3));
             EXPECT_EQ(2u, mShown.picc_ReBonus->mIndex) << "item 9";
+            EXPECT_TRUE(PageTest::ShowsIcon(mShown.picc_ReBonus, VeyGame::kIconRecallWand));
             EXPECT_EQ("Step " + std::string(c.next), mShown.lab_BonusNum->GetTextA());
         } else {
             EXPECT_EQ(unsigned(CallBackWindowImpl::kAllReachedIcon), mShown.picc_ReBonus->mIndex);
+            EXPECT_TRUE(PageTest::ShowsIcon(mShown.picc_ReBonus, VeyGame::kIconRecallGift));
         }
     }
 
@@ -147,19 +150,31 @@ TEST_F(RecallWindowTest, TheProgressAndTheStepList) {
         EXPECT_EQ(std::to_string(i), PageTest::ControlOrFail<ZoGUILabel>(panel, "lab_Peoplenum")->GetTextA());
         EXPECT_EQ(i <= 3, PageTest::ControlOrFail<ZoGUIPicture>(panel, "pic_gotbonus")->mVisible);
         EXPECT_EQ(i <= 3 ? 1u : 0u, PageTest::ControlOrFail<ZoGUIPictureCondition>(panel, "picc_bonusBG")->mIndex);
+        EXPECT_TRUE(PageTest::ShowsIcon(PageTest::ControlOrFail<ZoGUIPictureCondition>(panel, "picc_ReBonus"),
+                                        VeyGame::kIconRecallWand));
     }
     EXPECT_EQ(nullptr, FindControl<ZoGUIPanel>(&page, "pan_9"));
+    EXPECT_TRUE(Snapshot("recall-steps"));
     ASSERT_TRUE(Press("btn_Confirm"));
     ASSERT_TRUE(Settle());
     EXPECT_FALSE(mShown.pan_Bonus->mVisible);
 
+    // Each reward's icon index, and the icon the index draws.
     const struct {
         std::int32_t kind, id;
         int icon;
-    } kIcons[] = {{0, 8, 1},  {0, 7, 0},  {2, 9, 2}, {2, 23, 3}, {2, 22, 4},
-                  {2, 31, 5}, {2, 24, 6}, {2, 1, 0}, {1, 8, 0}};
-    for (const auto& c : kIcons)
+        VeyGame::IconId drawn;
+    } kIcons[] = {{0, 8, 1, VeyGame::kIconRecallDiamonds}, {0, 7, 0, VeyGame::kIconRecallGold},
+                  {2, 9, 2, VeyGame::kIconRecallWand},     {2, 23, 3, VeyGame::kIconRecallTicket},
+                  {2, 22, 4, VeyGame::kIconRecallTicket},  {2, 31, 5, VeyGame::kIconRecallShopPoints},
+                  {2, 24, 6, VeyGame::kIconRecallTicket},  {2, 1, 0, VeyGame::kIconRecallGold},
+                  {1, 8, 0, VeyGame::kIconRecallGold}};
+    for (const auto& c : kIcons) {
         EXPECT_EQ(c.icon, CallBackWindowImpl::RewardIcon(c.kind, c.id)) << c.kind << "/" << c.id;
+        EXPECT_EQ(c.drawn, VeyGame::RecallRewardIcon(c.icon)) << c.kind << "/" << c.id;
+    }
+    EXPECT_EQ(VeyGame::kIconRecallGift, VeyGame::RecallRewardIcon(CallBackWindowImpl::kAllReachedIcon));
+    EXPECT_EQ(VeyGame::kNoIcon, VeyGame::RecallRewardIcon(8));
 }
 
 TEST_F(RecallWindowTest, AConfirmedRecallMarksTheRowQueuesTheBonusAndFliesTheDiamond) {

@@ -89,7 +89,7 @@ TEST_F(RewardBoxesTest, TheBossStagesResultsShowEachSlotAsWhatItHolds) {
     // Diamonds, gold, a pet and the timed round's item 3 (the line pieces).
     SetBattleDrops({{1, 20}, {0, 300}, {3, 1}, {4, 3}});
     Show(20, {"4"});
-    const IconId kShown[] = {kIconRewardDiamonds, kIconGold, kIconRewardPet, kIconRewardLineStart, kIconRewardEmpty};
+    const IconId kShown[] = {kIconRewardDiamonds, kIconGold, kIconPetEgg60, kIconRewardLineStart, kIconRewardEmpty};
     for (int k = 1; k <= 5; ++k) {
         SCOPED_TRACE(k);
         ZoGUIControl* slot =

@@ -13,8 +13,10 @@
 #include "ConfigCenter.h"
 #include "ControlLookup.h"
 #include "FakePackages.h"
+#include "IconPicture.h"
 #include "LobbyTestSupport.h"
 #include "NewPlayerRewardWindowImpl.h"
+#include "PageTouch.h"
 #include "SevenRewardBinder.h"
 #include "SignedInPlayer.h"
 #include "SmallConfigTables.h"
@@ -135,11 +137,14 @@ TEST_F(SevenDayPageTest, GiftSlotsAndTheCountdown) {
     const struct {
         NewPlayerGiftInfo gift;
         std::vector<unsigned long> indices;  // 100: the pet
+        std::vector<IconId> icons;           // each picture drawn as what its index gives
     } kGifts[] = {
-        {{5, {50, 0, 0, 7, 0, 0, 0, 0, 0, 0}}, {1, 100}},
-        {{5, {0, 0, 0, 0, 0, 0, 6, 2, 9, 1}}, {17, 16}},
-        {{5, {0, 0, 3, 0, 4, 5, 8, 1, 0, 0}}, {2, 19, 20}},
-        {{5, {0, 0, 0, 0, 0, 0, 8, 1, 0, 0}}, {0}},
+        {{5, {50, 0, 0, 7, 0, 0, 0, 0, 0, 0}}, {1, 100}, {kIconGold, kNoIcon}},
+        {{5, {0, 0, 0, 0, 0, 0, 6, 2, 9, 1}}, {17, 16}, {kIconGift, kIconSevenDayGoldenHeart}},
+        {{5, {0, 0, 3, 0, 4, 5, 8, 1, 0, 0}},
+         {2, 19, 20},
+         {kIconRewardHeart, kIconSevenDayGoldenWand, kIconSevenDayMedal}},
+        {{5, {0, 0, 0, 0, 0, 0, 8, 1, 0, 0}}, {0}, {kIconRewardDiamonds}},
     };
     for (const auto& c : kGifts) {
         page.InitDayRewardUI(4, 2, &c.gift);
@@ -154,6 +159,7 @@ TEST_F(SevenDayPageTest, GiftSlotsAndTheCountdown) {
                 EXPECT_EQ("1", day.slots[s].amount->GetTextA());
             } else {
                 EXPECT_EQ(c.indices[s], IndexOf(day.slots[s].picture));
+                EXPECT_TRUE(PageTest::ShowsIcon(day.slots[s].picture, c.icons[s]));
             }
         }
     }
@@ -235,8 +241,11 @@ TEST_F(ReturningPageTest, GiftDaysOneThreeSevenAcrossTheReturnDays) {
     // Reward kinds: 4 and 5 count from their identifier, 3 is a pet, others show no picture.
     const struct {
         std::int32_t kind, id;
-        int index;  // -1 none, 100 the pet
-    } kKinds[] = {{1, 0, 1}, {2, 0, 0}, {6, 0, 2}, {4, 2, 5}, {5, 2, 9}, {3, 4, 100}, {9, 0, -1}};
+        int index;    // -1 none, 100 the pet
+        IconId icon;  // what the picture draws
+    } kKinds[] = {{1, 0, 1, kIconGold80},     {2, 0, 0, kIconDiamonds80},   {6, 0, 2, kIconHeart80},
+                  {4, 2, 5, kIconExtraMoves}, {5, 2, 9, kIconBackFlowWand}, {5, 9, 16, kIconBackFlowGoldenHeart},
+                  {3, 4, 100, kNoIcon},       {9, 0, -1, kNoIcon}};
     for (const auto& c : kKinds) {
         SCOPED_TRACE(c.kind);
         const BackFlowImpl::Gift& slot = page->GiftControls(0);
@@ -247,6 +256,7 @@ TEST_F(ReturningPageTest, GiftDaysOneThreeSevenAcrossTheReturnDays) {
         EXPECT_EQ(c.index >= 0 && c.index != 100, slot.pictures[0]->mVisible);
         if (c.index >= 0 && c.index != 100) {
             EXPECT_EQ(unsigned(c.index), slot.pictures[0]->mIndex);
+            EXPECT_TRUE(PageTest::ShowsIcon(slot.pictures[0], c.icon));
         }
         EXPECT_EQ(L"250", slot.amounts[0]->mRichElemList[1].mText);
     }

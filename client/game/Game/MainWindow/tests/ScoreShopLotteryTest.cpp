@@ -244,7 +244,7 @@ TEST_F(ScoreShopLotteryTest, TenDrawsRevealAnEntryEachTenthOfASecondAndCloseAfte
     // Each drawn as what it is at the entries' 80 pixels, where frame 2 of the reward sheet was a heart, and
     // its reveal freezes on the same icon.
     const VeyGame::IconId kPrizes[] = {VeyGame::kIconHelpExtraTime, VeyGame::kIconColorBomb, VeyGame::kIconGold80,
-                                       VeyGame::kIconDiamonds80, VeyGame::kIconShopDrawGift};
+                                       VeyGame::kIconDiamonds80, VeyGame::kIconGift80};
     for (std::size_t i = 1; i <= 5; ++i) {
         EXPECT_TRUE(PageTest::ShowsIcon(shown.pan_10pet_pan_product_picc_product[i], kPrizes[i - 1])) << i;
     }

@@ -188,11 +188,12 @@ TEST_F(SignInPageTest, RewardKindsMemberKindsAndTheBonusTip) {
         std::uint32_t count;
         bool shown;
         unsigned long index;
-    } kMembers[] = {{1, 0, 1, 7, true, 1},
-                    {0, 1, 0, 7, true, 2},
-                    {1, 0, 0, 7, true, 0},
-                    {0, 0, 0, 7, false, 0},
-                    {1, 1, 1, 0, false, 1}};
+        VeyGame::IconId badge;  // the badge of the flag that chose it
+    } kMembers[] = {{1, 0, 1, 7, true, 1, VeyGame::kIconMemberThird},
+                    {0, 1, 0, 7, true, 2, VeyGame::kIconMemberSecond},
+                    {1, 0, 0, 7, true, 0, VeyGame::kIconMemberFirst},
+                    {0, 0, 0, 7, false, 0, VeyGame::kNoIcon},
+                    {1, 1, 1, 0, false, 1, VeyGame::kNoIcon}};
     for (const auto& c : kMembers) {
         SCOPED_TRACE(std::to_string(c.first) + std::to_string(c.second) + std::to_string(c.third));
         VeyGame::SignedInPlayer()->mDailySignIn[VeyGame::Player::kSignInMember1] = c.first;
@@ -203,6 +204,7 @@ TEST_F(SignInPageTest, RewardKindsMemberKindsAndTheBonusTip) {
         EXPECT_EQ(c.shown, In<ZoGUIPanel>(5, "pan_Member")->mVisible);
         if (c.shown) {
             EXPECT_EQ(c.index, IndexOf(In<ZoGUIPictureCondition>(5, "picc_MemberType")));
+            EXPECT_TRUE(PageTest::ShowsIcon(In<ZoGUIPictureCondition>(5, "picc_MemberType"), c.badge));
         }
     }
 
