@@ -61,7 +61,7 @@ class Sheets(unittest.TestCase):
         cls.root = cls.folder.name
         run("spritegen/spritegen.py", os.path.join(cls.root, "Sprite", "Image"), "--effects",
             os.path.join(cls.root, "Effect"))
-        for script in ("puzzlegen.py", "numbergen.py", "appicongen.py", "levelmodegen.py", "weekgen.py", "veygen.py",
+        for script in ("puzzlegen.py", "appicongen.py", "levelmodegen.py", "weekgen.py", "veygen.py",
                        "themegen.py", "lobbyitemgen.py", "petmenugen.py", "lobbygen.py", "levelmapgen.py",
                        "levelstartgen.py", "levelresultgen.py", "medalgen.py", "specialshowgen.py", "profilegen.py",
                        "battlegen.py", "pvpgen.py", "progressgen.py", "logingen.py"):
@@ -84,7 +84,6 @@ class Sheets(unittest.TestCase):
         # (file, size, cell size, the cells that must be painted)
         cases = [
             (("Game", "Image", "puzzle_sample.pzd"), (592, 888), 74, list(range(0, 31)) + list(range(32, 92))),
-            (("UI", "Image", "Menu", "number_tiles.pzd"), (512, 256), 64, list(range(32))),
             (("Sprite", "Image", "gems_day.pzd"), (64, 64), 32, [0, 1, 2, 3]),
             (("Sprite", "Image", "controls.pzd"), (64, 64), 32, [0, 1, 2]),
             (("Effect", "flipbook.pzd"), (128, 64), 32, list(range(8))),
@@ -283,9 +282,27 @@ class Sheets(unittest.TestCase):
                 self.assertEqual(1049, guid)
                 self.assertEqual(f"kind_{art}_60", images[image][0])
 
+    def test_the_level_maps_stage_template_shows_icons_of_the_icon_table_at_their_size(self):
+        # The stage point's template is written by hand: its pictures are the theme art's frames of the
+        # icon table's rows, which a row added before them would move.
+        frames = {name.strip(): (int(icon), int(size)) for icon, size, _art, name in ICON_KINDS}
+        with open(os.path.join(os.path.dirname(TOOLS), "resources", "Template", "ZoGUIPanel",
+                               "tpl_stage_point.zoTemplate"), encoding="utf-8") as f:
+            template = f.read()
+        for control, names in (("PicCon_giveheart", ["kIconMapHeartSend", "kIconMapHeartWait", "kIconMapHeartOn",
+                                                     "kIconMapHeartOff", "kIconMapHeartNone", "kIconMapHeartNone"]),
+                               ("picc_passstar", ["kIconStarsNoneSmall", "kIconStarsOneSmall", "kIconStarsTwoSmall",
+                                                  "kIconStarsThreeSmall"])):
+            with self.subTest(control=control):
+                block = re.search(r'Name="%s">(.*?)</ZoGUIPictureCondition>' % control, template, re.S).group(1)
+                side = int(re.search(r'<RenderSZ xk="0" xb="(\d+)"', block).group(1))
+                shown = [(int(guid), int(frame)) for guid, frame in
+                         re.findall(r'<Frame Resfile="(\d+)" Frameid="(\d+)" />', block)]
+                self.assertEqual([(2052, frames[name][0]) for name in names], shown)
+                self.assertEqual({side}, {frames[name][1] for name in names})
+
     def test_frame_files_name_every_cell(self):
         for parts, frames in ((("Game", "Sprite", "puzzle_sample.zoSprite"), 96),
-                              (("UI", "Sprite", "Menu", "NumberTiles.zoSprite"), 32),
                               (("UI", "Sprite", "Menu", "ThemeArt.zoSprite"), THEME_FRAMES),
                               (("UI", "Sprite", "Menu", "PvpMarks.zoSprite"), 20),
                               (("UI", "Sprite", "Menu", "ProgressFill.zoSprite"), 1),

@@ -62,7 +62,7 @@ TEST_F(Zo2DSSampleSetTest, EveryFileLoadsFromXmlAndFromItsTwin) {
     // menus' (UI/: one image file, six frame files and one actor file), the lobby's background (UI/:
     // one image file and one frame file) and the activity map's backdrop (UI/: one image, one frame
     // and one actor file), level mode's bars (UI/: one image, one frame and one
-    // actor file), the pages' numbered tiles (UI/: one image and one frame file), the lobby's item
+    // actor file), the lobby's item
     // page and hearts (UI/: one image, one frame and one actor file), the level maps' pressed frames
     // (UI/: one image and two frame files) and road pieces (UI/: one image and one frame file), the
     // stage start's flower (UI/: one image, one frame and one actor file), the level result's icons
@@ -74,8 +74,8 @@ TEST_F(Zo2DSSampleSetTest, EveryFileLoadsFromXmlAndFromItsTwin) {
     // and one frame file), the score shop's reveals (UI/: one actor file), the pages' theme art (UI/: three
     // image files and one frame file), the PvP pages' marks, the progress bars' fill and the log-in
     // page's cast (UI/: one image and one frame file each).
-    ASSERT_EQ(30u, images->GetFileCount());
-    ASSERT_EQ(34u, Zo2DSFrameFileMgr::sInstance->GetFileCount());
+    ASSERT_EQ(29u, images->GetFileCount());
+    ASSERT_EQ(33u, Zo2DSFrameFileMgr::sInstance->GetFileCount());
     ASSERT_EQ(46u, Zo2DSActorFileMgr::sInstance->GetFileCount());
 
     // The art font of the configuration is loaded at start-up: one image per digit's code.
