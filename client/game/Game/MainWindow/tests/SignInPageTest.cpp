@@ -230,6 +230,8 @@ TEST_F(SignInPageTest, ACellShowsItsTipOnceAndAnotherCellMovesIt) {
     ASSERT_TRUE(Settle());
     EXPECT_FALSE(In<ZoGUILabel>(4, "lab_Awardtips")->mVisible);
     EXPECT_TRUE(In<ZoGUILabel>(6, "lab_Awardtips")->mVisible);
+    // The tip's text breaks into lines within its cell, where one line ran out of it at both ends.
+    EXPECT_TRUE(Snapshot("sign-in-tip"));
 }
 
 }  // namespace
