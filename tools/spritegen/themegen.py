@@ -712,8 +712,9 @@ def draw_control(ctx, name, x, y, w, h):
 
 # ---- The kinds' icons (the icon table) ----
 
-def draw_extra_moves(ctx, cx, cy, r):
-    """Three more moves: a green badge with a bold "+3" over a footstep arrow."""
+def draw_extra_moves(ctx, cx, cy, r, words="+3"):
+    """Three more moves: a green badge with a bold "+3" over a footstep arrow; with "0", the moves a stage
+    has run out of."""
     artkit.badge_disc(ctx, cx, cy, r, (56, 168, 84))
     ctx.new_sub_path()
     ctx.arc(cx, cy + r * 0.05, r * 0.62, math.radians(150), math.radians(390))
@@ -722,7 +723,7 @@ def draw_extra_moves(ctx, cx, cy, r):
     ctx.line_to(cx + r * 0.62 * math.cos(math.radians(30)) + r * 0.08, cy + r * 0.4)
     ctx.line_to(cx + r * 0.62 * math.cos(math.radians(30)) + r * 0.06, cy + r * 0.1)
     artkit.stroke_path(ctx, (214, 244, 214), max(1.5, r * 0.1))
-    artkit.text(ctx, "+3", cx, cy - r * 0.02, r * 0.78, (255, 255, 255), outline=(30, 100, 50))
+    artkit.text(ctx, words, cx, cy - r * 0.02, r * 0.78, (255, 255, 255), outline=(30, 100, 50))
 
 
 def draw_color_bomb(ctx, cx, cy, r):
@@ -1235,6 +1236,44 @@ def draw_red_bag(ctx, cx, cy, r):
     artkit.coin(ctx, cx, top + h * 0.4, r * 0.3)
 
 
+def draw_plea(ctx, cx, cy, r):
+    """A piece that pleads for help: a round pink face, brows raised in worry, a tear on its cheek and two
+    small hands held up together under its open mouth."""
+    pink = (246, 130, 170)
+    fy = cy - r * 0.12
+    artkit.shaded(ctx, lambda c: c.arc(cx, fy, r * 0.78, 0, 2 * math.pi), pink, cx, fy, r * 0.78)
+    line = max(1.0, r * 0.06)
+    dark = (70, 30, 50)
+    for side in (-1, 1):
+        ex = cx + side * r * 0.3
+        artkit.disc(ctx, ex, fy - r * 0.08, r * 0.15)
+        artkit.rgb(ctx, (255, 255, 255))
+        ctx.fill()
+        artkit.disc(ctx, ex, fy - r * 0.04, r * 0.08)
+        artkit.rgb(ctx, dark)
+        ctx.fill()
+        # The brows rise towards the middle, as a worried face's do.
+        ctx.move_to(cx + side * r * 0.46, fy - r * 0.28)
+        ctx.line_to(cx + side * r * 0.14, fy - r * 0.4)
+        artkit.stroke_path(ctx, dark, line)
+    ctx.save()
+    ctx.translate(cx, fy + r * 0.3)
+    ctx.scale(1.0, 1.3)
+    ctx.arc(0, 0, r * 0.11, 0, 2 * math.pi)
+    ctx.restore()
+    artkit.rgb(ctx, dark)
+    ctx.fill()
+    artkit.droplet(ctx, cx + r * 0.5, fy + r * 0.12, r * 0.13)
+    artkit.rgb(ctx, (110, 190, 250))
+    ctx.fill_preserve()
+    artkit.stroke_path(ctx, (40, 110, 200), max(1.0, r * 0.03))
+    for side in (-1, 1):
+        hx = cx + side * r * 0.17
+        artkit.shaded(ctx, lambda c, hx=hx: artkit.rounded_rect(c, hx - r * 0.16, cy + r * 0.55, r * 0.32, r * 0.4,
+                                                                  r * 0.14), pink, hx, cy + r * 0.75, r * 0.2,
+                      gloss=False)
+
+
 def draw_pet_experience(ctx, cx, cy, r):
     """Pet experience: an amber paw print under a green arrow rising beside it."""
     colour = (236, 150, 50)
@@ -1383,7 +1422,8 @@ KIND_ART = {"extra_moves": draw_extra_moves, "color_bomb": draw_color_bomb, "str
             "pet_food": artkit.food_icon, "pet_egg": artkit.egg_icon, "golden_heart": draw_golden_heart,
             "medal": artkit.medal_icon, "gift_blue": draw_gift_box((90, 140, 220)),
             "gift_gold": draw_gift_box((230, 160, 30)), "member_1": draw_member_badge((60, 130, 220), 1),
-            "member_2": draw_member_badge((150, 80, 200), 2), "member_3": draw_member_badge((220, 150, 20), 3)}
+            "member_2": draw_member_badge((150, 80, 200), 2), "member_3": draw_member_badge((220, 150, 20), 3),
+            "plea": draw_plea, "no_moves": lambda ctx, cx, cy, r: draw_extra_moves(ctx, cx, cy, r, "0")}
 KIND_ART.update({f"stars_{n}": lambda ctx, cx, cy, r, n=n: draw_stars(ctx, cx, cy, r, n) for n in range(4)})
 # A friend's heart button in its states, as the small icons draw them (draw_icon), at any size.
 KIND_ART.update({name: lambda ctx, cx, cy, r, name=name: draw_icon(ctx, name, cx - r - 2, cy - r - 2, 2 * r + 4, 2 * r + 4)

@@ -79,6 +79,9 @@ TEST_F(RewardBoxesTest, ABossMapAheadShowsItsRewardAsWhatItIs) {
     ZoGUIPictureCondition* reward = Picture(14, "pic_GoldOrDiamond");
     ASSERT_TRUE(reward->mVisible) << "a map ahead shows its reward";
     EXPECT_TRUE(PageTest::ShowsListedIcon(reward, kIconDropPet)) << "the boss gives a pet";
+    ZoGUIPictureCondition* prize = Picture(14, "pic_Prize");
+    ASSERT_TRUE(prize->mVisible) << "the reward ahead is headed by its gift";
+    EXPECT_TRUE(PageTest::ShowsListedIcon(prize, kIconQuestGift));
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Snapshot("message-boss-map-reward"));
 }

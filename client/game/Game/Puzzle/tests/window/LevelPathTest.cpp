@@ -143,6 +143,16 @@ TEST_F(LevelPath, AFifthLossWithoutItemsBringsTheToolOfferAndARetryTheItemPage) 
     const bool diamonds = price->mIndex == 1;
     EXPECT_TRUE(PageTest::ShowsListedIcon(price, diamonds ? VeyGame::kIconPayDiamonds : VeyGame::kIconPayGold));
     EXPECT_TRUE(PageTest::ShowsListedIcon(balance, diamonds ? VeyGame::kIconDiamonds36 : VeyGame::kIconBalanceGold));
+    // The stage ran out of moves, not into a bomb: a piece pleads for help beside its moves run out and the moves a
+    // purchase gives.
+    auto* moves = PageTest::ControlOrFail<ZoGUIControl>(buyMoves, "pic_Paopao");
+    auto* plea = PageTest::ControlOrFail<ZoGUIControl>(buyMoves, "pic_Helpme");
+    EXPECT_TRUE(moves->mVisible && plea->mVisible);
+    EXPECT_TRUE(PageTest::ShowsIcon(moves, VeyGame::kIconNoMovesLeft));
+    EXPECT_TRUE(PageTest::ShowsIcon(plea, VeyGame::kIconPleaForHelp));
+    EXPECT_FALSE(PageTest::ControlOrFail<ZoGUIControl>(buyMoves, "pic_bomb")->mVisible);
+    EXPECT_EQ("+5 moves", PageTest::ControlOrFail<ZoGUILabel>(buyMoves, "lab_PopDecNum")->GetTextA())
+        << "the moves a purchase gives say what they count";
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Snapshot("level-buy-moves"));
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleGameUI, "btn_cancel"));
