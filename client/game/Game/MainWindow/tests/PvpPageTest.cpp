@@ -13,6 +13,7 @@
 #include "ChallengeRankImpl.h"
 #include "ChallengeSystem.h"
 #include "FakePackages.h"
+#include "IconPicture.h"
 #include "LobbyTestSupport.h"
 #include "MatchSystem.h"
 #include "PVPBinder.h"
@@ -416,6 +417,8 @@ TEST_F(PvpPageTest, TheChallengeListShowsEachChallengesRivalCupsScoreAgeAndVersu
         EXPECT_EQ(r.versus, PageRows::RowShown(row, "Panel_VSbtn"));
         EXPECT_EQ(r.age, PageRows::RowText(row, "lab_lefttime"));
         EXPECT_TRUE(PageRows::RowShown(row, "pic_new")) << "the player's record has no time mark";
+        // The mark is a new badge drawn at the 32 pixels it is shown, not a bare red patch.
+        EXPECT_TRUE(PageTest::ShowsIcon(FindControl<ZoGUIPicture>(row, "pic_new"), VeyGame::kIconChallengeNew));
         EXPECT_FALSE(PageRows::RowShown(row, "pic_RichIcon"));
     }
 }
