@@ -634,6 +634,8 @@ TEST_F(ActivityCentreTest, DailyQuestsAndTheirChange) {
     EXPECT_TRUE(PageTest::ShowsListedIcon(firstLine, VeyGame::kIconTabTimed));
     EXPECT_TRUE(PageTest::ShowsListedIcon(secondLine, VeyGame::kIconTabStars));
     EXPECT_FALSE(shown.pan_TaskFinish->mVisible);
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Snapshot("ActivityCentre_DailyQuests"));
 
     // With 10 gold and a price of 10 the change goes out with the buttons disabled.
     Player* player = SignedInPlayer();
