@@ -5,8 +5,11 @@
 #include <vector>
 
 #include <png.h>
+#include <pthread.h>
+#include <sched.h>
 
 #include "AppDelegate.h"
+#include "FramePNGWriter.h"
 
 namespace {
 
@@ -64,4 +67,71 @@ bool WriteFramePNG(const std::string& path, int32_t width, int32_t height, const
     // A picture cut short is not left behind as if it were the frame.
     if (!ok || !closed) std::remove(path.c_str());
     return ok && closed;
+}
+
+FramePNGWriter::~FramePNGWriter() {
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        mStopping = true;
+    }
+    mChanged.notify_all();
+    if (mWorker.joinable()) mWorker.join();
+}
+
+void FramePNGWriter::Write(std::string path, int32_t width, int32_t height, std::vector<uint8_t> rgb) {
+    std::unique_lock<std::mutex> lock(mMutex);
+    // Started at the first picture: a run that takes none has no worker.
+    if (!mWorker.joinable()) mWorker = std::thread(&FramePNGWriter::Work, this);
+    mChanged.wait(lock, [this] { return mWaiting.size() < kMostWaiting; });
+    mWaiting.push_back(Picture{std::move(path), width, height, std::move(rgb)});
+    mChanged.notify_all();
+}
+
+std::vector<std::string> FramePNGWriter::Finish() {
+    std::unique_lock<std::mutex> lock(mMutex);
+    mChanged.wait(lock, [this] { return mWaiting.empty() && !mWriting; });
+    std::vector<std::string> failed;
+    failed.swap(mFailed);
+    return failed;
+}
+
+std::vector<std::string> FramePNGWriter::TakeFailed() {
+    std::lock_guard<std::mutex> lock(mMutex);
+    std::vector<std::string> failed;
+    failed.swap(mFailed);
+    return failed;
+}
+
+bool FramePNGWriter::WritePicture(const Picture& picture) {
+    const size_t width = size_t(std::max(picture.width, 0));
+    if (picture.rgb.size() < width * 3 * size_t(std::max(picture.height, 0))) return false;
+    std::vector<uint8_t> rgba(width * 4, 0xFF);
+    return WriteFramePNG(picture.path, picture.width, picture.height, [&picture, &rgba, width](int32_t y) {
+        const uint8_t* from = picture.rgb.data() + size_t(y) * width * 3;
+        for (size_t x = 0; x < width; ++x, from += 3) std::copy(from, from + 3, &rgba[x * 4]);
+        return rgba.data();
+    });
+}
+
+void FramePNGWriter::Work() {
+    // Idle priority: on a single core the frames go first and the picture takes the time they leave.
+    sched_param idle{};
+    pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
+    std::unique_lock<std::mutex> lock(mMutex);
+    for (;;) {
+        mChanged.wait(lock, [this] { return mStopping || !mWaiting.empty(); });
+        if (mWaiting.empty()) return;
+        Picture picture = std::move(mWaiting.front());
+        mWaiting.pop_front();
+        mWriting = true;
+        // Room for one more: a caller waiting to hand one over goes on while this one is written.
+        mChanged.notify_all();
+        lock.unlock();
+        const bool written = WritePicture(picture);
+        picture.rgb = std::vector<uint8_t>();
+        lock.lock();
+        if (!written) mFailed.push_back(picture.path);
+        mWriting = false;
+        mChanged.notify_all();
+    }
 }
