@@ -5,13 +5,16 @@
 #include <vector>
 
 #include <png.h>
-#include <pthread.h>
-#include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "AppDelegate.h"
 #include "FramePNGWriter.h"
 
 namespace {
+
+// The worker's nice value (the frames run at 0): about a tenth of a core beside a busy thread.
+constexpr int kWorkerNice = 10;
 
 struct PngWriteState {
     FILE* file;
@@ -114,9 +117,10 @@ bool FramePNGWriter::WritePicture(const Picture& picture) {
 }
 
 void FramePNGWriter::Work() {
-    // Idle priority: on a single core the frames go first and the picture takes the time they leave.
-    sched_param idle{};
-    pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
+    // A lower priority than the frames': on a single core they go first and the picture mostly
+    // takes the time they leave, yet it is never starved while a run waits for it (as it would be
+    // at idle priority on a machine kept busy by other programs).
+    setpriority(PRIO_PROCESS, id_t(gettid()), kWorkerNice);
     std::unique_lock<std::mutex> lock(mMutex);
     for (;;) {
         mChanged.wait(lock, [this] { return mStopping || !mWaiting.empty(); });

@@ -11,11 +11,11 @@
 
 // Writes frames' pictures as PNG files on a worker thread, in the order they are handed over, so
 // that the frame that takes a picture only copies its pixels: encoding a full frame takes longer
-// than a frame. The worker runs at idle priority, in the time the frames leave. A picture waits as
-// its colours only (3 bytes a pixel: every pixel is written opaque), and at most kMostWaiting wait
-// besides the one being written; a caller handing over one more waits for the oldest, so a run of
-// pictures holds at most two frames' colours. A file is whole once Finish returns; the writer
-// finishes what waits when it goes.
+// than a frame. The worker runs at a lower priority than the frames. A picture waits as its colours
+// only (3 bytes a pixel: every pixel is written opaque), and at most kMostWaiting wait besides the
+// one being written; a caller handing over one more waits for the oldest, so a run of pictures holds
+// at most two frames' colours. A file is whole once Finish returns; the writer finishes what waits
+// when it goes.
 class FramePNGWriter {
 public:
     static constexpr size_t kMostWaiting = 1;
