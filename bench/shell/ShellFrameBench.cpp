@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "AppDelegate.h"
+#include "AppScriptHost.h"
 #include "ShellBenchSettings.h"
 
 namespace {
@@ -26,6 +27,24 @@ void BM_ShellFrame(benchmark::State& state) {
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ShellFrame)->Unit(benchmark::kMillisecond);
+
+// A frame that a script's shot takes: the frame, then its picture handed over as the shot step
+// does. Compare with BM_ShellFrame of the same run; a frame's budget is 33 ms. The picture's file
+// is finished outside the timed frame.
+void BM_ShellShotFrame(benchmark::State& state) {
+    AppDelegate delegate(HeadlessSettings(0, true));
+    delegate.didFinishLaunching();
+    AppScriptHost host(&delegate);
+    const std::string path = "/tmp/veygame-shell-bench/shot.png";
+    for (auto _ : state) {
+        delegate.viewController()->ImpLoop();
+        if (!host.WriteFrame(path)) state.SkipWithError("the shot was not taken");
+        state.PauseTiming();
+        if (!delegate.picturesNotWritten(true).empty()) state.SkipWithError("the shot was not written");
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ShellShotFrame)->Unit(benchmark::kMillisecond);
 
 // Thirty paced frames: the wall time per iteration should be close to one second.
 void BM_ShellPacedSecond(benchmark::State& state) {

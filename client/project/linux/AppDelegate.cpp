@@ -1,5 +1,6 @@
 #include "AppDelegate.h"
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cmath>
@@ -130,6 +131,28 @@ bool AppDelegate::writeLastFrame(const std::string& path) const {
     EAGLView::RowReader rows(view, EAGLView::kReadBandRows);
     return rows.ok() && WriteFramePNG(path, view.getFramebufferWidth(), view.getFramebufferHeight(),
                                       [&rows](int32_t y) { return rows.row(y); });
+}
+
+bool AppDelegate::takeLastFrame(const std::string& path) {
+    EAGLView& view = mViewController->view();
+    EAGLView::RowReader rows(view, EAGLView::kReadBandRows);
+    if (!rows.ok()) return false;
+    // The frame's colours only, a band of rows read at a time: the picture is written opaque.
+    const size_t width = size_t(view.getFramebufferWidth());
+    const int32_t height = view.getFramebufferHeight();
+    std::vector<uint8_t> rgb(width * 3 * size_t(height));
+    uint8_t* to = rgb.data();
+    for (int32_t y = 0; y < height; ++y) {
+        const uint8_t* from = rows.row(y);
+        if (!from) return false;
+        for (size_t x = 0; x < width; ++x, from += 4, to += 3) std::copy(from, from + 3, to);
+    }
+    mPictures.Write(path, int32_t(width), height, std::move(rgb));
+    return true;
+}
+
+std::vector<std::string> AppDelegate::picturesNotWritten(bool wait) {
+    return wait ? mPictures.Finish() : mPictures.TakeFailed();
 }
 
 AppDelegate::AppDelegate(const ShellSettings& settings) : mSettings(settings), mRunWait(&SleepMicros) {

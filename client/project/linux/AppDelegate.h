@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "DeviceLocationService.h"
+#include "FramePNGWriter.h"
 #include "KestrelWebViewDelegate.h"
 #include "LoadingViewController.h"
 #include "PnPush.h"
@@ -98,6 +99,13 @@ public:
     ViewController* viewController() const { return mViewController.get(); }
     // Writes the view's last frame drawn to path as a PNG; false when there is none or it cannot be written.
     bool writeLastFrame(const std::string& path) const;
+    // Reads the view's last frame drawn and hands it over to be written to path as a PNG on the
+    // pictures' worker; false when there is no frame. The file is whole once picturesNotWritten(true)
+    // returns.
+    bool takeLastFrame(const std::string& path);
+    // The paths of pictures taken that could not be written, not told before; with wait, once every
+    // picture taken is written.
+    std::vector<std::string> picturesNotWritten(bool wait);
     const std::string& versionText() const { return mVersionText; }
     bool isWeakDevice() const { return mWeakDevice; }
     // The in-game web view made by the launch handler (hidden until the game shows it); null before.
@@ -134,6 +142,8 @@ private:
     bool mActive = true;
     bool mTerminated = false;
     uint32_t mFramesRun = 0;
+    // The pictures a run script's shots take, written off the frame thread.
+    FramePNGWriter mPictures;
     // The log-in page is still to be built, once the stage is left.
     bool mStartPagesLate = false;
     int64_t (*mRunNow)() = &ViewController::NowMicros;

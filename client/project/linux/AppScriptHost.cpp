@@ -8,7 +8,9 @@ bool AppScriptHost::TakesTouches() const { return mDelegate->isInteractive(); }
 
 void AppScriptHost::Touch(const ShellTouch& touch) { mDelegate->viewController()->touchedProcess(&touch, 1); }
 
-bool AppScriptHost::WriteFrame(const std::string& path) { return mDelegate->writeLastFrame(path); }
+bool AppScriptHost::WriteFrame(const std::string& path) { return mDelegate->takeLastFrame(path); }
+
+std::vector<std::string> AppScriptHost::PicturesNotWritten(bool wait) { return mDelegate->picturesNotWritten(wait); }
 
 void AppScriptHost::ToViewPoint(float x, float y, float* viewX, float* viewY) const {
     // The touch path's way back: view points times the scale, less the render origin.

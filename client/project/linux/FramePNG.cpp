@@ -5,10 +5,16 @@
 #include <vector>
 
 #include <png.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "AppDelegate.h"
+#include "FramePNGWriter.h"
 
 namespace {
+
+// The worker's nice value (the frames run at 0): about a tenth of a core beside a busy thread.
+constexpr int kWorkerNice = 10;
 
 struct PngWriteState {
     FILE* file;
@@ -64,4 +70,72 @@ bool WriteFramePNG(const std::string& path, int32_t width, int32_t height, const
     // A picture cut short is not left behind as if it were the frame.
     if (!ok || !closed) std::remove(path.c_str());
     return ok && closed;
+}
+
+FramePNGWriter::~FramePNGWriter() {
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        mStopping = true;
+    }
+    mChanged.notify_all();
+    if (mWorker.joinable()) mWorker.join();
+}
+
+void FramePNGWriter::Write(std::string path, int32_t width, int32_t height, std::vector<uint8_t> rgb) {
+    std::unique_lock<std::mutex> lock(mMutex);
+    // Started at the first picture: a run that takes none has no worker.
+    if (!mWorker.joinable()) mWorker = std::thread(&FramePNGWriter::Work, this);
+    mChanged.wait(lock, [this] { return mWaiting.size() < kMostWaiting; });
+    mWaiting.push_back(Picture{std::move(path), width, height, std::move(rgb)});
+    mChanged.notify_all();
+}
+
+std::vector<std::string> FramePNGWriter::Finish() {
+    std::unique_lock<std::mutex> lock(mMutex);
+    mChanged.wait(lock, [this] { return mWaiting.empty() && !mWriting; });
+    std::vector<std::string> failed;
+    failed.swap(mFailed);
+    return failed;
+}
+
+std::vector<std::string> FramePNGWriter::TakeFailed() {
+    std::lock_guard<std::mutex> lock(mMutex);
+    std::vector<std::string> failed;
+    failed.swap(mFailed);
+    return failed;
+}
+
+bool FramePNGWriter::WritePicture(const Picture& picture) {
+    const size_t width = size_t(std::max(picture.width, 0));
+    if (picture.rgb.size() < width * 3 * size_t(std::max(picture.height, 0))) return false;
+    std::vector<uint8_t> rgba(width * 4, 0xFF);
+    return WriteFramePNG(picture.path, picture.width, picture.height, [&picture, &rgba, width](int32_t y) {
+        const uint8_t* from = picture.rgb.data() + size_t(y) * width * 3;
+        for (size_t x = 0; x < width; ++x, from += 3) std::copy(from, from + 3, &rgba[x * 4]);
+        return rgba.data();
+    });
+}
+
+void FramePNGWriter::Work() {
+    // A lower priority than the frames': on a single core they go first and the picture mostly
+    // takes the time they leave, yet it is never starved while a run waits for it (as it would be
+    // at idle priority on a machine kept busy by other programs).
+    setpriority(PRIO_PROCESS, id_t(gettid()), kWorkerNice);
+    std::unique_lock<std::mutex> lock(mMutex);
+    for (;;) {
+        mChanged.wait(lock, [this] { return mStopping || !mWaiting.empty(); });
+        if (mWaiting.empty()) return;
+        Picture picture = std::move(mWaiting.front());
+        mWaiting.pop_front();
+        mWriting = true;
+        // Room for one more: a caller waiting to hand one over goes on while this one is written.
+        mChanged.notify_all();
+        lock.unlock();
+        const bool written = WritePicture(picture);
+        picture.rgb = std::vector<uint8_t>();
+        lock.lock();
+        if (!written) mFailed.push_back(picture.path);
+        mWriting = false;
+        mChanged.notify_all();
+    }
 }

@@ -567,10 +567,13 @@ bool ShellScriptRunner::Carry(const ScriptStep& step, ShellScriptHost& host, std
             const std::string stem = mShots + (mShots.empty() || mShots.back() == '/' ? "" : "/") + step.name;
             const std::string path = stem + ".png";
             if (!host.WriteFrame(path)) {
-                // Not a wait: a picture that cannot be written ends the run at once.
+                // Not a wait: a picture that cannot be written ends the run at once, or at the
+                // frame its writing fails, and at the latest when the script is done.
                 Fail(step, "cannot write " + path);
-            } else if (!VeyGame::WriteShownPages(stem + ".pages", mFile) ||
-                       !VeyGame::WriteShownTexts(stem + ".texts")) {
+                return true;
+            }
+            mShotsTaken.emplace_back(path, step);
+            if (!VeyGame::WriteShownPages(stem + ".pages", mFile) || !VeyGame::WriteShownTexts(stem + ".texts")) {
                 // Beside it, the pages and the texts it shows, for the readability check.
                 Fail(step, "cannot write what " + path + " shows beside it");
             }
@@ -640,7 +643,19 @@ void ShellScriptRunner::Advance() {
     if (++mNext == mSteps.size()) mState = State::kDone;
 }
 
+void ShellScriptRunner::CheckShots(ShellScriptHost& host, bool wait) {
+    if (mShotsTaken.empty()) return;
+    const std::vector<std::string> unwritten = host.PicturesNotWritten(wait);
+    for (const std::string& path : unwritten) {
+        for (const auto& taken : mShotsTaken) {
+            if (taken.first == path && mState != State::kFailed) Fail(taken.second, "cannot write " + path);
+        }
+    }
+    if (wait) mShotsTaken.clear();
+}
+
 ShellScriptRunner::State ShellScriptRunner::AfterFrame(uint32_t frame, ShellScriptHost& host) {
+    CheckShots(host, false);
     while (mState == State::kRunning) {
         const ScriptStep& step = mSteps[mNext];
         const bool hints = step.kind == ScriptStep::kHintsUntil;
@@ -714,5 +729,7 @@ ShellScriptRunner::State ShellScriptRunner::AfterFrame(uint32_t frame, ShellScri
         }
         return mState;
     }
+    // The script is over: its pictures are whole before the run ends and anything reads them.
+    if (mState != State::kRunning) CheckShots(host, true);
     return mState;
 }

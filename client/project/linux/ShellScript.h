@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ShellTouch.h"
@@ -109,8 +110,12 @@ public:
     // False while the shell drops touches (the loading cover is up).
     virtual bool TakesTouches() const = 0;
     virtual void Touch(const ShellTouch& touch) = 0;
-    // Writes the last drawn frame as a PNG; false on failure.
+    // Takes the last drawn frame to be written to path as a PNG; false when it cannot be had. The
+    // file may be written later, off the frame: it is whole once PicturesNotWritten(true) returns.
     virtual bool WriteFrame(const std::string& path) = 0;
+    // The paths of frames taken that could not be written, not told before; with wait, once every
+    // frame taken is written. None for a host that writes a frame before WriteFrame returns.
+    virtual std::vector<std::string> PicturesNotWritten(bool /*wait*/) { return {}; }
     // A point of the engine's touch coordinates (the GUI desktop's pixels) in view points.
     virtual void ToViewPoint(float x, float y, float* viewX, float* viewY) const = 0;
 };
@@ -141,6 +146,8 @@ private:
     // On to the next step (the run is done after the last).
     void Advance();
     void Fail(const ScriptStep& step, const std::string& why);
+    // Fails the run on a shot whose picture could not be written; with wait, once all are written.
+    void CheckShots(ShellScriptHost& host, bool wait);
     // A front or back step's problems: each known one is told on out; false, with the run failed
     // on the first unknown one, when there is one.
     bool Report(const ScriptStep& step, const std::vector<TourProblem>& problems);
@@ -150,6 +157,8 @@ private:
     std::string mFile;
     std::vector<ScriptStep> mSteps;
     std::string mShots;
+    // The shot steps whose pictures may still be being written, by path.
+    std::vector<std::pair<std::string, ScriptStep>> mShotsTaken;
     FILE* mOut;
     size_t mNext = 0;
     // Frames the current step has waited.

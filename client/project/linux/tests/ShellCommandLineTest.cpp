@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <png.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -168,6 +169,23 @@ TEST_F(ShellProgram, AScriptEndsTheRunWithItsLastStepOrItsFirstMissedOne) {
     EXPECT_EQ(0, done.exitCode) << done.err;
     EXPECT_TRUE(Contains(done.out, "script: 1 wait 3 (frame 4)\nscript: 3 shot pic (frame 4)\n")) << done.out;
     EXPECT_TRUE(Exists(mFolder + "/pictures/pic.png")) << "the shots' folder is made, from the start folder";
+    // The shot is written off the frame; the run ends once it is whole.
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    EXPECT_TRUE(png_image_begin_read_from_file(&image, (mFolder + "/pictures/pic.png").c_str()));
+    std::vector<uint8_t> rows(PNG_IMAGE_SIZE(image));
+    EXPECT_TRUE(png_image_finish_read(&image, nullptr, rows.data(), 0, nullptr)) << image.message;
+
+    // A shot whose file cannot be written (a folder stands at its path) fails the run, naming the
+    // shot, though the picture is written after its frame.
+    ASSERT_EQ(0, mkdir((mFolder + "/pictures/blocked.png").c_str(), 0755));
+    std::ofstream(mFolder + "/blocked.script") << "wait 1\nshot blocked\n";
+    const Outcome blocked = Run({"--resources", VEYGAME_RESOURCES_DIR, "--headless", "--unpaced", "--script",
+                                 "blocked.script", "--shots", "pictures"});
+    EXPECT_EQ(3, blocked.exitCode);
+    EXPECT_TRUE(
+        Contains(blocked.err, "blocked.script:2: shot blocked: cannot write " + mFolder + "/pictures/blocked.png\n"))
+        << blocked.err;
 
     std::ofstream(mFolder + "/missed.script") << "wait 1\npage 9999 5\nshot never\n";
     const Outcome missed =

@@ -217,3 +217,36 @@ TEST_F(LaunchedShell, TheLastFrameIsReadAndWrittenABandOfRowsAtATime) {
     struct stat info;
     EXPECT_NE(0, stat(cut.c_str(), &info));
 }
+
+// A script's shots are taken on the frame and written on the pictures' worker: more than can wait
+// at once, in order, each file whole once they are finished, and a path that cannot be written is
+// told (no file left there) while the others are written.
+TEST_F(LaunchedShell, ShotsAreWrittenOffTheFrameAndWholeOnceFinished) {
+    EAGLView& view = mDelegate->viewController()->view();
+    for (int i = 0; i < 2; ++i) mDelegate->viewController()->ImpLoop();
+    std::vector<uint8_t> opaque = view.readPixels();
+    ASSERT_EQ(size_t(640 * 960 * 4), opaque.size());
+    for (size_t a = 3; a < opaque.size(); a += 4) opaque[a] = 0xFF;
+
+    const std::string blocked = mDataRoot + "/blocked.png";
+    ASSERT_EQ(0, mkdir(blocked.c_str(), 0755)) << "a folder where the picture should go";
+    std::vector<std::string> paths;
+    for (int i = 0; i < int(FramePNGWriter::kMostWaiting) + 2; ++i) {
+        paths.push_back(mDataRoot + "/shot" + std::to_string(i) + ".png");
+        ASSERT_TRUE(mDelegate->takeLastFrame(paths.back()));
+        if (i == 1) ASSERT_TRUE(mDelegate->takeLastFrame(blocked));
+    }
+    EXPECT_EQ(std::vector<std::string>{blocked}, mDelegate->picturesNotWritten(true));
+    EXPECT_TRUE(mDelegate->picturesNotWritten(true).empty()) << "a failure is told once";
+    EXPECT_TRUE(IsFolder(blocked));
+    for (const std::string& path : paths) {
+        png_image image;
+        std::memset(&image, 0, sizeof image);
+        image.version = PNG_IMAGE_VERSION;
+        ASSERT_TRUE(png_image_begin_read_from_file(&image, path.c_str())) << path;
+        image.format = PNG_FORMAT_RGBA;
+        std::vector<uint8_t> written(PNG_IMAGE_SIZE(image));
+        ASSERT_TRUE(png_image_finish_read(&image, nullptr, written.data(), 0, nullptr)) << path;
+        EXPECT_TRUE(opaque == written) << path;
+    }
+}
