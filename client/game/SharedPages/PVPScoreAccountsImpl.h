@@ -159,19 +159,22 @@ public:
     };
 
     // A reward row group: the kind picture (money or diamonds), the signs and amounts of money,
-    // cups and diamonds, and the score.
+    // cups (after their cup) and diamonds, and the score (after its caption); the cup and the caption
+    // show once the rows are filled.
     struct BonusRows {
         ZoGUIPictureCondition* picc_bonus = nullptr;
         ZoGUILabel* lab_add = nullptr;
         ZoGUILabel* lab_addnum = nullptr;
+        ZoGUIPicture* pic_WinCup = nullptr;
         ZoGUILabel* lab_addwin = nullptr;
         ZoGUILabel* lab_winnum = nullptr;
         ZoGUILabel* lab_adddia = nullptr;
         ZoGUILabel* lab_adddianum = nullptr;
+        ZoGUILabel* lab_ScoreTip = nullptr;
         ZoGUILabel* lab_getscore = nullptr;
     };
-    // A player's card: frame, head picture, name, wins, score, pet and its attack score, and the
-    // card's own reward rows.
+    // A player's card: frame, head picture, name, wins, score, pet and its attack score (after its
+    // caption, shown with a score to show), and the card's own reward rows.
     struct RankCard {
         ZoGUIPanel* pan = nullptr;
         ZoGUIPictureCondition* picc_bordercover = nullptr;
@@ -181,6 +184,7 @@ public:
         ZoGUILabel* lab_Numwin = nullptr;
         ZoGUILabel* lab_Score = nullptr;          // lab_SelfScore or lab_OtherScore
         ZoGUIPicture* pic_petselected = nullptr;  // pic_Selfpetselected or pic_Otherpetselected
+        ZoGUILabel* lab_petAtTip = nullptr;       // lab_SelfpetAtTip or lab_OtherpetAtTip
         ZoGUILabel* lab_petAtScore = nullptr;     // lab_SelfpetAtScore or lab_OtherpetAtScore
         BonusRows bonus;
     };

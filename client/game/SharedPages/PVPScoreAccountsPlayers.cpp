@@ -60,6 +60,14 @@ void PvpPetHead(ZoGUIPicture* pet, const Player& me, int species) {
     me.GetPetSystem()->SetPicWithPetHeadAvatar(pet, species);
 }
 
+// The card's pet attack score after its caption; a screen that knows no score (a challenge's, given
+// a negative one) shows neither.
+void PvpPetAttack(const PVPScoreAccountsImpl::RankCard& card, int score) {
+    const bool known = score >= 0;
+    ShowControlIf(card.lab_petAtTip, known, true);
+    PvpLabelText(card.lab_petAtScore, known ? std::to_string(score) : std::string());
+}
+
 void PvpAskAvatar(const std::string& openId, const std::string& url) {
     if (UserImageMgr::self == nullptr) return;
     UserImageMgr::self->SetContent(&PVPScoreAccountsImpl::ImageCallBack, openId,
@@ -160,7 +168,7 @@ void PVPScoreAccountsImpl::RefreshMyInfo(const ScreenCards* cards, int score, in
     mMyScore = score;
     const PetSystem* pets = me->GetPetSystem();
     PvpPetHead(card.pic_petselected, *me, pets != nullptr ? pets->GetFrontPetType() : 0);
-    PvpLabelText(card.lab_petAtScore, std::to_string(petAttackScore));
+    PvpPetAttack(card, petAttackScore);
     PvpAskAvatar(me->GetOpenId(), own->headUrl);
 }
 
@@ -180,7 +188,7 @@ void PVPScoreAccountsImpl::RefreshOtherInfo(const ScreenCards* cards, const std:
         PvpLabelText(card.lab_Numwin, PvpGrouped(Player::GetScoreByType(*known, kPvpWinsRank)));
         if (PvpShowsRivalScore(mStage)) PvpLabelText(card.lab_Score, PvpGrouped(score));
         PvpPetHead(card.pic_petselected, *me, live.petSpecies);
-        PvpLabelText(card.lab_petAtScore, std::to_string(petAttackScore));
+        PvpPetAttack(card, petAttackScore);
         mShownRivalId = rivalOpenId;
         PvpAskAvatar(rivalOpenId, known->headUrl);
     } else if (!live.openId.empty()) {
@@ -189,7 +197,7 @@ void PVPScoreAccountsImpl::RefreshOtherInfo(const ScreenCards* cards, const std:
         PvpLabelText(card.lab_Numwin, "0");
         if (PvpShowsRivalScore(mStage)) PvpLabelText(card.lab_Score, PvpGrouped(live.rivalScore));
         PvpPetHead(card.pic_petselected, *me, live.petSpecies);
-        PvpLabelText(card.lab_petAtScore, std::to_string(live.petValue1));
+        PvpPetAttack(card, live.petValue1);
         mShownRivalId = live.openId;
         PvpAskAvatar(live.openId, live.pictureUrl);
     } else {
@@ -215,11 +223,13 @@ void PVPScoreAccountsImpl::BindCards() {
                     ui.pan_Begin_pan_SelfRank_lab_Numwin,
                     ui.pan_Begin_pan_SelfRank_lab_SelfScore,
                     ui.pan_Begin_pan_SelfRank_pic_Selfpetselected,
+                    ui.pan_Begin_pan_SelfRank_lab_SelfpetAtTip,
                     ui.pan_Begin_pan_SelfRank_lab_SelfpetAtScore,
                     {ui.pan_Begin_pan_SelfRank_picc_bonus, ui.pan_Begin_pan_SelfRank_lab_add,
-                     ui.pan_Begin_pan_SelfRank_lab_addnum, ui.pan_Begin_pan_SelfRank_lab_addwin,
-                     ui.pan_Begin_pan_SelfRank_lab_winnum, ui.pan_Begin_pan_SelfRank_lab_adddia,
-                     ui.pan_Begin_pan_SelfRank_lab_adddianum, ui.pan_Begin_pan_SelfRank_lab_getscore}},
+                     ui.pan_Begin_pan_SelfRank_lab_addnum, ui.pan_Begin_pan_SelfRank_pic_WinCup,
+                     ui.pan_Begin_pan_SelfRank_lab_addwin, ui.pan_Begin_pan_SelfRank_lab_winnum,
+                     ui.pan_Begin_pan_SelfRank_lab_adddia, ui.pan_Begin_pan_SelfRank_lab_adddianum,
+                     ui.pan_Begin_pan_SelfRank_lab_ScoreTip, ui.pan_Begin_pan_SelfRank_lab_getscore}},
                    {ui.pan_Begin_pan_OtherRank,
                     ui.pan_Begin_pan_OtherRank_picc_bordercover,
                     ui.pan_Begin_pan_OtherRank_pan_Avatar_pic_User,
@@ -228,15 +238,18 @@ void PVPScoreAccountsImpl::BindCards() {
                     ui.pan_Begin_pan_OtherRank_lab_Numwin,
                     ui.pan_Begin_pan_OtherRank_lab_OtherScore,
                     ui.pan_Begin_pan_OtherRank_pic_Otherpetselected,
+                    ui.pan_Begin_pan_OtherRank_lab_OtherpetAtTip,
                     ui.pan_Begin_pan_OtherRank_lab_OtherpetAtScore,
                     {ui.pan_Begin_pan_OtherRank_picc_bonus, ui.pan_Begin_pan_OtherRank_lab_add,
-                     ui.pan_Begin_pan_OtherRank_lab_addnum, ui.pan_Begin_pan_OtherRank_lab_addwin,
-                     ui.pan_Begin_pan_OtherRank_lab_winnum, ui.pan_Begin_pan_OtherRank_lab_adddia,
-                     ui.pan_Begin_pan_OtherRank_lab_adddianum, ui.pan_Begin_pan_OtherRank_lab_getscore}},
+                     ui.pan_Begin_pan_OtherRank_lab_addnum, ui.pan_Begin_pan_OtherRank_pic_WinCup,
+                     ui.pan_Begin_pan_OtherRank_lab_addwin, ui.pan_Begin_pan_OtherRank_lab_winnum,
+                     ui.pan_Begin_pan_OtherRank_lab_adddia, ui.pan_Begin_pan_OtherRank_lab_adddianum,
+                     ui.pan_Begin_pan_OtherRank_lab_ScoreTip, ui.pan_Begin_pan_OtherRank_lab_getscore}},
                    {ui.pan_Begin_pan_bonus_pan_contend_picc_bonus, ui.pan_Begin_pan_bonus_pan_contend_lab_add,
-                    ui.pan_Begin_pan_bonus_pan_contend_lab_addnum, ui.pan_Begin_pan_bonus_pan_contend_lab_addwin,
-                    ui.pan_Begin_pan_bonus_pan_contend_lab_winnum, ui.pan_Begin_pan_bonus_pan_contend_lab_adddia,
-                    ui.pan_Begin_pan_bonus_pan_contend_lab_adddianum, ui.pan_Begin_pan_bonus_pan_contend_lab_getscore},
+                    ui.pan_Begin_pan_bonus_pan_contend_lab_addnum, ui.pan_Begin_pan_bonus_pan_contend_pic_WinCup,
+                    ui.pan_Begin_pan_bonus_pan_contend_lab_addwin, ui.pan_Begin_pan_bonus_pan_contend_lab_winnum,
+                    ui.pan_Begin_pan_bonus_pan_contend_lab_adddia, ui.pan_Begin_pan_bonus_pan_contend_lab_adddianum,
+                    ui.pan_Begin_pan_bonus_pan_contend_lab_ScoreTip, ui.pan_Begin_pan_bonus_pan_contend_lab_getscore},
                    {}};
     mWaitCards = {
         ui.pan_SelfResult,
@@ -248,11 +261,13 @@ void PVPScoreAccountsImpl::BindCards() {
          ui.pan_SelfResult_pan_SelfRank_lab_Numwin,
          ui.pan_SelfResult_pan_SelfRank_lab_SelfScore,
          ui.pan_SelfResult_pan_SelfRank_pic_Selfpetselected,
+         ui.pan_SelfResult_pan_SelfRank_lab_SelfpetAtTip,
          ui.pan_SelfResult_pan_SelfRank_lab_SelfpetAtScore,
          {ui.pan_SelfResult_pan_SelfRank_picc_bonus, ui.pan_SelfResult_pan_SelfRank_lab_add,
-          ui.pan_SelfResult_pan_SelfRank_lab_addnum, ui.pan_SelfResult_pan_SelfRank_lab_addwin,
-          ui.pan_SelfResult_pan_SelfRank_lab_winnum, ui.pan_SelfResult_pan_SelfRank_lab_adddia,
-          ui.pan_SelfResult_pan_SelfRank_lab_adddianum, ui.pan_SelfResult_pan_SelfRank_lab_getscore}},
+          ui.pan_SelfResult_pan_SelfRank_lab_addnum, ui.pan_SelfResult_pan_SelfRank_pic_WinCup,
+          ui.pan_SelfResult_pan_SelfRank_lab_addwin, ui.pan_SelfResult_pan_SelfRank_lab_winnum,
+          ui.pan_SelfResult_pan_SelfRank_lab_adddia, ui.pan_SelfResult_pan_SelfRank_lab_adddianum,
+          ui.pan_SelfResult_pan_SelfRank_lab_ScoreTip, ui.pan_SelfResult_pan_SelfRank_lab_getscore}},
         {ui.pan_SelfResult_pan_OtherRank,
          ui.pan_SelfResult_pan_OtherRank_picc_bordercover,
          ui.pan_SelfResult_pan_OtherRank_pan_Avatar_pic_User,
@@ -261,15 +276,18 @@ void PVPScoreAccountsImpl::BindCards() {
          ui.pan_SelfResult_pan_OtherRank_lab_Numwin,
          ui.pan_SelfResult_pan_OtherRank_lab_OtherScore,
          ui.pan_SelfResult_pan_OtherRank_pic_Otherpetselected,
+         ui.pan_SelfResult_pan_OtherRank_lab_OtherpetAtTip,
          ui.pan_SelfResult_pan_OtherRank_lab_OtherpetAtScore,
          {ui.pan_SelfResult_pan_OtherRank_picc_bonus, ui.pan_SelfResult_pan_OtherRank_lab_add,
-          ui.pan_SelfResult_pan_OtherRank_lab_addnum, ui.pan_SelfResult_pan_OtherRank_lab_addwin,
-          ui.pan_SelfResult_pan_OtherRank_lab_winnum, ui.pan_SelfResult_pan_OtherRank_lab_adddia,
-          ui.pan_SelfResult_pan_OtherRank_lab_adddianum, ui.pan_SelfResult_pan_OtherRank_lab_getscore}},
+          ui.pan_SelfResult_pan_OtherRank_lab_addnum, ui.pan_SelfResult_pan_OtherRank_pic_WinCup,
+          ui.pan_SelfResult_pan_OtherRank_lab_addwin, ui.pan_SelfResult_pan_OtherRank_lab_winnum,
+          ui.pan_SelfResult_pan_OtherRank_lab_adddia, ui.pan_SelfResult_pan_OtherRank_lab_adddianum,
+          ui.pan_SelfResult_pan_OtherRank_lab_ScoreTip, ui.pan_SelfResult_pan_OtherRank_lab_getscore}},
         {ui.pan_SelfResult_pan_bonus_pan_contend_picc_bonus, ui.pan_SelfResult_pan_bonus_pan_contend_lab_add,
-         ui.pan_SelfResult_pan_bonus_pan_contend_lab_addnum, ui.pan_SelfResult_pan_bonus_pan_contend_lab_addwin,
-         ui.pan_SelfResult_pan_bonus_pan_contend_lab_winnum, ui.pan_SelfResult_pan_bonus_pan_contend_lab_adddia,
-         ui.pan_SelfResult_pan_bonus_pan_contend_lab_adddianum, ui.pan_SelfResult_pan_bonus_pan_contend_lab_getscore},
+         ui.pan_SelfResult_pan_bonus_pan_contend_lab_addnum, ui.pan_SelfResult_pan_bonus_pan_contend_pic_WinCup,
+         ui.pan_SelfResult_pan_bonus_pan_contend_lab_addwin, ui.pan_SelfResult_pan_bonus_pan_contend_lab_winnum,
+         ui.pan_SelfResult_pan_bonus_pan_contend_lab_adddia, ui.pan_SelfResult_pan_bonus_pan_contend_lab_adddianum,
+         ui.pan_SelfResult_pan_bonus_pan_contend_lab_ScoreTip, ui.pan_SelfResult_pan_bonus_pan_contend_lab_getscore},
         {}};
     mWinCards = {ui.pan_SelfWinResult,
                  {ui.pan_SelfWinResult_pan_SelfRank,
@@ -280,11 +298,13 @@ void PVPScoreAccountsImpl::BindCards() {
                   ui.pan_SelfWinResult_pan_SelfRank_lab_Numwin,
                   ui.pan_SelfWinResult_pan_SelfRank_lab_SelfScore,
                   ui.pan_SelfWinResult_pan_SelfRank_pic_Selfpetselected,
+                  ui.pan_SelfWinResult_pan_SelfRank_lab_SelfpetAtTip,
                   ui.pan_SelfWinResult_pan_SelfRank_lab_SelfpetAtScore,
                   {ui.pan_SelfWinResult_pan_SelfRank_picc_bonus, ui.pan_SelfWinResult_pan_SelfRank_lab_add,
-                   ui.pan_SelfWinResult_pan_SelfRank_lab_addnum, ui.pan_SelfWinResult_pan_SelfRank_lab_addwin,
-                   ui.pan_SelfWinResult_pan_SelfRank_lab_winnum, ui.pan_SelfWinResult_pan_SelfRank_lab_adddia,
-                   ui.pan_SelfWinResult_pan_SelfRank_lab_adddianum, ui.pan_SelfWinResult_pan_SelfRank_lab_getscore}},
+                   ui.pan_SelfWinResult_pan_SelfRank_lab_addnum, ui.pan_SelfWinResult_pan_SelfRank_pic_WinCup,
+                   ui.pan_SelfWinResult_pan_SelfRank_lab_addwin, ui.pan_SelfWinResult_pan_SelfRank_lab_winnum,
+                   ui.pan_SelfWinResult_pan_SelfRank_lab_adddia, ui.pan_SelfWinResult_pan_SelfRank_lab_adddianum,
+                   ui.pan_SelfWinResult_pan_SelfRank_lab_ScoreTip, ui.pan_SelfWinResult_pan_SelfRank_lab_getscore}},
                  {ui.pan_SelfWinResult_pan_OtherRank,
                   ui.pan_SelfWinResult_pan_OtherRank_picc_bordercover,
                   ui.pan_SelfWinResult_pan_OtherRank_pan_Avatar_pic_User,
@@ -293,11 +313,13 @@ void PVPScoreAccountsImpl::BindCards() {
                   ui.pan_SelfWinResult_pan_OtherRank_lab_Numwin,
                   ui.pan_SelfWinResult_pan_OtherRank_lab_OtherScore,
                   ui.pan_SelfWinResult_pan_OtherRank_pic_Otherpetselected,
+                  ui.pan_SelfWinResult_pan_OtherRank_lab_OtherpetAtTip,
                   ui.pan_SelfWinResult_pan_OtherRank_lab_OtherpetAtScore,
                   {ui.pan_SelfWinResult_pan_OtherRank_picc_bonus, ui.pan_SelfWinResult_pan_OtherRank_lab_add,
-                   ui.pan_SelfWinResult_pan_OtherRank_lab_addnum, ui.pan_SelfWinResult_pan_OtherRank_lab_addwin,
-                   ui.pan_SelfWinResult_pan_OtherRank_lab_winnum, ui.pan_SelfWinResult_pan_OtherRank_lab_adddia,
-                   ui.pan_SelfWinResult_pan_OtherRank_lab_adddianum, ui.pan_SelfWinResult_pan_OtherRank_lab_getscore}},
+                   ui.pan_SelfWinResult_pan_OtherRank_lab_addnum, ui.pan_SelfWinResult_pan_OtherRank_pic_WinCup,
+                   ui.pan_SelfWinResult_pan_OtherRank_lab_addwin, ui.pan_SelfWinResult_pan_OtherRank_lab_winnum,
+                   ui.pan_SelfWinResult_pan_OtherRank_lab_adddia, ui.pan_SelfWinResult_pan_OtherRank_lab_adddianum,
+                   ui.pan_SelfWinResult_pan_OtherRank_lab_ScoreTip, ui.pan_SelfWinResult_pan_OtherRank_lab_getscore}},
                  {},
                  {ui.pan_SelfWinResult_pan_more_lab_addwin1, ui.pan_SelfWinResult_pan_more_lab_winnum1,
                   ui.pan_SelfWinResult_pan_more_lab_addwin2, ui.pan_SelfWinResult_pan_more_lab_winnum2}};
@@ -311,11 +333,13 @@ void PVPScoreAccountsImpl::BindCards() {
          ui.pan_SelfLoseResult_pan_SelfRank_lab_Numwin,
          ui.pan_SelfLoseResult_pan_SelfRank_lab_SelfScore,
          ui.pan_SelfLoseResult_pan_SelfRank_pic_Selfpetselected,
+         ui.pan_SelfLoseResult_pan_SelfRank_lab_SelfpetAtTip,
          ui.pan_SelfLoseResult_pan_SelfRank_lab_SelfpetAtScore,
          {ui.pan_SelfLoseResult_pan_SelfRank_picc_bonus, ui.pan_SelfLoseResult_pan_SelfRank_lab_add,
-          ui.pan_SelfLoseResult_pan_SelfRank_lab_addnum, ui.pan_SelfLoseResult_pan_SelfRank_lab_addwin,
-          ui.pan_SelfLoseResult_pan_SelfRank_lab_winnum, ui.pan_SelfLoseResult_pan_SelfRank_lab_adddia,
-          ui.pan_SelfLoseResult_pan_SelfRank_lab_adddianum, ui.pan_SelfLoseResult_pan_SelfRank_lab_getscore}},
+          ui.pan_SelfLoseResult_pan_SelfRank_lab_addnum, ui.pan_SelfLoseResult_pan_SelfRank_pic_WinCup,
+          ui.pan_SelfLoseResult_pan_SelfRank_lab_addwin, ui.pan_SelfLoseResult_pan_SelfRank_lab_winnum,
+          ui.pan_SelfLoseResult_pan_SelfRank_lab_adddia, ui.pan_SelfLoseResult_pan_SelfRank_lab_adddianum,
+          ui.pan_SelfLoseResult_pan_SelfRank_lab_ScoreTip, ui.pan_SelfLoseResult_pan_SelfRank_lab_getscore}},
         {ui.pan_SelfLoseResult_pan_OtherRank,
          ui.pan_SelfLoseResult_pan_OtherRank_picc_bordercover,
          ui.pan_SelfLoseResult_pan_OtherRank_pan_Avatar_pic_User,
@@ -324,11 +348,13 @@ void PVPScoreAccountsImpl::BindCards() {
          ui.pan_SelfLoseResult_pan_OtherRank_lab_Numwin,
          ui.pan_SelfLoseResult_pan_OtherRank_lab_OtherScore,
          ui.pan_SelfLoseResult_pan_OtherRank_pic_Otherpetselected,
+         ui.pan_SelfLoseResult_pan_OtherRank_lab_OtherpetAtTip,
          ui.pan_SelfLoseResult_pan_OtherRank_lab_OtherpetAtScore,
          {ui.pan_SelfLoseResult_pan_OtherRank_picc_bonus, ui.pan_SelfLoseResult_pan_OtherRank_lab_add,
-          ui.pan_SelfLoseResult_pan_OtherRank_lab_addnum, ui.pan_SelfLoseResult_pan_OtherRank_lab_addwin,
-          ui.pan_SelfLoseResult_pan_OtherRank_lab_winnum, ui.pan_SelfLoseResult_pan_OtherRank_lab_adddia,
-          ui.pan_SelfLoseResult_pan_OtherRank_lab_adddianum, ui.pan_SelfLoseResult_pan_OtherRank_lab_getscore}},
+          ui.pan_SelfLoseResult_pan_OtherRank_lab_addnum, ui.pan_SelfLoseResult_pan_OtherRank_pic_WinCup,
+          ui.pan_SelfLoseResult_pan_OtherRank_lab_addwin, ui.pan_SelfLoseResult_pan_OtherRank_lab_winnum,
+          ui.pan_SelfLoseResult_pan_OtherRank_lab_adddia, ui.pan_SelfLoseResult_pan_OtherRank_lab_adddianum,
+          ui.pan_SelfLoseResult_pan_OtherRank_lab_ScoreTip, ui.pan_SelfLoseResult_pan_OtherRank_lab_getscore}},
         {},
         {ui.pan_SelfLoseResult_pan_more_lab_addwin1, ui.pan_SelfLoseResult_pan_more_lab_winnum1,
          ui.pan_SelfLoseResult_pan_more_lab_addwin2, ui.pan_SelfLoseResult_pan_more_lab_winnum2}};
@@ -342,11 +368,13 @@ void PVPScoreAccountsImpl::BindCards() {
          ui.pan_MatchBegin_pan_SelfRank_lab_Numwin,
          ui.pan_MatchBegin_pan_SelfRank_lab_SelfScore,
          ui.pan_MatchBegin_pan_SelfRank_pic_Selfpetselected,
+         ui.pan_MatchBegin_pan_SelfRank_lab_SelfpetAtTip,
          ui.pan_MatchBegin_pan_SelfRank_lab_SelfpetAtScore,
          {ui.pan_MatchBegin_pan_SelfRank_picc_bonus, ui.pan_MatchBegin_pan_SelfRank_lab_add,
-          ui.pan_MatchBegin_pan_SelfRank_lab_addnum, ui.pan_MatchBegin_pan_SelfRank_lab_addwin,
-          ui.pan_MatchBegin_pan_SelfRank_lab_winnum, ui.pan_MatchBegin_pan_SelfRank_lab_adddia,
-          ui.pan_MatchBegin_pan_SelfRank_lab_adddianum, ui.pan_MatchBegin_pan_SelfRank_lab_getscore}},
+          ui.pan_MatchBegin_pan_SelfRank_lab_addnum, ui.pan_MatchBegin_pan_SelfRank_pic_WinCup,
+          ui.pan_MatchBegin_pan_SelfRank_lab_addwin, ui.pan_MatchBegin_pan_SelfRank_lab_winnum,
+          ui.pan_MatchBegin_pan_SelfRank_lab_adddia, ui.pan_MatchBegin_pan_SelfRank_lab_adddianum,
+          ui.pan_MatchBegin_pan_SelfRank_lab_ScoreTip, ui.pan_MatchBegin_pan_SelfRank_lab_getscore}},
         {ui.pan_MatchBegin_pan_OtherRank,
          ui.pan_MatchBegin_pan_OtherRank_picc_bordercover,
          ui.pan_MatchBegin_pan_OtherRank_pan_Avatar_pic_User,
@@ -355,15 +383,18 @@ void PVPScoreAccountsImpl::BindCards() {
          ui.pan_MatchBegin_pan_OtherRank_lab_Numwin,
          ui.pan_MatchBegin_pan_OtherRank_lab_OtherScore,
          ui.pan_MatchBegin_pan_OtherRank_pic_Otherpetselected,
+         ui.pan_MatchBegin_pan_OtherRank_lab_OtherpetAtTip,
          ui.pan_MatchBegin_pan_OtherRank_lab_OtherpetAtScore,
          {ui.pan_MatchBegin_pan_OtherRank_picc_bonus, ui.pan_MatchBegin_pan_OtherRank_lab_add,
-          ui.pan_MatchBegin_pan_OtherRank_lab_addnum, ui.pan_MatchBegin_pan_OtherRank_lab_addwin,
-          ui.pan_MatchBegin_pan_OtherRank_lab_winnum, ui.pan_MatchBegin_pan_OtherRank_lab_adddia,
-          ui.pan_MatchBegin_pan_OtherRank_lab_adddianum, ui.pan_MatchBegin_pan_OtherRank_lab_getscore}},
+          ui.pan_MatchBegin_pan_OtherRank_lab_addnum, ui.pan_MatchBegin_pan_OtherRank_pic_WinCup,
+          ui.pan_MatchBegin_pan_OtherRank_lab_addwin, ui.pan_MatchBegin_pan_OtherRank_lab_winnum,
+          ui.pan_MatchBegin_pan_OtherRank_lab_adddia, ui.pan_MatchBegin_pan_OtherRank_lab_adddianum,
+          ui.pan_MatchBegin_pan_OtherRank_lab_ScoreTip, ui.pan_MatchBegin_pan_OtherRank_lab_getscore}},
         {ui.pan_MatchBegin_pan_bonus_pan_contend_picc_bonus, ui.pan_MatchBegin_pan_bonus_pan_contend_lab_add,
-         ui.pan_MatchBegin_pan_bonus_pan_contend_lab_addnum, ui.pan_MatchBegin_pan_bonus_pan_contend_lab_addwin,
-         ui.pan_MatchBegin_pan_bonus_pan_contend_lab_winnum, ui.pan_MatchBegin_pan_bonus_pan_contend_lab_adddia,
-         ui.pan_MatchBegin_pan_bonus_pan_contend_lab_adddianum, ui.pan_MatchBegin_pan_bonus_pan_contend_lab_getscore},
+         ui.pan_MatchBegin_pan_bonus_pan_contend_lab_addnum, ui.pan_MatchBegin_pan_bonus_pan_contend_pic_WinCup,
+         ui.pan_MatchBegin_pan_bonus_pan_contend_lab_addwin, ui.pan_MatchBegin_pan_bonus_pan_contend_lab_winnum,
+         ui.pan_MatchBegin_pan_bonus_pan_contend_lab_adddia, ui.pan_MatchBegin_pan_bonus_pan_contend_lab_adddianum,
+         ui.pan_MatchBegin_pan_bonus_pan_contend_lab_ScoreTip, ui.pan_MatchBegin_pan_bonus_pan_contend_lab_getscore},
         {}};
 }
 
@@ -423,6 +454,8 @@ void PVPScoreAccountsImpl::RefreshBonusResult(bool withMoney, const BonusRows& r
     PvpLabelText(rows.lab_adddia, diamondsNegative != 0 ? "-" : "+");
     PvpLabelText(rows.lab_adddianum, std::to_string(diamonds));
     PvpLabelText(rows.lab_getscore, std::to_string(score != 0 ? score : fallbackScore));
+    ShowControlIf(rows.pic_WinCup, true, true);
+    ShowControlIf(rows.lab_ScoreTip, true, true);
 }
 
 void PVPScoreAccountsImpl::RefreshChallengeBonueGetMore(const MoreRows& more, int negative) {

@@ -5,6 +5,7 @@
 
 #include "ChallengeSystem.h"
 #include "ControlLookup.h"
+#include "IconId.h"
 #include "MainWindowComp.h"
 #include "MatchSystem.h"
 #include "PVPScoreAccountsImpl.h"
@@ -69,6 +70,11 @@ protected:
         auto* label = VeyGame::FindControl<ZoGUILabel>(panel, name);
         return label != nullptr ? label->GetTextA() : std::string("<none>");
     }
+    template <typename T>
+    static T* ControlUnder(const char* screen, const char* row, const char* name) {
+        return VeyGame::FindControl<T>(
+            VeyGame::FindControl<ZoGUIPanel>(VeyGame::FindControl<ZoGUIPanel>(Page(), screen), row), name);
+    }
 
     std::int32_t mLandLordCheck = 0;
 };
@@ -119,10 +125,22 @@ TEST_F(PvpMatchPage, EachMatchPanelShowsWhatTheStakeBringsEachSide) {
         EXPECT_EQ(c.adddia, LabelUnder(c.screen, c.row, "lab_adddia"));
         EXPECT_EQ(c.adddianum, LabelUnder(c.screen, c.row, "lab_adddianum"));
         EXPECT_EQ(c.score, LabelUnder(c.screen, c.row, "lab_getscore"));
+        // The cups after their cup, the score after its caption.
+        auto* cup = ControlUnder<ZoGUIPicture>(c.screen, c.row, "pic_WinCup");
+        EXPECT_TRUE(cup->mVisible);
+        // (The stake's panel pops up, the cards slide in at their size.)
+        if (std::string(c.row) != "pan_contend") EXPECT_TRUE(PageTest::ShowsIcon(cup, VeyGame::kIconWinsCup));
+        auto* scoreTip = ControlUnder<ZoGUILabel>(c.screen, c.row, "lab_ScoreTip");
+        EXPECT_TRUE(scoreTip->mVisible);
+        EXPECT_EQ("Score", scoreTip->GetTextA());
     }
     // The live rival's card: his name from the match, no wins for one who is no friend.
     EXPECT_EQ("Mira", LabelUnder("pan_SelfLoseResult", "pan_OtherRank", "lab_OtherName"));
     EXPECT_EQ("0", LabelUnder("pan_SelfLoseResult", "pan_OtherRank", "lab_Numwin"));
+    // A match knows both pets' attack: each after its caption.
+    EXPECT_TRUE(ControlUnder<ZoGUILabel>("pan_SelfLoseResult", "pan_SelfRank", "lab_SelfpetAtTip")->mVisible);
+    EXPECT_TRUE(ControlUnder<ZoGUILabel>("pan_SelfLoseResult", "pan_OtherRank", "lab_OtherpetAtTip")->mVisible);
+    EXPECT_NE("", LabelUnder("pan_SelfLoseResult", "pan_OtherRank", "lab_OtherpetAtScore"));
 
     // An idle match fills nothing.
     ChooseMatch(kMatchGold);

@@ -204,7 +204,24 @@ TEST_F(PvpResultPage, AChallengeBeginShowsBothCardsAndItsBannerStartsTheRound) {
     EXPECT_EQ(Text(530313), LabelIn(begin, "lab_SelfName")) << "a guest's own name";
     EXPECT_EQ(Text(530314), LabelIn(begin, "lab_OtherName")) << "a guest sees no rival's name";
     EXPECT_EQ("", LabelIn(begin, "lab_OtherScore")) << "no rival's score before the round";
+    // The stake's rows, filled, show the cup and the score's caption; the cards' own rows, which the
+    // begin screen leaves empty, show neither, and a challenge knows no pet attack.
+    auto* contend = VeyGame::FindControl<ZoGUIPanel>(begin, "pan_contend");
+    EXPECT_TRUE(ShownIn(contend, "pic_WinCup"));
+    EXPECT_TRUE(ShownIn(contend, "lab_ScoreTip"));
+    for (const char* card : {"pan_SelfRank", "pan_OtherRank"}) {
+        SCOPED_TRACE(card);
+        auto* rows = VeyGame::FindControl<ZoGUIPanel>(begin, card);
+        EXPECT_FALSE(ShownIn(rows, "pic_WinCup"));
+        EXPECT_FALSE(ShownIn(rows, "lab_ScoreTip"));
+        EXPECT_EQ("", LabelIn(rows, "lab_winnum"));
+    }
+    EXPECT_FALSE(ShownIn(begin, "lab_SelfpetAtTip"));
+    EXPECT_EQ("", LabelIn(begin, "lab_SelfpetAtScore")) << "no -1 for an attack not known";
     Frames(5);
+    auto* stakeCup = VeyGame::FindControl<ZoGUIControl>(contend, "pic_WinCup");
+    EXPECT_TRUE(FramesUntil([&] { return bool(PageTest::ShowsIcon(stakeCup, VeyGame::kIconWinsCup)); }, 60))
+        << PageTest::ShowsIcon(stakeCup, VeyGame::kIconWinsCup).message() << ", once the panel has popped up";
     ASSERT_TRUE(Snapshot("pvp_result_begin"));
     ASSERT_TRUE(FramesUntil([this] { return RoundRules() != nullptr; }, 200))
         << "the banner's end starts the round the lobby prepared";
@@ -427,6 +444,12 @@ TEST_F(PvpResultPage, AChallengeTheRivalLostShowsBothScoresGroupedAndTheRewardOf
     EXPECT_EQ("+", LabelIn(self, "lab_addwin"));
     EXPECT_EQ("12", LabelIn(self, "lab_winnum"));
     EXPECT_EQ("-", LabelIn(other, "lab_addwin")) << "the loser gives the cups";
+    for (ZoGUIPanel* card : {self, other}) {
+        SCOPED_TRACE(card->mName);
+        EXPECT_TRUE(ShownIn(card, "pic_WinCup")) << "the cups after their cup";
+        EXPECT_TRUE(PageTest::ShowsIcon(VeyGame::FindControl<ZoGUIControl>(card, "pic_WinCup"), VeyGame::kIconWinsCup));
+        EXPECT_TRUE(ShownIn(card, "lab_ScoreTip"));
+    }
     EXPECT_EQ(1234567, Page()->mMyScore);
     ASSERT_TRUE(FramesUntil([this] { return Shown("pic_BlackCov"); }, 120));
     ASSERT_TRUE(Press("pic_BlackCov"));
