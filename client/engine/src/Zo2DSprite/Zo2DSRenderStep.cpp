@@ -78,13 +78,10 @@ const char* const kPixelShaders[] = {DefaultPS_Tex, DefaultPS_Modulate, DefaultP
 
 // A texture drawn plain (program 0: the texel alone) gives the same pixels modulated (program 1) by
 // opaque white vertex colours, which program 0 ignores. Such elements take program 1 with their
-// colours staged white and share its packs: a frame then needs one program fewer, with the driver's
-// memory it holds (about a megabyte) and its set of the rasteriser's variants, each of which a cold
-// start compiles.
+// colours staged white and share its packs, so that plain and tinted quads of a sheet are one draw;
+// a pack whose colours all came out opaque white is drawn by program 0, whose pixels cost the
+// rasteriser less than modulated ones.
 uint32_t ModulatedOf(uint32_t texEnv) { return texEnv == 0 ? 1 : texEnv; }
-
-// Whether the batch draws with the program of texEnv (ModulatedOf leaves it its own).
-bool DrawsWith(uint32_t texEnv) { return ModulatedOf(texEnv) == texEnv; }
 
 }  // namespace
 
@@ -93,7 +90,7 @@ void Zo2DSRenderStep::SetProgramCacheFolder(const std::string& folder) { Program
 size_t Zo2DSRenderStep::StoreProgramsAhead() {
     std::vector<ZoProgramBinaryCache::Texts> pairs;
     for (uint32_t texEnv = 0; texEnv < kProgramCount; ++texEnv) {
-        if (DrawsWith(texEnv)) pairs.emplace_back(DefaultVS, kPixelShaders[texEnv]);
+        pairs.emplace_back(DefaultVS, kPixelShaders[texEnv]);
     }
     return ZoProgramBinaryCache(ProgramCacheFolder()).StoreAhead(pairs);
 }
@@ -118,7 +115,7 @@ ZoShaderProgram* Zo2DSRenderStep::GetProgram(uint32_t texEnv) const {
 ZoShaderProgram* Zo2DSRenderStep::ProgramOfTexts(const char* vertexText, const char* pixelText) const {
     if (!vertexText || !pixelText || std::strcmp(vertexText, DefaultVS) != 0) return nullptr;
     for (uint32_t texEnv = 0; texEnv < kProgramCount; ++texEnv) {
-        if (DrawsWith(texEnv) && std::strcmp(pixelText, kPixelShaders[texEnv]) == 0) return GetProgram(texEnv);
+        if (std::strcmp(pixelText, kPixelShaders[texEnv]) == 0) return GetProgram(texEnv);
     }
     return nullptr;
 }
@@ -623,7 +620,12 @@ void Zo2DSRenderStep::DrawPack(const Pack& pack, bool blended, Frame& frame) {
     if (pack.mElementCount == 0 || pack.mTexEnv >= kProgramCount) {
         return;
     }
-    const uint32_t programIndex = ProgramOfPack(pack);
+    uint32_t programIndex = ProgramOfPack(pack);
+    // A modulating pack whose colours are all opaque white draws the same pixels plain, which
+    // costs the rasteriser less a pixel.
+    if (programIndex == 1 && AllOpaqueWhite(pack)) {
+        programIndex = 0;
+    }
     ZoShaderProgram* program = GetProgram(programIndex);
     if (!program) {
         return;
@@ -760,6 +762,17 @@ bool Zo2DSRenderStep::TexelPerPixel(const Pack& pack, const ZoTexture& texture, 
             const bool columnOf0 = near(px[i], px[0]) && near(tx[i], tx[0]) && near(py[i], py[1]) && near(ty[i], ty[1]);
             const bool columnOf1 = near(px[i], px[1]) && near(tx[i], tx[1]) && near(py[i], py[0]) && near(ty[i], ty[0]);
             if (!columnOf0 && !columnOf1) return false;
+        }
+    }
+    return true;
+}
+
+bool Zo2DSRenderStep::AllOpaqueWhite(const Pack& pack) const {
+    const uint32_t perElement = VerticesOf(pack.mKind);
+    for (uint32_t e = 0; e < pack.mElementCount; ++e) {
+        const Vertex* v = &mStaging[pack.mElements[e]];
+        for (uint32_t i = 0; i < perElement; ++i) {
+            if ((v[i].r & v[i].g & v[i].b & v[i].a) != 0xFF) return false;
         }
     }
     return true;

@@ -237,6 +237,8 @@ private:
     // pixel (mirrored or not, never turned): each pixel's centre then falls on a texel's centre,
     // where nearest and linear filtering read the same texel.
     bool TexelPerPixel(const Pack& pack, const ZoTexture& texture, const Frame& frame) const;
+    // Whether the colours of every vertex of the pack are opaque white.
+    bool AllOpaqueWhite(const Pack& pack) const;
     // Whether every pixel the pack draws is opaque: texels without alpha (or none sampled) and
     // opaque vertex colours where the program multiplies by them.
     bool DrawsOpaque(const Pack& pack, uint32_t programIndex, const ZoTexture& texture) const;

@@ -572,7 +572,8 @@ TEST_F(Zo2DSRenderStepTest, AFrameDrawnInQueueOrderLeavesTheDepthBufferAlone) {
 }
 
 // A texture drawn plain is drawn by the modulating program under opaque white, whose pixels are the
-// same whatever colours the element came with: plain and modulated elements of a sheet share a pack.
+// same whatever colours the element came with: plain and modulated elements of a sheet share a pack,
+// which the plain program draws when its colours are all opaque white.
 TEST_F(Zo2DSRenderStepTest, PlainTexturesShareTheModulatingPackWithTheSamePixels) {
     const uint32_t index = Zo2DSTextureCache::sInstance->GetCommonTextureID(2, 2, ZoPixelFormat::RGBA8888);
     ZoCommonTexture* texture = static_cast<ZoCommonTexture*>(Zo2DSTextureCache::sInstance->GetTexture(index));
@@ -606,12 +607,25 @@ TEST_F(Zo2DSRenderStepTest, PlainTexturesShareTheModulatingPackWithTheSamePixels
         EXPECT_EQ((ZoTestPixel{200, 100, 50, 255}), mGL.ReadPixel2D(8, 24)) << "modulated by white";
         EXPECT_EQ((ZoTestPixel{200, 100, 50, 255}), mGL.ReadPixel2D(24, 24))
             << "plain under a faint tint: the texel alone";
+        GLint used = 0;
+        glGetIntegerv(GL_CURRENT_PROGRAM, &used);
+        EXPECT_EQ(GLint(mStep->GetProgram(1)->GetGLName()), used) << "a tinted pack is modulated";
+
+        // A pack whose colours are all opaque white is drawn plain, with the same pixels.
+        ClearView();
+        add(white, 0);
+        add(whiteToo, 1);
+        mStep->RenderImmediate();
+        glGetIntegerv(GL_CURRENT_PROGRAM, &used);
+        EXPECT_EQ(GLint(mStep->GetProgram(0)->GetGLName()), used) << "blended " << blended;
+        EXPECT_EQ((ZoTestPixel{200, 100, 50, 255}), mGL.ReadPixel2D(8, 8));
+        EXPECT_EQ((ZoTestPixel{200, 100, 50, 255}), mGL.ReadPixel2D(8, 24));
     }
     EXPECT_EQ(0u, ZoTestGLContext::TakeGLError());
 }
 
-// The batch hands out its own program for the texts of one it draws with; the plain texture's
-// texts are not among them (it draws them modulated), nor are other vertex texts.
+// The batch hands out its own program for the texts of one it draws with, never for other vertex
+// texts.
 TEST_F(Zo2DSRenderStepTest, ProgramOfTextsIsTheBatchsOwnForItsTextsOnly) {
     struct Row {
         const char* vertex;
@@ -622,7 +636,7 @@ TEST_F(Zo2DSRenderStepTest, ProgramOfTextsIsTheBatchsOwnForItsTextsOnly) {
                         {DefaultVS, DefaultPS_Add, 2},
                         {DefaultVS, DefaultPS_Color, 3},
                         {DefaultVS, DefaultPS_Vtx, 4},
-                        {DefaultVS, DefaultPS_Tex, -1},
+                        {DefaultVS, DefaultPS_Tex, 0},
                         {DefaultPS_Modulate, DefaultPS_Modulate, -1},
                         {DefaultVS, nullptr, -1}};
     for (const Row& row : rows) {
