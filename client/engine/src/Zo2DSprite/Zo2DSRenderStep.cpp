@@ -17,6 +17,7 @@
 #include "ZoElementSet.h"
 #include "ZoGLStateCache.h"
 #include "ZoMBuffer.h"
+#include "ZoPixelFormat.h"
 #include "ZoProgramBinaryCache.h"
 #include "ZoPropertyA.h"
 #include "ZoPropertyT.h"
@@ -77,13 +78,10 @@ const char* const kPixelShaders[] = {DefaultPS_Tex, DefaultPS_Modulate, DefaultP
 
 // A texture drawn plain (program 0: the texel alone) gives the same pixels modulated (program 1) by
 // opaque white vertex colours, which program 0 ignores. Such elements take program 1 with their
-// colours staged white and share its packs: a frame then needs one program fewer, with the driver's
-// memory it holds (about a megabyte) and its set of the rasteriser's variants, each of which a cold
-// start compiles.
+// colours staged white and share its packs, so that plain and tinted quads of a sheet are one draw;
+// a pack whose colours all came out opaque white is drawn by program 0, whose pixels cost the
+// rasteriser less than modulated ones.
 uint32_t ModulatedOf(uint32_t texEnv) { return texEnv == 0 ? 1 : texEnv; }
-
-// Whether the batch draws with the program of texEnv (ModulatedOf leaves it its own).
-bool DrawsWith(uint32_t texEnv) { return ModulatedOf(texEnv) == texEnv; }
 
 }  // namespace
 
@@ -92,7 +90,7 @@ void Zo2DSRenderStep::SetProgramCacheFolder(const std::string& folder) { Program
 size_t Zo2DSRenderStep::StoreProgramsAhead() {
     std::vector<ZoProgramBinaryCache::Texts> pairs;
     for (uint32_t texEnv = 0; texEnv < kProgramCount; ++texEnv) {
-        if (DrawsWith(texEnv)) pairs.emplace_back(DefaultVS, kPixelShaders[texEnv]);
+        pairs.emplace_back(DefaultVS, kPixelShaders[texEnv]);
     }
     return ZoProgramBinaryCache(ProgramCacheFolder()).StoreAhead(pairs);
 }
@@ -117,7 +115,7 @@ ZoShaderProgram* Zo2DSRenderStep::GetProgram(uint32_t texEnv) const {
 ZoShaderProgram* Zo2DSRenderStep::ProgramOfTexts(const char* vertexText, const char* pixelText) const {
     if (!vertexText || !pixelText || std::strcmp(vertexText, DefaultVS) != 0) return nullptr;
     for (uint32_t texEnv = 0; texEnv < kProgramCount; ++texEnv) {
-        if (DrawsWith(texEnv) && std::strcmp(pixelText, kPixelShaders[texEnv]) == 0) return GetProgram(texEnv);
+        if (std::strcmp(pixelText, kPixelShaders[texEnv]) == 0) return GetProgram(texEnv);
     }
     return nullptr;
 }
@@ -299,6 +297,15 @@ void LineSettings(uint32_t& texture, uint32_t& texEnv, uint32_t& filter) {
 // (BlankTexture), which is 1. Drawing them with program 3 spares the GL a program and its variants.
 uint32_t ProgramOfPack(const Zo2DSRenderStep::Pack& pack) {
     return pack.mTexEnv == 4 && pack.mTexture == Zo2DSRenderStep::kNoTexture ? 3 : pack.mTexEnv;
+}
+
+// Whether blending by these modes (the numbers of the render properties) gives the source pixel
+// itself where the source is opaque: a source factor of one and a destination factor of zero at
+// alpha 1.
+bool OpaqueBlend(uint32_t srcMode, uint32_t dstMode) {
+    const uint32_t src = ZoPropertyA::SrcFactor(srcMode);
+    const uint32_t dst = ZoPropertyA::DstFactor(dstMode);
+    return (src == GL_SRC_ALPHA || src == GL_ONE) && (dst == GL_ONE_MINUS_SRC_ALPHA || dst == GL_ZERO);
 }
 
 }  // namespace
@@ -613,7 +620,12 @@ void Zo2DSRenderStep::DrawPack(const Pack& pack, bool blended, Frame& frame) {
     if (pack.mElementCount == 0 || pack.mTexEnv >= kProgramCount) {
         return;
     }
-    const uint32_t programIndex = ProgramOfPack(pack);
+    uint32_t programIndex = ProgramOfPack(pack);
+    // A modulating pack whose colours are all opaque white draws the same pixels plain, which
+    // costs the rasteriser less a pixel.
+    if (programIndex == 1 && AllOpaqueWhite(pack)) {
+        programIndex = 0;
+    }
     ZoShaderProgram* program = GetProgram(programIndex);
     if (!program) {
         return;
@@ -643,7 +655,16 @@ void Zo2DSRenderStep::DrawPack(const Pack& pack, bool blended, Frame& frame) {
         texture = BlankTexture();
     }
     mesh->SetBaseTexture(texture);
-    mesh->SetFilter(pack.mFilter);
+    // Nearest filtering and no blending cost the rasteriser far less a pixel; they are taken where
+    // they give the same pixels.
+    uint32_t filter = pack.mFilter;
+    if (filter == 1 && (texture == mBlankTexture || (pack.mKind == QUAD && TexelPerPixel(pack, *texture, frame)))) {
+        filter = 0;
+    }
+    if (blended && OpaqueBlend(pack.mSrcBlend, pack.mDstBlend) && DrawsOpaque(pack, programIndex, *texture)) {
+        blended = false;
+    }
+    mesh->SetFilter(filter);
     mesh->SetAlphaBlend(blended);
     if (blended) {
         mesh->SetSrcABM(pack.mSrcBlend);
@@ -693,6 +714,89 @@ void Zo2DSRenderStep::DrawPack(const Pack& pack, bool blended, Frame& frame) {
     indices->DoBind();
     const GLsizei count = pack.mKind == QUAD ? GLsizei(pack.mElementCount) * 6 : GLsizei(pack.mVertexCount);
     glDrawElements(pack.mKind == LINE ? GL_LINES : GL_TRIANGLES, count, GL_UNSIGNED_SHORT, indices->DrawPointer(0));
+}
+
+namespace {
+
+bool OnWholePixel(float value) { return std::fabs(value - std::nearbyint(value)) <= 1e-3f; }
+
+}  // namespace
+
+bool Zo2DSRenderStep::TexelPerPixel(const Pack& pack, const ZoTexture& texture, const Frame& frame) const {
+    const float textureW = float(texture.GetWidth());
+    const float textureH = float(texture.GetHeight());
+    if (pack.mKind != QUAD || textureW <= 0.0f || textureH <= 0.0f || frame.viewport[2] <= 0 ||
+        frame.viewport[3] <= 0) {
+        return false;
+    }
+    const float* m = frame.quadMVP;
+    const float halfW = 0.5f * float(frame.viewport[2]);
+    const float halfH = 0.5f * float(frame.viewport[3]);
+    for (uint32_t e = 0; e < pack.mElementCount; ++e) {
+        const Vertex* v = &mStaging[pack.mElements[e]];
+        // Each corner in pixels and in texels (column-major matrix, as GL takes it).
+        float px[4], py[4], tx[4], ty[4];
+        for (int i = 0; i < 4; ++i) {
+            const float w = m[3] * v[i].x + m[7] * v[i].y + m[11] * v[i].z + m[15];
+            if (!(std::fabs(w) > 1e-6f)) return false;
+            px[i] =
+                float(frame.viewport[0]) + ((m[0] * v[i].x + m[4] * v[i].y + m[8] * v[i].z + m[12]) / w + 1.0f) * halfW;
+            py[i] =
+                float(frame.viewport[1]) + ((m[1] * v[i].x + m[5] * v[i].y + m[9] * v[i].z + m[13]) / w + 1.0f) * halfH;
+            tx[i] = v[i].u * textureW;
+            ty[i] = v[i].v * textureH;
+            if (!OnWholePixel(px[i]) || !OnWholePixel(py[i]) || !OnWholePixel(tx[i]) || !OnWholePixel(ty[i])) {
+                return false;
+            }
+        }
+        // Corners 0 and 1 are opposite: as many texels across and down as pixels.
+        const float across = std::fabs(px[1] - px[0]);
+        const float down = std::fabs(py[1] - py[0]);
+        if (across < 0.5f || down < 0.5f || std::fabs(std::fabs(tx[1] - tx[0]) - across) > 1e-3f ||
+            std::fabs(std::fabs(ty[1] - ty[0]) - down) > 1e-3f) {
+            return false;
+        }
+        // Corners 2 and 3 each take the column of one and the row of the other, with their texels.
+        auto near = [](float a, float b) { return std::fabs(a - b) <= 1e-3f; };
+        for (int i = 2; i < 4; ++i) {
+            const bool columnOf0 = near(px[i], px[0]) && near(tx[i], tx[0]) && near(py[i], py[1]) && near(ty[i], ty[1]);
+            const bool columnOf1 = near(px[i], px[1]) && near(tx[i], tx[1]) && near(py[i], py[0]) && near(ty[i], ty[0]);
+            if (!columnOf0 && !columnOf1) return false;
+        }
+    }
+    return true;
+}
+
+bool Zo2DSRenderStep::AllOpaqueWhite(const Pack& pack) const {
+    const uint32_t perElement = VerticesOf(pack.mKind);
+    for (uint32_t e = 0; e < pack.mElementCount; ++e) {
+        const Vertex* v = &mStaging[pack.mElements[e]];
+        for (uint32_t i = 0; i < perElement; ++i) {
+            if ((v[i].r & v[i].g & v[i].b & v[i].a) != 0xFF) return false;
+        }
+    }
+    return true;
+}
+
+bool Zo2DSRenderStep::DrawsOpaque(const Pack& pack, uint32_t programIndex, const ZoTexture& texture) const {
+    // Program 4 samples nothing; the others take the texel's alpha.
+    if (programIndex != 4 && &texture != mBlankTexture) {
+        const uint32_t format = texture.GetFormat();
+        const bool opaqueTexels = format == ZoPixelFormat::L8 || format == ZoPixelFormat::RGB565 ||
+                                  format == ZoPixelFormat::RGB888 || format == ZoPixelFormat::PVRTC2_RGB ||
+                                  format == ZoPixelFormat::PVRTC4_RGB;
+        if (!opaqueTexels) return false;
+    }
+    // Program 0 ignores the vertex colours; every other multiplies the alpha by theirs.
+    if (programIndex == 0) return true;
+    const uint32_t perElement = VerticesOf(pack.mKind);
+    for (uint32_t e = 0; e < pack.mElementCount; ++e) {
+        const Vertex* v = &mStaging[pack.mElements[e]];
+        for (uint32_t i = 0; i < perElement; ++i) {
+            if (v[i].a != 0xFF) return false;
+        }
+    }
+    return true;
 }
 
 void Zo2DSRenderStep::CountDrawnArea() {
@@ -756,6 +860,7 @@ void Zo2DSRenderStep::RenderImmediate() {
         const ZoMatrix4x4 list = camera ? view * mListMesh->GetFinalMatrix() : mListMesh->GetFinalMatrix();
         std::copy(quad.m, quad.m + 16, frame.quadMVP);
         std::copy(list.m, list.m + 16, frame.listMVP);
+        glGetIntegerv(GL_VIEWPORT, frame.viewport);
         glDisable(GL_CULL_FACE);
         if (depth) {
             glEnable(GL_DEPTH_TEST);

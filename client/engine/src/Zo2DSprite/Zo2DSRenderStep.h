@@ -230,7 +230,18 @@ private:
         uint32_t quadUploaded = 0;
         uint32_t listUploaded = 0;
         int32_t program = -1;
+        // The GL viewport (x, y, width, height), which maps the matrices' clip space to pixels.
+        int32_t viewport[4] = {0, 0, 0, 0};
     };
+    // Whether every quad of a quad pack lies on whole pixels at its texture's size, one texel a
+    // pixel (mirrored or not, never turned): each pixel's centre then falls on a texel's centre,
+    // where nearest and linear filtering read the same texel.
+    bool TexelPerPixel(const Pack& pack, const ZoTexture& texture, const Frame& frame) const;
+    // Whether the colours of every vertex of the pack are opaque white.
+    bool AllOpaqueWhite(const Pack& pack) const;
+    // Whether every pixel the pack draws is opaque: texels without alpha (or none sampled) and
+    // opaque vertex colours where the program multiplies by them.
+    bool DrawsOpaque(const Pack& pack, uint32_t programIndex, const ZoTexture& texture) const;
     // Looks up the locations of a linked program the first time; nothing before it links.
     void Locate(uint32_t texEnv) const;
     void DrawPack(const Pack& pack, bool blended, Frame& frame);

@@ -77,14 +77,13 @@ TEST_F(LaunchedShell, StartsDrawsFramesAndShutsDown) {
 }
 
 TEST_F(LaunchedShell, StoresTheBatchProgramsAtLaunchThroughAScratchContext) {
-    // Every program the 2D batch draws with is stored at launch, not only those the first frames use:
-    // all but the plain texture's, which it draws modulated.
+    // Every program the 2D batch draws with is stored at launch, not only those the first frames use.
     int stored = 0;
     if (DIR* folder = opendir((mDataRoot + "/Library/Caches/Programs").c_str())) {
         while (dirent* entry = readdir(folder)) stored += std::strstr(entry->d_name, ".bin") ? 1 : 0;
         closedir(folder);
     }
-    EXPECT_EQ(int(Zo2DSRenderStep::kProgramCount) - 1, stored);
+    EXPECT_EQ(int(Zo2DSRenderStep::kProgramCount), stored);
 
     // The work runs in a context of its own; the view's is current again afterwards.
     GLContext* context = mDelegate->viewController()->context();

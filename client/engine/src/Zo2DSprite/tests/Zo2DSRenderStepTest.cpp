@@ -572,7 +572,8 @@ TEST_F(Zo2DSRenderStepTest, AFrameDrawnInQueueOrderLeavesTheDepthBufferAlone) {
 }
 
 // A texture drawn plain is drawn by the modulating program under opaque white, whose pixels are the
-// same whatever colours the element came with: plain and modulated elements of a sheet share a pack.
+// same whatever colours the element came with: plain and modulated elements of a sheet share a pack,
+// which the plain program draws when its colours are all opaque white.
 TEST_F(Zo2DSRenderStepTest, PlainTexturesShareTheModulatingPackWithTheSamePixels) {
     const uint32_t index = Zo2DSTextureCache::sInstance->GetCommonTextureID(2, 2, ZoPixelFormat::RGBA8888);
     ZoCommonTexture* texture = static_cast<ZoCommonTexture*>(Zo2DSTextureCache::sInstance->GetTexture(index));
@@ -606,12 +607,25 @@ TEST_F(Zo2DSRenderStepTest, PlainTexturesShareTheModulatingPackWithTheSamePixels
         EXPECT_EQ((ZoTestPixel{200, 100, 50, 255}), mGL.ReadPixel2D(8, 24)) << "modulated by white";
         EXPECT_EQ((ZoTestPixel{200, 100, 50, 255}), mGL.ReadPixel2D(24, 24))
             << "plain under a faint tint: the texel alone";
+        GLint used = 0;
+        glGetIntegerv(GL_CURRENT_PROGRAM, &used);
+        EXPECT_EQ(GLint(mStep->GetProgram(1)->GetGLName()), used) << "a tinted pack is modulated";
+
+        // A pack whose colours are all opaque white is drawn plain, with the same pixels.
+        ClearView();
+        add(white, 0);
+        add(whiteToo, 1);
+        mStep->RenderImmediate();
+        glGetIntegerv(GL_CURRENT_PROGRAM, &used);
+        EXPECT_EQ(GLint(mStep->GetProgram(0)->GetGLName()), used) << "blended " << blended;
+        EXPECT_EQ((ZoTestPixel{200, 100, 50, 255}), mGL.ReadPixel2D(8, 8));
+        EXPECT_EQ((ZoTestPixel{200, 100, 50, 255}), mGL.ReadPixel2D(8, 24));
     }
     EXPECT_EQ(0u, ZoTestGLContext::TakeGLError());
 }
 
-// The batch hands out its own program for the texts of one it draws with; the plain texture's
-// texts are not among them (it draws them modulated), nor are other vertex texts.
+// The batch hands out its own program for the texts of one it draws with, never for other vertex
+// texts.
 TEST_F(Zo2DSRenderStepTest, ProgramOfTextsIsTheBatchsOwnForItsTextsOnly) {
     struct Row {
         const char* vertex;
@@ -622,7 +636,7 @@ TEST_F(Zo2DSRenderStepTest, ProgramOfTextsIsTheBatchsOwnForItsTextsOnly) {
                         {DefaultVS, DefaultPS_Add, 2},
                         {DefaultVS, DefaultPS_Color, 3},
                         {DefaultVS, DefaultPS_Vtx, 4},
-                        {DefaultVS, DefaultPS_Tex, -1},
+                        {DefaultVS, DefaultPS_Tex, 0},
                         {DefaultPS_Modulate, DefaultPS_Modulate, -1},
                         {DefaultVS, nullptr, -1}};
     for (const Row& row : rows) {
@@ -684,4 +698,141 @@ TEST_F(Zo2DSRenderStepTest, EntryTranslationTakesEffectWithTheNextScale) {
     mStep->RenderImmediate();
     EXPECT_EQ(kStepRed, mGL.ReadPixel2D(95, 55));
     EXPECT_EQ(kStepBlack, mGL.ReadPixel2D(44, 24));
+}
+
+namespace {
+
+// The filter GL samples the bound texture with and whether blending is on, as the last pack left them.
+struct DrawState {
+    GLint minFilter;
+    GLint magFilter;
+    bool blend;
+};
+
+DrawState LastDrawState() {
+    DrawState state{0, 0, false};
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &state.minFilter);
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, &state.magFilter);
+    state.blend = glIsEnabled(GL_BLEND) == GL_TRUE;
+    return state;
+}
+
+Zo2DSQuad Turned(Zo2DSQuad quad) {
+    // The texture's corners a quarter turn on: the quad's own stay where they are.
+    std::swap(quad.v[2].u, quad.v[3].u);
+    std::swap(quad.v[2].v, quad.v[3].v);
+    return quad;
+}
+
+}  // namespace
+
+// A quad asking for smooth filtering samples its texture nearest where it stands on whole pixels
+// at the texture's size, one texel a pixel (mirrored too), and smooth anywhere else; the pixels of
+// a texel-per-pixel quad are its texels either way.
+TEST_F(Zo2DSRenderStepTest, AQuadAtItsTexturesSizeOnWholePixelsIsSampledNearest) {
+    const uint32_t index = Zo2DSTextureCache::sInstance->GetCommonTextureID(4, 4, ZoPixelFormat::RGBA8888);
+    ZoCommonTexture* texture = static_cast<ZoCommonTexture*>(Zo2DSTextureCache::sInstance->GetTexture(index));
+    std::vector<uint8_t> texels(4 * 4 * 4);
+    for (int i = 0; i < 16; ++i) {
+        texels[4 * i] = uint8_t(16 * i);
+        texels[4 * i + 1] = uint8_t(255 - 16 * i);
+        texels[4 * i + 2] = uint8_t(i % 2 ? 200 : 30);
+        texels[4 * i + 3] = 255;
+    }
+    texture->Upload(ZoRect(0, 0, 4, 4), texels.data());
+    struct Row {
+        const char* what;
+        Zo2DSQuad quad;
+        GLint filter;
+    };
+    const Row rows[] = {
+        {"its own size on whole pixels", MakeQuad(10, 20, 14, 24, 255, 255, 255, 255), GL_NEAREST},
+        {"mirrored", MakeQuad(14, 20, 10, 24, 255, 255, 255, 255), GL_NEAREST},
+        {"two texels of four", MakeQuad(10, 20, 12, 22, 255, 255, 255, 255, 0.25f, 0.25f, 0.75f, 0.75f), GL_NEAREST},
+        {"twice its size", MakeQuad(10, 20, 18, 28, 255, 255, 255, 255), GL_LINEAR},
+        {"half a pixel off", MakeQuad(10.5f, 20, 14.5f, 24, 255, 255, 255, 255), GL_LINEAR},
+        {"half a texel off", MakeQuad(10, 20, 14, 24, 255, 255, 255, 255, 0.125f, 0, 1.125f, 1), GL_LINEAR},
+        {"turned", Turned(MakeQuad(10, 20, 14, 24, 255, 255, 255, 255)), GL_LINEAR},
+    };
+    for (const bool blended : {false, true}) {
+        for (const Row& row : rows) {
+            ClearView();
+            if (blended) {
+                mStep->AddHARect(row.quad.v, index, 1, 1, 0, 0, 0, 0, 0, 0, false);
+            } else {
+                mStep->AddNARect(row.quad.v, index, 1, 1);
+            }
+            mStep->RenderImmediate();
+            const DrawState state = LastDrawState();
+            EXPECT_EQ(row.filter, state.minFilter) << row.what << (blended ? ", blended" : "");
+            EXPECT_EQ(row.filter, state.magFilter) << row.what << (blended ? ", blended" : "");
+        }
+    }
+    // Asked for nearest, a quad keeps it whatever its size.
+    ClearView();
+    const Zo2DSQuad large = MakeQuad(10, 20, 18, 28, 255, 255, 255, 255);
+    mStep->AddNARect(large.v, index, 1, 0);
+    mStep->RenderImmediate();
+    EXPECT_EQ(GL_NEAREST, LastDrawState().minFilter);
+
+    // One texel a pixel, in the texture's order and mirrored.
+    ClearView();
+    const Zo2DSQuad straight = MakeQuad(10, 20, 14, 24, 255, 255, 255, 255);
+    const Zo2DSQuad mirrored = MakeQuad(24, 20, 20, 24, 255, 255, 255, 255);
+    mStep->AddNARect(straight.v, index, 1, 1);
+    mStep->AddNARect(mirrored.v, index, 1, 1);
+    mStep->RenderImmediate();
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            const uint8_t* t = &texels[4 * (4 * y + x)];
+            const ZoTestPixel texel{t[0], t[1], t[2], 255};
+            EXPECT_EQ(texel, mGL.ReadPixel2D(10 + x, 20 + y)) << x << ", " << y;
+            EXPECT_EQ(texel, mGL.ReadPixel2D(23 - x, 20 + y)) << "mirrored " << x << ", " << y;
+        }
+    }
+    EXPECT_EQ(0u, ZoTestGLContext::TakeGLError());
+}
+
+// A blended quad is drawn without blending where each of its pixels is opaque (texels without
+// alpha or none, opaque vertex colours) and its blending would give the source pixel there; its
+// pixels are the same.
+TEST_F(Zo2DSRenderStepTest, ABlendedQuadWhosePixelsAreOpaqueIsDrawnWithoutBlending) {
+    const uint32_t solid = Zo2DSTextureCache::sInstance->GetCommonTextureID(2, 2, ZoPixelFormat::RGB888);
+    const uint8_t rgb[12] = {200, 100, 50, 200, 100, 50, 200, 100, 50, 200, 100, 50};
+    static_cast<ZoCommonTexture*>(Zo2DSTextureCache::sInstance->GetTexture(solid))->Upload(ZoRect(0, 0, 2, 2), rgb);
+    const uint32_t withAlpha = Zo2DSTextureCache::sInstance->GetCommonTextureID(2, 2, ZoPixelFormat::RGBA8888);
+    const uint8_t rgba[16] = {200, 100, 50, 255, 200, 100, 50, 255, 200, 100, 50, 255, 200, 100, 50, 255};
+    static_cast<ZoCommonTexture*>(Zo2DSTextureCache::sInstance->GetTexture(withAlpha))
+        ->Upload(ZoRect(0, 0, 2, 2), rgba);
+    const Zo2DSQuad opaque = MakeQuad(0, 0, 16, 16, 255, 255, 255, 255);
+    const Zo2DSQuad faint = MakeQuad(0, 0, 16, 16, 255, 255, 255, 128);
+    const Zo2DSQuad red = MakeQuad(0, 0, 16, 16, 255, 0, 0, 255);
+    struct Row {
+        const char* what;
+        const Zo2DSQuad& quad;
+        uint32_t texture;
+        uint32_t texEnv;
+        uint32_t srcBlend;
+        uint32_t dstBlend;
+        bool blend;
+        ZoTestPixel pixel;
+    };
+    const Row rows[] = {
+        {"texels without alpha", opaque, solid, 1, 0, 0, false, {200, 100, 50, 255}},
+        {"drawn plain", faint, solid, 0, 0, 0, false, {200, 100, 50, 255}},
+        {"source one, destination zero", opaque, solid, 1, 1, 2, false, {200, 100, 50, 255}},
+        {"no texture", opaque, Zo2DSRenderStep::kNoTexture, 4, 0, 0, false, {255, 255, 255, 255}},
+        {"a faint vertex colour", faint, solid, 1, 0, 0, true, {228, 50, 25, 191}},
+        {"texels with alpha", opaque, withAlpha, 1, 0, 0, true, {200, 100, 50, 255}},
+        {"added", opaque, solid, 1, 1, 1, true, {255, 100, 50, 255}},
+    };
+    for (const Row& row : rows) {
+        ClearView();
+        mStep->AddNARect(red.v, Zo2DSRenderStep::kNoTexture, 4, 0);
+        mStep->AddHARect(row.quad.v, row.texture, row.texEnv, 1, row.srcBlend, row.dstBlend, 0, 0, 0, 0, false);
+        mStep->RenderImmediate();
+        EXPECT_EQ(row.blend, LastDrawState().blend) << row.what;
+        EXPECT_TRUE(mGL.ReadPixel2D(8, 8).Near(row.pixel, 2)) << row.what;
+    }
+    EXPECT_EQ(0u, ZoTestGLContext::TakeGLError());
 }
