@@ -6,6 +6,8 @@
 //   ("median_ratio") say the same without the frames that other programs on the machine slowed.
 // - BM_TimedRoundGlyphsInPlay: the glyphs the font system rasterises while the round plays after
 //   load, with the score, coins and seconds changing every frame ("glyphs"; the goal is none).
+// - BM_SteadyTimedRoundFrame: a frame of the round in play without flights, and the screens the 2D
+//   batch fills per frame (covers) with its quads and draw calls.
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
@@ -25,9 +27,11 @@
 #include "UserGameVO.h"
 #include "VeyGameAI.h"
 #include "VeyGameUIImp.h"
+#include "Zo2DSRenderStep.h"
 #include "ZoFontImpl.h"
 #include "ZoFontTextureSys.h"
 #include "ZoGUIButton.h"
+#include "ZoRender.h"
 
 namespace {
 
@@ -159,5 +163,33 @@ void BM_TimedRoundGlyphsInPlay(benchmark::State& state) {
     run.Stop();
 }
 BENCHMARK(BM_TimedRoundGlyphsInPlay)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+void BM_SteadyTimedRoundFrame(benchmark::State& state) {
+    TimedRoundRun run;
+    if (!run.StartRound()) {
+        state.SkipWithError("the round could not be started from the lobby");
+        run.Stop();
+        return;
+    }
+    for (int i = 0; i < 4; ++i) run.TimedFrame();
+    Zo2DSRenderStep& step = *Zo2DSRenderStep::sInstance;
+    step.SetAreaCounting(true);
+    step.ResetDrawnArea();
+    std::vector<double> frames;
+    for (auto _ : state) {
+        const double seconds = run.TimedFrame();
+        frames.push_back(seconds);
+        state.SetIterationTime(seconds);
+    }
+    const double n = std::max<double>(static_cast<double>(frames.size()), 1.0);
+    const double screen = double(ZoRender::sInstance->GetResolutionW()) * double(ZoRender::sInstance->GetResolutionH());
+    state.counters["median_ms"] = Median(frames) * 1000.0;
+    state.counters["covers"] = step.GetDrawnArea() / screen / n;
+    state.counters["quads"] = static_cast<double>(step.GetDrawnQuads()) / n;
+    state.counters["draws"] = static_cast<double>(step.GetDrawnPacks()) / n;
+    step.SetAreaCounting(false);
+    run.Stop();
+}
+BENCHMARK(BM_SteadyTimedRoundFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
 
 }  // namespace
