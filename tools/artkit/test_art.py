@@ -116,6 +116,7 @@ class Sheets(unittest.TestCase):
                  (("UI", "Image", "Menu", "ThemeArt.xml"), ("UI", "Image", "Menu", "theme_art.pzd"), set(), (1024, 512)),
                  (("UI", "Image", "Menu", "ThemeArt2.xml"), ("UI", "Image", "Menu", "theme_art2.pzd"), set(), (1024, 1024)),
                  (("UI", "Image", "Menu", "ThemeArt3.xml"), ("UI", "Image", "Menu", "theme_art3.pzd"), set(), None),
+                 (("UI", "Image", "Menu", "ThemeArt4.xml"), ("UI", "Image", "Menu", "theme_art4.pzd"), set(), None),
                  (("UI", "Image", "Menu", "LevelMode.xml"), ("UI", "Image", "Menu", "level_mode.pzd"), set(), None),
                  (("UI", "Image", "Menu", "LobbyItems.xml"), ("UI", "Image", "Menu", "lobby_items.pzd"), set(range(66, 72)),
                   None),
@@ -266,6 +267,20 @@ class Sheets(unittest.TestCase):
                 for k, (a, ax, ay, aw, ah) in enumerate(boxes):
                     for b, bx, by, bw, bh in boxes[k + 1:]:
                         self.assertFalse(ax < bx + bw and bx < ax + aw and ay < by + bh and by < ay + ah, (a, b))
+
+    def test_the_score_shops_goods_lie_on_a_sheet_of_their_own(self):
+        # The pages that draw an icon of the third sheet (the lobby's, the level map's) do not load the
+        # score shop's large goods with it: those lie on the fourth sheet, which holds nothing else.
+        with open(self.path("UI", "Sprite", "Menu", "ThemeArt.zoSprite"), encoding="utf-8") as f:
+            guids = {int(n): int(g) for n, g in re.findall(
+                r'<Frame ID="(\d+)" Name="\w+">.*?<ImageRef Resfile="(\d+)"', f.read(), re.S)}
+        on_sheet = {1050: set(), 1051: set()}
+        for icon, _size, _art, name in ICON_KINDS:
+            if guids[int(icon)] in on_sheet:
+                on_sheet[guids[int(icon)]].add(name.strip())
+        self.assertTrue(on_sheet[1051])
+        self.assertEqual(set(), {name for name in on_sheet[1051] if not name.startswith("kIconShop")})
+        self.assertEqual(set(), {name for name in on_sheet[1050] if name.startswith("kIconShop")})
 
     def test_the_skill_pages_books_show_the_skills_icons_of_the_icon_table(self):
         # A learnt skill rises from the book as the icon the pages show it by: skill icon n is the

@@ -13,8 +13,11 @@ Writes under the resources folder:
   column: the ranking rows, the PvP match glows and the sliders (SECOND), and below them the larger
   icons of the icon table, whose later rows fill its lower half.
 - UI/Image/Menu/theme_art3.pzd: a sheet 1024 wide of the icon table's icons that neither sheet has room
-  for, in rows (Shelves); as tall as they need, up to a power of two.
-- UI/Image/Menu/ThemeArt.xml, ThemeArt2.xml and ThemeArt3.xml: the image files of those sheets, one image
+  for, in rows (Shelves); as tall as they need, up to a power of two. The score shop's goods are not on
+  it but on the fourth.
+- UI/Image/Menu/theme_art4.pzd: the same for the score shop's goods (the rows named kIconShop...), which
+  only the score shop draws: the pages that draw one icon of the third sheet do not load them.
+- UI/Image/Menu/ThemeArt.xml to ThemeArt4.xml: the image files of those sheets, one image
   per picture of the sheet (IMAGES, in their order). Every sheet's sides are powers of two, as the renderer's
   textures are, so no texture holds padding.
 - UI/Sprite/Menu/ThemeArt.zoSprite: one frame per image, drawn at one design unit a pixel from its
@@ -38,7 +41,9 @@ from spritegen import artkit, write_pzd
 
 # (texture, image file, width, height, image file guid) of each sheet.
 SHEETS = [("theme_art", "ThemeArt.xml", 1024, 512, 1048), ("theme_art2", "ThemeArt2.xml", 1024, 1024, 1049),
-          ("theme_art3", "ThemeArt3.xml", 1024, None, 1050)]
+          ("theme_art3", "ThemeArt3.xml", 1024, None, 1050), ("theme_art4", "ThemeArt4.xml", 1024, None, 1051)]
+# The icon table's rows of the score shop's goods, named with this, lie on the fourth sheet.
+SHOP_PREFIX = "kIconShop"
 IMAGE_GUID = SHEETS[0][4]
 FRAMES_GUID = 2052
 TITLE = "VeyGame"
@@ -113,7 +118,7 @@ KIND_FIRST = len(IMAGES)
 # the sheets. A drawing keeps two clear pixels inside its cell, so cells may touch one another; a grid
 # keeps a gap from every other picture, which the texture's filtering would blend into the icons' edges.
 # The second sheet's lower half holds a band of each size, one below the other. An icon of a size without
-# a grid here, or whose grids are full, goes to the third sheet.
+# a grid here, or whose grids are full, goes to the third sheet, or to the fourth if it is the score shop's.
 KIND_PLACES = {80: [(0, 480, 256, 2, 2, 80), (0, 644, 360, 1, 1, 80), (1, 4, 850, 7, 1, 84)],
                44: [(1, 904, 4, 2, 4, 48)], 36: [(0, 732, 364, 7, 2, 40)],
                60: [(1, 4, 264, 8, 1, 64), (1, 516, 264, 2, 1, 64), (1, 68, 440, 9, 1, 64), (1, 596, 850, 6, 1, 64),
@@ -133,9 +138,11 @@ def read_kinds(path=KIND_TABLE):
 
 
 def place_kinds(kinds):
-    """(name, x, y, w, h) of each kind's image, the names of those on the second and on the third sheet,
-    and the third sheet's height."""
-    placed, second, third, used, shelf = [], set(), set(), {}, Shelves(SHEETS[2][2])
+    """(name, x, y, w, h) of each kind's image, the names of those on the second, the third and the fourth
+    sheet, and the third and fourth sheets' heights."""
+    placed, second, used = [], set(), {}
+    shelves = {2: Shelves(SHEETS[2][2]), 3: Shelves(SHEETS[3][2])}
+    on_shelf = {2: set(), 3: set()}
     for k, (icon, size, art, name) in enumerate(kinds):
         if icon != KIND_FIRST + k:
             raise ValueError(f"{KIND_TABLE}: {name} is drawn at frame {KIND_FIRST + k}, not {icon}")
@@ -154,15 +161,20 @@ def place_kinds(kinds):
                 break
             n -= columns * rows
         else:
-            image = (f"kind_{art}_{size}", *shelf.place(size, name), size, size)
-            placed.append(image)
-            third.add(image[0])
-    return placed, second, third, shelf.height()
+            sheet_no = 3 if name.startswith(SHOP_PREFIX) else 2
+            on_shelf[sheet_no].add(f"kind_{art}_{size}")
+            placed.append((f"kind_{art}_{size}", sheet_no, name, size))
+    # A shelved sheet takes its icons largest first, so that a row's icons are nearly as tall as it.
+    shelved = sorted((k for k, image in enumerate(placed) if len(image) == 4), key=lambda k: -placed[k][3])
+    for k in shelved:
+        image, sheet_no, name, size = placed[k]
+        placed[k] = (image, *shelves[sheet_no].place(size, name), size, size)
+    return placed, second, on_shelf[2], on_shelf[3], shelves[2].height(), shelves[3].height()
 
 
 class Shelves:
-    """The third sheet's places: the icons no grid above has room for, left to right in rows as tall as
-    their tallest, each kept GAP pixels from the next."""
+    """A shelved sheet's places (the third's or the fourth's): the icons no grid above has room for, left
+    to right in rows as tall as their tallest, each kept GAP pixels from the next."""
     GAP = 4
 
     def __init__(self, width):
@@ -170,7 +182,7 @@ class Shelves:
 
     def place(self, size, name):
         if size + 2 * self.GAP > self.width:
-            raise ValueError(f"{KIND_TABLE}: {name}: an icon of {size} pixels is wider than the third sheet")
+            raise ValueError(f"{KIND_TABLE}: {name}: an icon of {size} pixels is wider than its sheet")
         if self.x + size + self.GAP > self.width:
             self.x, self.y, self.tall = self.GAP, self.y + self.tall + self.GAP, 0
         place = (self.x, self.y)
@@ -1432,10 +1444,11 @@ KIND_ART.update({name: lambda ctx, cx, cy, r, name=name: draw_icon(ctx, name, cx
 # them; the pet menus' skill page animates their 60-pixel icons.
 SKILL_ARTS = ["second_wind", "gold_rush", "slow_time", "shadow_step", "twin_strike"]
 SKILL_ICON_SIZE = 60
-KIND_IMAGES, KIND_SECOND, THIRD, THIRD_HEIGHT = place_kinds(read_kinds())
+KIND_IMAGES, KIND_SECOND, THIRD, FOURTH, THIRD_HEIGHT, FOURTH_HEIGHT = place_kinds(read_kinds())
 IMAGES += KIND_IMAGES
 SECOND |= KIND_SECOND
 SHEETS[2] = SHEETS[2][:3] + (THIRD_HEIGHT, SHEETS[2][4])
+SHEETS[3] = SHEETS[3][:3] + (FOURTH_HEIGHT, SHEETS[3][4])
 KIND_NAMES = {image[0]: image[0][5:image[0].rindex("_")] for image in KIND_IMAGES}
 
 
@@ -1445,7 +1458,7 @@ def draw_kind(ctx, name, x, y, w, h):
 
 def sheet_of(name):
     """The index into SHEETS of the sheet an image lies on."""
-    return 2 if name in THIRD else 1 if name in SECOND else 0
+    return 3 if name in FOURTH else 2 if name in THIRD else 1 if name in SECOND else 0
 
 
 def sheet_images(n):
