@@ -13,7 +13,11 @@
 // Counters of the peaks: "bare_rss_mb" and "peak_rss_mb" (the kernel's high-water mark of each), "over_bare_mb"
 // (goal: at most 60), and where the program's memory was at its highest resident sample:
 // "anon_mb" (heap, the GL's and the sound library's allocations, thread stacks, generated code) and
-// "file_mb" (pages of the program and its libraries, the renderer's compiler among them). The bare
+// "file_mb" (pages of the program and its libraries, the renderer's compiler among them), and
+// "rasteriser_threads", the software rasteriser's threads the program had then. Both programs run
+// with the rasteriser's default thread count (one a core they may run on, none where that is a
+// single core: LP_NUM_THREADS is taken out of this process's environment, which they inherit), as
+// a player's machine runs them. The bare
 // program runs before each start, so that both see the same machine load. Further build folders
 // named in VEYGAME_MEMORY_BUILDS (colon-separated, each laid out as this build is: the program in
 // client/project/linux, the fake server in tools/fakeserver), e.g. an earlier build for a
@@ -32,6 +36,7 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
@@ -78,7 +83,22 @@ struct Peak {
     double peakMb = 0;
     double anonMb = 0;
     double fileMb = 0;
+    int rasteriserThreads = 0;
 };
+
+// The threads of the program that the software rasteriser runs ("llvmpipe-<n>").
+int RasteriserThreads(pid_t program) {
+    int threads = 0;
+    const std::string tasks = "/proc/" + std::to_string(program) + "/task";
+    if (DIR* dir = opendir(tasks.c_str())) {
+        while (dirent* entry = readdir(dir)) {
+            if (entry->d_name[0] == '.') continue;
+            if (ReadAll(tasks + "/" + entry->d_name + "/comm").compare(0, 8, "llvmpipe") == 0) ++threads;
+        }
+        closedir(dir);
+    }
+    return threads;
+}
 
 long ResidentKb(pid_t program) {
     return program == 0 ? -1 : StatusKb(ReadAll("/proc/" + std::to_string(program) + "/status"), "VmRSS:");
@@ -140,6 +160,7 @@ Peak RunScript(const std::string& build, const std::string& script, const std::v
                     mostResidentKb = resident;
                     peak.anonMb = static_cast<double>(StatusKb(status, "RssAnon:")) / 1024.0;
                     peak.fileMb = static_cast<double>(StatusKb(status, "RssFile:")) / 1024.0;
+                    peak.rasteriserThreads = RasteriserThreads(program);
                 }
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -236,6 +257,7 @@ void BM_Peak(benchmark::State& state, const std::string& build, bool wholePath) 
     state.counters["over_bare_mb"] = most.peakMb - bareMb;
     state.counters["anon_mb"] = most.anonMb;
     state.counters["file_mb"] = most.fileMb;
+    state.counters["rasteriser_threads"] = most.rasteriserThreads;
     state.SetLabel(build +
                    "; goal over_bare_mb <= 60: " + (most.peakMb - bareMb <= kGoalOverBareMb ? "met" : "NOT met"));
 }
@@ -254,6 +276,8 @@ std::vector<std::string> Builds() {
 }
 
 const bool kRegistered = [] {
+    // The rasteriser's default thread count for every program run, whatever the caller set.
+    unsetenv("LP_NUM_THREADS");
     const std::vector<std::string> builds = Builds();
     for (std::size_t i = 0; i < builds.size(); ++i) {
         const std::string suffix = i == 0 ? "" : "/build" + std::to_string(i);
