@@ -1,10 +1,11 @@
 // A library preloaded into the program (LD_PRELOAD) by the paired path benchmark: it notes the time
 // of every frame's hand-over, so that a build that prints no frame times of its own can be timed
 // from outside. The headless program hands a frame over with one glFlush on its main thread
-// (GLContextEGL.cpp's Present); each such call's CLOCK_MONOTONIC time, in nanoseconds, goes as a
-// line to the file VEYGAME_FRAME_CLOCK_FILE names. Flushes of other threads are not hand-overs and
-// are left out. A process that never flushes (the run script's shell, the fake server) writes no
-// file.
+// (GLContextEGL.cpp's Present); each such call goes as a line to the file VEYGAME_FRAME_CLOCK_FILE
+// names: its CLOCK_MONOTONIC time and the time the main thread slept since the hand-over before
+// (nanosleep, clock_nanosleep: an unpaced run's waits for its peers, which a paced frame does not
+// make), both in nanoseconds. Flushes and sleeps of other threads are left out. A process that never
+// flushes (the run script's shell, the fake server) writes no file.
 #include <cstdio>
 #include <cstdlib>
 
@@ -16,9 +17,20 @@
 namespace {
 
 using FlushCall = void (*)();
+using SleepCall = int (*)(const timespec*, timespec*);
+using ClockSleepCall = int (*)(clockid_t, int, const timespec*, timespec*);
 
 FILE* gOut = nullptr;
 bool gOpened = false;
+long long gSlept = 0;
+
+bool OnMainThread() { return syscall(SYS_gettid) == getpid(); }
+
+long long Nanos() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
 
 void Note() {
     if (!gOpened) {
@@ -29,9 +41,8 @@ void Note() {
         if (gOut != nullptr) std::setvbuf(gOut, nullptr, _IOFBF, 1 << 20);
     }
     if (gOut == nullptr) return;
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    std::fprintf(gOut, "%lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+    std::fprintf(gOut, "%lld %lld\n", Nanos(), gSlept);
+    gSlept = 0;
 }
 
 struct Closer {
@@ -46,5 +57,24 @@ struct Closer {
 extern "C" __attribute__((visibility("default"))) void glFlush() {
     static const FlushCall real = reinterpret_cast<FlushCall>(dlsym(RTLD_NEXT, "glFlush"));
     if (real != nullptr) real();
-    if (syscall(SYS_gettid) == getpid()) Note();
+    if (OnMainThread()) Note();
+}
+
+extern "C" __attribute__((visibility("default"))) int nanosleep(const timespec* length, timespec* left) {
+    static const SleepCall real = reinterpret_cast<SleepCall>(dlsym(RTLD_NEXT, "nanosleep"));
+    const bool main = OnMainThread();
+    const long long from = main ? Nanos() : 0;
+    const int result = real(length, left);
+    if (main) gSlept += Nanos() - from;
+    return result;
+}
+
+extern "C" __attribute__((visibility("default"))) int clock_nanosleep(clockid_t clock, int flags,
+                                                                      const timespec* length, timespec* left) {
+    static const ClockSleepCall real = reinterpret_cast<ClockSleepCall>(dlsym(RTLD_NEXT, "clock_nanosleep"));
+    const bool main = OnMainThread();
+    const long long from = main ? Nanos() : 0;
+    const int result = real(clock, flags, length, left);
+    if (main) gSlept += Nanos() - from;
+    return result;
 }

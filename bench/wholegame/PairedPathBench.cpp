@@ -12,10 +12,12 @@
 //
 // A frame's time is taken from outside the program, so that an older build that prints none is
 // timed as this one is: a preloaded library (FrameHandOverClock.cpp) notes each frame's hand-over
-// (the headless program's glFlush on its main thread), and a frame is the time from one hand-over to
-// the next. The world a frame belongs to is the one whose script step ("script: N world main ..."
-// or "hints-until world result ...", as the program prints each step met) came last before the
-// frame's hand-over; the frames before the lobby's world (the log-in) count in the path only.
+// (the headless program's glFlush on its main thread) and the main thread's sleeps, and a frame is
+// the time from one hand-over to the next less the sleeps between them (the waits an unpaced run
+// makes for its peers' answers, which a paced frame does not make; "waits_new_ms" and
+// "waits_old_ms" are those of one round, the median of the rounds). The world a frame belongs to is the one whose
+// script step ("script: N world main ..." or "hints-until world result ...", as the program prints each step met) came
+// last before the frame's hand-over; the frames before the lobby's world (the log-in) count in the path only.
 //
 // Counters, for each world (lobby: main; level map: puzzle; level; timed round: game; results:
 // levelresult and result) and for the whole path: "<world>_new_ms" and "<world>_old_ms", the
@@ -269,6 +271,7 @@ void Finish(std::vector<Run*> runs) {
 struct Frames {
     std::vector<double> path;
     std::map<std::string, std::vector<double>> byWorld;
+    double waitsMs = 0;
 };
 
 Frames FramesOf(const Run& run) {
@@ -277,10 +280,11 @@ Frames FramesOf(const Run& run) {
     long long last = -1;
     std::size_t step = 0;
     std::string world;
-    for (long long at; clock >> at;) {
+    for (long long at, slept; clock >> at >> slept;) {
         while (step < run.entered.size() && run.entered[step].first <= at) world = run.entered[step++].second;
         if (last >= 0) {
-            const double ms = static_cast<double>(at - last) / 1e6;
+            frames.waitsMs += static_cast<double>(slept) / 1e6;
+            const double ms = static_cast<double>(at - last - slept) / 1e6;
             frames.path.push_back(ms);
             if (!world.empty()) frames.byWorld[world].push_back(ms);
         }
@@ -328,7 +332,7 @@ void BM_PairedPath(benchmark::State& state) {
     const char* newer = std::getenv("VEYGAME_PAIRED_NEWER");
     const std::string builds[2] = {newer != nullptr && *newer != '\0' ? std::string(newer) : THIS_BUILD_FOLDER, older};
     Frames all[2];
-    std::vector<double> worst[2], over[2];
+    std::vector<double> worst[2], over[2], waits[2];
     int threads[2] = {-1, -1};
     for (auto _ : state) {
         for (int round = 0; round < kRounds; ++round) {
@@ -374,6 +378,7 @@ void BM_PairedPath(benchmark::State& state) {
                 worst[b].push_back(*std::max_element(frames.path.begin(), frames.path.end()));
                 over[b].push_back(static_cast<double>(std::count_if(frames.path.begin(), frames.path.end(),
                                                                     [](double ms) { return ms > kFrameBudgetMs; })));
+                waits[b].push_back(frames.waitsMs);
                 threads[b] = std::max(threads[b], runs[b].threads);
                 std::system(("rm -rf '" + runs[b].scratch + "'").c_str());
             }
@@ -407,6 +412,8 @@ void BM_PairedPath(benchmark::State& state) {
     state.counters["worst_old_ms"] = Median(worst[1]);
     state.counters["over33_new"] = Median(over[0]);
     state.counters["over33_old"] = Median(over[1]);
+    state.counters["waits_new_ms"] = Median(waits[0]);
+    state.counters["waits_old_ms"] = Median(waits[1]);
     state.counters["threads_new"] = threads[0];
     state.counters["threads_old"] = threads[1];
     met = met && pathOld > 0 && pathNew <= kPathGoal * pathOld;
