@@ -13,11 +13,17 @@
 // Counters of the peaks: "bare_rss_mb" and "peak_rss_mb" (the kernel's high-water mark of each), "over_bare_mb"
 // (goal: at most 60), and where the program's memory was at its highest resident sample:
 // "anon_mb" (heap, the GL's and the sound library's allocations, thread stacks, generated code) and
-// "file_mb" (pages of the program and its libraries, the renderer's compiler among them). The bare
-// program runs before each start, so that both see the same machine load. Further build folders
-// named in VEYGAME_MEMORY_BUILDS (colon-separated, each laid out as this build is: the program in
-// client/project/linux, the fake server in tools/fakeserver), e.g. an earlier build for a
-// before-and-after comparison, are measured in the same run, one benchmark each.
+// "file_mb" (pages of the program and its libraries, the renderer's compiler among them), and
+// "rasteriser_threads", the software rasteriser's threads the program had then. Both programs run
+// with the rasteriser's default thread count (one a core they may run on, none where that is a
+// single core: LP_NUM_THREADS is taken out of this process's environment, which they inherit), as
+// a player's machine runs them. The bare program runs before each start, so that both see the
+// same machine load. Further build folders named in VEYGAME_MEMORY_BUILDS (colon-separated, each
+// laid out as this build is: the program in client/project/linux, the fake server in
+// tools/fakeserver), e.g. an earlier build for a before-and-after comparison, are measured in the
+// same run, one benchmark each. Each build runs from its own checkout (the one its CMakeCache.txt
+// names: its run script, path script and resources), and the lobby's and the loop's scripts log in
+// as its path script does.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -32,6 +38,7 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
@@ -78,10 +85,37 @@ struct Peak {
     double peakMb = 0;
     double anonMb = 0;
     double fileMb = 0;
+    int rasteriserThreads = 0;
 };
+
+// The threads of the program that the software rasteriser runs ("llvmpipe-<n>").
+int RasteriserThreads(pid_t program) {
+    int threads = 0;
+    const std::string tasks = "/proc/" + std::to_string(program) + "/task";
+    if (DIR* dir = opendir(tasks.c_str())) {
+        while (dirent* entry = readdir(dir)) {
+            if (entry->d_name[0] == '.') continue;
+            if (ReadAll(tasks + "/" + entry->d_name + "/comm").compare(0, 8, "llvmpipe") == 0) ++threads;
+        }
+        closedir(dir);
+    }
+    return threads;
+}
 
 long ResidentKb(pid_t program) {
     return program == 0 ? -1 : StatusKb(ReadAll("/proc/" + std::to_string(program) + "/status"), "VmRSS:");
+}
+
+// The checkout a build folder was configured from (its CMakeCache.txt's CMAKE_HOME_DIRECTORY),
+// whose run script, path script and resources the build's program runs with; this checkout when
+// the cache names none.
+std::string CheckoutOf(const std::string& build) {
+    std::istringstream cache(ReadAll(build + "/CMakeCache.txt"));
+    const std::string key = "CMAKE_HOME_DIRECTORY:INTERNAL=";
+    for (std::string line; std::getline(cache, line);) {
+        if (line.compare(0, key.size(), key) == 0) return line.substr(key.size());
+    }
+    return CHECKOUT_FOLDER;
 }
 
 // Runs tools/run/run-game.sh of the checkout for the build folder with the script and the further
@@ -107,7 +141,8 @@ Peak RunScript(const std::string& build, const std::string& script, const std::v
     if (onLine && pipe(out) != 0) return Peak();
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addchdir_np(&actions, CHECKOUT_FOLDER);
+    const std::string checkout = CheckoutOf(build);
+    posix_spawn_file_actions_addchdir_np(&actions, checkout.c_str());
     if (onLine) {
         posix_spawn_file_actions_adddup2(&actions, out[1], 1);
         posix_spawn_file_actions_addclose(&actions, out[0]);
@@ -140,6 +175,7 @@ Peak RunScript(const std::string& build, const std::string& script, const std::v
                     mostResidentKb = resident;
                     peak.anonMb = static_cast<double>(StatusKb(status, "RssAnon:")) / 1024.0;
                     peak.fileMb = static_cast<double>(StatusKb(status, "RssFile:")) / 1024.0;
+                    peak.rasteriserThreads = RasteriserThreads(program);
                 }
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -168,27 +204,42 @@ Peak RunScript(const std::string& build, const std::string& script, const std::v
     return peak;
 }
 
-// The lobby's script: the start panel pressed once the log-in is through, the lobby's world, 60
-// frames in it.
-std::string LobbyScript() {
+// The log-in as the build's own path script (tools/run/whole-game.script of its checkout) goes
+// through it, to the step that enters the lobby's world (its pictures left out), so that an
+// earlier build's log-in, whose pages differ, is walked as that build walks it.
+std::string LogInSteps(const std::string& build) {
+    std::istringstream path(ReadAll(CheckoutOf(build) + "/tools/run/whole-game.script"));
+    std::string steps;
+    for (std::string line; std::getline(path, line);) {
+        std::istringstream words(line);
+        std::string first, second;
+        words >> first >> second;
+        if (first.empty() || first[0] == '#' || first == "shot") continue;
+        steps += line + "\n";
+        if (first == "world" && second == "main") return steps;
+    }
+    return "world login 3000\nshown pan_Press 3000\npress pan_Press 3000\nworld main 1200\n";
+}
+
+// The lobby's script: the log-in, the lobby's world, 60 frames in it.
+std::string LobbyScript(const std::string& build) {
     const std::string path = "/tmp/veygame-memory-bench-lobby-" + std::to_string(getpid()) + ".script";
-    std::ofstream(path) << "world login 3000\nshown pan_Press 3000\npress pan_Press 3000\nworld main 1200\nwait 60\n";
+    std::ofstream(path) << LogInSteps(build) << "wait 60\n";
     return path;
 }
 
-// The loop's script: the lobby through the start panel (and its first-day notice closed), then
-// kLoopRounds rounds of the level loop (LevelLoopScript.h).
-std::string LoopScript() {
+// The loop's script: the log-in and the lobby (its first-day notice closed), then kLoopRounds
+// rounds of the level loop (LevelLoopScript.h).
+std::string LoopScript(const std::string& build) {
     const std::string path = "/tmp/veygame-memory-bench-loop-" + std::to_string(getpid()) + ".script";
     std::ofstream script(path);
-    script << "world login 3000\nshown pan_Press 3000\npress pan_Press 3000\nworld main 1200\npage 20 300\nwait 30\n"
-              "press btn_close\npage 6 300\n";
+    script << LogInSteps(build) << "page 20 300\nwait 30\npress btn_close\npage 6 300\n";
     for (int round = 1; round <= kLoopRounds; ++round) WriteLevelLoopRound(script, round, kRoundEndFrames);
     return path;
 }
 
 void BM_LoopGrowth(benchmark::State& state, const std::string& build) {
-    const std::string script = LoopScript();
+    const std::string script = LoopScript(build);
     const std::string roundEnd = " wait " + std::to_string(kRoundEndFrames) + " ";
     std::vector<long> resident;
     for (auto _ : state) {
@@ -216,7 +267,7 @@ void BM_LoopGrowth(benchmark::State& state, const std::string& build) {
 }
 
 void BM_Peak(benchmark::State& state, const std::string& build, bool wholePath) {
-    const std::string script = wholePath ? std::string("tools/run/whole-game.script") : LobbyScript();
+    const std::string script = wholePath ? std::string("tools/run/whole-game.script") : LobbyScript(build);
     double bareMb = 0;
     Peak most;
     for (auto _ : state) {
@@ -236,6 +287,7 @@ void BM_Peak(benchmark::State& state, const std::string& build, bool wholePath) 
     state.counters["over_bare_mb"] = most.peakMb - bareMb;
     state.counters["anon_mb"] = most.anonMb;
     state.counters["file_mb"] = most.fileMb;
+    state.counters["rasteriser_threads"] = most.rasteriserThreads;
     state.SetLabel(build +
                    "; goal over_bare_mb <= 60: " + (most.peakMb - bareMb <= kGoalOverBareMb ? "met" : "NOT met"));
 }
@@ -254,6 +306,8 @@ std::vector<std::string> Builds() {
 }
 
 const bool kRegistered = [] {
+    // The rasteriser's default thread count for every program run, whatever the caller set.
+    unsetenv("LP_NUM_THREADS");
     const std::vector<std::string> builds = Builds();
     for (std::size_t i = 0; i < builds.size(); ++i) {
         const std::string suffix = i == 0 ? "" : "/build" + std::to_string(i);
