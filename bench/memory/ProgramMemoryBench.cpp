@@ -46,9 +46,13 @@
 #include <unistd.h>
 
 #include "LevelLoopScript.h"
+#include "ProcessFiles.h"
 #include "StartupRuns.h"
 
 namespace {
+
+using BenchProcess::RasteriserThreads;
+using BenchProcess::ReadAll;
 
 constexpr double kGoalOverBareMb = 60.0;
 constexpr int kLoopRounds = 100;
@@ -60,13 +64,6 @@ constexpr int kRoundEndFrames = 32;
 long StatusKb(const std::string& status, const char* key) {
     const std::size_t at = status.find(key);
     return at == std::string::npos ? -1 : std::atol(status.c_str() + at + std::char_traits<char>::length(key));
-}
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 // The run script's child named "veygame" (the script starts the program through env, which
@@ -87,20 +84,6 @@ struct Peak {
     double fileMb = 0;
     int rasteriserThreads = 0;
 };
-
-// The threads of the program that the software rasteriser runs ("llvmpipe-<n>").
-int RasteriserThreads(pid_t program) {
-    int threads = 0;
-    const std::string tasks = "/proc/" + std::to_string(program) + "/task";
-    if (DIR* dir = opendir(tasks.c_str())) {
-        while (dirent* entry = readdir(dir)) {
-            if (entry->d_name[0] == '.') continue;
-            if (ReadAll(tasks + "/" + entry->d_name + "/comm").compare(0, 8, "llvmpipe") == 0) ++threads;
-        }
-        closedir(dir);
-    }
-    return threads;
-}
 
 long ResidentKb(pid_t program) {
     return program == 0 ? -1 : StatusKb(ReadAll("/proc/" + std::to_string(program) + "/status"), "VmRSS:");

@@ -49,7 +49,11 @@
 #include <time.h>
 #include <unistd.h>
 
+#include "ProcessFiles.h"
+
 namespace {
+
+using BenchProcess::ReadAll;
 
 constexpr int kRounds = 3;
 constexpr double kPathGoal = 0.9;
@@ -74,13 +78,6 @@ long long NowNanos() {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
-}
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 // The checkout a build folder was configured from (its CMakeCache.txt's CMAKE_HOME_DIRECTORY).
@@ -129,16 +126,7 @@ int RasteriserThreads(pid_t script) {
         ReadAll("/proc/" + std::to_string(script) + "/task/" + std::to_string(script) + "/children"));
     for (pid_t child; children >> child;) {
         if (ReadAll("/proc/" + std::to_string(child) + "/comm") != "veygame\n") continue;
-        int threads = 0;
-        const std::string tasks = "/proc/" + std::to_string(child) + "/task";
-        if (DIR* dir = opendir(tasks.c_str())) {
-            while (dirent* entry = readdir(dir)) {
-                if (entry->d_name[0] == '.') continue;
-                if (ReadAll(tasks + "/" + entry->d_name + "/comm").compare(0, 8, "llvmpipe") == 0) ++threads;
-            }
-            closedir(dir);
-        }
-        return threads;
+        return BenchProcess::RasteriserThreads(child);
     }
     return -1;
 }
