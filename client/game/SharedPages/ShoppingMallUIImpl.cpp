@@ -215,7 +215,7 @@ void ShoppingMallUIImpl::FillSlot(int page, int slot, const PkgCS::GoodsInfo& go
         ShowControlIf(mUi.picc_tips[p][s], true);
     }
     if (goods.value4 > 1) {
-        SetLabelText(mUi.lab_ItemNum[p][s], std::to_string(goods.value4));
+        SetLabelText(mUi.lab_ItemNum[p][s], "x" + std::to_string(goods.value4));
         ShowControlIf(mUi.lab_ItemNum[p][s], true);
     }
 

@@ -173,14 +173,14 @@ TEST_F(ScoreShopPageTest, PricesAndTagsFollowTheirTables) {
         int tag;       // -1: no tag shown
         const char* count;
     } kSlots[] = {
-        {0, 0, "128", 1, 0, nullptr},  // tag 3, 150 at 85
-        {0, 1, "100", 1, -1, "3"},     // no tag, no discount; three of them
-        {0, 2, "500", 1, 1, nullptr},  // tag 4
-        {0, 4, "12,345", 1, -1, "5"},  // grouped by thousands
-        {0, 5, "270", 1, 3, "10"},     // tag 0 with a discount of 90: the discount tag
-        {1, 0, "20", 0, 2, "1000"},    // priced in diamonds, tag 5
-        {1, 2, "200", 1, 3, nullptr},  // tag 6
-        {1, 4, "40", 1, 3, nullptr},   // 80 at 50
+        {0, 0, "128", 1, 0, nullptr},   // tag 3, 150 at 85
+        {0, 1, "100", 1, -1, "x3"},     // no tag, no discount; three of them, the count after an x
+        {0, 2, "500", 1, 1, nullptr},   // tag 4
+        {0, 4, "12,345", 1, -1, "x5"},  // grouped by thousands
+        {0, 5, "270", 1, 3, "x10"},     // tag 0 with a discount of 90: the discount tag
+        {1, 0, "20", 0, 2, "x1000"},    // priced in diamonds, tag 5
+        {1, 2, "200", 1, 3, nullptr},   // tag 6
+        {1, 4, "40", 1, 3, nullptr},    // 80 at 50
     };
     ASSERT_TRUE(PageTest::Binds<ScoreShopBinder>(Page<ShoppingMallUIImpl>(PanelType_ShoppingMall)));
     const ScoreShopBinder shown = ShopShown();
