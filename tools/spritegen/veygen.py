@@ -6,17 +6,16 @@ Writes under the resources folder:
   size of the board's cell it is shown in: cells 0 to 6 piece kind 1 to 7 in its colour and its own
   shape (KIND_SHAPES), then marks: 7 smile star, 8 dizzy swirl, 9 bomb, 10 glow ring, 11 clock, 12
   coin, 13 windmill, 14 slipper, 15 dark mark, 16 lock mark, 17 lock, 18 broken lock, 19 power spark,
-  20 burst ring, 21 gold disc, 22 and 23 the two board backgrounds' tile, 24 the round's backdrop.
+  20 burst ring, 21 gold disc, 22 and 23 the two board backgrounds' tile.
 - Game/Image/VeySample.xml: the image file of that sheet, one image per cell, then the trimmed images
-  of the small marks (below) and the backdrop's inside.
+  of the small marks (below).
 - Game/Sprite/vey_sample.zoSprite: one frame for each of the first 32 cells, centred, one 80-unit board
   cell large and so shown 1:1. The small marks that fly over the page by the dozen (the clock, the
   coin, the windmill and the slipper) draw only the box of their cell that holds paint, with a clear
   texel around it, placed where it lies in the cell: they look the same and fill a fraction of the
   pixels.
 - Game/Sprite/vg_board_bg.zoSprite: the board backgrounds "board_bg0" (first), "board_bg" and
-  "board_bg1", the backdrop (cell 24) over the whole design screen and a tile stretched over the 7 x 7
-  board. The round scene stands at the screen's centre,
+  "board_bg1", a tile stretched over the 7 x 7 board. The round scene stands at the screen's centre,
   so these frames' origin is the centre of the 640 x 960 design and the tile lies where the board's
   cells do (the origin of the sample "BoardInfo" table).
 - Game/Action/vey_item1.zoAction to vey_item7.zoAction: the looks of each piece kind ("normal",
@@ -30,6 +29,10 @@ Writes under the resources folder:
   "lock01" with its break "lock02".
 
 Looks and marks loop over two key frames; bursts are four key frames that grow and fade, played once.
+
+The round's backdrop, one plain colour over the whole design screen under the board's tiles, is not a
+picture: with --header, the generator writes only VeyBackdrop.h, the backdrop's colour and design size,
+and the round's scene has the frame cleared in that colour where the backdrop lies.
 """
 
 import argparse
@@ -57,11 +60,11 @@ BOARD_GUID = 2451
 KIND_COLOURS = [(230, 60, 60), (240, 140, 40), (240, 210, 50), (60, 190, 70), (60, 110, 235),
                 (175, 80, 220), (235, 235, 235)]
 (SMILE, DIZZY, BOMB, GLOW, CLOCK, COIN, WINDMILL, SLIPPER, DARK, LOCK_MARK, LOCK, LOCK_BROKEN, SPARK,
- BURST, GOLD, BG_1, BG_2, BACKDROP) = range(7, 25)
-# The round's backdrop over the whole screen behind the board: one plain colour, as the board's own
-# tiles lie on it and nothing but the board differs from the screen's edge.
+ BURST, GOLD, BG_1, BG_2) = range(7, 24)
+# The round's backdrop over the whole design screen behind the board: one plain opaque colour, as the
+# board's own tiles lie on it and nothing but the board differs from the screen's edge. The frame is
+# cleared in it (VeyBackdrop.h), so no cell draws it.
 BACKDROP_COLOUR = (34, 44, 86)
-BACKDROP_INSET = 4
 
 # The board: 7 x 7 cells of 80 design units, its top-left corner at the sample "BoardInfo" table's
 # origin in the 640 x 960 design.
@@ -127,10 +130,6 @@ def sample_cell(ctx, cell):
         artkit.tool_icon(ctx, c, c, 8, "clock", (40, 170, 230))
     elif cell in (COIN, GOLD):
         artkit.coin(ctx, c, c, 6.5 if cell == COIN else 13.5, mark=cell == COIN)
-    elif cell == BACKDROP:
-        ctx.rectangle(0, 0, CELL, CELL)
-        artkit.rgb(ctx, BACKDROP_COLOUR)
-        ctx.fill()
     elif cell == BURST:
         artkit.star(ctx, c, c, 14, 0.55, 8)
         artkit.rgb(ctx, (255, 250, 200), 0.9)
@@ -192,7 +191,6 @@ def sample_sheet():
 
 # Marks drawn trimmed, and the clear texels kept around their paint (a filtered edge reads one).
 TRIMMED = (CLOCK, COIN, WINDMILL, SLIPPER)
-BACKDROP_IMAGE = COLUMNS * ROWS + len(TRIMMED)
 TRIM_MARGIN = 1
 
 
@@ -225,16 +223,10 @@ def sample_images():
         y += (cell // COLUMNS) * DRAWN
         extra.append(f'    <Image ID="{COLUMNS * ROWS + n}" Name="cell{cell}_paint" SrcX="{x}" SrcY="{y}" SrcW="{w}"'
                      f' SrcH="{h}" Alphablend="True" />')
-    # The backdrop's plain inside, away from its cell's edges: stretched, a filtered edge reads no
-    # neighbour's texels.
-    x, y = (BACKDROP % COLUMNS) * DRAWN + BACKDROP_INSET, (BACKDROP // COLUMNS) * DRAWN + BACKDROP_INSET
-    side = DRAWN - 2 * BACKDROP_INSET
-    extra.append(f'    <Image ID="{BACKDROP_IMAGE}" Name="backdrop" SrcX="{x}" SrcY="{y}" SrcW="{side}" SrcH="{side}"'
-                 ' Alphablend="False" />')
     return "\n".join(lines[:-1] + extra + lines[-1:]) + "\n"
 
 
-def frame_file(frames, units, corner=None, backdrop=None):
+def frame_file(frames, units, corner=None):
     """frames: list of (name, image id), each cell drawn units large with its top-left corner at
     corner (x, y) from the frame's origin; centred without a corner. A trimmed mark's frame draws its
     painted box where that box lies in the cell. A piece's cell is drawn at the size it is shown, so its
@@ -248,13 +240,6 @@ def frame_file(frames, units, corner=None, backdrop=None):
             left, top = left + x * scale, top + y * scale
             image = COLUMNS * ROWS + TRIMMED.index(image)
         lines += [f'    <Frame ID="{index}" Name="{name}">', '        <ImageRefList>']
-        if backdrop is not None:
-            # The backdrop cell behind the board, stretched over the whole design screen.
-            side = DRAWN - 2 * BACKDROP_INSET
-            lines += [f'            <ImageRef Resfile="{IMAGE_GUID}" Imageid="{backdrop}">',
-                      f'                <LocalScale>{DESIGN_W / side:.4f},{DESIGN_H / side:.4f},1</LocalScale>',
-                      f'                <LocalTrans>{-DESIGN_W / 2:.1f},{-DESIGN_H / 2:.1f},0</LocalTrans>',
-                      '            </ImageRef>']
         lines += [f'            <ImageRef Resfile="{IMAGE_GUID}" Imageid="{image}">',
                   f'                <LocalScale>{scale:.4f},{scale:.4f},1</LocalScale>',
                   f'                <LocalTrans>{left:.1f},{top:.1f},0</LocalTrans>',
@@ -301,10 +286,42 @@ def special_actors():
     return actors
 
 
+def backdrop_header():
+    """VeyBackdrop.h: the backdrop's colour and the design screen it covers, for the round's scene."""
+    red, green, blue = BACKDROP_COLOUR
+    return f"""// Written by tools/spritegen/veygen.py from the colour the timed board's art lies on.
+#pragma once
+
+#include <cstdint>
+
+namespace VeyGame {{
+
+// The timed round's backdrop: one plain opaque colour (0 to 255 a channel) over the whole design
+// screen, centred on the round's scene and scaled with it, under the board's backgrounds. No frame
+// draws it: the scene has the frame cleared in it.
+struct VeyBackdrop {{
+    static constexpr std::uint8_t kRed = {red};
+    static constexpr std::uint8_t kGreen = {green};
+    static constexpr std::uint8_t kBlue = {blue};
+    // The design screen it covers, in design units.
+    static constexpr float kDesignWidth = {DESIGN_W}.0f;
+    static constexpr float kDesignHeight = {DESIGN_H}.0f;
+}};
+
+}}  // namespace VeyGame
+"""
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("resources", help="the resources folder")
+    parser.add_argument("resources", nargs="?", help="the resources folder")
+    parser.add_argument("--header", help="writes only the backdrop's header, VeyBackdrop.h, to this path")
     args = parser.parse_args()
+    if args.header:
+        write_text(args.header, backdrop_header())
+        return
+    if not args.resources:
+        parser.error("the resources folder is needed")
     root = args.resources
     os.makedirs(os.path.join(root, "Game", "Image"), exist_ok=True)
     write_pzd(os.path.join(root, "Game", "Image"), "vey_sample", SHEET_W, SHEET_H, sample_sheet())
@@ -313,7 +330,7 @@ def main():
                frame_file([(f"cell{k}", k) for k in range(FRAMES)], CELL_UNITS))
     write_text(os.path.join(root, "Game", "Sprite", "vg_board_bg.zoSprite"),
                frame_file([("board_bg0", BG_1), ("board_bg", BG_1), ("board_bg1", BG_2)], BOARD_UNITS,
-                          (BOARD_LEFT - DESIGN_W / 2, BOARD_TOP - DESIGN_H / 2), backdrop=BACKDROP_IMAGE))
+                          (BOARD_LEFT - DESIGN_W / 2, BOARD_TOP - DESIGN_H / 2)))
     action = os.path.join(root, "Game", "Action")
     for kind in range(1, 8):
         write_text(os.path.join(action, f"vey_item{kind}.zoAction"), actor_file(kind_actors(kind)))

@@ -1,5 +1,7 @@
 #include "ZoRender.h"
 
+#include <cmath>
+
 #include <GLES2/gl2.h>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -21,6 +23,13 @@ ZoRender* ZoRender::sInstance = nullptr;
 namespace {
 
 constexpr int kKeptFreeHeapBytes = 32 * 1024 * 1024;
+
+// The first pixel whose centre lies at or after edge, of the pixels 0 to count (count: none).
+int32_t FirstPixelFrom(float edge, uint32_t count) {
+    const float first = std::ceil(edge - 0.5f);
+    if (!(first > 0.0f)) return 0;
+    return first < float(count) ? int32_t(first) : int32_t(count);
+}
 
 }  // namespace
 
@@ -113,6 +122,46 @@ void ZoRender::SetViewport(int32_t x, int32_t y, int32_t width, int32_t height) 
 
 void ZoRender::SetScissor(int32_t x, int32_t y, int32_t width, int32_t height) {
     ZoGLStateCache::Scissor(x, y, width, height);
+}
+
+void ZoRender::SetFrameBackdrop(const void* owner, const ZoColor& colour, float left, float top, float right,
+                                float bottom) {
+    mBackdropOwner = owner;
+    mBackdropColour = ZoColor(colour.r, colour.g, colour.b, 1.0f);
+    mBackdropBox[0] = left;
+    mBackdropBox[1] = top;
+    mBackdropBox[2] = right;
+    mBackdropBox[3] = bottom;
+}
+
+void ZoRender::RemoveFrameBackdrop(const void* owner) {
+    if (owner != nullptr && owner == mBackdropOwner) mBackdropOwner = nullptr;
+}
+
+void ZoRender::ClearFrame() {
+    const ZoColor black(0.0f, 0.0f, 0.0f, 1.0f);
+    if (mBackdropOwner == nullptr) {
+        Clear(kClearColor, black, 1.0f, 0);
+        return;
+    }
+    // The pixels a quad over the box would fill: those whose centres lie inside it.
+    const int32_t left = FirstPixelFrom(mBackdropBox[0], mResolutionW);
+    const int32_t right = FirstPixelFrom(mBackdropBox[2], mResolutionW);
+    const int32_t top = FirstPixelFrom(mBackdropBox[1], mResolutionH);
+    const int32_t bottom = FirstPixelFrom(mBackdropBox[3], mResolutionH);
+    const int32_t width = int32_t(mResolutionW);
+    const int32_t height = int32_t(mResolutionH);
+    if (left == 0 && top == 0 && right == width && bottom == height) {
+        Clear(kClearColor, mBackdropColour, 1.0f, 0);
+        return;
+    }
+    Clear(kClearColor, black, 1.0f, 0);
+    if (right <= left || bottom <= top) return;
+    // GL counts the scissor's rows from the bottom.
+    ZoGLStateCache::Scissor(left, height - bottom, right - left, bottom - top);
+    ZoGLStateCache::SetScissorTest(true);
+    Clear(kClearColor, mBackdropColour, 1.0f, 0);
+    ZoGLStateCache::SetScissorTest(false);
 }
 
 void ZoRender::BeginFrame() {

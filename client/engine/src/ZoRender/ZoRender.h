@@ -54,6 +54,18 @@ public:
     // scissor test is off and the viewport covers the resolution; the GL state cache starts over.
     void BeginFrame();
 
+    // The frame's backdrop: a plain opaque colour that a scene would otherwise draw first over the
+    // box left, top, right, bottom (screen pixels from the top-left corner; a pixel is the box's when
+    // its centre is), so that the frame's clear lays it instead. owner names the scene that set it
+    // (not owned, only compared); setting again replaces the backdrop, whoever set it.
+    void SetFrameBackdrop(const void* owner, const ZoColor& colour, float left, float top, float right, float bottom);
+    // Takes owner's backdrop away; another owner's backdrop stays.
+    void RemoveFrameBackdrop(const void* owner);
+    bool HasFrameBackdrop() const { return mBackdropOwner != nullptr; }
+    // Clears the frame's colour at the start of a frame: opaque black, and the backdrop's box in its
+    // colour (one clear where the box covers the screen).
+    void ClearFrame();
+
     static ZoRender* sInstance;
 
     uint32_t mResolutionW;
@@ -63,4 +75,9 @@ public:
 
 private:
     void RebuildProjection();
+
+    // The backdrop set by SetFrameBackdrop; none while the owner is null.
+    const void* mBackdropOwner = nullptr;
+    ZoColor mBackdropColour;
+    float mBackdropBox[4] = {};
 };

@@ -25,7 +25,6 @@
 #include "ZoAudio.h"
 #include "ZoAudioManager.h"
 #include "ZoBGMManagerNew.h"
-#include "ZoColor.h"
 #include "ZoConfig.h"
 #include "ZoFTDraw.h"
 #include "ZoGUICameraManager.h"
@@ -178,7 +177,8 @@ void ubxFrameWorkUpdate() {
 void ubxFrameWorkRender() {
     if (!gIsFontLoaded || !gInitCompleted || !ZoRender::sInstance) return;
     ZoRender::sInstance->BeginFrame();
-    ZoRender::sInstance->Clear(ZoRender::kClearColor, ZoColor(0.0f, 0.0f, 0.0f, 1.0f), 1.0f, 0);
+    // Black, or the backdrop a scene laid in place of drawing it.
+    ZoRender::sInstance->ClearFrame();
     if (PostProcessSelected() && gPostprocessing[gPostProcessIndex]) gPostprocessing[gPostProcessIndex]->Begin();
     if (Talum::App* app = Talum::Singleton<Talum::App>::self) app->Display();
     if (Zo2DSRenderStep::sInstance) Zo2DSRenderStep::sInstance->RenderImmediate();

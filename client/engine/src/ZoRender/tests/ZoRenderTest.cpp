@@ -184,3 +184,54 @@ TEST_F(ZoRenderTest, ViewportAndScissorPassStraightThrough) {
     EXPECT_EQ((ZoTestPixel{0, 0, 0, 255}), mGL.ReadPixelGL(8, 9));
     EXPECT_EQ((ZoTestPixel{0, 0, 0, 255}), mGL.ReadPixelGL(3, 10));
 }
+
+// A frame is cleared black unless a scene laid a backdrop; the backdrop's box takes the pixels whose
+// centres lie in it, as a quad over the box would, and the rest stays black.
+TEST_F(ZoRenderTest, AFrameIsClearedBlackOrInTheBackdropOverItsBox) {
+    ZoRender& render = *ZoRender::sInstance;
+    render.SetResolutionW(64);
+    render.SetResolutionH(64);
+    render.SetViewport(0, 0, 64, 64);
+    const ZoTestPixel black{0, 0, 0, 255};
+    const ZoTestPixel blue{34, 44, 86, 255};
+    const ZoColor backdrop(34 / 255.0f, 44 / 255.0f, 86 / 255.0f, 0.5f);
+    const int owner = 0;
+    const int other = 0;
+    struct Case {
+        const char* what;
+        float left, top, right, bottom;
+        // 2D pixels (top-left origin) and what each shows.
+        struct Probe {
+            int32_t x, y;
+            bool inside;
+        } probes[4];
+    } cases[] = {
+        {"the whole screen", 0, 0, 64, 64, {{0, 0, true}, {63, 63, true}, {0, 63, true}, {32, 32, true}}},
+        {"past the screen", -5, -5, 70, 70, {{0, 0, true}, {63, 63, true}, {63, 0, true}, {32, 32, true}}},
+        {"bands above and below", 0, 8, 64, 56, {{0, 7, false}, {0, 8, true}, {63, 55, true}, {63, 56, false}}},
+        {"fractions", 10.6f, 20.4f, 30.5f, 40.5f, {{10, 21, false}, {11, 20, true}, {29, 39, true}, {30, 40, false}}},
+        {"beside the screen", 70, 0, 90, 64, {{0, 0, false}, {63, 0, false}, {63, 63, false}, {32, 32, false}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        render.SetFrameBackdrop(&owner, backdrop, c.left, c.top, c.right, c.bottom);
+        ASSERT_TRUE(render.HasFrameBackdrop());
+        render.ClearFrame();
+        for (const Case::Probe& p : c.probes) {
+            EXPECT_EQ(p.inside ? blue : black, mGL.ReadPixel2D(p.x, p.y)) << p.x << "," << p.y;
+        }
+        // The scissor test is off again for what the frame draws next.
+        EXPECT_FALSE(glIsEnabled(GL_SCISSOR_TEST));
+    }
+
+    // Only the scene that laid the backdrop takes it away; then the frame is black again.
+    render.SetFrameBackdrop(&owner, backdrop, 0, 0, 64, 64);
+    render.RemoveFrameBackdrop(&other);
+    render.ClearFrame();
+    EXPECT_EQ(blue, mGL.ReadPixel2D(32, 32));
+    render.RemoveFrameBackdrop(&owner);
+    EXPECT_FALSE(render.HasFrameBackdrop());
+    render.ClearFrame();
+    EXPECT_EQ(black, mGL.ReadPixel2D(32, 32));
+    EXPECT_EQ(black, mGL.ReadPixel2D(0, 0));
+}

@@ -7,6 +7,7 @@
 #include "Event/Event.h"
 #include "Player.h"
 #include "SignedInPlayer.h"
+#include "VeyBackdrop.h"
 #include "VeyEvents.h"
 #include "VeyGameConfig.h"
 #include "VeyRound.h"
@@ -14,6 +15,8 @@
 #include "Zo2DSActorRef.h"
 #include "Zo2DSFrameFileMgr.h"
 #include "Zo2DSTransRef.h"
+#include "ZoColor.h"
+#include "ZoRender.h"
 
 namespace VeyGame {
 
@@ -36,6 +39,13 @@ void VeyGameVisual::OnCreate(TiXmlNode* settings) {
     mSuperModeActor->mPlay = false;
 }
 
+VeyGameVisual::~VeyGameVisual() { RemoveBackdrop(); }
+
+void VeyGameVisual::OnRelease() {
+    RemoveBackdrop();
+    JqVisualComponent::OnRelease();
+}
+
 void VeyGameVisual::OnFinalize() {
     JqVisualComponent::OnFinalize();
     if (auto* sprite = static_cast<Zo2DSTransRef*>(GetSprite())) {
@@ -47,9 +57,11 @@ void VeyGameVisual::OnFinalize() {
 void VeyGameVisual::InitScene() {
     const VeyGameConfig* config = VeyRound::Config();
     Zo2DSFrameFileMgr* frames = Zo2DSFrameFileMgr::sInstance;
+    bool background = false;
     if (config != nullptr && frames != nullptr) {
         const std::uint32_t file = frames->GetFileID(config->backgroundFolder, config->backgroundFile, true);
         SetSprite(GetSprite(), file);
+        background = frames->GetLoadedFile(file) != nullptr;
         if (const Player* player = SignedInPlayer()) {
             if (player->IsChallenge() || player->IsMatch()) {
                 ShowFrame("board_bg");
@@ -67,6 +79,23 @@ void VeyGameVisual::InitScene() {
                                                    static_cast<float>(adaptor->GetScreenHeight()) / 2.0f));
         transform->SetScale(Talum::Vec2D<float>(adaptor->GetScale(), adaptor->GetScale()));
     }
+    RemoveBackdrop();
+    if (background && transform != nullptr) LayBackdrop(transform->GetTransform());
+}
+
+void VeyGameVisual::LayBackdrop(const Talum::Transform& placed) {
+    ZoRender* render = ZoRender::sInstance;
+    if (render == nullptr) return;
+    // The design screen centred on the scene and scaled with it, in screen pixels.
+    const float halfW = VeyBackdrop::kDesignWidth / 2.0f * placed.mScale.x;
+    const float halfH = VeyBackdrop::kDesignHeight / 2.0f * placed.mScale.y;
+    const ZoColor colour(VeyBackdrop::kRed / 255.0f, VeyBackdrop::kGreen / 255.0f, VeyBackdrop::kBlue / 255.0f, 1.0f);
+    render->SetFrameBackdrop(this, colour, placed.mPosition.x - halfW, placed.mPosition.y - halfH,
+                             placed.mPosition.x + halfW, placed.mPosition.y + halfH);
+}
+
+void VeyGameVisual::RemoveBackdrop() {
+    if (ZoRender::sInstance != nullptr) ZoRender::sInstance->RemoveFrameBackdrop(this);
 }
 
 void VeyGameVisual::OnEvent(Talum::Event* event) {

@@ -38,6 +38,7 @@
 #include "RoundMoves.h"
 #include "ScoreComputer.h"
 #include "SimpleGenerator.h"
+#include "VeyBackdrop.h"
 #include "VeyGameAI.h"
 #include "VeyGameConfig.h"
 #include "VeyGameUIImp.h"
@@ -53,6 +54,7 @@
 #include "ZoGUIPanel.h"
 #include "ZoGUIPicture.h"
 #include "ZoNode.h"
+#include "ZoRender.h"
 
 namespace VeyGame {
 namespace {
@@ -318,7 +320,7 @@ TEST_F(WholeRoundTest, APvpRoundPlaysFromReadyGoThroughTimeOverToItsEnd) {
 // Once the round's resources are loaded the board scene stands at the screen's centre, scaled by
 // the device adaptation, and its background is drawn under the board's cells and nowhere beside
 // them: inside each corner of the board, off the pieces, the background's colour; just outside, the
-// clear colour.
+// backdrop's, which the frame is cleared in while the round's world lasts and no longer after it.
 TEST_F(WholeRoundTest, TheLoadedRoundsBackgroundLiesUnderTheBoard) {
     ai = EnterRound();
     ASSERT_NE(nullptr, ai);
@@ -357,6 +359,14 @@ TEST_F(WholeRoundTest, TheLoadedRoundsBackgroundLiesUnderTheBoard) {
         EXPECT_NE(clear, colour(x - c.dx * 4, y - c.dy * 4)) << "inside the board by " << c.row << "," << c.col;
         EXPECT_EQ(clear, colour(x + c.dx * 4, y + c.dy * 4)) << "outside the board by " << c.row << "," << c.col;
     }
+    EXPECT_EQ((std::vector<std::uint8_t>{VeyBackdrop::kRed, VeyBackdrop::kGreen, VeyBackdrop::kBlue}), clear);
+    EXPECT_EQ((std::vector<std::uint8_t>{VeyBackdrop::kRed, VeyBackdrop::kGreen, VeyBackdrop::kBlue}),
+              colour(static_cast<float>(mGL.GetWidth() - 2), 2.0f));
+
+    Loader().Load(LOAD_ACCOUNTS, false);
+    Frame();
+    EXPECT_EQ(nullptr, Talum::EntityManager::self->GetLiveEntity("VeyGamePlayer"));
+    EXPECT_FALSE(ZoRender::sInstance->HasFrameBackdrop());
 }
 
 // A fruit bullet's hit shows the power of one bullet, in the bonus label only while the attack
