@@ -487,7 +487,18 @@ void Zo2DSRenderStep::AddHAPoly(const Vertex* vertices, uint32_t texture, uint32
     AddHA(vertices, s);
 }
 
+bool Zo2DSRenderStep::CoversNothing(const Vertex* quad) {
+    // Twice the signed area of triangle a, b, c; in double, where the products of float
+    // differences are exact.
+    auto area = [quad](int a, int b, int c) {
+        return (double(quad[b].x) - quad[a].x) * (double(quad[c].y) - quad[a].y) -
+               (double(quad[b].y) - quad[a].y) * (double(quad[c].x) - quad[a].x);
+    };
+    return area(0, 1, 2) == 0.0 && area(0, 3, 1) == 0.0;
+}
+
 void Zo2DSRenderStep::AddNARect(const Vertex* vertices, uint32_t texture, uint32_t texEnv, uint32_t filter) {
+    if (vertices && CoversNothing(vertices)) return;
     // Most of a frame's opaque quads join the pack the quad before them went to: they take the
     // short way, with what AddNA does for them and nothing else. The rest go through AddNA.
     if (vertices && mLastNAPack < mNAPackCount && uint32_t(mVertexCount) + 4 <= kMaxVertices - 1) {
@@ -509,6 +520,7 @@ void Zo2DSRenderStep::AddNARect(const Vertex* vertices, uint32_t texture, uint32
 void Zo2DSRenderStep::AddHARect(const Vertex* vertices, uint32_t texture, uint32_t texEnv, uint32_t filter,
                                 uint32_t srcBlend, uint32_t dstBlend, int32_t clipX, int32_t clipY, int32_t clipWidth,
                                 int32_t clipHeight, bool clipOn) {
+    if (vertices && CoversNothing(vertices)) return;
     Settings s = TexturedSettings(QUAD, texture, texEnv, filter);
     s.srcBlend = srcBlend;
     s.dstBlend = dstBlend;

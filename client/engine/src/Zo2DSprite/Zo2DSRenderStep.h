@@ -104,7 +104,9 @@ public:
     // Queue one element; vertices point at 2, 3 or 4 vertices. texture is an index in the sprite
     // texture cache (kNoTexture for none), texEnv a program number 0 to 4, filter and blend modes
     // the numbers of the render properties. Elements past the vertex capacity are ignored; an
-    // element for which no pack is left is dropped.
+    // element for which no pack is left is dropped. A quad that covers nothing (both its triangles
+    // of no area, its corners on one line or one point) is not queued: it draws no pixel, and a
+    // pack or a draw state of its own would cost the frame a draw call and the GL a variant.
     void AddNALine(const Vertex* vertices);
     void AddHALine(const Vertex* vertices);
     void AddNAPoly(const Vertex* vertices, uint32_t texture, uint32_t texEnv, uint32_t filter);
@@ -196,6 +198,8 @@ private:
     };
 
     static uint32_t VerticesOf(uint32_t kind);
+    // Whether both triangles of the quad (vertices 0, 1, 2 and 0, 3, 1) have no area.
+    static bool CoversNothing(const Vertex* quad);
     // The settings of a textured element (kind QUAD or POLY).
     static Settings TexturedSettings(uint32_t kind, uint32_t texture, uint32_t texEnv, uint32_t filter);
     // Stages the vertices (steps common to both families), opaque white when white is set; false

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include <GLES2/gl2.h>
@@ -567,6 +568,47 @@ TEST_F(Zo2DSRenderStepTest, AFrameDrawnInQueueOrderLeavesTheDepthBufferAlone) {
         EXPECT_EQ(row.outOfOrder ? kStepRed : kStepBlack, mGL.ReadPixel2D(28, 28)) << row.name;
         EXPECT_EQ((ZoTestPixel{200, 200, 200, 255}), mGL.ReadPixel2D(20, 20))
             << row.name << ": the white one covers what was queued before it, drawn first or not";
+    }
+    EXPECT_EQ(0u, ZoTestGLContext::TakeGLError());
+}
+
+// A quad whose corners lie on one line or one point draws no pixel: it is not queued, so it opens
+// no pack, and an opaque one queued after blended ones leaves the frame in queue order (no depth
+// clear or test). A quad thin but not flat is queued as any other.
+TEST_F(Zo2DSRenderStepTest, AQuadThatCoversNothingIsNotQueued) {
+    Zo2DSQuad slanted = MakeQuad(0, 0, 8, 8, 255, 0, 0, 255);
+    slanted.v[2].x = 2;
+    slanted.v[2].y = 2;
+    slanted.v[3].x = 6;
+    slanted.v[3].y = 6;
+    struct Row {
+        const char* name;
+        Zo2DSQuad quad;
+        bool queued;
+    };
+    const Row rows[] = {{"a point", MakeQuad(5, 5, 5, 5, 255, 0, 0, 255), false},
+                        {"no height", MakeQuad(0, 5, 40, 5, 255, 0, 0, 255), false},
+                        {"no width", MakeQuad(5, 0, 5, 40, 255, 0, 0, 255), false},
+                        {"corners on a slanted line", slanted, false},
+                        {"a tenth of a pixel high", MakeQuad(0, 5, 40, 5.1f, 255, 0, 0, 255), true}};
+    const Zo2DSQuad blue = MakeQuad(0, 0, 32, 32, 0, 0, 255, 255);
+    for (const Row& row : rows) {
+        for (const bool blended : {false, true}) {
+            ClearView();
+            mStep->AddHARect(blue.v, Zo2DSRenderStep::kNoTexture, 4, 0, 0, 0, 0, 0, 0, 0, false);
+            if (blended) {
+                mStep->AddHARect(row.quad.v, Zo2DSRenderStep::kNoTexture, 3, 0, 0, 0, 0, 0, 0, 0, false);
+            } else {
+                mStep->AddNARect(row.quad.v, Zo2DSRenderStep::kNoTexture, 3, 0);
+            }
+            const std::string name = std::string(row.name) + (blended ? ", blended" : ", opaque");
+            EXPECT_EQ(row.queued ? 8u : 4u, mStep->GetVertexCount()) << name;
+            EXPECT_EQ(row.queued && !blended ? 1u : 0u, mStep->GetNAPackCount()) << name;
+            EXPECT_EQ(row.queued && blended ? 2u : 1u, mStep->GetHAPackCount()) << name;
+            EXPECT_EQ(row.queued && !blended, mStep->DrawsOutOfOrder()) << name;
+            mStep->RenderImmediate();
+            EXPECT_EQ(kStepBlue, mGL.ReadPixel2D(16, 16)) << name;
+        }
     }
     EXPECT_EQ(0u, ZoTestGLContext::TakeGLError());
 }
