@@ -487,7 +487,18 @@ void Zo2DSRenderStep::AddHAPoly(const Vertex* vertices, uint32_t texture, uint32
     AddHA(vertices, s);
 }
 
+bool Zo2DSRenderStep::CoversNothing(const Vertex* quad) {
+    // Twice the signed area of triangle a, b, c; in double, where the products of float
+    // differences are exact.
+    auto area = [quad](int a, int b, int c) {
+        return (double(quad[b].x) - quad[a].x) * (double(quad[c].y) - quad[a].y) -
+               (double(quad[b].y) - quad[a].y) * (double(quad[c].x) - quad[a].x);
+    };
+    return area(0, 1, 2) == 0.0 && area(0, 3, 1) == 0.0;
+}
+
 void Zo2DSRenderStep::AddNARect(const Vertex* vertices, uint32_t texture, uint32_t texEnv, uint32_t filter) {
+    if (vertices && CoversNothing(vertices)) return;
     // Most of a frame's opaque quads join the pack the quad before them went to: they take the
     // short way, with what AddNA does for them and nothing else. The rest go through AddNA.
     if (vertices && mLastNAPack < mNAPackCount && uint32_t(mVertexCount) + 4 <= kMaxVertices - 1) {
@@ -509,6 +520,7 @@ void Zo2DSRenderStep::AddNARect(const Vertex* vertices, uint32_t texture, uint32
 void Zo2DSRenderStep::AddHARect(const Vertex* vertices, uint32_t texture, uint32_t texEnv, uint32_t filter,
                                 uint32_t srcBlend, uint32_t dstBlend, int32_t clipX, int32_t clipY, int32_t clipWidth,
                                 int32_t clipHeight, bool clipOn) {
+    if (vertices && CoversNothing(vertices)) return;
     Settings s = TexturedSettings(QUAD, texture, texEnv, filter);
     s.srcBlend = srcBlend;
     s.dstBlend = dstBlend;
@@ -656,9 +668,17 @@ void Zo2DSRenderStep::DrawPack(const Pack& pack, bool blended, Frame& frame) {
     }
     mesh->SetBaseTexture(texture);
     // Nearest filtering and no blending cost the rasteriser far less a pixel; they are taken where
-    // they give the same pixels.
+    // they give the same pixels. Where either filter gives them (the blank texel, a quad of one
+    // texel a pixel), each is a variant of its own that the rasteriser builds at the first draw
+    // with it: a frame asked to sample smooth (SampleNextFrameSmooth) takes smooth there, the
+    // filter of scaled quads and text, and draws with fewer variants.
     uint32_t filter = pack.mFilter;
-    if (filter == 1 && (texture == mBlankTexture || (pack.mKind == QUAD && TexelPerPixel(pack, *texture, frame)))) {
+    if (mSmoothFrame) {
+        if (texture == mBlankTexture || (filter == 0 && pack.mKind == QUAD && TexelPerPixel(pack, *texture, frame))) {
+            filter = 1;
+        }
+    } else if (filter == 1 &&
+               (texture == mBlankTexture || (pack.mKind == QUAD && TexelPerPixel(pack, *texture, frame)))) {
         filter = 0;
     }
     if (blended && OpaqueBlend(pack.mSrcBlend, pack.mDstBlend) && DrawsOpaque(pack, programIndex, *texture)) {
@@ -672,6 +692,17 @@ void Zo2DSRenderStep::DrawPack(const Pack& pack, bool blended, Frame& frame) {
     }
     mesh->mProperties[ZoProperty::kTexture]->SetGLState();
     mesh->mProperties[ZoProperty::kAlphaBlend]->SetGLState();
+    if (mStateLogging) {
+        const DrawState state{programIndex,
+                              pack.mKind == LINE,
+                              filter,
+                              uint32_t(texture->GetFormat()),
+                              blended,
+                              blended ? pack.mSrcBlend : 0,
+                              blended ? pack.mDstBlend : 0,
+                              frame.depthTest};
+        if (std::find(mStateLog.begin(), mStateLog.end(), state) == mStateLog.end()) mStateLog.push_back(state);
+    }
 
     if (frame.program != int32_t(programIndex)) {
         EndArrays(frame);
@@ -862,6 +893,7 @@ void Zo2DSRenderStep::RenderImmediate() {
         std::copy(list.m, list.m + 16, frame.listMVP);
         glGetIntegerv(GL_VIEWPORT, frame.viewport);
         glDisable(GL_CULL_FACE);
+        frame.depthTest = depth;
         if (depth) {
             glEnable(GL_DEPTH_TEST);
             glDepthFunc(GL_LEQUAL);
@@ -876,6 +908,7 @@ void Zo2DSRenderStep::RenderImmediate() {
         }
         EndArrays(frame);
     }
+    mSmoothFrame = false;
     mVertexCount = 0;
     mNAPackCount = 0;
     mHAPackCount = 0;

@@ -104,7 +104,9 @@ public:
     // Queue one element; vertices point at 2, 3 or 4 vertices. texture is an index in the sprite
     // texture cache (kNoTexture for none), texEnv a program number 0 to 4, filter and blend modes
     // the numbers of the render properties. Elements past the vertex capacity are ignored; an
-    // element for which no pack is left is dropped.
+    // element for which no pack is left is dropped. A quad that covers nothing (both its triangles
+    // of no area, its corners on one line or one point) is not queued: it draws no pixel, and a
+    // pack or a draw state of its own would cost the frame a draw call and the GL a variant.
     void AddNALine(const Vertex* vertices);
     void AddHALine(const Vertex* vertices);
     void AddNAPoly(const Vertex* vertices, uint32_t texture, uint32_t texEnv, uint32_t filter);
@@ -137,6 +139,38 @@ public:
     double GetDrawnArea() const { return mDrawnArea; }
     uint64_t GetDrawnQuads() const { return mDrawnQuads; }
     uint64_t GetDrawnPacks() const { return mDrawnPacks; }
+
+    // A draw state as the rasteriser tells its variants apart: the program, lines or triangles, the
+    // filter, the texture's pixel format, blending with its modes (zero without) and the depth test.
+    struct DrawState {
+        uint32_t program;
+        bool lines;
+        uint32_t filter;
+        uint32_t format;
+        bool blended;
+        uint32_t srcBlend;
+        uint32_t dstBlend;
+        bool depthTest;
+        bool operator==(const DrawState& other) const {
+            return program == other.program && lines == other.lines && filter == other.filter &&
+                   format == other.format && blended == other.blended && srcBlend == other.srcBlend &&
+                   dstBlend == other.dstBlend && depthTest == other.depthTest;
+        }
+    };
+    // The next frame drawn (the next RenderImmediate that draws anything) samples smooth wherever
+    // smooth and nearest give the same pixels (the blank texel, a quad of one texel a pixel),
+    // where other frames take nearest, which costs less a pixel: a world's first frame, which a
+    // start with a cold driver cache shows only once the rasteriser has built a variant for each
+    // of its draw states, draws with fewer of them.
+    void SampleNextFrameSmooth() { mSmoothFrame = true; }
+
+    // A log of the draw states RenderImmediate draws with, off by default: while on, each state not
+    // logged yet is added at its first draw, in the order drawn. Turning it on empties it.
+    void SetStateLogging(bool on) {
+        mStateLogging = on;
+        if (on) mStateLog.clear();
+    }
+    const std::vector<DrawState>& GetStateLog() const { return mStateLog; }
 
     // Translation and scale applied to all 2D drawing (the list mesh's values). A new translation
     // takes effect at the next SetEntryWorldS, which updates both meshes.
@@ -196,6 +230,8 @@ private:
     };
 
     static uint32_t VerticesOf(uint32_t kind);
+    // Whether both triangles of the quad (vertices 0, 1, 2 and 0, 3, 1) have no area.
+    static bool CoversNothing(const Vertex* quad);
     // The settings of a textured element (kind QUAD or POLY).
     static Settings TexturedSettings(uint32_t kind, uint32_t texture, uint32_t texEnv, uint32_t filter);
     // Stages the vertices (steps common to both families), opaque white when white is set; false
@@ -232,6 +268,8 @@ private:
         int32_t program = -1;
         // The GL viewport (x, y, width, height), which maps the matrices' clip space to pixels.
         int32_t viewport[4] = {0, 0, 0, 0};
+        // Whether the packs are drawn with the depth test.
+        bool depthTest = false;
     };
     // Whether every quad of a quad pack lies on whole pixels at its texture's size, one texel a
     // pixel (mirrored or not, never turned): each pixel's centre then falls on a texel's centre,
@@ -287,6 +325,9 @@ private:
     uint16_t mElementCounter;
     bool mDepthTest;
     bool mAreaCounting = false;
+    bool mSmoothFrame = false;
+    bool mStateLogging = false;
+    std::vector<DrawState> mStateLog;
     double mDrawnArea = 0.0;
     uint64_t mDrawnQuads = 0;
     uint64_t mDrawnPacks = 0;

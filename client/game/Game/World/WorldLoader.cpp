@@ -17,6 +17,7 @@
 #include "ServerConfig.h"
 #include "TextureManager.h"
 #include "World.h"
+#include "Zo2DSRenderStep.h"
 #include "Zo2DSTextureCache.h"
 #include "ZoGUIDesktop.h"
 #include "ZoRender.h"
@@ -345,6 +346,9 @@ bool WorldLoader::LoadNextStep() {
 void WorldLoader::OnLoadOver() {
     // What building the world needed only while it was built goes back to the system.
     ZoRender::ReturnFreeHeap();
+    // Its first frame draws with as few of the rasteriser's variants as give its pixels: a start
+    // with a cold driver cache builds each before the frame shows.
+    if (Zo2DSRenderStep::sInstance) Zo2DSRenderStep::sInstance->SampleNextFrameSmooth();
     if (Talum::EntityManager* entities = Talum::EntityManager::self) {
         Talum::Event event(Talum::kEventTypeEntity, GameEvent_WorldLoaded, nullptr);
         entities->OnEvent(&event);

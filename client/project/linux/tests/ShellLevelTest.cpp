@@ -38,6 +38,7 @@
 #include "VeyUI_PuzzleBinder.h"
 #include "ViewController.h"
 #include "WorldLoader.h"
+#include "Zo2DSRenderStep.h"
 #include "ZoGUIButton.h"
 #include "ZoRender.h"
 
@@ -427,6 +428,30 @@ TEST_F(ShellLevelRefill, TheFirstFrameShowsTheBoard) {
         for (int c = 0; c < 3; ++c) {
             EXPECT_LE(std::abs(int(first[at + c]) - int(later[at + c])), 2)
                 << "cell (" << row << ", " << column << ") colour value " << c << " at the first frame";
+        }
+    }
+}
+
+// What a start with an empty driver cache waits for at the stage's first frame is the software
+// rasteriser building a variant for each of the frame's draw states. The frame draws in queue
+// order, without the depth test, and with one filter for each program, texture format and blending
+// it draws with (nearest and smooth are one where they give the same pixels).
+TEST_F(ShellLevelRefill, TheFirstFrameDrawsInQueueOrderWithOneFilterForEachOfItsStates) {
+    Zo2DSRenderStep* step = Zo2DSRenderStep::sInstance;
+    ASSERT_NE(nullptr, step);
+    step->SetStateLogging(true);
+    Frame();
+    step->SetStateLogging(false);
+    const std::vector<Zo2DSRenderStep::DrawState>& log = step->GetStateLog();
+    ASSERT_FALSE(log.empty());
+    for (std::size_t i = 0; i < log.size(); ++i) {
+        const std::string name = "program " + std::to_string(log[i].program) + ", format " +
+                                 std::to_string(log[i].format) + (log[i].blended ? ", blended" : ", opaque");
+        EXPECT_FALSE(log[i].depthTest) << name;
+        for (std::size_t j = i + 1; j < log.size(); ++j) {
+            Zo2DSRenderStep::DrawState other = log[j];
+            other.filter = log[i].filter;
+            EXPECT_FALSE(other == log[i]) << name << ": sampled both nearest and smooth";
         }
     }
 }

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include <GLES2/gl2.h>
@@ -571,6 +572,73 @@ TEST_F(Zo2DSRenderStepTest, AFrameDrawnInQueueOrderLeavesTheDepthBufferAlone) {
     EXPECT_EQ(0u, ZoTestGLContext::TakeGLError());
 }
 
+// A quad whose corners lie on one line or one point draws no pixel: it is not queued, so it opens
+// no pack, and an opaque one queued after blended ones leaves the frame in queue order (no depth
+// clear or test). A quad thin but not flat is queued as any other.
+TEST_F(Zo2DSRenderStepTest, AQuadThatCoversNothingIsNotQueued) {
+    Zo2DSQuad slanted = MakeQuad(0, 0, 8, 8, 255, 0, 0, 255);
+    slanted.v[2].x = 2;
+    slanted.v[2].y = 2;
+    slanted.v[3].x = 6;
+    slanted.v[3].y = 6;
+    struct Row {
+        const char* name;
+        Zo2DSQuad quad;
+        bool queued;
+    };
+    const Row rows[] = {{"a point", MakeQuad(5, 5, 5, 5, 255, 0, 0, 255), false},
+                        {"no height", MakeQuad(0, 5, 40, 5, 255, 0, 0, 255), false},
+                        {"no width", MakeQuad(5, 0, 5, 40, 255, 0, 0, 255), false},
+                        {"corners on a slanted line", slanted, false},
+                        {"a tenth of a pixel high", MakeQuad(0, 5, 40, 5.1f, 255, 0, 0, 255), true}};
+    const Zo2DSQuad blue = MakeQuad(0, 0, 32, 32, 0, 0, 255, 255);
+    for (const Row& row : rows) {
+        for (const bool blended : {false, true}) {
+            ClearView();
+            mStep->AddHARect(blue.v, Zo2DSRenderStep::kNoTexture, 4, 0, 0, 0, 0, 0, 0, 0, false);
+            if (blended) {
+                mStep->AddHARect(row.quad.v, Zo2DSRenderStep::kNoTexture, 3, 0, 0, 0, 0, 0, 0, 0, false);
+            } else {
+                mStep->AddNARect(row.quad.v, Zo2DSRenderStep::kNoTexture, 3, 0);
+            }
+            const std::string name = std::string(row.name) + (blended ? ", blended" : ", opaque");
+            EXPECT_EQ(row.queued ? 8u : 4u, mStep->GetVertexCount()) << name;
+            EXPECT_EQ(row.queued && !blended ? 1u : 0u, mStep->GetNAPackCount()) << name;
+            EXPECT_EQ(row.queued && blended ? 2u : 1u, mStep->GetHAPackCount()) << name;
+            EXPECT_EQ(row.queued && !blended, mStep->DrawsOutOfOrder()) << name;
+            mStep->RenderImmediate();
+            EXPECT_EQ(kStepBlue, mGL.ReadPixel2D(16, 16)) << name;
+        }
+    }
+    EXPECT_EQ(0u, ZoTestGLContext::TakeGLError());
+}
+
+// While on, the state log holds each draw state once, in the order first drawn, across frames;
+// turning it on again empties it.
+TEST_F(Zo2DSRenderStepTest, TheStateLogHoldsEachDrawStateOnceInTheOrderFirstDrawn) {
+    const Zo2DSQuad red = MakeQuad(0, 0, 16, 16, 255, 0, 0, 255);
+    const Zo2DSQuad faint = MakeQuad(32, 0, 48, 16, 0, 255, 0, 128);
+    mStep->SetStateLogging(true);
+    for (int frame = 0; frame < 2; ++frame) {
+        mStep->AddNARect(red.v, Zo2DSRenderStep::kNoTexture, 4, 0);
+        mStep->AddHARect(faint.v, Zo2DSRenderStep::kNoTexture, 4, 0, 0, 0, 0, 0, 0, 0, false);
+        mStep->AddHALine(faint.v);
+        mStep->RenderImmediate();
+    }
+    // Vertex colours without a texture are drawn by the program of colours, which samples the
+    // blank texel nearest, and the frames keep their queue order, without the depth test.
+    using State = Zo2DSRenderStep::DrawState;
+    const State expected[] = {{3, false, 0, ZoPixelFormat::A8, false, 0, 0, false},
+                              {3, false, 0, ZoPixelFormat::A8, true, 0, 0, false},
+                              {3, true, 0, ZoPixelFormat::A8, true, 0, 0, false}};
+    const std::vector<State>& log = mStep->GetStateLog();
+    ASSERT_EQ(3u, log.size());
+    for (std::size_t i = 0; i < log.size(); ++i) EXPECT_TRUE(log[i] == expected[i]) << i;
+    mStep->SetStateLogging(true);
+    EXPECT_TRUE(mStep->GetStateLog().empty());
+    mStep->SetStateLogging(false);
+}
+
 // A texture drawn plain is drawn by the modulating program under opaque white, whose pixels are the
 // same whatever colours the element came with: plain and modulated elements of a sheet share a pack,
 // which the plain program draws when its colours are all opaque white.
@@ -788,6 +856,49 @@ TEST_F(Zo2DSRenderStepTest, AQuadAtItsTexturesSizeOnWholePixelsIsSampledNearest)
             const ZoTestPixel texel{t[0], t[1], t[2], 255};
             EXPECT_EQ(texel, mGL.ReadPixel2D(10 + x, 20 + y)) << x << ", " << y;
             EXPECT_EQ(texel, mGL.ReadPixel2D(23 - x, 20 + y)) << "mirrored " << x << ", " << y;
+        }
+    }
+    EXPECT_EQ(0u, ZoTestGLContext::TakeGLError());
+}
+
+// A frame asked to sample smooth takes smooth where nearest would give the same pixels (a quad of
+// one texel a pixel, asking for either, and the blank texel) and keeps nearest where it asks for it
+// and smooth would not give them; the frame after it samples nearest again.
+TEST_F(Zo2DSRenderStepTest, AFrameAskedToSampleSmoothTakesSmoothWhereNearestGivesTheSamePixels) {
+    const uint32_t index = Zo2DSTextureCache::sInstance->GetCommonTextureID(4, 4, ZoPixelFormat::RGBA8888);
+    std::vector<uint8_t> texels(4 * 4 * 4, 255);
+    for (int i = 0; i < 16; ++i) texels[4 * i] = uint8_t(16 * i);
+    static_cast<ZoCommonTexture*>(Zo2DSTextureCache::sInstance->GetTexture(index))
+        ->Upload(ZoRect(0, 0, 4, 4), texels.data());
+    struct Row {
+        const char* what;
+        Zo2DSQuad quad;
+        uint32_t texture;
+        uint32_t texEnv;
+        uint32_t asked;
+        GLint smooth;
+    };
+    const Row rows[] = {
+        {"its own size, asking for nearest", MakeQuad(10, 20, 14, 24, 255, 255, 255, 255), index, 1, 0, GL_LINEAR},
+        {"its own size, asking for smooth", MakeQuad(10, 20, 14, 24, 255, 255, 255, 255), index, 1, 1, GL_LINEAR},
+        {"twice its size, asking for nearest", MakeQuad(10, 20, 18, 28, 255, 255, 255, 255), index, 1, 0, GL_NEAREST},
+        {"no texture", MakeQuad(10, 20, 18, 28, 255, 0, 0, 255), Zo2DSRenderStep::kNoTexture, 4, 0, GL_LINEAR},
+    };
+    for (const Row& row : rows) {
+        for (const bool smooth : {true, false}) {
+            ClearView();
+            if (smooth) mStep->SampleNextFrameSmooth();
+            mStep->AddNARect(row.quad.v, row.texture, row.texEnv, row.asked);
+            mStep->RenderImmediate();
+            const GLint expected = smooth ? row.smooth : GL_NEAREST;
+            EXPECT_EQ(expected, LastDrawState().minFilter) << row.what << (smooth ? "" : ", the frame after");
+            EXPECT_EQ(expected, LastDrawState().magFilter) << row.what << (smooth ? "" : ", the frame after");
+            if (row.texture == index && row.quad.v[1].x - row.quad.v[0].x == 4.0f) {
+                for (int x = 0; x < 4; ++x) {
+                    const ZoTestPixel texel{uint8_t(16 * (12 + x)), 255, 255, 255};
+                    EXPECT_EQ(texel, mGL.ReadPixel2D(10 + x, 23)) << row.what << ", texel " << x;
+                }
+            }
         }
     }
     EXPECT_EQ(0u, ZoTestGLContext::TakeGLError());
