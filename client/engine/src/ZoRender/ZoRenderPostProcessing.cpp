@@ -1,5 +1,7 @@
 #include "ZoRenderPostProcessing.h"
 
+#include <GLES2/gl2.h>
+
 #include "ZoColor.h"
 #include "ZoElementSet.h"
 #include "ZoMBuffer.h"
@@ -79,6 +81,9 @@ void ZoRenderPostProcessing::Begin() {
         return;
     }
     ZoRender* render = ZoRender::sInstance;
+    // The work queued before is done first, so that the texture's work goes to the batch End's
+    // clear takes up again (see End).
+    glFinish();
     mRenderTexture->DoBindFrameBuffer();
     mSavedWidth = render->GetResolutionW();
     mSavedHeight = render->GetResolutionH();
@@ -95,8 +100,15 @@ void ZoRenderPostProcessing::End() {
     // The driver takes a framebuffer binding up only at its next draw or clear, and until then its
     // own state still holds the texture (and depth buffer): deleting the pass before the next frame
     // would leave their storage held until that frame draws. A clear of the view's depth, which the
-    // 2D batch clears anyway before drawing with it, hands the view to the driver now.
+    // 2D batch clears anyway before drawing with it, hands the view to the driver now. A rasteriser
+    // that works on threads also keeps what a batch of its work drew into until it takes that batch
+    // up again, which a headless run's frames may not do for seconds (a photo's target and depth
+    // buffer, 6 MB, stayed after the photo was deleted): with the work queued before Begin done
+    // first, and the work drawn into the texture done before the clear, the clear takes up the
+    // batch that held the texture, and is itself waited for, so that the driver has let go of it.
+    glFinish();
     ZoRender::sInstance->Clear(ZoRender::kClearDepth, ZoColor(0.0f, 0.0f, 0.0f, 0.0f), 1.0f, 0);
+    glFinish();
 }
 
 void ZoRenderPostProcessing::Render() {

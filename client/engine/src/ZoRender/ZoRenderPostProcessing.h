@@ -26,11 +26,13 @@ public:
     ZoRenderPostProcessing(const ZoRenderPostProcessing&) = delete;
     ZoRenderPostProcessing& operator=(const ZoRenderPostProcessing&) = delete;
 
-    // Directs drawing into the texture: binds its framebuffer, keeps the renderer's resolution, sets
-    // the viewport to the pass's size and clears colour and depth to transparent black and depth 1.
+    // Waits for the work queued before, then directs drawing into the texture: binds its framebuffer,
+    // keeps the renderer's resolution, sets the viewport to the pass's size and clears colour and
+    // depth to transparent black and depth 1.
     virtual void Begin();
     // Directs drawing back to the view (framebuffer name 1) with the viewport of the kept resolution,
-    // and clears the view's depth to 1 so that the driver lets go of the texture once it is deleted.
+    // and, once what was drawn into the texture is done, clears the view's depth to 1 and waits for
+    // that clear, so that the driver lets go of the texture once it is deleted.
     virtual void End();
     // Draws the texture to the bound framebuffer as a full-screen quad.
     virtual void Render();

@@ -1,4 +1,6 @@
 #include <cstddef>
+#include <cstdlib>
+#include <string>
 
 #include <GLES2/gl2.h>
 #include <gtest/gtest.h>
@@ -258,10 +260,29 @@ TEST_F(ZoRenderPostProcessingTest, PassOwnsTheBuffersTheCallerSupplies) {
     EXPECT_EQ(2, deaths);
 }
 
-// The driver takes a framebuffer binding up only at its next draw or clear, and until then its state
-// still holds the target: a pass deleted right after its End, before anything else is drawn (as a
-// photo is), gives its texture's and depth buffer's storage back then, not at the next frame.
-TEST_F(ZoRenderPostProcessingTest, APassDeletedRightAfterItsEndGivesItsStorageBackAtOnce) {
+// The rasteriser drawing on two threads of its own, as the program runs it (the test process has it
+// draw on the calling thread): it is read when the process first opens the display, which ctest's
+// runs of one test each do here.
+class ZoRenderPostProcessingThreadsTest : public ZoRenderPostProcessingTest {
+protected:
+    void SetUp() override {
+        const char* before = std::getenv("LP_NUM_THREADS");
+        const std::string kept = before ? before : "";
+        setenv("LP_NUM_THREADS", "2", 1);
+        ZoRenderPostProcessingTest::SetUp();
+        if (before) {
+            setenv("LP_NUM_THREADS", kept.c_str(), 1);
+        } else {
+            unsetenv("LP_NUM_THREADS");
+        }
+    }
+};
+
+// The driver takes a framebuffer binding up only at its next draw or clear, and its work queued
+// into the target holds the target after it: a pass deleted right after its End, before anything
+// else is drawn (as a photo is), gives its texture's and depth buffer's storage back then, not at
+// some later frame, whether something was drawn into it or not.
+TEST_F(ZoRenderPostProcessingThreadsTest, APassDeletedRightAfterItsEndGivesItsStorageBackAtOnce) {
     if (SanitizerBuild::kAddressSanitizer) {
         GTEST_SKIP() << "the address sanitizer's allocator keeps no heap figures";
     }
@@ -269,17 +290,29 @@ TEST_F(ZoRenderPostProcessingTest, APassDeletedRightAfterItsEndGivesItsStorageBa
         const struct mallinfo2 info = mallinfo2();
         return info.uordblks + info.hblkhd;
     };
-    ZoRenderPostProcessing* pass = new ZoRenderPostProcessing(mProgram, 1024, 1024, nullptr, nullptr, nullptr, nullptr);
-    pass->Begin();
-    // Read back, as a photo is: what was drawn into the target is done.
-    EXPECT_EQ((ZoTestPixel{0, 0, 0, 0}), mGL.ReadPixelGL(5, 5));
-    pass->End();
-    const std::size_t held = inUse();
-    ZoDeleteThis(pass);
-    const std::size_t after = inUse();
-    // The colour texture alone is 4 MB (the depth buffer another 2 MB or more).
-    const std::size_t colour = std::size_t(1024) * 1024 * 4;
-    ASSERT_GT(held, after);
-    EXPECT_GE(held - after, colour);
+    ZoShaderProgram* vertexColour = ZoMakeTestProgram(DefaultVS, DefaultPS_Vtx);
+    for (const bool drawn : {false, true}) {
+        ZoRenderPostProcessing* pass =
+            new ZoRenderPostProcessing(mProgram, 1024, 1024, nullptr, nullptr, nullptr, nullptr);
+        pass->Begin();
+        if (drawn) {
+            // A rectangle drawn into the target, as a photo draws its page.
+            ZoQuadScene scene;
+            ZoBuildScene(scene, ZoRectVertices(0, 0, 24, 20, 255, 0, 0, 255), ZoQuadIndices(), vertexColour);
+            scene.mesh->Update(0.0f);
+            scene.mesh->Render();
+        }
+        // Read back, as a photo is: what was drawn into the target is done.
+        mGL.ReadPixelGL(5, 5);
+        pass->End();
+        const std::size_t held = inUse();
+        ZoDeleteThis(pass);
+        const std::size_t after = inUse();
+        // The colour texture alone is 4 MB (the depth buffer another 2 MB or more).
+        const std::size_t colour = std::size_t(1024) * 1024 * 4;
+        ASSERT_GT(held, after) << (drawn ? "drawn into" : "left blank");
+        EXPECT_GE(held - after, colour) << (drawn ? "drawn into" : "left blank");
+    }
+    ZoDeleteThis(vertexColour);
     EXPECT_EQ(0u, ZoTestGLContext::TakeGLError());
 }
