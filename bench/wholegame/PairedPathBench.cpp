@@ -25,7 +25,10 @@
 // for the path at most 0.9, for each world at most 1.0). "path_new_frames" and "path_old_frames":
 // the frames of one round. "worst_new_ms" and "worst_old_ms": the worst frame of the path, the
 // median of the rounds' worst (a round slowed by the machine's other work does not count);
-// "over33_new" and "over33_old": the frames over 33 ms, the median of the rounds' counts. The
+// "over33_new" and "over33_old": the frames over 33 ms, the median of the rounds' counts;
+// "slow_new" and "slow_old": the frames over 4 times their round's median frame, likewise. Each
+// round's frames over either bound (at least its five dearest) go to the standard error, each with
+// its number in the round, its world and the script step that came last before it. The
 // label names the builds and says whether the goals are met. Without VEYGAME_PAIRED_BUILD the
 // benchmark is skipped, saying so.
 #include <algorithm>
@@ -59,6 +62,10 @@ constexpr int kRounds = 3;
 constexpr double kPathGoal = 0.9;
 constexpr double kWorldGoal = 1.0;
 constexpr double kFrameBudgetMs = 33.0;
+// A frame over this many times the path's median is a slow one too.
+constexpr double kSlowFactor = 4.0;
+// The dearest frames listed for each round even when none is slow.
+constexpr std::size_t kWorstListed = 5;
 
 // The worlds reported, each with the loader's names of the worlds that count as it.
 struct World {
@@ -141,6 +148,8 @@ struct Run {
     std::string pending;
     // The script steps that entered a world: when each line arrived, and the world.
     std::vector<std::pair<long long, std::string>> entered;
+    // Every script step: when its line arrived, and the step as the program printed it.
+    std::vector<std::pair<long long, std::string>> steps;
     int threads = -1;
     bool ok = false;
     std::string failure;
@@ -219,6 +228,7 @@ bool Read(Run& run) {
             if (line.compare(0, 8, "script: ") != 0) continue;
             // "script: LINE STEP (frame N)"
             std::string step = line.substr(8);
+            run.steps.emplace_back(now, step);
             step = step.substr(std::min(step.size(), step.find(' ') + 1));
             const std::string world = WorldOfStep(step);
             if (world.empty()) continue;
@@ -255,10 +265,20 @@ void Finish(std::vector<Run*> runs) {
     }
 }
 
+// A frame of the path: its time, its number in the round (the first hand-over's frame is 1), and
+// the world and the script step that came last before its hand-over.
+struct Frame {
+    double ms = 0;
+    std::size_t number = 0;
+    std::string world;
+    std::string step;
+};
+
 // One round's frames of a build: the whole path's, and each world's by its loader name.
 struct Frames {
     std::vector<double> path;
     std::map<std::string, std::vector<double>> byWorld;
+    std::vector<Frame> each;
     double waitsMs = 0;
 };
 
@@ -266,15 +286,17 @@ Frames FramesOf(const Run& run) {
     Frames frames;
     std::istringstream clock(ReadAll(run.scratch + "/frames"));
     long long last = -1;
-    std::size_t step = 0;
-    std::string world;
+    std::size_t entered = 0, stepped = 0;
+    std::string world, step;
     for (long long at, slept; clock >> at >> slept;) {
-        while (step < run.entered.size() && run.entered[step].first <= at) world = run.entered[step++].second;
+        while (entered < run.entered.size() && run.entered[entered].first <= at) world = run.entered[entered++].second;
+        while (stepped < run.steps.size() && run.steps[stepped].first <= at) step = run.steps[stepped++].second;
         if (last >= 0) {
             frames.waitsMs += static_cast<double>(slept) / 1e6;
             const double ms = static_cast<double>(at - last - slept) / 1e6;
             frames.path.push_back(ms);
             if (!world.empty()) frames.byWorld[world].push_back(ms);
+            frames.each.push_back({ms, frames.path.size(), world.empty() ? "log-in" : world, step});
         }
         last = at;
     }
@@ -286,6 +308,26 @@ double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const std::size_t mid = values.size() / 2;
     return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
+// The frames of a round over the frame budget or over kSlowFactor times the round's median frame,
+// dearest first, at least kWorstListed of them, written to the standard error with their worlds and
+// steps; the count of those over kSlowFactor times the median is returned.
+int ListSlowFrames(const std::string& build, int round, const Frames& frames) {
+    const double median = Median(frames.path);
+    std::vector<Frame> sorted = frames.each;
+    std::sort(sorted.begin(), sorted.end(), [](const Frame& a, const Frame& b) { return a.ms > b.ms; });
+    int slow = 0;
+    std::fprintf(stderr, "%s, round %d: median frame %.2f ms; its dearest frames:\n", build.c_str(), round + 1, median);
+    for (std::size_t i = 0; i < sorted.size(); ++i) {
+        const Frame& frame = sorted[i];
+        const bool overSlow = frame.ms > kSlowFactor * median;
+        slow += overSlow ? 1 : 0;
+        if (i >= kWorstListed && !overSlow && frame.ms <= kFrameBudgetMs) break;
+        std::fprintf(stderr, "  %7.2f ms  frame %5zu  %-12s after \"%s\"\n", frame.ms, frame.number,
+                     frame.world.c_str(), frame.step.c_str());
+    }
+    return slow;
 }
 
 // The two cores: VEYGAME_PAIRED_CORES, else the last two this process may run on.
@@ -320,7 +362,7 @@ void BM_PairedPath(benchmark::State& state) {
     const char* newer = std::getenv("VEYGAME_PAIRED_NEWER");
     const std::string builds[2] = {newer != nullptr && *newer != '\0' ? std::string(newer) : THIS_BUILD_FOLDER, older};
     Frames all[2];
-    std::vector<double> worst[2], over[2], waits[2];
+    std::vector<double> worst[2], over[2], slow[2], waits[2];
     int threads[2] = {-1, -1};
     for (auto _ : state) {
         for (int round = 0; round < kRounds; ++round) {
@@ -366,6 +408,7 @@ void BM_PairedPath(benchmark::State& state) {
                 worst[b].push_back(*std::max_element(frames.path.begin(), frames.path.end()));
                 over[b].push_back(static_cast<double>(std::count_if(frames.path.begin(), frames.path.end(),
                                                                     [](double ms) { return ms > kFrameBudgetMs; })));
+                slow[b].push_back(ListSlowFrames(builds[b], round, frames));
                 waits[b].push_back(frames.waitsMs);
                 threads[b] = std::max(threads[b], runs[b].threads);
                 std::system(("rm -rf '" + runs[b].scratch + "'").c_str());
@@ -400,6 +443,8 @@ void BM_PairedPath(benchmark::State& state) {
     state.counters["worst_old_ms"] = Median(worst[1]);
     state.counters["over33_new"] = Median(over[0]);
     state.counters["over33_old"] = Median(over[1]);
+    state.counters["slow_new"] = Median(slow[0]);
+    state.counters["slow_old"] = Median(slow[1]);
     state.counters["waits_new_ms"] = Median(waits[0]);
     state.counters["waits_old_ms"] = Median(waits[1]);
     state.counters["threads_new"] = threads[0];

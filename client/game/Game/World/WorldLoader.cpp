@@ -279,7 +279,9 @@ bool WorldLoader::StepApplies(int step) const {
         case kStepSecondEntity:
             return !ShowsSamplePage(mCurrentType) && row->entities[1] != nullptr;
         case kStepTextures:
-            return Zo2DSTextureCache::sInstance != nullptr && Zo2DSTextureCache::sInstance->HasDeferredLoads();
+            // Always a frame of its own: what the last building step made is first drawn (and its
+            // textures noted) in the covered frame before it.
+            return Zo2DSTextureCache::sInstance != nullptr;
         default:
             return false;
     }

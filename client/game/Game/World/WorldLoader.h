@@ -101,7 +101,10 @@ private:
     // or the level. Behind the cover a screened switch runs one step a frame (a step that does
     // nothing for the world takes no frame). Behind the cover the frames' draws leave unloaded
     // textures to the last step, which loads them a share a frame once the world's pages have
-    // drawn, so that no frame both builds pages and decodes what they show.
+    // drawn, so that no frame both builds pages and decodes what they show. That step always takes
+    // a covered frame after the building steps, even when nothing was left to it yet: the pages the
+    // last building step made first draw in the frame before it, and the frame that fades the cover
+    // out finds their textures loaded.
     enum LoadStep : int {
         kStepContainer,
         kStepGlobalLoad,

@@ -89,8 +89,8 @@ TEST_F(WorldSwitch, AScreenedSwitchRemovesAndThenLoadsOneStepACoveredFrameAndQue
     Loader().Update(0.0f);
     EXPECT_TRUE(Alive("DFLogin"));
     // Covered: the old world goes in this frame; the new one comes in the next ones, one step a
-    // frame in the world's order: its resources, the lobby's global load, its two entities; the
-    // cover fades out in the frame of the last.
+    // frame in the world's order: its resources, the lobby's global load, its two entities and the
+    // textures their draws left; the cover fades out in the frame of the last.
     mStatus = 2;
     Loader().Update(0.0f);
     EXPECT_FALSE(Alive("DFLogin"));
@@ -113,6 +113,9 @@ TEST_F(WorldSwitch, AScreenedSwitchRemovesAndThenLoadsOneStepACoveredFrameAndQue
     EXPECT_TRUE(Loader().IsBuildingWorld());
     Loader().Update(0.0f);
     EXPECT_TRUE(Alive("PetHomeWindow"));
+    EXPECT_EQ("in", mCalls.back()) << "its pages have not drawn yet";
+    EXPECT_TRUE(Loader().IsBuildingWorld());
+    Loader().Update(0.0f);
     EXPECT_EQ("out", mCalls.back());
     EXPECT_FALSE(Loader().IsBuildingWorld());
     EXPECT_TRUE(EventLog::sEvents.empty());
@@ -168,6 +171,29 @@ TEST_F(WorldSwitch, TexturesTheCoveredFramesDrawAreLoadedInAStepOfTheirOwnBefore
     EXPECT_FALSE(Loader().IsScreened());
 }
 
+// A texture first drawn by what the last building step made is noted by the covered frame after
+// that step and loaded before the cover goes, never by the frame that fades it out.
+TEST_F(WorldSwitch, TexturesFirstDrawnAfterTheLastEntityAreLoadedBeforeTheCoverGoes) {
+    ZoTexturePaletteEx* cache = Zo2DSTextureCache::sInstance;
+    ASSERT_NE(nullptr, cache);
+    const std::uint32_t sheet = cache->GetTextureID("UI/Image/Menu/", "theme_art", false, false);
+    cache->DelTexture(sheet, true);
+    Loader().EnterMain();
+    Loader().Update(0.0f);
+    mStatus = 2;
+    Loader().Update(0.0f);
+    for (int step = 0; step < 4 && !Alive("PetHomeWindow"); ++step) Loader().Update(0.0f);
+    ASSERT_TRUE(Alive("PetHomeWindow"));
+    EXPECT_EQ("in", mCalls.back());
+    // The last entity's first draw, still covered.
+    EXPECT_TRUE(cache->DefersDrawLoad(sheet));
+    EXPECT_EQ(nullptr, cache->GetEntry(sheet)->mTexture);
+    Loader().Update(0.0f);
+    EXPECT_NE(nullptr, cache->GetEntry(sheet)->mTexture);
+    EXPECT_EQ("out", mCalls.back());
+    EXPECT_FALSE(cache->AreDrawLoadsDeferred());
+}
+
 // Touches that come while a world is built across frames are taken and dropped: the half-built
 // world never sees them. Before the removal and once the world is whole they go on as ever.
 TEST_F(WorldSwitch, TouchesWhileAWorldIsBuiltAreDropped) {
@@ -188,7 +214,7 @@ TEST_F(WorldSwitch, TouchesWhileAWorldIsBuiltAreDropped) {
         ++dropped;
         Loader().Update(0.0f);
     }
-    EXPECT_EQ(4, dropped) << "one a frame from the removal to the last step";
+    EXPECT_EQ(5, dropped) << "one a frame from the removal to the last step, the textures'";
     before = statistics->GetTouchCount();
     touch();
     EXPECT_EQ(before + 1, statistics->GetTouchCount());
@@ -322,11 +348,14 @@ TEST_F(WorldSwitch, TheLevelWorldStartsItsLevelInTheLoadStep) {
     Loader().Update(0.0f);
     EXPECT_EQ(nullptr, Talum::EntityManager::self->GetLiveEntity("PuzzleGame")) << "its resources first";
     Loader().Update(0.0f);
-    // The level starts in the frame of its entity, the load's last.
+    // The level starts in the frame of its entity, the last building step; the cover fades out
+    // after the frame its first draw is in.
     Talum::Entity* level = Talum::EntityManager::self->GetLiveEntity("PuzzleGame");
     ASSERT_NE(nullptr, level);
     auto* manager = static_cast<VeyGame::PuzzleGameManager*>(level->GetComponent(Talum::kFamilyAI));
     ASSERT_NE(nullptr, manager);
+    EXPECT_EQ("in", mCalls.back());
+    Loader().Update(0.0f);
     EXPECT_EQ("out", mCalls.back());
     ASSERT_TRUE(manager->GetPuzzleGameAI()->IsReady());
     const VeyGame::RecordOperate* record = VeyGame::RecordOperate::GetInstance();

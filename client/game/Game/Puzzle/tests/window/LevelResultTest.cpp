@@ -35,6 +35,7 @@
 #include "PuzzleGamePost.h"
 #include "PuzzleToolTipsImpl.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
+#include "ReplySets.h"
 #include "SignedInPlayer.h"
 #include "StartPagesTestSupport.h"
 #include "TextId.h"
@@ -485,13 +486,24 @@ TEST_F(LevelResult, TheSuccessButtonsFollowTheStageKindAndTheLogInSwitch) {
 
 TEST_F(LevelResult, ALostBossStageTakesItsPetHintFromTheServersReasonWithoutReplayingTheReason) {
     // Stage 5 is the sample's boss stage; the server names reason 3 (another pet) for its loss.
-    Sample().levelWorld.bossFailReason = 3;
-    ASSERT_TRUE(FinishStage(false, 0, 0, 5, {{9, 0}}));
+    ASSERT_TRUE(EnterLevelMode());
+    // The answer waits until the page has been seen without it.
+    Server().SetReply(PkgCS::kCmdStageReportReq, [](FakeReplies::Request request) {
+        FakeGameServer::Step answer =
+            FakeReplies::Answer(request, PkgCS::kCmdStageReportRes, [](PkgCS::CSPKGBody& body) {
+                body.CSStageReportRes.result = 0;
+                body.CSStageReportRes.failReason = 3;
+            });
+        answer.hold = true;
+        return std::vector<FakeGameServer::Step>{answer};
+    });
+    ASSERT_TRUE(FinishStageFromMap(false, 0, 0, 5, {{9, 0}}));
     PuzzleAccountImpl* page = Result();
     // At once, before the answer: no reason yet, the general hint, animated.
     EXPECT_EQ(FrameOfHint("wenzi4"), HintFrame(page));
     EXPECT_EQ("The boss was not defeated", TextOfLabel(Ui().pan_LevelAni.pan_failure.lab_whyfailure));
     EXPECT_TRUE(Ui().pan_LevelAni.pan_failure.lab_AniBG->mAnimKeyCtrl->WasPlay()) << "the opening reason plays";
+    Server().Release();
     LetTheAnswerIn();
     ASSERT_TRUE(ShowsAcceptance());
     EXPECT_EQ(3, VeyGame::SignedInPlayer()->GetPuzzleSystem().GetCurStageFailReason());
