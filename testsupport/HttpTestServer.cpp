@@ -52,10 +52,22 @@ std::vector<std::string> HttpTestServer::Requests() {
 }
 
 int HttpTestServer::ClosedPort() {
-    int port = 0;
-    int fd = ListenOnLoopback(&port);
-    if (fd < 0) return 0;
-    close(fd);
+    // The port stays bound, without listening, for the whole process: a connection to it is refused,
+    // and no peer of a test running beside this one can be given it and answer there.
+    static const int port = [] {
+        int fd = socket(AF_INET, SOCK_STREAM, 0);
+        if (fd < 0) return 0;
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof addr;
+        if (bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+            getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
+            close(fd);
+            return 0;
+        }
+        return int(ntohs(addr.sin_port));
+    }();
     return port;
 }
 

@@ -32,7 +32,7 @@ public:
     // The raw requests received so far, in arrival order.
     std::vector<std::string> Requests();
 
-    // A loopback port on which nothing listens.
+    // A loopback port on which nothing listens, held for the process so that nothing else can.
     static int ClosedPort();
 
 private:
