@@ -1111,6 +1111,56 @@ def skill_badge(ctx, cx, cy, r, colour):
     artkit.shaded(ctx, lambda c: artkit.polygon(c, cx, cy, r, 6, 0), colour, cx, cy, r, gloss=False)
 
 
+def draw_skill_locked(ctx, cx, cy, r):
+    """A skill slot not yet open: a slate skill hexagon that carries a padlock."""
+    skill_badge(ctx, cx, cy, r, (120, 128, 145))
+    artkit.rounded_rect(ctx, cx - r * 0.36, cy - r * 0.06, r * 0.72, r * 0.52, r * 0.1)
+    artkit.rgb(ctx, (250, 205, 70))
+    ctx.fill_preserve()
+    artkit.stroke_path(ctx, (120, 80, 20), max(1.0, r * 0.05))
+    ctx.new_sub_path()
+    ctx.arc(cx, cy - r * 0.08, r * 0.22, math.pi, 2 * math.pi)
+    artkit.stroke_path(ctx, (240, 240, 245), max(1.5, r * 0.11))
+    artkit.disc(ctx, cx, cy + r * 0.16, r * 0.08)
+    artkit.rgb(ctx, (120, 80, 20))
+    ctx.fill()
+
+
+def draw_lucky_die(ctx, cx, cy, r):
+    """The lucky item not yet drawn: a white die showing five, a little above the middle, so that its
+    shadow (draw_die_shadow) shows below it."""
+    side = r * 1.36
+    top = cy - r * 0.86
+    artkit.shaded(ctx, lambda c: artkit.rounded_rect(c, cx - side / 2, top, side, side, side * 0.18),
+                  (250, 250, 245), cx, top + side / 2, side / 2, gloss=False)
+    for dx, dy in ((-0.25, -0.25), (0, 0), (0.25, 0.25), (0.25, -0.25), (-0.25, 0.25)):
+        artkit.disc(ctx, cx + side * dx, top + side / 2 + side * dy, side * 0.08)
+        artkit.rgb(ctx, (200, 40, 60))
+        ctx.fill()
+
+
+def draw_die_shadow(ctx, cx, cy, r):
+    """The soft shadow the lucky die (draw_lucky_die) casts below it: an ellipse that fades out."""
+    ctx.save()
+    ctx.translate(cx, cy + r * 0.72)
+    ctx.scale(1.0, 0.2)
+    glow = cairo.RadialGradient(0, 0, 0, 0, 0, r * 0.78)
+    glow.add_color_stop_rgba(0, 0.1, 0.07, 0.04, 0.55)
+    glow.add_color_stop_rgba(0.6, 0.1, 0.07, 0.04, 0.3)
+    glow.add_color_stop_rgba(1, 0.1, 0.07, 0.04, 0)
+    ctx.arc(0, 0, r * 0.78, 0, 2 * math.pi)
+    ctx.set_source(glow)
+    ctx.fill()
+    ctx.restore()
+
+
+def draw_free_tag(ctx, cx, cy, r):
+    """The word FREE on a green tag across the icon, for a price that is nothing."""
+    artkit.shaded(ctx, lambda c: artkit.rounded_rect(c, cx - r, cy - r * 0.5, 2 * r, r, r * 0.3), (40, 150, 70),
+                  cx, cy, r * 0.6, gloss=False)
+    artkit.text(ctx, "FREE", cx, cy, r * 0.5, (255, 255, 255))
+
+
 def draw_second_wind(ctx, cx, cy, r):
     """Second Wind, a revival once the time runs out: a heart lifted on two white wings."""
     skill_badge(ctx, cx, cy, r, (70, 150, 200))
@@ -1435,7 +1485,9 @@ KIND_ART = {"extra_moves": draw_extra_moves, "color_bomb": draw_color_bomb, "str
             "medal": artkit.medal_icon, "gift_blue": draw_gift_box((90, 140, 220)),
             "gift_gold": draw_gift_box((230, 160, 30)), "member_1": draw_member_badge((60, 130, 220), 1),
             "member_2": draw_member_badge((150, 80, 200), 2), "member_3": draw_member_badge((220, 150, 20), 3),
-            "plea": draw_plea, "no_moves": lambda ctx, cx, cy, r: draw_extra_moves(ctx, cx, cy, r, "0")}
+            "plea": draw_plea, "no_moves": lambda ctx, cx, cy, r: draw_extra_moves(ctx, cx, cy, r, "0"),
+            "skill_locked": draw_skill_locked, "lucky_die": draw_lucky_die, "die_shadow": draw_die_shadow,
+            "free_tag": draw_free_tag}
 KIND_ART.update({f"stars_{n}": lambda ctx, cx, cy, r, n=n: draw_stars(ctx, cx, cy, r, n) for n in range(4)})
 # A friend's heart button in its states, as the small icons draw them (draw_icon), at any size.
 KIND_ART.update({name: lambda ctx, cx, cy, r, name=name: draw_icon(ctx, name, cx - r - 2, cy - r - 2, 2 * r + 4, 2 * r + 4)

@@ -444,6 +444,7 @@ void PVPScoreAccountsImpl::OnEventShow(ZoGUIEventArgs& args) {
             PlayActionAnim(mWait.pic_SelfWaitingResult, true);
             PlayActionAnim(mWait.pic_OtherWaitingResult, true);
             HideControl(mWait.lab_SelfScore);
+            HideControl(mWaitCards.self.lab_ScoreCaption);
             HideControl(mWait.pic_waiting);
             Post(GameEvent_MatchSearching);
         } else {

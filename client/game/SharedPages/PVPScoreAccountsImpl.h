@@ -183,6 +183,7 @@ public:
         ZoGUILabel* lab_Name = nullptr;  // lab_SelfName or lab_OtherName
         ZoGUILabel* lab_Numwin = nullptr;
         ZoGUILabel* lab_Score = nullptr;          // lab_SelfScore or lab_OtherScore
+        ZoGUILabel* lab_ScoreCaption = nullptr;   // lab_SelfScoreTip or lab_OtherScoreTip, shown with a score
         ZoGUIPicture* pic_petselected = nullptr;  // pic_Selfpetselected or pic_Otherpetselected
         ZoGUILabel* lab_petAtTip = nullptr;       // lab_SelfpetAtTip or lab_OtherpetAtTip
         ZoGUILabel* lab_petAtScore = nullptr;     // lab_SelfpetAtScore or lab_OtherpetAtScore
@@ -250,6 +251,8 @@ public:
     // One reward row group: signs, amounts and the score.
     void RefreshBonusResult(bool withMoney, const BonusRows& rows, int moneyNegative, int money, int cupsNegative,
                             int cups, int diamondsNegative, int diamonds, int score, int fallbackScore);
+    // Hides a reward row group's score and its caption: a challenge's rewards carry no score.
+    void HideRewardScore(const BonusRows& rows);
     // The round's gold on the waiting screen.
     void RefreshGetMoney();
     // The fold-out panel of a challenge result: the round's gold and the reward's money.

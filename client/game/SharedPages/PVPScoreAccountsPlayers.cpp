@@ -122,7 +122,9 @@ void PVPScoreAccountsImpl::RefreshPVPScoreInfo(const PvpScoreShowInfo& info) {
     if (mStage == 0 || mStage == 3 || mStage == 1 || mStage == 2) {
         const bool begin = mStage == 0 || mStage == 3;
         target = begin ? &mBeginCards : &mWaitCards;
+        // A challenge's stake is money and cups: it has no score to show, where a Score 0 would read as one.
         RefreshBonusResult(true, target->contend, 0, money, 0, cups, 0, diamonds, 0, 0);
+        HideRewardScore(target->contend);
         if (!begin) RefreshGetMoney();
         richIcons(begin ? mBegin.pic_RichSelfIcon : mWait.pic_RichSelfIcon,
                   begin ? mBegin.pic_RichOtherIcon : mWait.pic_RichOtherIcon);
@@ -133,6 +135,8 @@ void PVPScoreAccountsImpl::RefreshPVPScoreInfo(const PvpScoreShowInfo& info) {
         money += mAccountData.gold;
         RefreshBonusResult(true, target->self.bonus, 0, money, lost, cups, 0, diamonds, 0, 0);
         RefreshBonusResult(true, target->other.bonus, 1 - lost, money, 1 - lost, cups, 0, diamonds, 0, 0);
+        HideRewardScore(target->self.bonus);
+        HideRewardScore(target->other.bonus);
         richIcons(result.pic_RichSelfIcon, result.pic_RichOtherIcon);
     }
 
@@ -165,6 +169,7 @@ void PVPScoreAccountsImpl::RefreshMyInfo(const ScreenCards* cards, int score, in
     SetDottedText(card.lab_Name, PvpGuestLogin() ? UIText(kTextGuestSelfName) : own->name);
     PvpLabelText(card.lab_Numwin, PvpGrouped(Player::GetScoreByType(*own, kPvpWinsRank)));
     PvpLabelText(card.lab_Score, PvpGrouped(score));
+    ShowControlIf(card.lab_ScoreCaption, true, true);
     mMyScore = score;
     const PetSystem* pets = me->GetPetSystem();
     PvpPetHead(card.pic_petselected, *me, pets != nullptr ? pets->GetFrontPetType() : 0);
@@ -187,6 +192,7 @@ void PVPScoreAccountsImpl::RefreshOtherInfo(const ScreenCards* cards, const std:
         SetDottedText(card.lab_Name, PvpGuestLogin() ? UIText(kTextGuestRivalName) : known->name);
         PvpLabelText(card.lab_Numwin, PvpGrouped(Player::GetScoreByType(*known, kPvpWinsRank)));
         if (PvpShowsRivalScore(mStage)) PvpLabelText(card.lab_Score, PvpGrouped(score));
+        ShowControlIf(card.lab_ScoreCaption, PvpShowsRivalScore(mStage), true);
         PvpPetHead(card.pic_petselected, *me, live.petSpecies);
         PvpPetAttack(card, petAttackScore);
         mShownRivalId = rivalOpenId;
@@ -196,6 +202,7 @@ void PVPScoreAccountsImpl::RefreshOtherInfo(const ScreenCards* cards, const std:
         SetDottedText(card.lab_Name, live.nickname);
         PvpLabelText(card.lab_Numwin, "0");
         if (PvpShowsRivalScore(mStage)) PvpLabelText(card.lab_Score, PvpGrouped(live.rivalScore));
+        ShowControlIf(card.lab_ScoreCaption, PvpShowsRivalScore(mStage), true);
         PvpPetHead(card.pic_petselected, *me, live.petSpecies);
         PvpPetAttack(card, live.petValue1);
         mShownRivalId = live.openId;
@@ -222,6 +229,7 @@ void PVPScoreAccountsImpl::BindCards() {
                     ui.pan_Begin_pan_SelfRank_lab_SelfName,
                     ui.pan_Begin_pan_SelfRank_lab_Numwin,
                     ui.pan_Begin_pan_SelfRank_lab_SelfScore,
+                    ui.pan_Begin_pan_SelfRank_lab_SelfScoreTip,
                     ui.pan_Begin_pan_SelfRank_pic_Selfpetselected,
                     ui.pan_Begin_pan_SelfRank_lab_SelfpetAtTip,
                     ui.pan_Begin_pan_SelfRank_lab_SelfpetAtScore,
@@ -237,6 +245,7 @@ void PVPScoreAccountsImpl::BindCards() {
                     ui.pan_Begin_pan_OtherRank_lab_OtherName,
                     ui.pan_Begin_pan_OtherRank_lab_Numwin,
                     ui.pan_Begin_pan_OtherRank_lab_OtherScore,
+                    ui.pan_Begin_pan_OtherRank_lab_OtherScoreTip,
                     ui.pan_Begin_pan_OtherRank_pic_Otherpetselected,
                     ui.pan_Begin_pan_OtherRank_lab_OtherpetAtTip,
                     ui.pan_Begin_pan_OtherRank_lab_OtherpetAtScore,
@@ -260,6 +269,7 @@ void PVPScoreAccountsImpl::BindCards() {
          ui.pan_SelfResult_pan_SelfRank_lab_SelfName,
          ui.pan_SelfResult_pan_SelfRank_lab_Numwin,
          ui.pan_SelfResult_pan_SelfRank_lab_SelfScore,
+         ui.pan_SelfResult_pan_SelfRank_lab_SelfScoreTip,
          ui.pan_SelfResult_pan_SelfRank_pic_Selfpetselected,
          ui.pan_SelfResult_pan_SelfRank_lab_SelfpetAtTip,
          ui.pan_SelfResult_pan_SelfRank_lab_SelfpetAtScore,
@@ -275,6 +285,7 @@ void PVPScoreAccountsImpl::BindCards() {
          ui.pan_SelfResult_pan_OtherRank_lab_OtherName,
          ui.pan_SelfResult_pan_OtherRank_lab_Numwin,
          ui.pan_SelfResult_pan_OtherRank_lab_OtherScore,
+         ui.pan_SelfResult_pan_OtherRank_lab_OtherScoreTip,
          ui.pan_SelfResult_pan_OtherRank_pic_Otherpetselected,
          ui.pan_SelfResult_pan_OtherRank_lab_OtherpetAtTip,
          ui.pan_SelfResult_pan_OtherRank_lab_OtherpetAtScore,
@@ -297,6 +308,7 @@ void PVPScoreAccountsImpl::BindCards() {
                   ui.pan_SelfWinResult_pan_SelfRank_lab_SelfName,
                   ui.pan_SelfWinResult_pan_SelfRank_lab_Numwin,
                   ui.pan_SelfWinResult_pan_SelfRank_lab_SelfScore,
+                  ui.pan_SelfWinResult_pan_SelfRank_lab_SelfScoreTip,
                   ui.pan_SelfWinResult_pan_SelfRank_pic_Selfpetselected,
                   ui.pan_SelfWinResult_pan_SelfRank_lab_SelfpetAtTip,
                   ui.pan_SelfWinResult_pan_SelfRank_lab_SelfpetAtScore,
@@ -312,6 +324,7 @@ void PVPScoreAccountsImpl::BindCards() {
                   ui.pan_SelfWinResult_pan_OtherRank_lab_OtherName,
                   ui.pan_SelfWinResult_pan_OtherRank_lab_Numwin,
                   ui.pan_SelfWinResult_pan_OtherRank_lab_OtherScore,
+                  ui.pan_SelfWinResult_pan_OtherRank_lab_OtherScoreTip,
                   ui.pan_SelfWinResult_pan_OtherRank_pic_Otherpetselected,
                   ui.pan_SelfWinResult_pan_OtherRank_lab_OtherpetAtTip,
                   ui.pan_SelfWinResult_pan_OtherRank_lab_OtherpetAtScore,
@@ -332,6 +345,7 @@ void PVPScoreAccountsImpl::BindCards() {
          ui.pan_SelfLoseResult_pan_SelfRank_lab_SelfName,
          ui.pan_SelfLoseResult_pan_SelfRank_lab_Numwin,
          ui.pan_SelfLoseResult_pan_SelfRank_lab_SelfScore,
+         ui.pan_SelfLoseResult_pan_SelfRank_lab_SelfScoreTip,
          ui.pan_SelfLoseResult_pan_SelfRank_pic_Selfpetselected,
          ui.pan_SelfLoseResult_pan_SelfRank_lab_SelfpetAtTip,
          ui.pan_SelfLoseResult_pan_SelfRank_lab_SelfpetAtScore,
@@ -347,6 +361,7 @@ void PVPScoreAccountsImpl::BindCards() {
          ui.pan_SelfLoseResult_pan_OtherRank_lab_OtherName,
          ui.pan_SelfLoseResult_pan_OtherRank_lab_Numwin,
          ui.pan_SelfLoseResult_pan_OtherRank_lab_OtherScore,
+         ui.pan_SelfLoseResult_pan_OtherRank_lab_OtherScoreTip,
          ui.pan_SelfLoseResult_pan_OtherRank_pic_Otherpetselected,
          ui.pan_SelfLoseResult_pan_OtherRank_lab_OtherpetAtTip,
          ui.pan_SelfLoseResult_pan_OtherRank_lab_OtherpetAtScore,
@@ -367,6 +382,7 @@ void PVPScoreAccountsImpl::BindCards() {
          ui.pan_MatchBegin_pan_SelfRank_lab_SelfName,
          ui.pan_MatchBegin_pan_SelfRank_lab_Numwin,
          ui.pan_MatchBegin_pan_SelfRank_lab_SelfScore,
+         ui.pan_MatchBegin_pan_SelfRank_lab_SelfScoreTip,
          ui.pan_MatchBegin_pan_SelfRank_pic_Selfpetselected,
          ui.pan_MatchBegin_pan_SelfRank_lab_SelfpetAtTip,
          ui.pan_MatchBegin_pan_SelfRank_lab_SelfpetAtScore,
@@ -382,6 +398,7 @@ void PVPScoreAccountsImpl::BindCards() {
          ui.pan_MatchBegin_pan_OtherRank_lab_OtherName,
          ui.pan_MatchBegin_pan_OtherRank_lab_Numwin,
          ui.pan_MatchBegin_pan_OtherRank_lab_OtherScore,
+         ui.pan_MatchBegin_pan_OtherRank_lab_OtherScoreTip,
          ui.pan_MatchBegin_pan_OtherRank_pic_Otherpetselected,
          ui.pan_MatchBegin_pan_OtherRank_lab_OtherpetAtTip,
          ui.pan_MatchBegin_pan_OtherRank_lab_OtherpetAtScore,
@@ -456,6 +473,12 @@ void PVPScoreAccountsImpl::RefreshBonusResult(bool withMoney, const BonusRows& r
     PvpLabelText(rows.lab_getscore, std::to_string(score != 0 ? score : fallbackScore));
     ShowControlIf(rows.pic_WinCup, true, true);
     ShowControlIf(rows.lab_ScoreTip, true, true);
+    ShowControlIf(rows.lab_getscore, true, true);
+}
+
+void PVPScoreAccountsImpl::HideRewardScore(const BonusRows& rows) {
+    HideControl(rows.lab_ScoreTip);
+    HideControl(rows.lab_getscore);
 }
 
 void PVPScoreAccountsImpl::RefreshChallengeBonueGetMore(const MoreRows& more, int negative) {

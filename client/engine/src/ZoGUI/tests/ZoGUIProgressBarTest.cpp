@@ -132,3 +132,39 @@ TEST_F(ZoGUIProgressBarDraw, ClipAndStretchCutTheFill) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ZoGUIProgressBarDraw, SiblingsListedFirstAreDrawnOverTheBarAndUnderItAfter) {
+    for (const bool barFirst : {true, false}) {
+        for (const uint8_t type : {uint8_t(0), uint8_t(1)}) {
+            for (const bool clipped : {false, true}) {
+                ZoGUIProgressBar* bar = Make(type, 0, 1.0f);
+                bar->mParent->mAcceptClip = clipped;
+                bar->mText = L"1/3";
+                ZoGUIPanel* green = new ZoGUIPanel();
+                Place(green, 60, 40, 20, 40);
+                green->mDrawColor = true;
+                green->mColor = ZoColor(0, 1, 0, 1);
+                bar->mParent->AddChild(green, barFirst);
+                // Drawn empty first and filled later, as a row is drawn before its figures arrive.
+                bar->mProgress = 0.0f;
+                bar->mCurProgress = 0.0f;
+                Frame();
+                bar->SetProgress(1.0f);
+                Frame();
+                Frame();
+                const ZoTestPixel p = mGL.ReadPixel2D(70, 60);
+                if (barFirst) {
+                    EXPECT_GT(p.r, 120) << "type " << int(type) << ": the bar listed first is on top " << p;
+                } else {
+                    EXPECT_TRUE(p.Near(ZoTestPixel{0, 255, 0, 255}, 8))
+                        << "type " << int(type) << ": the panel on top " << p;
+                }
+                ZoGUIDesktop::sInstance->DelChildren();
+            }
+        }
+    }
+}
+
+}  // namespace

@@ -204,11 +204,21 @@ TEST_F(PvpResultPage, AChallengeBeginShowsBothCardsAndItsBannerStartsTheRound) {
     EXPECT_EQ(Text(530313), LabelIn(begin, "lab_SelfName")) << "a guest's own name";
     EXPECT_EQ(Text(530314), LabelIn(begin, "lab_OtherName")) << "a guest sees no rival's name";
     EXPECT_EQ("", LabelIn(begin, "lab_OtherScore")) << "no rival's score before the round";
-    // The stake's rows, filled, show the cup and the score's caption; the cards' own rows, which the
-    // begin screen leaves empty, show neither, and a challenge knows no pet attack.
+    // The player's score reads after its caption; the rival's, not yet played, has neither.
+    EXPECT_EQ("0", LabelIn(begin, "lab_SelfScore"));
+    EXPECT_TRUE(ShownIn(begin, "lab_SelfScoreTip"));
+    EXPECT_FALSE(ShownIn(begin, "lab_OtherScoreTip"));
+    const ZoRect scoreTip = VeyGame::FindControl<ZoGUILabel>(begin, "lab_SelfScoreTip")->GetOwnRealRTAbs();
+    const ZoRect score = VeyGame::FindControl<ZoGUILabel>(begin, "lab_SelfScore")->GetOwnRealRTAbs();
+    EXPECT_LE(scoreTip.right, score.left);
+    EXPECT_TRUE(scoreTip.top < score.bottom && scoreTip.bottom > score.top) << "on the score's line";
+    // The stake's rows, filled, show the cup, but no score: a challenge's stake is money and cups, and
+    // a Score 0 there would read as a score; the cards' own rows, which the begin screen leaves empty,
+    // show neither, and a challenge knows no pet attack.
     auto* contend = VeyGame::FindControl<ZoGUIPanel>(begin, "pan_contend");
     EXPECT_TRUE(ShownIn(contend, "pic_WinCup"));
-    EXPECT_TRUE(ShownIn(contend, "lab_ScoreTip"));
+    EXPECT_FALSE(ShownIn(contend, "lab_ScoreTip"));
+    EXPECT_FALSE(ShownIn(contend, "lab_getscore"));
     for (const char* card : {"pan_SelfRank", "pan_OtherRank"}) {
         SCOPED_TRACE(card);
         auto* rows = VeyGame::FindControl<ZoGUIPanel>(begin, card);
@@ -448,8 +458,11 @@ TEST_F(PvpResultPage, AChallengeTheRivalLostShowsBothScoresGroupedAndTheRewardOf
         SCOPED_TRACE(card->mName);
         EXPECT_TRUE(ShownIn(card, "pic_WinCup")) << "the cups after their cup";
         EXPECT_TRUE(PageTest::ShowsIcon(VeyGame::FindControl<ZoGUIControl>(card, "pic_WinCup"), VeyGame::kIconWinsCup));
-        EXPECT_TRUE(ShownIn(card, "lab_ScoreTip"));
+        EXPECT_FALSE(ShownIn(card, "lab_ScoreTip")) << "a challenge's reward carries no score";
+        EXPECT_FALSE(ShownIn(card, "lab_getscore"));
     }
+    EXPECT_TRUE(ShownIn(self, "lab_SelfScoreTip")) << "the round's scores after their captions";
+    EXPECT_TRUE(ShownIn(other, "lab_OtherScoreTip"));
     EXPECT_EQ(1234567, Page()->mMyScore);
     ASSERT_TRUE(FramesUntil([this] { return Shown("pic_BlackCov"); }, 120));
     ASSERT_TRUE(Press("pic_BlackCov"));

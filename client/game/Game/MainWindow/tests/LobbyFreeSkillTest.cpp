@@ -1,6 +1,8 @@
 // The lobby's weekly free pet-skill panels in the whole game: the three skill grids, the free
 // skill's switch on the item and PvP pages, the detail pop-up and the refusal without a weekly value.
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -75,6 +77,21 @@ TEST_F(LobbyFreeSkillTest, TwoOpenGridsAndOneOpeningAtLevelTwenty) {
     EXPECT_TRUE(Visible(third.lockLv)) << "grid 3 closed";
     EXPECT_EQ("20", TextOf(third.lockLv));
     EXPECT_FALSE(Visible(third.noLearn));
+    // A closed grid shows a locked skill's badge, and the level that opens it beside it where an open
+    // grid's skill level stands, not over it.
+    ASSERT_TRUE(Visible(third.lockLvPanel));
+    EXPECT_TRUE(PageTest::ShowsIcon(PageTest::ControlOrFail<ZoGUIPicture>(third.lockLvPanel, "pic_lockBadge"),
+                                    kIconSkillRowLocked));
+    EXPECT_LE(third.lockLvPanel->GetOwnRealRTAbs().right, third.lockLv->GetOwnRealRTAbs().left);
+    EXPECT_EQ(first.petLv->GetOwnRealRTAbs().left - first.skill->GetOwnRealRTAbs().left,
+              third.lockLv->GetOwnRealRTAbs().left - third.lockLvPanel->GetOwnRealRTAbs().left);
+    // The change animation plays behind a grid's skill (siblings listed first are drawn over the later).
+    for (const PveFreeSkillSlotUIModel* slot : {&first, &second, &third}) {
+        ASSERT_EQ(slot->skill->mParent, slot->aniChange->mParent);
+        const auto& siblings = slot->skill->mParent->mChildren;
+        EXPECT_LT(std::distance(siblings.begin(), std::find(siblings.begin(), siblings.end(), slot->skill)),
+                  std::distance(siblings.begin(), std::find(siblings.begin(), siblings.end(), slot->aniChange)));
+    }
     // The weekly skill's picture on both pages.
     EXPECT_EQ(2u, Panel().mPve.freeSkill->mIndex);
     EXPECT_EQ(2u, Panel().mPvp.freeSkill->mIndex);

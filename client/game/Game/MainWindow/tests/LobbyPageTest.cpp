@@ -901,6 +901,13 @@ TEST_F(LobbyPageTest, TheFiguresShowThePetFruitAndShield) {
     EXPECT_EQ("10", LobbyShown(Page()).pan_NextFruit.lab_At->GetTextA()) << "the next level's gain";
     EXPECT_EQ("250", Page().m_lab_Sheld->GetTextA());
     EXPECT_EQ("3", Page().m_lab_Sheldnum->GetTextA());
+    // The level reads after the word Lv, just before it on its line.
+    const ZoGUILabel* tip = PageTest::ControlOrFail<ZoGUILabel>(Page().m_lab_Sheldnum->mParent, "lab_SheldLvTip");
+    EXPECT_EQ("Lv", tip->GetTextA());
+    const ZoRect level = Page().m_lab_Sheldnum->GetOwnRealRTAbs();
+    EXPECT_LE(Page().m_lab_Sheld->GetOwnRealRTAbs().right, tip->GetOwnRealRTAbs().left);
+    EXPECT_LE(tip->GetOwnRealRTAbs().right, level.left);
+    EXPECT_LT(level.left - tip->GetOwnRealRTAbs().right, 12);
 }
 
 // ---- Mends ----

@@ -112,6 +112,27 @@ TEST_F(RandomItemTest, TheOfferShowsTheRollPriceOrThatItIsFree) {
     EXPECT_EQ("30", LabelIn(First(), "lab_num"));
 }
 
+TEST_F(RandomItemTest, TheSlotShowsItsDieOverItsShadowAndBesideTheDiamondThatTheRollIsFreeOrItsPrice) {
+    Open();
+    MainWindow& lobby = Lobby();
+    EXPECT_TRUE(PageTest::ShowsIcon(lobby.m_pic_AniSai, kIconLuckyDie));
+    EXPECT_TRUE(PageTest::ShowsIcon(lobby.m_pic_Shadow, kIconLuckyDieShadow)) << "a drawn shadow, no plain box";
+    const ZoRect diamond = lobby.m_spDiamond->GetOwnRealRTAbs();
+    ASSERT_TRUE(PageTest::ShownUp(lobby.m_spDiamond));
+    // The sample's rolls are free: the free tag stands beside the diamond, not under it.
+    ASSERT_TRUE(PageTest::ShownUp(lobby.m_spFree));
+    EXPECT_TRUE(PageTest::ShowsIcon(lobby.m_spFree, kIconLuckyFree));
+    EXPECT_FALSE(lobby.m_spPricenum->mVisible);
+    EXPECT_LE(diamond.right, lobby.m_spFree->GetOwnRealRTAbs().left);
+    // A roll that costs: its price there instead.
+    PushRecord(0, 30);
+    lobby.SetRandomItem();
+    EXPECT_FALSE(lobby.m_spFree->mVisible);
+    ASSERT_TRUE(PageTest::ShownUp(lobby.m_spPricenum));
+    EXPECT_EQ("30", lobby.m_spPricenum->GetTextA());
+    EXPECT_LE(diamond.right, lobby.m_spPricenum->GetOwnRealRTAbs().left);
+}
+
 TEST_F(RandomItemTest, TheDrawnItemShowsOnceTheRollHasRunOneAndAHalfSeconds) {
     Open();
     ASSERT_TRUE(PressOn(Lobby().m_spSelectitem, "the random slot"));

@@ -743,6 +743,14 @@ TEST_F(HudTools, WeeklyAndTimePurchasesNameTheirContestAndCurrency) {
     EXPECT_TRUE(Visible(mShown.pan_Morestep.lab_Goldexplain));
     EXPECT_EQ("499", Text(mShown.pan_Morestep.lab_Diamondnumber));
     EXPECT_EQ("15", Text(mShown.pan_Morestep.lab_TimeNumber));
+    // The seconds read with their unit just after them.
+    ASSERT_TRUE(Visible(mShown.pan_Morestep.lab_TimeUnit));
+    EXPECT_EQ("seconds", Text(mShown.pan_Morestep.lab_TimeUnit));
+    const ZoRect seconds = mShown.pan_Morestep.lab_TimeNumber->GetOwnRealRTAbs();
+    const ZoRect unit = mShown.pan_Morestep.lab_TimeUnit->GetOwnRealRTAbs();
+    EXPECT_LE(seconds.right, unit.left);
+    EXPECT_LT(unit.left - seconds.right, 12);
+    EXPECT_TRUE(unit.top < seconds.bottom && unit.bottom > seconds.top) << "on the seconds' line";
     Clear();
     Click(mShown.pan_Morestep.btn_use);
     EXPECT_FALSE(Sent(PkgCS::kCmdStageDiamondBuyStepReq));
