@@ -1,25 +1,113 @@
 #include "EAGLView.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>
 
 #include "GLContext.h"
 #include "ScreenGeometry.h"
+#include "ZoGLStateCache.h"
+#include "ZoRender.h"
 #include "ubxDebug.h"
 
-EAGLView::~EAGLView() { deleteFramebuffer(); }
+namespace {
+
+// The format of GL_EXT_texture_format_BGRA8888 (GL_BGRA_EXT).
+constexpr GLenum kBgra = 0x80E1;
+
+// The view whose framebuffer takes the render layer's depth buffer requests.
+EAGLView* sDepthOwner = nullptr;
+
+}  // namespace
+
+EAGLView::~EAGLView() {
+    deleteFramebuffer();
+    if (sDepthOwner == this) {
+        ZoRender::SetDepthBufferHook(nullptr);
+        sDepthOwner = nullptr;
+    }
+}
 
 void EAGLView::setContext(GLContext* context) {
     if (context == mContext) return;
     deleteFramebuffer();
     mContext = context;
+    // A new GL is asked again what it offers.
+    mColourTarget = ColourTarget::kNone;
 }
 
 void EAGLView::setLayerSize(int32_t width, int32_t height) {
     mLayerWidth = width;
     mLayerHeight = height;
+}
+
+bool EAGLView::OffersBgraTexture(const char* extensions) {
+    static const char kName[] = "GL_EXT_texture_format_BGRA8888";
+    const size_t length = sizeof(kName) - 1;
+    for (const char* at = extensions; at && (at = std::strstr(at, kName)) != nullptr; at += length) {
+        const bool starts = at == extensions || at[-1] == ' ';
+        const bool ends = at[length] == '\0' || at[length] == ' ';
+        if (starts && ends) return true;
+    }
+    return false;
+}
+
+void EAGLView::storeColourTexture(int32_t width, int32_t height) {
+    // The engine's state cache knows the texture bound on the active unit: it is bound again after.
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    glBindTexture(GL_TEXTURE_2D, mColourTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GLint(kBgra), width, height, 0, kBgra, GL_UNSIGNED_BYTE, nullptr);
+    glBindTexture(GL_TEXTURE_2D, GLuint(bound));
+}
+
+bool EAGLView::attachColour(int32_t width, int32_t height) {
+    const bool tryTexture = mColourTarget != ColourTarget::kRgbaRenderbuffer && mBgraOffered &&
+                            OffersBgraTexture(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)));
+    if (tryTexture) {
+        // Errors left by earlier calls are not this texture's.
+        while (glGetError() != GL_NO_ERROR) {
+        }
+        GLuint texture = 0;
+        glGenTextures(1, &texture);
+        mColourTexture = texture;
+        ZoGLStateCache::ForgetTexture(texture);
+        GLint bound = 0;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glBindTexture(GL_TEXTURE_2D, GLuint(bound));
+        storeColourTexture(width, height);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+        if (glGetError() == GL_NO_ERROR && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+            mColourTarget = ColourTarget::kBgraTexture;
+            mFramebufferWidth = width;
+            mFramebufferHeight = height;
+            return true;
+        }
+        // Offered but not drawable into here: the renderbuffer, from now on.
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+        glDeleteTextures(1, &texture);
+        ZoGLStateCache::ForgetTexture(texture);
+        mColourTexture = 0;
+    }
+    mColourTarget = ColourTarget::kRgbaRenderbuffer;
+    GLuint colour = 0;
+    glGenRenderbuffers(1, &colour);
+    glBindRenderbuffer(GL_RENDERBUFFER, colour);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8_OES, width, height);
+    mColorRenderbuffer = colour;
+    GLint storedWidth = 0;
+    GLint storedHeight = 0;
+    glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_WIDTH, &storedWidth);
+    glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_HEIGHT, &storedHeight);
+    mFramebufferWidth = storedWidth;
+    mFramebufferHeight = storedHeight;
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
+    return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 }
 
 void EAGLView::createFramebuffer() {
@@ -30,46 +118,55 @@ void EAGLView::createFramebuffer() {
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     mFramebuffer = framebuffer;
+    mStoredFull = true;
 
-    // The layer's storage is an RGBA8 buffer of the layer's size.
-    GLuint colour = 0;
-    glGenRenderbuffers(1, &colour);
-    glBindRenderbuffer(GL_RENDERBUFFER, colour);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8_OES, std::max(mLayerWidth, 1), std::max(mLayerHeight, 1));
-    mColorRenderbuffer = colour;
-    GLint width = 0;
-    GLint height = 0;
-    glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_WIDTH, &width);
-    glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_HEIGHT, &height);
-    mFramebufferWidth = width;
-    mFramebufferHeight = height;
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
-
-    GLuint depth = 0;
-    glGenRenderbuffers(1, &depth);
-    glBindRenderbuffer(GL_RENDERBUFFER, depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, width, height);
-    mDepthRenderbuffer = depth;
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
-
-    const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
-    if (status != GL_FRAMEBUFFER_COMPLETE) {
+    if (!attachColour(std::max(mLayerWidth, 1), std::max(mLayerHeight, 1))) {
+        const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
         ubxLog("Failed to make complete framebuffer object %x", static_cast<unsigned>(status));
     }
+    // The depth buffer comes with the first draw that asks for it.
+    sDepthOwner = this;
+    ZoRender::SetDepthBufferHook([this]() { needDepthBuffer(); });
+    mDepthUsed = false;
     if (!mFillsPixels) storeBuffers(false);
 }
 
+void EAGLView::needDepthBuffer() {
+    if (!mContext || !mFramebuffer) return;
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    if (GLuint(bound) != mFramebuffer) return;
+    mDepthUsed = true;
+    if (mDepthAttached) return;
+    if (!mDepthRenderbuffer) {
+        GLuint depth = 0;
+        glGenRenderbuffers(1, &depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, depth);
+        // The colour's size now: a view that fills no pixels holds one, but for a redraw to be read.
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, mStoredFull ? mFramebufferWidth : 1,
+                              mStoredFull ? mFramebufferHeight : 1);
+        mDepthRenderbuffer = depth;
+    }
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, mDepthRenderbuffer);
+    mDepthAttached = true;
+}
+
 void EAGLView::storeBuffers(bool full) {
-    if (!mColorRenderbuffer || !mDepthRenderbuffer) return;
+    if (!mFramebuffer) return;
+    mStoredFull = full;
     const GLsizei width = full ? mFramebufferWidth : 1;
     const GLsizei height = full ? mFramebufferHeight : 1;
     // What was queued draws into the buffers it was queued for.
     glFinish();
-    glBindRenderbuffer(GL_RENDERBUFFER, mColorRenderbuffer);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8_OES, width, height);
-    glBindRenderbuffer(GL_RENDERBUFFER, mDepthRenderbuffer);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, width, height);
-    glBindRenderbuffer(GL_RENDERBUFFER, mColorRenderbuffer);
+    if (mColourTexture) storeColourTexture(width, height);
+    if (mDepthRenderbuffer) {
+        glBindRenderbuffer(GL_RENDERBUFFER, mDepthRenderbuffer);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, width, height);
+    }
+    if (mColorRenderbuffer) {
+        glBindRenderbuffer(GL_RENDERBUFFER, mColorRenderbuffer);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8_OES, width, height);
+    }
 }
 
 void EAGLView::setFillsPixels(bool fills, std::function<void()> redraw) {
@@ -95,11 +192,19 @@ void EAGLView::deleteFramebuffer() {
         glDeleteRenderbuffers(1, &name);
         mColorRenderbuffer = 0;
     }
+    if (mColourTexture) {
+        GLuint name = mColourTexture;
+        glDeleteTextures(1, &name);
+        ZoGLStateCache::ForgetTexture(name);
+        mColourTexture = 0;
+    }
     if (mDepthRenderbuffer) {
         GLuint name = mDepthRenderbuffer;
         glDeleteRenderbuffers(1, &name);
         mDepthRenderbuffer = 0;
     }
+    mDepthAttached = false;
+    mDepthUsed = false;
 }
 
 void EAGLView::setFramebuffer() {
@@ -107,6 +212,12 @@ void EAGLView::setFramebuffer() {
     mContext->MakeCurrent();
     if (!mFramebuffer) createFramebuffer();
     glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer);
+    // A frame starts: the depth buffer stays on only after a frame that depth-tested.
+    if (mDepthAttached && !mDepthUsed) {
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, 0);
+        mDepthAttached = false;
+    }
+    mDepthUsed = false;
     float rect[4] = {0.0f, 0.0f, 0.0f, 0.0f};
     GetRenderRectInPixels(rect);
     glViewport(GLint(rect[0]), GLint(rect[1]), GLsizei(rect[2]), GLsizei(rect[3]));

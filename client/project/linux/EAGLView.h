@@ -7,9 +7,17 @@
 class GLContext;
 
 // The GL view: owns the framebuffer everything is drawn into (generated first, so GL name 1),
-// with an RGBA8 colour renderbuffer and a 16-bit depth renderbuffer of the layer's size.
+// of the layer's size. Its colour is a BGRA texture where the GL offers one that it can draw into
+// (the software rasteriser's own order: its tiles are stored without a swizzle), else an RGBA8
+// renderbuffer; which one is settled when the framebuffer is first made, by asking the GL. A 16-bit
+// depth renderbuffer is attached only while frames depth-test: a draw asks for it through the
+// render layer (ZoRender::NeedDepthBuffer) before its first depth clear or depth-tested draw, and a
+// frame that starts after one that asked for none has it taken off again (a rasteriser with a
+// depth buffer attached loads and stores it for every tile, tested or not).
 class EAGLView {
 public:
+    enum class ColourTarget { kNone, kBgraTexture, kRgbaRenderbuffer };
+
     EAGLView() = default;
     ~EAGLView();
     EAGLView(const EAGLView&) = delete;
@@ -27,6 +35,15 @@ public:
     void layoutSubviews();
 
     uint32_t getFramebuffer() const { return mFramebuffer; }
+    // What the framebuffer's colour is; kNone without a framebuffer.
+    ColourTarget colourTarget() const { return mFramebuffer ? mColourTarget : ColourTarget::kNone; }
+    // Whether a depth buffer is attached now.
+    bool hasDepthAttached() const { return mDepthAttached; }
+    // Whether the view may take a BGRA texture where the GL offers one (the default); false keeps
+    // the RGBA8 renderbuffer. Takes effect at the next framebuffer build.
+    void offerBgraTarget(bool offered) { mBgraOffered = offered; }
+    // Whether an extensions string (GL_EXTENSIONS) names the BGRA texture format, as a whole name.
+    static bool OffersBgraTexture(const char* extensions);
     int32_t getFramebufferWidth() const { return mFramebufferWidth; }
     int32_t getFramebufferHeight() const { return mFramebufferHeight; }
     // The framebuffer's pixels as RGBA rows, top row first; empty without a framebuffer.
@@ -66,16 +83,32 @@ public:
 private:
     // Sizes the colour and depth buffers as the framebuffer (full) or one pixel.
     void storeBuffers(bool full);
+    // The colour texture's storage, BGRA of width x height; the texture unit's binding is kept.
+    void storeColourTexture(int32_t width, int32_t height);
+    // Makes the colour attachment: the BGRA texture where it is offered and complete, else the
+    // renderbuffer. False when neither makes a complete framebuffer.
+    bool attachColour(int32_t width, int32_t height);
+    // The render layer's depth buffer hook: attaches the depth buffer while the view's framebuffer
+    // is bound (another target, a render texture, carries its own).
+    void needDepthBuffer();
 
     GLContext* mContext = nullptr;
     uint32_t mFramebuffer = 0;
     uint32_t mColorRenderbuffer = 0;
+    uint32_t mColourTexture = 0;
     uint32_t mDepthRenderbuffer = 0;
+    ColourTarget mColourTarget = ColourTarget::kNone;
+    bool mBgraOffered = true;
+    bool mDepthAttached = false;
+    // Whether a draw asked for depth since the frame started.
+    bool mDepthUsed = false;
     int32_t mFramebufferWidth = 0;
     int32_t mFramebufferHeight = 0;
     int32_t mLayerWidth = 0;
     int32_t mLayerHeight = 0;
     bool mFillsPixels = true;
+    // Whether the buffers hold the framebuffer's size (else one pixel).
+    bool mStoredFull = true;
     bool mRedrawing = false;
     std::function<void()> mRedraw;
 };

@@ -2,6 +2,8 @@
 
 #include <GLES2/gl2.h>
 
+#include "ZoRender.h"
+
 const ZoRTTI ZoPropertyZ::sRTTI("ZoPropertyZ", &ZoProperty::sRTTI);
 
 namespace {
@@ -20,6 +22,7 @@ void ZoPropertyZ::SetGLState() {
         glDisable(GL_DEPTH_TEST);
         return;
     }
+    ZoRender::NeedDepthBuffer();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(CompareToGL(mCompareMode));
 }

@@ -99,7 +99,24 @@ void ZoRender::RebuildProjection() {
 
 ZoCamera* ZoRender::GetCamera() const { return mCamera ? mCamera : ZoCamera::sDefault2DCamera; }
 
+namespace {
+
+std::function<void()>& DepthBufferHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
+}  // namespace
+
+void ZoRender::SetDepthBufferHook(std::function<void()> hook) { DepthBufferHook() = std::move(hook); }
+
+void ZoRender::NeedDepthBuffer() {
+    const std::function<void()>& hook = DepthBufferHook();
+    if (hook) hook();
+}
+
 void ZoRender::Clear(uint32_t mask, const ZoColor& color, float depth, uint32_t stencil) {
+    if (mask & kClearDepth) NeedDepthBuffer();
     glClearColor(color.r, color.g, color.b, color.a);
     glClearStencil(GLint(stencil));
     glClearDepthf(depth);

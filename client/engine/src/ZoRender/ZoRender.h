@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "ZoColor.h"
 #include "ZoObjectRef.h"
@@ -46,6 +47,7 @@ public:
 
     // Sets the clear colour, stencil and depth values, then clears the buffers the mask selects
     // (kClearColor, kClearDepth, kClearStencil; other bits are ignored, and no bit clears nothing).
+    // A clear of depth first asks for a depth buffer (NeedDepthBuffer).
     void Clear(uint32_t mask, const ZoColor& color, float depth, uint32_t stencil);
     void SetViewport(int32_t x, int32_t y, int32_t width, int32_t height);
     // Sets the box only; enabling the scissor test is the caller's business.
@@ -65,6 +67,13 @@ public:
     // Clears the frame's colour at the start of a frame: opaque black, and the backdrop's box in its
     // colour (one clear where the box covers the screen).
     void ClearFrame();
+
+    // The frame's target may go without a depth buffer until a draw asks for one: the hook, set by
+    // the platform that owns the target, gives the bound framebuffer one before its first depth
+    // clear or depth-tested draw (empty: none to give; the target keeps what it has).
+    static void SetDepthBufferHook(std::function<void()> hook);
+    // Called before the frame clears depth or turns the depth test on.
+    static void NeedDepthBuffer();
 
     static ZoRender* sInstance;
 
