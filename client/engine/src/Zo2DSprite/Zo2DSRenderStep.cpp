@@ -312,9 +312,6 @@ bool OpaqueBlend(uint32_t srcMode, uint32_t dstMode) {
 
 void Zo2DSRenderStep::AddNA(const Vertex* vertices, const Settings& s) {
     const uint32_t count = VerticesOf(s.kind);
-    if (!Stage(vertices, count, s.white)) {
-        return;
-    }
     auto joins = [&](const Pack& pack) {
         return pack.mElementCount < kMaxPackElements && pack.mKind == s.kind &&
                (s.kind == LINE || (pack.mTexture == s.texture && pack.mTexEnv == s.texEnv && pack.mFilter == s.filter));
@@ -322,7 +319,6 @@ void Zo2DSRenderStep::AddNA(const Vertex* vertices, const Settings& s) {
     // The first pack that takes the element. When the pack the last element went to takes it,
     // that is the one: a pack of the same settings is opened only when every earlier one with
     // them is full, and a full pack stays full for the frame.
-    Pack* target = nullptr;
     uint32_t found = mNAPackCount;
     if (mLastNAPack < mNAPackCount && joins(mNAPacks[mLastNAPack])) {
         found = mLastNAPack;
@@ -334,6 +330,23 @@ void Zo2DSRenderStep::AddNA(const Vertex* vertices, const Settings& s) {
             }
         }
     }
+    // Opaque packs are drawn first: a quad that would be drawn there before elements queued ahead
+    // of it (it joins an earlier pack than the last, or a blended one came before it) goes with
+    // the blended ones instead, as a pack that writes its pixels over what lies under them. The
+    // frame then keeps its order without the depth test, whose buffer costs the rasteriser on every
+    // pixel.
+    const bool lastOrNew = found + 1 == mNAPackCount || (found == mNAPackCount && mNAPackCount < kMaxNAPacks);
+    if (s.kind != LINE && (mHAPackCount > 0 || !lastOrNew)) {
+        Settings replacing = s;
+        replacing.srcBlend = kReplaceSrcMode;
+        replacing.dstBlend = kReplaceDstMode;
+        AddHA(vertices, replacing);
+        return;
+    }
+    if (!Stage(vertices, count, s.white)) {
+        return;
+    }
+    Pack* target = nullptr;
     if (found < mNAPackCount) {
         target = &mNAPacks[found];
     }
@@ -504,11 +517,9 @@ void Zo2DSRenderStep::AddNARect(const Vertex* vertices, uint32_t texture, uint32
     if (vertices && mLastNAPack < mNAPackCount && uint32_t(mVertexCount) + 4 <= kMaxVertices - 1) {
         Pack& last = mNAPacks[mLastNAPack];
         if (last.mElementCount < kMaxPackElements && last.mKind == QUAD && last.mTexture == texture &&
-            last.mFilter == filter && last.mTexEnv == ModulatedOf(texEnv)) {
+            last.mFilter == filter && last.mTexEnv == ModulatedOf(texEnv) && mLastNAPack + 1u == mNAPackCount &&
+            mHAPackCount == 0) {
             Place(vertices, 4, texEnv == 0);
-            if (mLastNAPack + 1u != mNAPackCount || mHAPackCount > 0) {
-                mOrderKept = false;
-            }
             Append(last, 4);
             Advance();
             return;
@@ -681,7 +692,8 @@ void Zo2DSRenderStep::DrawPack(const Pack& pack, bool blended, Frame& frame) {
                (texture == mBlankTexture || (pack.mKind == QUAD && TexelPerPixel(pack, *texture, frame)))) {
         filter = 0;
     }
-    if (blended && OpaqueBlend(pack.mSrcBlend, pack.mDstBlend) && DrawsOpaque(pack, programIndex, *texture)) {
+    if (blended && ((pack.mSrcBlend == kReplaceSrcMode && pack.mDstBlend == kReplaceDstMode) ||
+                    (OpaqueBlend(pack.mSrcBlend, pack.mDstBlend) && DrawsOpaque(pack, programIndex, *texture)))) {
         blended = false;
     }
     mesh->SetFilter(filter);

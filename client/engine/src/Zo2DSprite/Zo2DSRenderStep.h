@@ -36,6 +36,11 @@ public:
     static constexpr uint32_t kMaxNAPacks = 50;
     static constexpr uint32_t kMaxHAPacks = 600;
     static constexpr uint32_t kMaxPackElements = 999;
+    // The blending modes (the render properties' numbers: one and zero) of an opaque quad drawn among
+    // the blended ones, in its order: its pixels replace what lies under them, and it is drawn
+    // without blending.
+    static constexpr uint32_t kReplaceSrcMode = 1;
+    static constexpr uint32_t kReplaceDstMode = 2;
     // How many blended packs back a quad looks for one of its settings to join.
     static constexpr uint32_t kJoinLookBack = 32;
     // The packs of at most this many quads whose quads a blended quad passing before them is checked

@@ -43,38 +43,44 @@ TEST_F(Zo2DSRenderStepTest, StartsWithItsBuffersAndLinkedPrograms) {
     EXPECT_TRUE(mStep->GetZTest());
 }
 
-TEST_F(Zo2DSRenderStepTest, OpaqueElementsJoinAnyPackWithTheirSettingsBlendedOnlyTheLast) {
-    mStep->AddNARect(kSmall.v, 1, 0, 0);
-    mStep->AddNARect(kSmall.v, 2, 0, 0);
-    mStep->AddNARect(kSmall.v, 1, 0, 0);
-    ASSERT_EQ(2u, mStep->GetNAPackCount());
-    EXPECT_EQ(2u, mStep->GetNAPack(0).mElementCount);
-    EXPECT_EQ(1u, mStep->GetNAPack(1).mElementCount);
-
-    mStep->AddHARect(kSmall.v, 1, 0, 0, 0, 0, 0, 0, 0, 0, false);
-    mStep->AddHARect(kSmall.v, 2, 0, 0, 0, 0, 0, 0, 0, 0, false);
-    mStep->AddHARect(kSmall.v, 1, 0, 0, 0, 0, 0, 0, 0, 0, false);
-    EXPECT_EQ(3u, mStep->GetHAPackCount());
-
+TEST_F(Zo2DSRenderStepTest, OpaqueElementsJoinTheLastOpaquePackOrGoWithTheBlendedOnes) {
     // Settings other than the texture split packs too; lines ignore theirs. A texture drawn plain
-    // is drawn modulated by white, so modulated ones, tinted or not, join the first pack.
-    EXPECT_EQ(1u, mStep->GetNAPack(0).mTexEnv);
+    // is drawn modulated by white, so modulated ones, tinted or not, join its pack.
+    mStep->AddNARect(kSmall.v, 1, 0, 0);
     mStep->AddNARect(kSmall.v, 1, 1, 0);
     mStep->AddNARect(kTinted.v, 1, 1, 0);
-    EXPECT_EQ(4u, mStep->GetNAPack(0).mElementCount);
+    ASSERT_EQ(1u, mStep->GetNAPackCount());
+    EXPECT_EQ(3u, mStep->GetNAPack(0).mElementCount);
+    EXPECT_EQ(1u, mStep->GetNAPack(0).mTexEnv);
     mStep->AddNARect(kTinted.v, 1, 2, 0);
-    EXPECT_EQ(2u, mStep->GetNAPack(2).mTexEnv);
+    EXPECT_EQ(2u, mStep->GetNAPack(1).mTexEnv);
     mStep->AddNARect(kSmall.v, 1, 0, 1);
     mStep->AddNAPoly(kSmall.v, 1, 0, 0);
-    EXPECT_EQ(5u, mStep->GetNAPackCount());
     mStep->AddNALine(kSmall.v);
     mStep->AddNALine(kSmall.v);
-    ASSERT_EQ(6u, mStep->GetNAPackCount());
-    const Zo2DSRenderStep::Pack& lines = mStep->GetNAPack(5);
+    ASSERT_EQ(5u, mStep->GetNAPackCount());
+    const Zo2DSRenderStep::Pack& lines = mStep->GetNAPack(4);
     EXPECT_EQ(2u, lines.mElementCount);
     EXPECT_EQ(Zo2DSRenderStep::kNoTexture, lines.mTexture);
     EXPECT_EQ(4u, lines.mTexEnv);
-    EXPECT_EQ(4 * 4 + 3 * 4 + 3 * 4 + 3 + 2 * 2, mStep->GetVertexCount());
+
+    // One that would join an earlier opaque pack than the last would be drawn before the elements
+    // queued between: it goes with the blended ones, replacing what lies under it, as every opaque
+    // quad after a blended one does. The frame keeps its order.
+    mStep->AddNARect(kSmall.v, 2, 0, 0);
+    mStep->AddNARect(kSmall.v, 1, 0, 0);
+    EXPECT_EQ(6u, mStep->GetNAPackCount());
+    ASSERT_EQ(1u, mStep->GetHAPackCount());
+    EXPECT_EQ(Zo2DSRenderStep::kReplaceSrcMode, mStep->GetHAPack(0).mSrcBlend);
+    EXPECT_EQ(Zo2DSRenderStep::kReplaceDstMode, mStep->GetHAPack(0).mDstBlend);
+    mStep->AddHARect(kSmall.v, 1, 0, 0, 0, 0, 0, 0, 0, 0, false);
+    mStep->AddNARect(kSmall.v, 2, 0, 0);
+    mStep->AddNARect(kSmall.v, 2, 0, 0);
+    EXPECT_EQ(6u, mStep->GetNAPackCount());
+    ASSERT_EQ(3u, mStep->GetHAPackCount());
+    EXPECT_EQ(2u, mStep->GetHAPack(2).mElementCount);
+    EXPECT_FALSE(mStep->DrawsOutOfOrder());
+    EXPECT_EQ(4 * 4 + 3 + 4 + 2 * 2 + 5 * 4, mStep->GetVertexCount());
     EXPECT_EQ(13u, mStep->GetElementCounter());
     mStep->RenderImmediate();
     EXPECT_EQ(0u, mStep->GetVertexCount());
@@ -104,11 +110,13 @@ TEST_F(Zo2DSRenderStepTest, PackLimits) {
     EXPECT_EQ(2u, mStep->GetHAPack(599).mElementCount) << "the last pack still takes its own";
     mStep->RenderImmediate();
 
+    // Past the opaque packs' limit, an opaque quad goes with the blended ones.
     for (uint32_t i = 0; i < 51; ++i) {
         mStep->AddNARect(kSmall.v, i, 0, 0);
     }
     EXPECT_EQ(50u, mStep->GetNAPackCount());
-    EXPECT_EQ(50u * 4u, mStep->GetVertexCount());
+    EXPECT_EQ(1u, mStep->GetHAPackCount());
+    EXPECT_EQ(51u * 4u, mStep->GetVertexCount());
 }
 
 TEST_F(Zo2DSRenderStepTest, VertexCapacityIgnoresWhatDoesNotFit) {
@@ -149,11 +157,13 @@ TEST_F(Zo2DSRenderStepTest, AQuadJoiningThePackBeforeItIsStagedAsAnyElementIs) {
     }
     EXPECT_EQ(2u, mStep->GetElementCounter());
     EXPECT_FALSE(mStep->DrawsOutOfOrder());
-    // After a blended element, an opaque quad joining the earlier pack is drawn before it.
+    // After a blended element, an opaque quad of the earlier pack's settings goes with the blended
+    // ones, in its order.
     mStep->AddHARect(kSmall.v, 3, 1, 0, 0, 0, 0, 0, 0, 0, false);
     mStep->AddNARect(first.v, 3, 1, 0);
-    EXPECT_EQ(3u, mStep->GetNAPack(0).mElementCount);
-    EXPECT_TRUE(mStep->DrawsOutOfOrder());
+    EXPECT_EQ(2u, mStep->GetNAPack(0).mElementCount);
+    EXPECT_EQ(2u, mStep->GetHAPackCount());
+    EXPECT_FALSE(mStep->DrawsOutOfOrder());
     mStep->RenderImmediate();
 
     mStep->SetZTest(false);
@@ -343,13 +353,14 @@ TEST_F(Zo2DSRenderStepTest, BlendedElementsBlendAndLaterElementsCoverEarlierOnes
     EXPECT_EQ((ZoTestPixel{0, 255, 0, 255}), mGL.ReadPixel2D(100, 10));
     EXPECT_TRUE(mGL.ReadPixel2D(10, 100).Near(ZoTestPixel{100, 0, 100, 255}, 1));
 
-    // Without depth testing the passes decide: blended after opaque.
+    // Without depth testing too: the opaque one queued after a blended one is drawn after it.
     ClearView();
     mStep->SetZTest(false);
     mStep->AddHARect(blue.v, Zo2DSRenderStep::kNoTexture, 4, 0, 0, 0, 0, 0, 0, 0, false);
     mStep->AddNARect(green.v, Zo2DSRenderStep::kNoTexture, 4, 0);
     mStep->RenderImmediate();
-    EXPECT_EQ(kStepBlue, mGL.ReadPixel2D(100, 10));
+    EXPECT_EQ((ZoTestPixel{0, 255, 0, 255}), mGL.ReadPixel2D(100, 10));
+    mStep->SetZTest(true);
 }
 
 namespace {
@@ -535,7 +546,7 @@ TEST_F(Zo2DSRenderStepTest, AFrameDrawnInQueueOrderLeavesTheDepthBufferAlone) {
     struct Row {
         const char* name;
         bool blended;
-        bool outOfOrder;
+        bool afterBlended;
     };
     const Row rows[] = {{"opaque, in order", false, false},
                         {"blended, in order", true, false},
@@ -549,7 +560,7 @@ TEST_F(Zo2DSRenderStepTest, AFrameDrawnInQueueOrderLeavesTheDepthBufferAlone) {
         } else {
             mStep->AddNARect(tinted.v, index, 1, 0);
         }
-        if (row.outOfOrder) {
+        if (row.afterBlended) {
             mStep->AddHARect(red.v, Zo2DSRenderStep::kNoTexture, 4, 0, 0, 0, 0, 0, 0, 0, false);
         }
         if (row.blended) {
@@ -557,15 +568,15 @@ TEST_F(Zo2DSRenderStepTest, AFrameDrawnInQueueOrderLeavesTheDepthBufferAlone) {
         } else {
             mStep->AddNARect(white.v, index, 1, 0);
         }
-        EXPECT_EQ(row.outOfOrder, mStep->DrawsOutOfOrder()) << row.name;
+        EXPECT_FALSE(mStep->DrawsOutOfOrder()) << row.name;
         EXPECT_EQ(1u, row.blended ? mStep->GetHAPackCount() : mStep->GetNAPackCount()) << row.name;
         mStep->RenderImmediate();
         GLfloat depth = 0;
         glGetFloatv(GL_DEPTH_CLEAR_VALUE, &depth);
-        EXPECT_FLOAT_EQ(row.outOfOrder ? 1.0f : 0.25f, depth) << row.name;
+        EXPECT_FLOAT_EQ(0.25f, depth) << row.name;
         EXPECT_EQ((ZoTestPixel{200, 0, 200, 255}), mGL.ReadPixel2D(4, 4)) << row.name;
         EXPECT_EQ((ZoTestPixel{200, 200, 200, 255}), mGL.ReadPixel2D(12, 12)) << row.name << ": the later one on top";
-        EXPECT_EQ(row.outOfOrder ? kStepRed : kStepBlack, mGL.ReadPixel2D(28, 28)) << row.name;
+        EXPECT_EQ(row.afterBlended ? kStepRed : kStepBlack, mGL.ReadPixel2D(28, 28)) << row.name;
         EXPECT_EQ((ZoTestPixel{200, 200, 200, 255}), mGL.ReadPixel2D(20, 20))
             << row.name << ": the white one covers what was queued before it, drawn first or not";
     }
@@ -603,9 +614,9 @@ TEST_F(Zo2DSRenderStepTest, AQuadThatCoversNothingIsNotQueued) {
             }
             const std::string name = std::string(row.name) + (blended ? ", blended" : ", opaque");
             EXPECT_EQ(row.queued ? 8u : 4u, mStep->GetVertexCount()) << name;
-            EXPECT_EQ(row.queued && !blended ? 1u : 0u, mStep->GetNAPackCount()) << name;
-            EXPECT_EQ(row.queued && blended ? 2u : 1u, mStep->GetHAPackCount()) << name;
-            EXPECT_EQ(row.queued && !blended, mStep->DrawsOutOfOrder()) << name;
+            EXPECT_EQ(0u, mStep->GetNAPackCount()) << name;
+            EXPECT_EQ(row.queued ? 2u : 1u, mStep->GetHAPackCount()) << name;
+            EXPECT_FALSE(mStep->DrawsOutOfOrder()) << name;
             mStep->RenderImmediate();
             EXPECT_EQ(kStepBlue, mGL.ReadPixel2D(16, 16)) << name;
         }
