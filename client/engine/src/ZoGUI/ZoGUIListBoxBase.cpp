@@ -316,7 +316,7 @@ void ZoGUIListBoxBase::ItemAllocate() {
 }
 
 void ZoGUIListBoxBase::ItemAllocate(unsigned long index) {
-    if (!mItemTemplateCtrl) {
+    if (!mItemTemplateCtrl || index >= mItemInfos.size() || GetItem(index) != nullptr) {
         return;
     }
     ZoGUIListBoxAdvItem* item = nullptr;

@@ -93,6 +93,8 @@ public:
     void ItemTackback();
     // Gives every index in view that has no row a row.
     void ItemAllocate();
+    // Gives index a row, unless a live row shows it already or the list has no such index: a second
+    // row of one index would lie over the first, blank where the caller filled the first.
     void ItemAllocate(unsigned long index);
     unsigned long GetItemCount() const { return mItemInfos.size(); }
 

@@ -148,6 +148,30 @@ TEST_F(ZoGUIListBoxTest, ClicksSelectRowsButNotHeadOrFreeRows) {
     EXPECT_FALSE(list->mItemInfos[1].mSelected);
 }
 
+TEST_F(ZoGUIListBoxTest, AllocatingARowGivesAnIndexOneRowAndNoneToAnIndexNotListed) {
+    // Rows filled as they are added (AddItem, then ItemAllocate and GetItem): the index in view has
+    // its row already, and a second one would lie over it, blank.
+    ZoGUIListBoxCol* list = Add<ZoGUIListBoxCol>(500, 100);
+    for (unsigned long at = 0; at < 2; ++at) {
+        list->AddItem(at);
+        list->ItemAllocate(at);
+    }
+    EXPECT_EQ((std::vector<long>{0, 1}), mWindow->mShown);
+    EXPECT_EQ(2u, list->mItemPool.size());
+    EXPECT_EQ(2u, list->mChildren.size());
+
+    // Out of view it takes a row, once; past the count none.
+    list->AddItem(2, 10);
+    ASSERT_EQ(nullptr, list->GetItem(9ul));
+    const size_t pooled = list->mItemPool.size();
+    list->ItemAllocate(9);
+    list->ItemAllocate(9);
+    list->ItemAllocate(12);
+    EXPECT_EQ(pooled + 1, list->mItemPool.size());
+    EXPECT_NE(nullptr, list->GetItem(9ul));
+    EXPECT_EQ(nullptr, list->GetItem(12ul));
+}
+
 TEST_F(ZoGUIListBoxTest, AnEmptyListHasNoIndexAndIgnoresSelections) {
     ZoGUIListBoxCol* list = Add<ZoGUIListBoxCol>(500, 100);
     EXPECT_EQ(-1, list->GetItemIndex(100));

@@ -611,6 +611,8 @@ TEST_F(ActivityCentreTest, DailyQuestsAndTheirChange) {
     PressTab(3);
     ASSERT_EQ(shown.pan_bottom6, page->mShownPanel);
     ASSERT_EQ(2u, shown.List_Daytask->GetItemCount());
+    // One row a quest: a second, blank row of a quest would lie over the filled one.
+    EXPECT_EQ(2u, shown.List_Daytask->mItemPool.size());
     ZoGUIListBoxAdvItem* first = shown.List_Daytask->GetItem(0ul);
     ASSERT_NE(nullptr, first);
     EXPECT_EQ("Score 30000 in one stage", PageTest::ControlOrFail<ZoGUILabel>(first, "lab_task")->GetTextA());
