@@ -3,9 +3,10 @@
 an evening sky with stars over hills, both drawn with cairo.
 
 Writes under the resources folder:
-- UI/Texture/Menu/game_out_bg.pzd: the lobby's 160 x 240 picture.
+- UI/Texture/Menu/game_out_bg.pzd: the lobby's picture, drawn opaque at the 640 x 960 pixels of the
+  design area it covers (the lobby and the level map show it).
 - UI/Module/Menu/game_out_bg.zoModule: its image file, one image over the whole picture.
-- UI/Sprite/Menu/game_out_bg.zoSprite: one frame of that image, four design units a pixel, so that it
+- UI/Sprite/Menu/game_out_bg.zoSprite: one frame of that image, one design unit a pixel, so that it
   covers the 640 x 960 design area from its top left corner.
 - UI/Texture/Menu/activity_bg.pzd, UI/Module/Menu/activity_bg.zoModule and
   UI/Sprite/Menu/activity_bg.zoSprite: the activity map's 320 x 480 backdrop the same way, two design
@@ -23,9 +24,10 @@ import cairo
 from puzzlegen import actor_file, frame_file, rect_image_file, write_text
 from spritegen import artkit, write_pzd
 
+# Both pictures are drawn in 160 x 240 units, SCALE design units each; the lobby's at its full size, a
+# pixel a design unit, the activity backdrop at FINE pixels a unit, two design units a pixel.
 WIDTH, HEIGHT = 160, 240
 SCALE = 4
-# The activity backdrop is drawn in the same 160 x 240 units at twice the pixels, for its stars' edges.
 FINE = 2
 
 # Guids of the files, as listed in the resource meta.
@@ -84,7 +86,10 @@ def cloud(ctx, cx, cy, r):
 
 
 def lobby_picture():
-    surface, ctx = artkit.canvas(WIDTH, HEIGHT)
+    # Opaque, with no alpha channel to upload.
+    surface = cairo.ImageSurface(cairo.FORMAT_RGB24, WIDTH * SCALE, HEIGHT * SCALE)
+    ctx = cairo.Context(surface)
+    ctx.scale(SCALE, SCALE)
     sky(ctx, SKY_TOP, SKY_LOW, 170)
     for cx, cy, r in CLOUDS:
         cloud(ctx, cx, cy, r)
@@ -132,7 +137,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("resources", help="the resources folder")
     root = parser.parse_args().resources
-    write_picture(root, "game_out_bg", lobby_picture(), MODULE_GUID)
+    write_picture(root, "game_out_bg", lobby_picture(), MODULE_GUID, SCALE)
     write_picture(root, "activity_bg", activity_picture(), ACTIVITY_MODULE_GUID, FINE)
     # The backdrop stays at its size; the stars' light breathes a little.
     keys = [(0, 1.0, 1.0), (30, 1.0, 0.92), (60, 1.0, 1.0)]

@@ -23,8 +23,8 @@ Writes under the resources folder:
 - UI/Action/boss.zoAction: the weekly boss (every figure with its three hit variants, the shield
   and its hits) and the two background layers "BGup" and "BGdown".
 - Game/Image/puzzle_backdrop.pzd, Game/Image/PuzzleBackdrop.xml and Game/Sprite/map_bg.zoSprite: the
-  level backdrop's three pictures "map_bg1" to "map_bg3", small gradients scaled up to the 640 x 960
-  design screen.
+  level backdrop's three gradients "map_bg1" to "map_bg3" over the 640 x 960 design screen, each a band
+  of the screen's height laid side by side across it at its size.
 
 Resting faces have two key frames and loop where the appearance table says; effects are three or
 four key frames that grow and fade, played once.
@@ -711,20 +711,27 @@ def layered_actor_file(actors, frames_guid=FRAMES_GUID):
     return "\n".join(lines) + "\n"
 
 
-# The level backdrop: three pictures of BACKDROP_W x BACKDROP_H pixels side by side, each a vertical
-# gradient of its own colours, shown scaled by BACKDROP_SCALE to fill the 640 x 960 design screen.
-BACKDROP_W = 32
-BACKDROP_H = 48
-BACKDROP_SCALE = 20
+# The level backdrop: three vertical gradients, each of its own colours over the 640 x 960 design screen.
+# A gradient changes only downwards, so each is drawn as a band of BACKDROP_W x BACKDROP_H pixels, the
+# screen's height, and its frame lays BACKDROP_BANDS copies of the band side by side, each 1:1 on whole
+# pixels. The bands stand side by side on one sheet of BACKDROP_W * 3 x BACKDROP_H pixels.
+BACKDROP_W = 20
+BACKDROP_H = 960
+BACKDROP_BANDS = 640 // BACKDROP_W
 BACKDROP_GUID = 1010
 BACKDROP_COLOURS = [((120, 190, 240), (60, 150, 90)), ((250, 190, 140), (120, 90, 160)),
                     ((90, 100, 170), (30, 40, 80))]
+# The gradients run from GRADIENT_TOP to GRADIENT_BOTTOM, plain above and below, as the bands were when
+# a 48-pixel gradient was stretched twenty times to the screen.
+GRADIENT_TOP = 10
+GRADIENT_BOTTOM = BACKDROP_H - 10
 
 
 def backdrop_sheet():
-    surface, ctx = artkit.canvas(BACKDROP_W * len(BACKDROP_COLOURS), BACKDROP_H)
+    surface = artkit.cairo.ImageSurface(artkit.cairo.FORMAT_RGB24, BACKDROP_W * len(BACKDROP_COLOURS), BACKDROP_H)
+    ctx = artkit.cairo.Context(surface)
     for k, (top, bottom) in enumerate(BACKDROP_COLOURS):
-        grad = artkit.cairo.LinearGradient(0, 0.5, 0, BACKDROP_H - 0.5)
+        grad = artkit.cairo.LinearGradient(0, GRADIENT_TOP, 0, GRADIENT_BOTTOM)
         grad.add_color_stop_rgb(0, *(v / 255 for v in top))
         grad.add_color_stop_rgb(1, *(v / 255 for v in bottom))
         ctx.rectangle(k * BACKDROP_W, 0, BACKDROP_W, BACKDROP_H)
@@ -740,12 +747,14 @@ def backdrop_art(root):
                rect_image_file("Game/Image/", "puzzle_backdrop", backdrops, blended=False))
     frames = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>', '<FrameList>']
     for k in range(3):
-        frames += [f'    <Frame ID="{k}" Name="map_bg{k + 1}">', '        <ImageRefList>',
-                   f'            <ImageRef Resfile="{BACKDROP_GUID}" Imageid="{k}">',
-                   f'                <LocalScale>{BACKDROP_SCALE},{BACKDROP_SCALE},1</LocalScale>',
-                   # Centred on the entity, which stands at the screen's centre.
-                   f'                <LocalTrans>{-BACKDROP_W * BACKDROP_SCALE // 2},{-BACKDROP_H * BACKDROP_SCALE // 2},0</LocalTrans>',
-                   '            </ImageRef>', '        </ImageRefList>', '    </Frame>']
+        frames += [f'    <Frame ID="{k}" Name="map_bg{k + 1}">', '        <ImageRefList>']
+        for band in range(BACKDROP_BANDS):
+            # Centred on the entity, which stands at the screen's centre.
+            frames += [f'            <ImageRef Resfile="{BACKDROP_GUID}" Imageid="{k}">',
+                       f'                <LocalTrans>{band * BACKDROP_W - BACKDROP_BANDS * BACKDROP_W // 2},'
+                       f'{-BACKDROP_H // 2},0</LocalTrans>',
+                       '            </ImageRef>']
+        frames += ['        </ImageRefList>', '    </Frame>']
     frames.append('</FrameList>')
     write_text(os.path.join(root, "Game", "Sprite", "map_bg.zoSprite"), "\n".join(frames) + "\n")
 
