@@ -56,6 +56,13 @@ protected:
         GameRun::TearDown();
     }
 
+    // The theme sheet's id, dropped from the texture cache so that the next world decodes it again.
+    static std::uint32_t DropThemeSheet(ZoTexturePaletteEx* cache) {
+        const std::uint32_t sheet = cache->GetTextureID("UI/Image/Menu/", "theme_art", false, false);
+        cache->DelTexture(sheet, true);
+        return sheet;
+    }
+
     std::int32_t mStatus = 0;
     std::vector<std::string> mCalls;
 };
@@ -144,8 +151,7 @@ TEST_F(WorldSwitch, AScreenedSwitchRemovesAndThenLoadsOneStepACoveredFrameAndQue
 TEST_F(WorldSwitch, TexturesTheCoveredFramesDrawAreLoadedInAStepOfTheirOwnBeforeTheCoverGoes) {
     ZoTexturePaletteEx* cache = Zo2DSTextureCache::sInstance;
     ASSERT_NE(nullptr, cache);
-    const std::uint32_t sheet = cache->GetTextureID("UI/Image/Menu/", "theme_art", false, false);
-    cache->DelTexture(sheet, true);
+    const std::uint32_t sheet = DropThemeSheet(cache);
     Loader().EnterMain();
     Loader().Update(0.0f);
     EXPECT_FALSE(cache->DefersDrawLoad(sheet)) << "the old world is still seen";
@@ -176,8 +182,7 @@ TEST_F(WorldSwitch, TexturesTheCoveredFramesDrawAreLoadedInAStepOfTheirOwnBefore
 TEST_F(WorldSwitch, TexturesFirstDrawnAfterTheLastEntityAreLoadedBeforeTheCoverGoes) {
     ZoTexturePaletteEx* cache = Zo2DSTextureCache::sInstance;
     ASSERT_NE(nullptr, cache);
-    const std::uint32_t sheet = cache->GetTextureID("UI/Image/Menu/", "theme_art", false, false);
-    cache->DelTexture(sheet, true);
+    const std::uint32_t sheet = DropThemeSheet(cache);
     Loader().EnterMain();
     Loader().Update(0.0f);
     mStatus = 2;
