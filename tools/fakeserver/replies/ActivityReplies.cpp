@@ -2,7 +2,8 @@
 // daily quests (1262) and the gift boxes' state and configurations (732 to 735) are pushed; the
 // head check (763, followed by the bodies of the first three activities), an activity's body (757, answered and
 // followed by its body 753 and progress 754), a task's reward (759, paying a ready task's gold, hearts, diamonds and
-// shop score to the ledger once), a daily quest change (1260, followed by the new task) and a box claim (730, paying
+// shop score to the ledger once), a daily quest change (1260, charging the current task's change price in gold to the
+// ledger, followed by the new task) and a box claim (730, paying
 // the box's chosen reward to the ledger, followed by the new box state) are answered from activity.json.
 #include "ActivityReplies.h"
 
@@ -162,6 +163,9 @@ FakeReplies::Ledger::Change TaskGift(const SampleTask& task) {
     for (const SampleReward& reward : task.rewards) FakeReplies::AddActivityReward(gift, reward.kind, reward.count);
     return gift;
 }
+
+// A quest change whose price the ledger's gold does not cover (the client's "not enough gold").
+constexpr std::int32_t kChangeNotPaid = -2;
 
 // A box claim with no box ready, and one whose reward the ledger cannot hold.
 constexpr std::int32_t kBoxesAllOpened = -105;
@@ -419,14 +423,30 @@ void InstallActivityReplies(FakeGameServer& server, const SampleActivity& activi
         }));
         return steps;
     });
-    server.SetReply(PkgCS::kCmdDailyStageQuestChangeReq, [shared](Request request) {
+    // A granted change takes the current task's price (the figure the quest row shows beside its coin) in
+    // gold from the ledger, pushed before the answer, and the new task becomes the line's current one.
+    server.SetReply(PkgCS::kCmdDailyStageQuestChangeReq, [shared, ledger](Request request) {
         const std::uint32_t kind = request.body.CSDailyStageQuestChangeReq.value;
-        Steps steps{Answer(request, PkgCS::kCmdDailyStageQuestChangeRes, [&](PkgCS::CSPKGBody& body) {
-            body.CSDailyStageQuestChangeRes.result = static_cast<std::uint32_t>(shared->changeResult);
-        })};
-        if (shared->changeResult == 0) {
+        auto current = std::find_if(shared->dailyQuests.begin(), shared->dailyQuests.end(),
+                                    [kind](const SampleDailyQuest& quest) { return quest.kind == kind; });
+        std::int32_t result = shared->changeResult;
+        Steps steps;
+        if (result == 0 && current != shared->dailyQuests.end() && current->cost != 0 && ledger != nullptr) {
+            const Ledger::Change price = Ledger::Of(Ledger::Money::kGold, -std::int64_t(current->cost));
+            if (ledger->Move(price, "a daily quest's change") == Ledger::Moved::kDone) {
+                steps.push_back(ledger->Push());
+            } else {
+                result = kChangeNotPaid;
+            }
+        }
+        steps.push_back(Answer(request, PkgCS::kCmdDailyStageQuestChangeRes, [&](PkgCS::CSPKGBody& body) {
+            body.CSDailyStageQuestChangeRes.result = static_cast<std::uint32_t>(result);
+        }));
+        if (result == 0) {
             for (const SampleDailyQuest& quest : shared->changedQuests) {
-                if (quest.kind == kind) steps.push_back(DailyQuestPush(quest));
+                if (quest.kind != kind) continue;
+                steps.push_back(DailyQuestPush(quest));
+                if (current != shared->dailyQuests.end()) *current = quest;
             }
         }
         return steps;

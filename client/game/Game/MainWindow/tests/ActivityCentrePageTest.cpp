@@ -14,6 +14,7 @@
 #include "ControlLookup.h"
 #include "IconPicture.h"
 #include "JqGameWebViewController.h"
+#include "Ledger.h"
 #include "LobbyAction.h"
 #include "MainWindow.h"
 #include "MainWindowComp.h"
@@ -639,7 +640,9 @@ TEST_F(ActivityCentreTest, DailyQuestsAndTheirChange) {
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Snapshot("ActivityCentre_DailyQuests"));
 
-    // With 10 gold and a price of 10 the change goes out with the buttons disabled.
+    // With 10 gold and a price of 10 the change goes out with the buttons disabled; the server takes the
+    // price the row shows from its ledger, which the currency bar then shows.
+    const std::uint32_t ledgerGold = FakeReplies::LedgerOf(Server())->gold;
     Player* player = SignedInPlayer();
     player->GetGold() = 10;
     player->GetDailyQuest(0)->mCurTaskWord = 10;
@@ -655,9 +658,13 @@ TEST_F(ActivityCentreTest, DailyQuestsAndTheirChange) {
     first = shown.List_Daytask->GetItem(0ul);
     EXPECT_EQ("Use 2 tools", PageTest::ControlOrFail<ZoGUILabel>(first, "lab_task")->GetTextA());
     EXPECT_TRUE(PageTest::ControlOrFail<ZoGUIButton>(first, "btn_Refresh")->mEnable);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(ledgerGold - 10, FakeReplies::LedgerOf(Server())->gold);
+    EXPECT_EQ(0u, player->GetGold()) << "the bar's 10 less what the server took";
 
     // Against a price of 11: GameEvent_NotEnoughGold and nothing sent; the lobby's not-enough-money prompt
     // closes the page.
+    player->GetGold() = 10;
     player->GetDailyQuest(0)->mCurTaskWord = 11;
     ClearEvents();
     PageTest::Tap(FindControl<ZoGUIButton>(first, "btn_Refresh"));
