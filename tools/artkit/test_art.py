@@ -111,7 +111,7 @@ class Sheets(unittest.TestCase):
 
     def test_every_image_of_the_drawn_sheets_holds_paint(self):
         # (image file, texture, the images that may be empty, the sheet's size where it is fixed)
-        cases = [(("Game", "Image", "VeySample.xml"), ("Game", "Image", "vey_sample.pzd"), set(range(24, 36)),
+        cases = [(("Game", "Image", "VeySample.xml"), ("Game", "Image", "vey_sample.pzd"), set(range(26, 36)),
                   (480, 480)),
                  (("UI", "Image", "Menu", "ThemeArt.xml"), ("UI", "Image", "Menu", "theme_art.pzd"), set(), (1024, 512)),
                  (("UI", "Image", "Menu", "ThemeArt2.xml"), ("UI", "Image", "Menu", "theme_art2.pzd"), set(), (1024, 1024)),
@@ -364,8 +364,8 @@ class Sheets(unittest.TestCase):
         # A frame's picture stands 1:1 on the page, taking the nearest pixel; only the frames listed
         # here are shown enlarged, each for its reason.
         stretched = {
-            # Smooth gradients without an edge, stretched to cover the screen or the board.
-            "vg_board_bg.zoSprite", "activity_bg.zoSprite",
+            # Smooth gradients without an edge, stretched to cover the screen.
+            "activity_bg.zoSprite",
             # The pets and their heads, which the pages and the pet animations show from one to two and a
             # half times their frames' size: drawn twice as large and reduced, filtered smoothly.
             "PET01.zoSprite", "pet07.zoSprite",
@@ -394,6 +394,42 @@ class Sheets(unittest.TestCase):
                 with open(self.path("UI", "Sprite", "Menu", name + ".zoSprite"), encoding="utf-8") as f:
                     scale = float(re.search(r"<LocalScale>([\d.]+),", f.read()).group(1))
                 self.assertEqual((640, 960), (round(size[0] * scale), round(size[1] * scale)))
+
+    def test_the_timed_boards_backgrounds_checker_its_cells_with_opaque_tiles(self):
+        # Each background lays one 80-pixel tile on each of the 7 x 7 cells (the board's top-left corner
+        # 280 left of and 132 below the design's centre), 1:1, its dark and light tiles in turn; the
+        # tiles are opaque and drawn without blending.
+        sheet = pzd(self.path("Game", "Image", "vey_sample.pzd"))
+        with open(self.path("Game", "Image", "VeySample.xml"), encoding="utf-8") as f:
+            images = {int(i): (int(x), int(y), int(w), int(h), blend) for i, x, y, w, h, blend in re.findall(
+                r'<Image ID="(\d+)"[^>]*SrcX="(\d+)" SrcY="(\d+)" SrcW="(\d+)" SrcH="(\d+)" Alphablend="(\w+)"',
+                f.read())}
+        with open(self.path("Game", "Sprite", "vg_board_bg.zoSprite"), encoding="utf-8") as f:
+            frames = re.findall(r'<Frame ID="\d+" Name="(\w+)">(.*?)</Frame>', f.read(), re.S)
+        self.assertEqual(["board_bg0", "board_bg", "board_bg1"], [name for name, _ in frames])
+        colours = {}
+        for name, block in frames:
+            with self.subTest(frame=name):
+                refs = re.findall(r'Imageid="(\d+)">\s*<LocalScale>([\d.]+),([\d.]+),1</LocalScale>\s*'
+                                  r'<LocalTrans>([-\d.]+),([-\d.]+),0</LocalTrans>', block)
+                self.assertEqual({(float(x), float(y)) for x in range(-280, 280, 80) for y in range(-132, 428, 80)},
+                                 {(float(x), float(y)) for _, _, _, x, y in refs})
+                self.assertEqual(49, len(refs))
+                tiles = {}
+                for image, sx, sy, x, y in refs:
+                    self.assertEqual((1.0, 1.0), (float(sx), float(sy)))
+                    tiles.setdefault(round((float(x) + 280) / 80 + (float(y) + 132) / 80) % 2, set()).add(int(image))
+                self.assertEqual([1, 1], [len(tiles[0]), len(tiles[1])], "one tile for the dark cells, one for the light")
+                for image in (*tiles[0], *tiles[1]):
+                    left, top, w, h, blend = images[image]
+                    self.assertEqual((80, 80, "False"), (w, h, blend))
+                    self.assertEqual(80 * 80, sum(1 for y in range(top, top + h) for x in range(left, left + w)
+                                                  if artkit.alpha_at(sheet, x, y) == 255))
+                colours[name] = [artkit.rgba_at(sheet, images[min(tiles[k])][0], images[min(tiles[k])][1])
+                                 for k in (0, 1)]
+                self.assertNotEqual(*colours[name])
+        self.assertEqual(colours["board_bg0"], colours["board_bg"])
+        self.assertNotEqual(colours["board_bg"], colours["board_bg1"])
 
     def test_animations_show_painted_frames_of_their_sheet(self):
         # (action file, the sheet its frames cut, cell size, columns, actors): every key frame of every

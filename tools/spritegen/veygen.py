@@ -6,18 +6,22 @@ Writes under the resources folder:
   size of the board's cell it is shown in: cells 0 to 6 piece kind 1 to 7 in its colour and its own
   shape (KIND_SHAPES), then marks: 7 smile star, 8 dizzy swirl, 9 bomb, 10 glow ring, 11 clock, 12
   coin, 13 windmill, 14 slipper, 15 dark mark, 16 lock mark, 17 lock, 18 broken lock, 19 power spark,
-  20 burst ring, 21 gold disc, 22 and 23 the two board backgrounds' tile.
-- Game/Image/VeySample.xml: the image file of that sheet, one image per cell, then the trimmed images
-  of the small marks (below).
+  20 burst ring, 21 gold disc, then the board backgrounds' cell tiles, opaque: 22 and 24 the dark and
+  the light cell of the first background, 23 and 25 of the second.
+- Game/Image/VeySample.xml: the image file of that sheet, one image per cell (the board tiles'
+  images drawn without blending), then the trimmed images of the small marks (below).
 - Game/Sprite/vey_sample.zoSprite: one frame for each of the first 32 cells, centred, one 80-unit board
   cell large and so shown 1:1. The small marks that fly over the page by the dozen (the clock, the
   coin, the windmill and the slipper) draw only the box of their cell that holds paint, with a clear
   texel around it, placed where it lies in the cell: they look the same and fill a fraction of the
   pixels.
 - Game/Sprite/vg_board_bg.zoSprite: the board backgrounds "board_bg0" (first), "board_bg" and
-  "board_bg1", a tile stretched over the 7 x 7 board. The round scene stands at the screen's centre,
-  so these frames' origin is the centre of the 640 x 960 design and the tile lies where the board's
-  cells do (the origin of the sample "BoardInfo" table).
+  "board_bg1", a checker of the 7 x 7 board's cells: one tile a cell, 1:1 where the cell lies, dark
+  and light in turn from a dark top-left corner. The round scene stands at the screen's centre, so
+  these frames' origin is the centre of the 640 x 960 design and the tiles lie where the board's
+  cells do (the origin of the sample "BoardInfo" table). The tiles are opaque, the colours a
+  see-through checker showed over the backdrop, so the board is drawn without blending and, 1:1, by
+  the nearest texel.
 - Game/Action/vey_item1.zoAction to vey_item7.zoAction: the looks of each piece kind ("normal",
   "press", "smile", "crazy", "gold", "goldsmile", "goldpress") and its bursts ("crash3",
   "goldcrash3"), the bursts carrying the key-frame event "PetDead" halfway.
@@ -60,7 +64,9 @@ BOARD_GUID = 2451
 KIND_COLOURS = [(230, 60, 60), (240, 140, 40), (240, 210, 50), (60, 190, 70), (60, 110, 235),
                 (175, 80, 220), (235, 235, 235)]
 (SMILE, DIZZY, BOMB, GLOW, CLOCK, COIN, WINDMILL, SLIPPER, DARK, LOCK_MARK, LOCK, LOCK_BROKEN, SPARK,
- BURST, GOLD, BG_1, BG_2) = range(7, 24)
+ BURST, GOLD, BG_1, BG_2, BG_1_LIGHT, BG_2_LIGHT) = range(7, 26)
+# The board backgrounds' (dark, light) cell tiles.
+BOARD_TILES = {BG_1: (BG_1, BG_1_LIGHT), BG_2: (BG_2, BG_2_LIGHT)}
 # The round's backdrop over the whole design screen behind the board: one plain opaque colour, as the
 # board's own tiles lie on it and nothing but the board differs from the screen's edge. The frame is
 # cleared in it (VeyBackdrop.h), so no cell draws it.
@@ -76,13 +82,18 @@ DESIGN_W = 640
 DESIGN_H = 960
 
 
-def checker(ctx, dark, light):
-    """A board tile: a checkerboard of 8 x 8 squares, slightly see-through."""
-    for y in range(0, CELL, 8):
-        for x in range(0, CELL, 8):
-            ctx.rectangle(x, y, 8, 8)
-            artkit.rgb(ctx, dark if (x // 8 + y // 8) % 2 == 0 else light, 230 / 255)
-            ctx.fill()
+# The board's squares were drawn this see-through over the backdrop; the tiles hold what that showed.
+TILE_ALPHA = 230 / 255
+
+
+def board_tile(ctx, colour):
+    """A board cell's tile: the square's colour as it lay over the backdrop, opaque."""
+    ctx.rectangle(0, 0, CELL, CELL)
+    artkit.rgb(ctx, BACKDROP_COLOUR)
+    ctx.fill()
+    ctx.rectangle(0, 0, CELL, CELL)
+    artkit.rgb(ctx, colour, TILE_ALPHA)
+    ctx.fill()
 
 
 def lock(ctx, c, broken):
@@ -109,7 +120,7 @@ KIND_SHAPES = [1, 6, 4, 2, 3, 5, 7]
 @painter
 def sample_cell(ctx, cell):
     """Cell cell drawn with cairo: the pieces, the smile star, the bomb, the glow, the clock, the coins,
-    the burst, the spiral, windmill, slipper, dark veil, locks, spark and the board's tiles."""
+    the burst, the spiral, windmill, slipper, dark veil, locks, spark and the board's cell tiles."""
     c, r = CELL / 2, 13.5
     if cell < 7:
         path = artkit.PIECE_KINDS[KIND_SHAPES[cell]][2]
@@ -173,10 +184,8 @@ def sample_cell(ctx, cell):
         artkit.polygon(ctx, c, c, 6.5, 4)
         artkit.rgb(ctx, (255, 255, 255))
         ctx.fill()
-    elif cell == BG_1:
-        checker(ctx, (40, 50, 90), (50, 62, 108))
-    elif cell == BG_2:
-        checker(ctx, (90, 70, 20), (115, 90, 30))
+    elif cell in TILE_COLOURS:
+        board_tile(ctx, TILE_COLOURS[cell])
     else:
         return False
     return True
@@ -188,6 +197,9 @@ def sample_sheet():
         _sheet.append(cell_sheet(sample_cell, COLUMNS, ROWS, drawn=DRAWN))
     return _sheet[0]
 
+
+# The board tiles' colours: the first background's blue squares, the second's gold.
+TILE_COLOURS = {BG_1: (40, 50, 90), BG_1_LIGHT: (50, 62, 108), BG_2: (90, 70, 20), BG_2_LIGHT: (115, 90, 30)}
 
 # Marks drawn trimmed, and the clear texels kept around their paint (a filtered edge reads one).
 TRIMMED = (CLOCK, COIN, WINDMILL, SLIPPER)
@@ -212,10 +224,13 @@ def paint_box(cell):
 
 
 def sample_images():
-    """Image file of the sheet: "cell<n>" for every cell, then "cell<n>_paint" for each trimmed mark
-    (ids from COLUMNS * ROWS on, in TRIMMED order)."""
+    """Image file of the sheet: "cell<n>" for every cell, the board tiles' opaque, then "cell<n>_paint"
+    for each trimmed mark (ids from COLUMNS * ROWS on, in TRIMMED order)."""
     lines = image_file("Game/Image/", "vey_sample", COLUMNS, ROWS, cell=DRAWN).rstrip("\n").split("\n")
     assert lines[-1] == "</ImageList>"
+    for cell in TILE_COLOURS:
+        lines = [line.replace('Alphablend="True"', 'Alphablend="False"') if f'Name="cell{cell}"' in line else line
+                 for line in lines]
     extra = []
     for n, cell in enumerate(TRIMMED):
         x, y, w, h = paint_box(cell)
@@ -226,15 +241,35 @@ def sample_images():
     return "\n".join(lines[:-1] + extra + lines[-1:]) + "\n"
 
 
-def frame_file(frames, units, corner=None):
-    """frames: list of (name, image id), each cell drawn units large with its top-left corner at
-    corner (x, y) from the frame's origin; centred without a corner. A trimmed mark's frame draws its
-    painted box where that box lies in the cell. A piece's cell is drawn at the size it is shown, so its
-    frame shows it 1:1."""
+def board_file(backgrounds):
+    """backgrounds: list of (name, first tile cell). Each frame lays the background's dark and light
+    tiles over the board's cells 1:1, in turn, the top-left cell dark; the frame's origin is the centre
+    of the design screen."""
+    lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>', '<FrameList>']
+    for index, (name, first) in enumerate(backgrounds):
+        lines += [f'    <Frame ID="{index}" Name="{name}">', '        <ImageRefList>']
+        for row in range(BOARD_UNITS // CELL_UNITS):
+            for column in range(BOARD_UNITS // CELL_UNITS):
+                left = BOARD_LEFT + column * CELL_UNITS - DESIGN_W / 2
+                top = BOARD_TOP + row * CELL_UNITS - DESIGN_H / 2
+                tile = BOARD_TILES[first][(row + column) % 2]
+                lines += [f'            <ImageRef Resfile="{IMAGE_GUID}" Imageid="{tile}">',
+                          '                <LocalScale>1.0000,1.0000,1</LocalScale>',
+                          f'                <LocalTrans>{left:.1f},{top:.1f},0</LocalTrans>',
+                          '            </ImageRef>']
+        lines += ['        </ImageRefList>', '    </Frame>']
+    lines.append('</FrameList>')
+    return "\n".join(lines) + "\n"
+
+
+def frame_file(frames, units):
+    """frames: list of (name, image id), each cell drawn units large and centred. A trimmed mark's frame
+    draws its painted box where that box lies in the cell. A piece's cell is drawn at the size it is
+    shown, so its frame shows it 1:1."""
     scale = units / DRAWN
     lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>', '<FrameList>']
     for index, (name, image) in enumerate(frames):
-        left, top = corner if corner is not None else (-units / 2, -units / 2)
+        left, top = -units / 2, -units / 2
         if image in TRIMMED:
             x, y, _, _ = paint_box(image)
             left, top = left + x * scale, top + y * scale
@@ -329,8 +364,7 @@ def main():
     write_text(os.path.join(root, "Game", "Sprite", "vey_sample.zoSprite"),
                frame_file([(f"cell{k}", k) for k in range(FRAMES)], CELL_UNITS))
     write_text(os.path.join(root, "Game", "Sprite", "vg_board_bg.zoSprite"),
-               frame_file([("board_bg0", BG_1), ("board_bg", BG_1), ("board_bg1", BG_2)], BOARD_UNITS,
-                          (BOARD_LEFT - DESIGN_W / 2, BOARD_TOP - DESIGN_H / 2)))
+               board_file([("board_bg0", BG_1), ("board_bg", BG_1), ("board_bg1", BG_2)]))
     action = os.path.join(root, "Game", "Action")
     for kind in range(1, 8):
         write_text(os.path.join(action, f"vey_item{kind}.zoAction"), actor_file(kind_actors(kind)))
