@@ -111,7 +111,7 @@ class Sheets(unittest.TestCase):
 
     def test_every_image_of_the_drawn_sheets_holds_paint(self):
         # (image file, texture, the images that may be empty, the sheet's size where it is fixed)
-        cases = [(("Game", "Image", "VeySample.xml"), ("Game", "Image", "vey_sample.pzd"), set(range(26, 36)),
+        cases = [(("Game", "Image", "VeySample.xml"), ("Game", "Image", "vey_sample.pzd"), {22, 23},
                   (480, 480)),
                  (("UI", "Image", "Menu", "ThemeArt.xml"), ("UI", "Image", "Menu", "theme_art.pzd"), set(), (1024, 512)),
                  (("UI", "Image", "Menu", "ThemeArt2.xml"), ("UI", "Image", "Menu", "theme_art2.pzd"), set(), (1024, 1024)),
@@ -398,7 +398,7 @@ class Sheets(unittest.TestCase):
     def test_the_timed_boards_backgrounds_checker_its_cells_with_opaque_tiles(self):
         # Each background lays one 80-pixel tile on each of the 7 x 7 cells (the board's top-left corner
         # 280 left of and 132 below the design's centre), 1:1, its dark and light tiles in turn; the
-        # tiles are opaque and drawn without blending.
+        # tiles are opaque, drawn without blending, and their colour goes on a texel past each edge.
         sheet = pzd(self.path("Game", "Image", "vey_sample.pzd"))
         with open(self.path("Game", "Image", "VeySample.xml"), encoding="utf-8") as f:
             images = {int(i): (int(x), int(y), int(w), int(h), blend) for i, x, y, w, h, blend in re.findall(
@@ -425,6 +425,9 @@ class Sheets(unittest.TestCase):
                     self.assertEqual((80, 80, "False"), (w, h, blend))
                     self.assertEqual(80 * 80, sum(1 for y in range(top, top + h) for x in range(left, left + w)
                                                   if artkit.alpha_at(sheet, x, y) == 255))
+                    self.assertEqual({artkit.rgba_at(sheet, left, top)},
+                                     {artkit.rgba_at(sheet, x, y) for x, y in ((left - 1, top - 1), (left + w, top - 1),
+                                                                               (left - 1, top + h), (left + w, top + h))})
                 colours[name] = [artkit.rgba_at(sheet, images[min(tiles[k])][0], images[min(tiles[k])][1])
                                  for k in (0, 1)]
                 self.assertNotEqual(*colours[name])

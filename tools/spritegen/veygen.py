@@ -6,15 +6,19 @@ Writes under the resources folder:
   size of the board's cell it is shown in: cells 0 to 6 piece kind 1 to 7 in its colour and its own
   shape (KIND_SHAPES), then marks: 7 smile star, 8 dizzy swirl, 9 bomb, 10 glow ring, 11 clock, 12
   coin, 13 windmill, 14 slipper, 15 dark mark, 16 lock mark, 17 lock, 18 broken lock, 19 power spark,
-  20 burst ring, 21 gold disc, then the board backgrounds' cell tiles, opaque: 22 and 24 the dark and
-  the light cell of the first background, 23 and 25 of the second.
-- Game/Image/VeySample.xml: the image file of that sheet, one image per cell (the board tiles'
-  images drawn without blending), then the trimmed images of the small marks (below).
+  20 burst ring, 21 gold disc. Cells 22 and 23 are blank; the last two rows hold the board
+  backgrounds' squares, opaque: the first background's dark and light squares side by side, 120 x 160
+  each, then the second's. A board tile is the middle 80 x 80 of a square, so that a tile smoothly
+  sampled on a screen that scales the board reads its own colour at its edges, not a neighbour's.
+- Game/Image/VeySample.xml: the image file of that sheet, one image per cell, then the trimmed images
+  of the pieces and marks (below), then the four board tiles ("board_dark", "board_light",
+  "board_dark1", "board_light1"), drawn without blending.
 - Game/Sprite/vey_sample.zoSprite: one frame for each of the first 32 cells, centred, one 80-unit board
   cell large and so shown 1:1. The small marks that fly over the page by the dozen (the clock, the
-  coin, the windmill and the slipper) draw only the box of their cell that holds paint, with a clear
-  texel around it, placed where it lies in the cell: they look the same and fill a fraction of the
-  pixels.
+  coin, the windmill and the slipper), and the pieces and the marks that stand on the board's cells,
+  draw only the box of their cell that holds paint, with a clear texel around it, placed where it
+  lies in the cell: they look the same and fill a fraction of the pixels (a full board's pieces 0.7
+  of their cells).
 - Game/Sprite/vg_board_bg.zoSprite: the board backgrounds "board_bg0" (first), "board_bg" and
   "board_bg1", a checker of the 7 x 7 board's cells: one tile a cell, 1:1 where the cell lies, dark
   and light in turn from a dark top-left corner. The round scene stands at the screen's centre, so
@@ -64,9 +68,7 @@ BOARD_GUID = 2451
 KIND_COLOURS = [(230, 60, 60), (240, 140, 40), (240, 210, 50), (60, 190, 70), (60, 110, 235),
                 (175, 80, 220), (235, 235, 235)]
 (SMILE, DIZZY, BOMB, GLOW, CLOCK, COIN, WINDMILL, SLIPPER, DARK, LOCK_MARK, LOCK, LOCK_BROKEN, SPARK,
- BURST, GOLD, BG_1, BG_2, BG_1_LIGHT, BG_2_LIGHT) = range(7, 26)
-# The board backgrounds' (dark, light) cell tiles.
-BOARD_TILES = {BG_1: (BG_1, BG_1_LIGHT), BG_2: (BG_2, BG_2_LIGHT)}
+ BURST, GOLD) = range(7, 22)
 # The round's backdrop over the whole design screen behind the board: one plain opaque colour, as the
 # board's own tiles lie on it and nothing but the board differs from the screen's edge. The frame is
 # cleared in it (VeyBackdrop.h), so no cell draws it.
@@ -82,18 +84,32 @@ DESIGN_W = 640
 DESIGN_H = 960
 
 
-# The board's squares were drawn this see-through over the backdrop; the tiles hold what that showed.
-TILE_ALPHA = 230 / 255
+# The board backgrounds' squares, (name, colour), dark then light, first background then second, in the
+# sheet's last two rows side by side. They were drawn this see-through over the backdrop; the squares
+# hold what that showed, opaque.
+BOARD_SQUARES = [("board_dark", (40, 50, 90)), ("board_light", (50, 62, 108)), ("board_dark1", (90, 70, 20)),
+                 ("board_light1", (115, 90, 30))]
+SQUARE_ALPHA = 230 / 255
+SQUARES_TOP = 4 * DRAWN
+SQUARE_W = SHEET_W // len(BOARD_SQUARES)
+SQUARE_H = SHEET_H - SQUARES_TOP
 
 
-def board_tile(ctx, colour):
-    """A board cell's tile: the square's colour as it lay over the backdrop, opaque."""
-    ctx.rectangle(0, 0, CELL, CELL)
-    artkit.rgb(ctx, BACKDROP_COLOUR)
-    ctx.fill()
-    ctx.rectangle(0, 0, CELL, CELL)
-    artkit.rgb(ctx, colour, TILE_ALPHA)
-    ctx.fill()
+def paint_squares(surface):
+    ctx = artkit.cairo.Context(surface)
+    for n, (_, colour) in enumerate(BOARD_SQUARES):
+        ctx.rectangle(n * SQUARE_W, SQUARES_TOP, SQUARE_W, SQUARE_H)
+        artkit.rgb(ctx, BACKDROP_COLOUR)
+        ctx.fill()
+        ctx.rectangle(n * SQUARE_W, SQUARES_TOP, SQUARE_W, SQUARE_H)
+        artkit.rgb(ctx, colour, SQUARE_ALPHA)
+        ctx.fill()
+    surface.flush()
+
+
+def board_tile_box(n):
+    """(x, y) of the board tile of square n: its square's middle."""
+    return n * SQUARE_W + (SQUARE_W - DRAWN) // 2, SQUARES_TOP + (SQUARE_H - DRAWN) // 2
 
 
 def lock(ctx, c, broken):
@@ -120,7 +136,7 @@ KIND_SHAPES = [1, 6, 4, 2, 3, 5, 7]
 @painter
 def sample_cell(ctx, cell):
     """Cell cell drawn with cairo: the pieces, the smile star, the bomb, the glow, the clock, the coins,
-    the burst, the spiral, windmill, slipper, dark veil, locks, spark and the board's cell tiles."""
+    the burst, the spiral, windmill, slipper, dark veil, locks and spark."""
     c, r = CELL / 2, 13.5
     if cell < 7:
         path = artkit.PIECE_KINDS[KIND_SHAPES[cell]][2]
@@ -184,8 +200,6 @@ def sample_cell(ctx, cell):
         artkit.polygon(ctx, c, c, 6.5, 4)
         artkit.rgb(ctx, (255, 255, 255))
         ctx.fill()
-    elif cell in TILE_COLOURS:
-        board_tile(ctx, TILE_COLOURS[cell])
     else:
         return False
     return True
@@ -195,15 +209,16 @@ _sheet = []
 def sample_sheet():
     if not _sheet:
         _sheet.append(cell_sheet(sample_cell, COLUMNS, ROWS, drawn=DRAWN))
+        paint_squares(_sheet[0])
     return _sheet[0]
 
 
-# The board tiles' colours: the first background's blue squares, the second's gold.
-TILE_COLOURS = {BG_1: (40, 50, 90), BG_1_LIGHT: (50, 62, 108), BG_2: (90, 70, 20), BG_2_LIGHT: (115, 90, 30)}
-
-# Marks drawn trimmed, and the clear texels kept around their paint (a filtered edge reads one).
-TRIMMED = (CLOCK, COIN, WINDMILL, SLIPPER)
+# Cells drawn trimmed, and the clear texels kept around their paint (a filtered edge reads one): the
+# flying marks first, then the pieces and what stands on the board's cells, 49 of them a frame.
+TRIMMED = (CLOCK, COIN, WINDMILL, SLIPPER, *range(7), SMILE, DIZZY, BOMB, GOLD, BURST, SPARK, DARK, LOCK_MARK,
+           LOCK, LOCK_BROKEN)
 TRIM_MARGIN = 1
+TILES_ID = COLUMNS * ROWS + len(TRIMMED)
 
 
 def paint_box(cell):
@@ -224,13 +239,10 @@ def paint_box(cell):
 
 
 def sample_images():
-    """Image file of the sheet: "cell<n>" for every cell, the board tiles' opaque, then "cell<n>_paint"
-    for each trimmed mark (ids from COLUMNS * ROWS on, in TRIMMED order)."""
+    """Image file of the sheet: "cell<n>" for every cell, then "cell<n>_paint" for each trimmed cell (ids
+    from COLUMNS * ROWS on, in TRIMMED order), then the board tiles, opaque (ids from TILES_ID on)."""
     lines = image_file("Game/Image/", "vey_sample", COLUMNS, ROWS, cell=DRAWN).rstrip("\n").split("\n")
     assert lines[-1] == "</ImageList>"
-    for cell in TILE_COLOURS:
-        lines = [line.replace('Alphablend="True"', 'Alphablend="False"') if f'Name="cell{cell}"' in line else line
-                 for line in lines]
     extra = []
     for n, cell in enumerate(TRIMMED):
         x, y, w, h = paint_box(cell)
@@ -238,21 +250,25 @@ def sample_images():
         y += (cell // COLUMNS) * DRAWN
         extra.append(f'    <Image ID="{COLUMNS * ROWS + n}" Name="cell{cell}_paint" SrcX="{x}" SrcY="{y}" SrcW="{w}"'
                      f' SrcH="{h}" Alphablend="True" />')
+    for n, (name, _) in enumerate(BOARD_SQUARES):
+        x, y = board_tile_box(n)
+        extra.append(f'    <Image ID="{TILES_ID + n}" Name="{name}" SrcX="{x}" SrcY="{y}" SrcW="{DRAWN}" SrcH="{DRAWN}"'
+                     ' Alphablend="False" />')
     return "\n".join(lines[:-1] + extra + lines[-1:]) + "\n"
 
 
 def board_file(backgrounds):
-    """backgrounds: list of (name, first tile cell). Each frame lays the background's dark and light
-    tiles over the board's cells 1:1, in turn, the top-left cell dark; the frame's origin is the centre
+    """backgrounds: list of (name, n): each frame lays the dark and light tiles of background n (0 or
+    1) over the board's cells 1:1, in turn, the top-left cell dark; the frame's origin is the centre
     of the design screen."""
     lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>', '<FrameList>']
-    for index, (name, first) in enumerate(backgrounds):
+    for index, (name, background) in enumerate(backgrounds):
         lines += [f'    <Frame ID="{index}" Name="{name}">', '        <ImageRefList>']
         for row in range(BOARD_UNITS // CELL_UNITS):
             for column in range(BOARD_UNITS // CELL_UNITS):
                 left = BOARD_LEFT + column * CELL_UNITS - DESIGN_W / 2
                 top = BOARD_TOP + row * CELL_UNITS - DESIGN_H / 2
-                tile = BOARD_TILES[first][(row + column) % 2]
+                tile = TILES_ID + 2 * background + (row + column) % 2
                 lines += [f'            <ImageRef Resfile="{IMAGE_GUID}" Imageid="{tile}">',
                           '                <LocalScale>1.0000,1.0000,1</LocalScale>',
                           f'                <LocalTrans>{left:.1f},{top:.1f},0</LocalTrans>',
@@ -263,7 +279,7 @@ def board_file(backgrounds):
 
 
 def frame_file(frames, units):
-    """frames: list of (name, image id), each cell drawn units large and centred. A trimmed mark's frame
+    """frames: list of (name, image id), each cell drawn units large and centred. A trimmed cell's frame
     draws its painted box where that box lies in the cell. A piece's cell is drawn at the size it is
     shown, so its frame shows it 1:1."""
     scale = units / DRAWN
@@ -364,7 +380,7 @@ def main():
     write_text(os.path.join(root, "Game", "Sprite", "vey_sample.zoSprite"),
                frame_file([(f"cell{k}", k) for k in range(FRAMES)], CELL_UNITS))
     write_text(os.path.join(root, "Game", "Sprite", "vg_board_bg.zoSprite"),
-               board_file([("board_bg0", BG_1), ("board_bg", BG_1), ("board_bg1", BG_2)]))
+               board_file([("board_bg0", 0), ("board_bg", 0), ("board_bg1", 1)]))
     action = os.path.join(root, "Game", "Action")
     for kind in range(1, 8):
         write_text(os.path.join(action, f"vey_item{kind}.zoAction"), actor_file(kind_actors(kind)))
