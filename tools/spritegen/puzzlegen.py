@@ -11,8 +11,10 @@ Writes under the resources folder:
   bubble, the time and moves badges, a ray, a burst, a clock, a warning glow, a glint) and the PvP
   search's blue dot;
   from 32, five cells per piece kind 1 to 7, the kind with each of its specials (SPECIALS).
-- Game/Image/PuzzleSample.xml: the image file of that sheet, one image per cell.
-- Game/Sprite/puzzle_sample.zoSprite: one frame per image, the frames the actors show.
+- Game/Image/PuzzleSample.xml: the image file of that sheet, one image per cell, then the painted box of
+  each cell that leaves part of it clear.
+- Game/Sprite/puzzle_sample.zoSprite: one frame per cell, the frames the actors show; a cell that leaves
+  part of it clear is drawn as its painted box, where that box lies in the cell.
 - Game/Sprite/bg_bang3.zoSprite: the board tile frames with their one-digit suffixes.
 - Game/Action/puzzle_blik_box0.zoAction to puzzle_blik_box7.zoAction, pveEff_1.zoAction and
   langA.zoAction: one actor per name the item appearance table hands out; pveEff_1 also holds the
@@ -413,8 +415,58 @@ def sample_cell(ctx, cell):
 
 
 
+_sheet = []
+
+
 def sample_sheet():
-    return cell_sheet(sample_cell, COLUMNS, ROWS, drawn=BOARD_CELL)
+    if not _sheet:
+        _sheet.append(cell_sheet(sample_cell, COLUMNS, ROWS, drawn=BOARD_CELL))
+    return _sheet[0]
+
+
+# A board cell's frame draws only the box of its cell that holds paint, and TRIM_MARGIN clear texels around
+# it (a filtered edge reads one): the pieces, rings and flights leave a third of their cells clear, which
+# the board would otherwise blend in every frame for nothing.
+TRIM_MARGIN = 1
+
+
+def paint_box(cell):
+    """(x, y, w, h) of the cell's painted texels and TRIM_MARGIN clear ones around, inside the cell; the
+    whole cell when it holds no paint."""
+    sheet, left, top = sample_sheet(), (cell % COLUMNS) * BOARD_CELL, (cell // COLUMNS) * BOARD_CELL
+    sheet.flush()
+    surface, stride = sheet.get_data(), sheet.get_stride()
+    rows = [bytes(surface[(top + y) * stride + left * 4:(top + y) * stride + (left + BOARD_CELL) * 4])[3::4]
+            for y in range(BOARD_CELL)]
+    ys = [y for y, row in enumerate(rows) if any(row)]
+    xs = [x for x in range(BOARD_CELL) if any(row[x] for row in rows)]
+    if not xs:
+        return 0, 0, BOARD_CELL, BOARD_CELL
+    left, top = max(0, min(xs) - TRIM_MARGIN), max(0, min(ys) - TRIM_MARGIN)
+    right, bottom = min(BOARD_CELL, max(xs) + 1 + TRIM_MARGIN), min(BOARD_CELL, max(ys) + 1 + TRIM_MARGIN)
+    return left, top, right - left, bottom - top
+
+
+def trimmed_cells():
+    """The cells whose paint leaves part of them clear, in cell order: {cell: (x, y, w, h)} of paint_box."""
+    boxes = {n: paint_box(n) for n in range(COLUMNS * ROWS)}
+    return {n: box for n, box in boxes.items() if box != (0, 0, BOARD_CELL, BOARD_CELL)}
+
+
+def board_trims():
+    """{cell: (x, y, image id)} of the trimmed cells: where the painted box lies in its cell, and its image
+    in the sheet's image file (board_image_file)."""
+    return {n: (x, y, COLUMNS * ROWS + k) for k, (n, (x, y, _w, _h)) in enumerate(trimmed_cells().items())}
+
+
+def board_image_file():
+    """The board sheet's image file: "cell<n>" for every cell, then "cell<n>_paint" for each trimmed cell
+    (ids from COLUMNS * ROWS on, in cell order)."""
+    images = [(f"cell{n}", (n % COLUMNS) * BOARD_CELL, (n // COLUMNS) * BOARD_CELL, BOARD_CELL, BOARD_CELL)
+              for n in range(COLUMNS * ROWS)]
+    images += [(f"cell{n}_paint", (n % COLUMNS) * BOARD_CELL + x, (n // COLUMNS) * BOARD_CELL + y, w, h)
+               for n, (x, y, w, h) in trimmed_cells().items()]
+    return rect_image_file("Game/Image/", "puzzle_sample", images)
 
 
 def rect_image_file(folder, texture, images, blended=True):
@@ -442,18 +494,24 @@ def image_file(folder="Game/Image/", texture="puzzle_sample", columns=COLUMNS, r
 # its cell's top left corner.
 
 
-def frame_file(frames, centred=True, image_guid=IMAGE_GUID, scale=1, cell=CELL):
+def frame_file(frames, centred=True, image_guid=IMAGE_GUID, scale=1, cell=CELL, trims=None):
     """frames: list of (name, image id) of the image file image_guid, or (name, image id, image file guid)
     for a frame of another image file, each cell of cell x cell pixels drawn scale times. A frame
     drawn larger or smaller than its pixels is filtered smoothly (render setting Filter 1), not by the
-    nearest pixel, which would show the pixels as blocks; a frame drawn 1:1 takes the nearest pixel."""
+    nearest pixel, which would show the pixels as blocks; a frame drawn 1:1 takes the nearest pixel.
+    trims, {image id: (x, y, trimmed image id)}, draws an image of image_guid listed there as the
+    trimmed image standing x, y from its cell's corner (board_trims)."""
     lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>', '<FrameList>']
     half = cell * scale / 2 if centred else 0.0
     for index, (name, image, *guid) in enumerate(frames):
+        left = top = -half
+        if trims and not guid and image in trims:
+            x, y, image = trims[image]
+            left, top = left + x * scale, top + y * scale
         lines += [f'    <Frame ID="{index}" Name="{name}">', '        <ImageRefList>',
                   f'            <ImageRef Resfile="{guid[0] if guid else image_guid}" Imageid="{image}">',
                   f'                <LocalScale>{scale:.4f},{scale:.4f},1</LocalScale>',
-                  f'                <LocalTrans>{-half:.1f},{-half:.1f},0</LocalTrans>',
+                  f'                <LocalTrans>{left:.1f},{top:.1f},0</LocalTrans>',
                   *([] if scale == 1 else ['                <Filter>1</Filter>']),
                   '            </ImageRef>', '        </ImageRefList>', '    </Frame>']
     lines.append('</FrameList>')
@@ -833,11 +891,12 @@ def main():
     root = args.resources
     os.makedirs(os.path.join(root, "Game", "Image"), exist_ok=True)
     write_pzd(os.path.join(root, "Game", "Image"), "puzzle_sample", SHEET_W, SHEET_H, sample_sheet())
-    write_text(os.path.join(root, "Game", "Image", "PuzzleSample.xml"), image_file(cell=BOARD_CELL))
+    write_text(os.path.join(root, "Game", "Image", "PuzzleSample.xml"), board_image_file())
+    trims = board_trims()
     write_text(os.path.join(root, "Game", "Sprite", "puzzle_sample.zoSprite"),
-               frame_file([(f"cell{k}", k) for k in range(COLUMNS * ROWS)], cell=BOARD_CELL))
+               frame_file([(f"cell{k}", k) for k in range(COLUMNS * ROWS)], cell=BOARD_CELL, trims=trims))
     write_text(os.path.join(root, "Game", "Sprite", "bg_bang3.zoSprite"),
-               frame_file(tile_frames(), centred=False, cell=BOARD_CELL))
+               frame_file(tile_frames(), centred=False, cell=BOARD_CELL, trims=trims))
     action = os.path.join(root, "Game", "Action")
     box0 = [(n, BLACK if n == "black" else COLOUR_BOMB if n in ("ghost", "ghostB") else (EFFECT_A if effect else 0),
              loop, effect) for n, loop, effect in piece_actors()]
