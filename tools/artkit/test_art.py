@@ -148,6 +148,44 @@ class Sheets(unittest.TestCase):
                     if int(image) not in empty:
                         self.assertGreater(painted(sheet, x, y, w, h), 20, f"image {image}")
 
+    def test_the_board_frames_draw_the_paint_of_their_cell_where_the_cell_stood(self):
+        sheet = pzd(self.path("Game", "Image", "puzzle_sample.pzd"))
+        sheet.flush()
+        data, stride = bytes(sheet.get_data()), sheet.get_stride()
+        with open(self.path("Game", "Image", "PuzzleSample.xml"), encoding="utf-8") as f:
+            images = {int(n): tuple(int(v) for v in box) for n, *box in
+                      re.findall(r'<Image ID="(\d+)"[^>]*SrcX="(\d+)" SrcY="(\d+)" SrcW="(\d+)" SrcH="(\d+)"', f.read())}
+        with open(self.path("Game", "Sprite", "puzzle_sample.zoSprite"), encoding="utf-8") as f:
+            frames = [(int(m.group(1)), m.group(0)) for m in re.finditer(r'<Frame ID="(\d+)".*?</Frame>', f.read(), re.S)]
+        self.assertEqual(96, len(frames))
+        drawn = 0
+        for n, block in frames:
+            with self.subTest(cell=n):
+                left, top = (n % 8) * BOARD_CELL, (n // 8) * BOARD_CELL
+                covered = set()
+                for image, trans_x, trans_y in re.findall(r'Imageid="(\d+)".*?<LocalTrans>([-\d.]+),([-\d.]+),', block,
+                                                          re.S):
+                    x, y, w, h = images[int(image)]
+                    # Inside its cell, standing where its texels stood in the cell centred on the frame's origin.
+                    self.assertTrue(left <= x and x + w <= left + BOARD_CELL and top <= y and y + h <= top + BOARD_CELL)
+                    self.assertEqual((x - left - BOARD_CELL / 2, y - top - BOARD_CELL / 2), (float(trans_x), float(trans_y)))
+                    texels = {(u, v) for v in range(y, y + h) for u in range(x, x + w)}
+                    self.assertFalse(covered & texels, "the parts of a frame do not overlap")
+                    covered |= texels
+                drawn += len(covered)
+                if n == 14:
+                    self.assertLess(len(covered), BOARD_CELL * BOARD_CELL / 2, "the tile border leaves its clear middle out")
+                # Every painted texel is drawn, and the texels around it within the cell, which a filtered
+                # edge reads.
+                for v in range(top, top + BOARD_CELL):
+                    for u in range(left, left + BOARD_CELL):
+                        if data[v * stride + u * 4 + 3]:
+                            around = {(u + du, v + dv) for du in (-1, 0, 1) for dv in (-1, 0, 1)
+                                      if left <= u + du < left + BOARD_CELL and top <= v + dv < top + BOARD_CELL}
+                            self.assertLessEqual(around, covered, (u - left, v - top))
+        # The pieces, rings and flights leave about a third of their cells clear, which their frames leave out.
+        self.assertLess(drawn, 0.8 * 96 * BOARD_CELL * BOARD_CELL)
+
     def test_a_pet_rating_shows_its_number_of_stars(self):
         with open(self.path("UI", "Sprite", "Menu", "PET.zoSprite"), encoding="utf-8") as f:
             text = f.read()
