@@ -320,6 +320,25 @@ class Sheets(unittest.TestCase):
         self.assertEqual(set(), {name for name in on_sheet[1051] if not name.startswith("kIconShop")})
         self.assertEqual(set(), {name for name in on_sheet[1050] if name.startswith("kIconShop")})
 
+    def test_the_packed_sheets_keep_their_icons_apart_within_a_sheet_no_taller_than_they_need(self):
+        # The third and fourth sheets pack their icons: each keeps four clear pixels from the others and
+        # from the sheet's edges, which the texture's filtering would blend into it, and the sheet is the
+        # smallest power of two tall that holds them (the lobby and the level map load the third whole).
+        gap = 4
+        for xml, height in (("ThemeArt3.xml", 512), ("ThemeArt4.xml", None)):
+            with self.subTest(sheet=xml):
+                sheet, images = self.theme_images(xml)
+                boxes = list(images.values())
+                bottom = max(y + h for _name, _x, y, _w, h in boxes) + gap
+                self.assertTrue(sheet.get_height() // 2 < bottom <= sheet.get_height(), bottom)
+                if height is not None:
+                    self.assertEqual((1024, height), (sheet.get_width(), sheet.get_height()))
+                for k, (a, ax, ay, aw, ah) in enumerate(boxes):
+                    self.assertTrue(ax >= gap and ay >= gap and ax + aw + gap <= sheet.get_width(), a)
+                    for b, bx, by, bw, bh in boxes[k + 1:]:
+                        self.assertFalse(ax < bx + bw + gap and bx < ax + aw + gap and ay < by + bh + gap and
+                                         by < ay + ah + gap, (a, b))
+
     def test_the_skill_pages_books_show_the_skills_icons_of_the_icon_table(self):
         # A learnt skill rises from the book as the icon the pages show it by: skill icon n is the
         # 60-pixel icon of the skill of picture number n + 1, of the theme art's second sheet.
