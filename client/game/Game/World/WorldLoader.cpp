@@ -324,9 +324,11 @@ bool WorldLoader::RunLoadStep(int step) {
 
 void WorldLoader::DeferDrawLoads(bool deferred) {
     if (Zo2DSTextureCache::sInstance != nullptr) Zo2DSTextureCache::sInstance->SetDrawLoadsDeferred(deferred);
-    // Meanwhile the pages under an opaque one draw too, so that their textures are noted as well
-    // and the page on top can close without a frame that decodes what lay under it.
+    // Meanwhile the pages under an opaque one draw too, and a hidden page marked to show next (the
+    // lobby page under a start-up prompt), so that their textures are noted as well and the page
+    // on top can close without a frame that decodes what lay under it.
     if (ZoGUIDesktop::sInstance != nullptr) ZoGUIDesktop::sInstance->mSkipCovered = !deferred;
+    ZoGUIControl::sDrawShownNext = deferred;
 }
 
 void WorldLoader::OnEventWorldLoad() {
