@@ -769,8 +769,9 @@ void Zo2DSRenderStep::DrawPack(const Pack& pack, bool blended, Frame& frame) {
     }
     uint32_t programIndex = ProgramOfPack(pack);
     // A modulating pack whose colours are all opaque white draws the same pixels plain, which
-    // costs the rasteriser less a pixel.
-    if (programIndex == 1 && AllOpaqueWhite(pack)) {
+    // costs the rasteriser less a pixel; a frame asked to draw with fewer states keeps the
+    // modulating program, which its tinted packs draw with too.
+    if (programIndex == 1 && !mFewerStatesFrame && AllOpaqueWhite(pack)) {
         programIndex = 0;
     }
     ZoShaderProgram* program = GetProgram(programIndex);
@@ -805,10 +806,10 @@ void Zo2DSRenderStep::DrawPack(const Pack& pack, bool blended, Frame& frame) {
     // Nearest filtering and no blending cost the rasteriser far less a pixel; they are taken where
     // they give the same pixels. Where either filter gives them (the blank texel, a quad of one
     // texel a pixel), each is a variant of its own that the rasteriser builds at the first draw
-    // with it: a frame asked to sample smooth (SampleNextFrameSmooth) takes smooth there, the
-    // filter of scaled quads and text, and draws with fewer variants.
+    // with it: a frame asked to draw with fewer states (DrawNextFrameWithFewerStates) takes smooth
+    // there, the filter of scaled quads and text, and draws with fewer variants.
     uint32_t filter = pack.mFilter;
-    if (mSmoothFrame) {
+    if (mFewerStatesFrame) {
         if (texture == mBlankTexture || (filter == 0 && pack.mKind == QUAD && TexelPerPixel(pack, *texture, frame))) {
             filter = 1;
         }
@@ -1024,7 +1025,7 @@ void Zo2DSRenderStep::RenderImmediate() {
         }
         EndArrays(frame);
     }
-    mSmoothFrame = false;
+    mFewerStatesFrame = false;
     mVertexCount = 0;
     mNAPackCount = 0;
     mHAPackCount = 0;

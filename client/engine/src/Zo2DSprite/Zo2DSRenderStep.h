@@ -171,12 +171,15 @@ public:
                    dstBlend == other.dstBlend && depthTest == other.depthTest;
         }
     };
-    // The next frame drawn (the next RenderImmediate that draws anything) samples smooth wherever
-    // smooth and nearest give the same pixels (the blank texel, a quad of one texel a pixel),
-    // where other frames take nearest, which costs less a pixel: a world's first frame, which a
-    // start with a cold driver cache shows only once the rasteriser has built a variant for each
-    // of its draw states, draws with fewer of them.
-    void SampleNextFrameSmooth() { mSmoothFrame = true; }
+    // The next frame drawn (the next RenderImmediate that draws anything) draws with as few draw
+    // states as give its pixels, where other frames take the states that cost less a pixel: it
+    // samples smooth wherever smooth and nearest give the same pixels (the blank texel, a quad of
+    // one texel a pixel), where other frames take nearest, and draws a modulating pack whose
+    // colours are all opaque white by the modulating program, as the tinted packs are drawn, where
+    // other frames take the plain program. A world's first frame, which a start with a cold driver
+    // cache shows only once the rasteriser has built a variant for each of its draw states and
+    // programs, draws with fewer of them; the frames after it build the cheaper ones.
+    void DrawNextFrameWithFewerStates() { mFewerStatesFrame = true; }
 
     // A log of the draw states RenderImmediate draws with, off by default: while on, each state not
     // logged yet is added at its first draw, in the order drawn. Turning it on empties it.
@@ -357,7 +360,7 @@ private:
     uint16_t mElementCounter;
     bool mDepthTest;
     bool mAreaCounting = false;
-    bool mSmoothFrame = false;
+    bool mFewerStatesFrame = false;
     bool mStateLogging = false;
     std::vector<DrawState> mStateLog;
     double mDrawnArea = 0.0;

@@ -701,7 +701,8 @@ TEST_F(Zo2DSRenderStepTest, TheStateLogHoldsEachDrawStateOnceInTheOrderFirstDraw
 
 // A texture drawn plain is drawn by the modulating program under opaque white, whose pixels are the
 // same whatever colours the element came with: plain and modulated elements of a sheet share a pack,
-// which the plain program draws when its colours are all opaque white.
+// which the plain program draws when its colours are all opaque white (but in a frame asked to draw
+// with fewer states, which keeps the modulating program).
 TEST_F(Zo2DSRenderStepTest, PlainTexturesShareTheModulatingPackWithTheSamePixels) {
     const uint32_t index = Zo2DSTextureCache::sInstance->GetCommonTextureID(2, 2, ZoPixelFormat::RGBA8888);
     ZoCommonTexture* texture = static_cast<ZoCommonTexture*>(Zo2DSTextureCache::sInstance->GetTexture(index));
@@ -739,15 +740,20 @@ TEST_F(Zo2DSRenderStepTest, PlainTexturesShareTheModulatingPackWithTheSamePixels
         glGetIntegerv(GL_CURRENT_PROGRAM, &used);
         EXPECT_EQ(GLint(mStep->GetProgram(1)->GetGLName()), used) << "a tinted pack is modulated";
 
-        // A pack whose colours are all opaque white is drawn plain, with the same pixels.
-        ClearView();
-        add(white, 0);
-        add(whiteToo, 1);
-        mStep->RenderImmediate();
-        glGetIntegerv(GL_CURRENT_PROGRAM, &used);
-        EXPECT_EQ(GLint(mStep->GetProgram(0)->GetGLName()), used) << "blended " << blended;
-        EXPECT_EQ((ZoTestPixel{200, 100, 50, 255}), mGL.ReadPixel2D(8, 8));
-        EXPECT_EQ((ZoTestPixel{200, 100, 50, 255}), mGL.ReadPixel2D(8, 24));
+        // A pack whose colours are all opaque white is drawn plain, with the same pixels, but in a
+        // frame asked to draw with fewer states, which keeps the modulating program.
+        for (const bool fewer : {true, false}) {
+            const std::string name = std::string(blended ? "blended" : "opaque") + (fewer ? ", fewer states" : "");
+            ClearView();
+            if (fewer) mStep->DrawNextFrameWithFewerStates();
+            add(white, 0);
+            add(whiteToo, 1);
+            mStep->RenderImmediate();
+            glGetIntegerv(GL_CURRENT_PROGRAM, &used);
+            EXPECT_EQ(GLint(mStep->GetProgram(fewer ? 1 : 0)->GetGLName()), used) << name;
+            EXPECT_EQ((ZoTestPixel{200, 100, 50, 255}), mGL.ReadPixel2D(8, 8)) << name;
+            EXPECT_EQ((ZoTestPixel{200, 100, 50, 255}), mGL.ReadPixel2D(8, 24)) << name;
+        }
     }
     EXPECT_EQ(0u, ZoTestGLContext::TakeGLError());
 }
@@ -947,7 +953,7 @@ TEST_F(Zo2DSRenderStepTest, AFrameAskedToSampleSmoothTakesSmoothWhereNearestGive
     for (const Row& row : rows) {
         for (const bool smooth : {true, false}) {
             ClearView();
-            if (smooth) mStep->SampleNextFrameSmooth();
+            if (smooth) mStep->DrawNextFrameWithFewerStates();
             mStep->AddNARect(row.quad.v, row.texture, row.texEnv, row.asked);
             mStep->RenderImmediate();
             const GLint expected = smooth ? row.smooth : GL_NEAREST;
