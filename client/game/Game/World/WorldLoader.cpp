@@ -352,7 +352,7 @@ void WorldLoader::OnLoadOver() {
     ZoRender::ReturnFreeHeap();
     // Its first frame draws with as few of the rasteriser's variants as give its pixels: a start
     // with a cold driver cache builds each before the frame shows.
-    if (Zo2DSRenderStep::sInstance) Zo2DSRenderStep::sInstance->SampleNextFrameSmooth();
+    if (Zo2DSRenderStep::sInstance) Zo2DSRenderStep::sInstance->DrawNextFrameWithFewerStates();
     if (Talum::EntityManager* entities = Talum::EntityManager::self) {
         Talum::Event event(Talum::kEventTypeEntity, GameEvent_WorldLoaded, nullptr);
         entities->OnEvent(&event);
