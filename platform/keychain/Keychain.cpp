@@ -43,9 +43,30 @@ bool SaveItems(const std::string& path, plist_t root) {
     return ok;
 }
 
+// Adds the entry of identifier to root or replaces it.
+void SetEntry(plist_t root, const std::string& identifier, const Keychain::Attributes& attributes,
+              const std::vector<uint8_t>& data) {
+    plist_t entry = plist_new_dict();
+    plist_t attrs = plist_new_dict();
+    for (const auto& attribute : attributes) {
+        plist_dict_set_item(attrs, attribute.first.c_str(), plist_new_string(attribute.second.c_str()));
+    }
+    plist_dict_set_item(entry, "attributes", attrs);
+    plist_dict_set_item(entry, "data", plist_new_data(reinterpret_cast<const char*>(data.data()), data.size()));
+    plist_dict_set_item(root, identifier.c_str(), entry);
+}
+
 // Generic passwords share the file with the plain items under identifiers of their own.
 std::string GenericIdentifier(const Keychain::GenericPassword& item, const std::string& group) {
     return "genp\x1f" + group + "\x1f" + item.service + "\x1f" + item.account;
+}
+
+Keychain::Attributes GenericAttributes(const Keychain::GenericPassword& item, const std::string& group) {
+    return {{"service", item.service},
+            {"account", item.account},
+            {"accessGroup", group},
+            {"synchronizable", item.synchronizable ? "1" : "0"},
+            {"accessible", item.accessible}};
 }
 
 }  // namespace
@@ -71,14 +92,7 @@ bool Keychain::setItem(const std::string& identifier, const Attributes& attribut
         plist_free(root);
         return false;
     }
-    plist_t entry = plist_new_dict();
-    plist_t attrs = plist_new_dict();
-    for (const auto& attribute : attributes) {
-        plist_dict_set_item(attrs, attribute.first.c_str(), plist_new_string(attribute.second.c_str()));
-    }
-    plist_dict_set_item(entry, "attributes", attrs);
-    plist_dict_set_item(entry, "data", plist_new_data(reinterpret_cast<const char*>(data.data()), data.size()));
-    plist_dict_set_item(root, identifier.c_str(), entry);
+    SetEntry(root, identifier, attributes, data);
     const bool ok = SaveItems(path, root);
     plist_free(root);
     return ok;
@@ -143,12 +157,29 @@ std::string Keychain::DefaultAccessGroup() {
 bool Keychain::setGenericPassword(const GenericPassword& item, const std::vector<uint8_t>& data) {
     if (item.account.empty()) return false;
     const std::string group = item.accessGroup.empty() ? DefaultAccessGroup() : item.accessGroup;
-    const Attributes attributes = {{"service", item.service},
-                                   {"account", item.account},
-                                   {"accessGroup", group},
-                                   {"synchronizable", item.synchronizable ? "1" : "0"},
-                                   {"accessible", item.accessible}};
-    return setItem(GenericIdentifier(item, group), attributes, data);
+    return setItem(GenericIdentifier(item, group), GenericAttributes(item, group), data);
+}
+
+bool Keychain::setGenericPasswords(const std::vector<std::pair<GenericPassword, std::vector<uint8_t>>>& items) {
+    const std::string path = Path();
+    if (path.empty()) return false;
+    for (const auto& item : items) {
+        if (item.first.account.empty()) return false;
+    }
+    std::lock_guard<std::mutex> guard(mLock);
+    bool damaged = false;
+    plist_t root = LoadItems(path, &damaged);
+    if (damaged) {
+        plist_free(root);
+        return false;
+    }
+    for (const auto& item : items) {
+        const std::string group = item.first.accessGroup.empty() ? DefaultAccessGroup() : item.first.accessGroup;
+        SetEntry(root, GenericIdentifier(item.first, group), GenericAttributes(item.first, group), item.second);
+    }
+    const bool ok = SaveItems(path, root);
+    plist_free(root);
+    return ok;
 }
 
 bool Keychain::genericPassword(GenericPassword* item, std::vector<uint8_t>* data) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Stands in for the phone's keychain of generic-password items: each item is an identifier with
@@ -37,6 +38,9 @@ public:
     // Adds the item or replaces the one with the same service, account and group; false for an
     // empty account or an unwritable file.
     bool setGenericPassword(const GenericPassword& item, const std::vector<uint8_t>& data);
+    // Adds or replaces each of the items as setGenericPassword does, in one write of the file; false
+    // (and nothing changed) when one has an empty account or the file cannot be written.
+    bool setGenericPasswords(const std::vector<std::pair<GenericPassword, std::vector<uint8_t>>>& items);
     // The item of that service, account and group (its group filled in) and its data; false when
     // there is none.
     bool genericPassword(GenericPassword* item, std::vector<uint8_t>* data);

@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -39,6 +40,38 @@ TEST(Keychain, AnItemSurvivesTheDeletionOfDocumentsInAnOwnerOnlyFile) {
     EXPECT_FALSE(keychain->deleteItem("nexo.guest"));
     EXPECT_FALSE(keychain->item("nexo.guest", &attributes, &data));
 
+    ubxSetUserDirectory(nullptr);
+    std::system(("rm -rf '" + root + "'").c_str());
+}
+
+// Generic passwords set together are stored together, or none of them when one has no account.
+TEST(Keychain, GenericPasswordsSetTogetherAreAllStoredOrNone) {
+    char folder[] = "/tmp/veygame-keychain-XXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(folder));
+    const std::string root = folder;
+    ubxSetUserDirectory(root.c_str());
+    Keychain* keychain = Keychain::Get();
+    Keychain::GenericPassword first;
+    first.service = "svc";
+    first.account = "a0";
+    Keychain::GenericPassword second = first;
+    second.account = "a1";
+    second.accessGroup = "SEED.group";
+    Keychain::GenericPassword unnamed = first;
+    unnamed.account = "";
+    EXPECT_FALSE(keychain->setGenericPasswords({{first, {1}}, {unnamed, {2}}}));
+    EXPECT_TRUE(keychain->identifiers().empty()) << "nothing stored";
+    ASSERT_TRUE(keychain->setGenericPassword(first, {7}));
+    ASSERT_TRUE(keychain->setGenericPasswords({{first, {1}}, {second, {2, 3}}}));
+    std::vector<uint8_t> data;
+    Keychain::GenericPassword read = first;
+    ASSERT_TRUE(keychain->genericPassword(&read, &data));
+    EXPECT_EQ((std::vector<uint8_t>{1}), data) << "replaced";
+    EXPECT_EQ(Keychain::DefaultAccessGroup(), read.accessGroup);
+    read = second;
+    ASSERT_TRUE(keychain->genericPassword(&read, &data));
+    EXPECT_EQ((std::vector<uint8_t>{2, 3}), data);
+    EXPECT_EQ(2u, keychain->identifiers().size());
     ubxSetUserDirectory(nullptr);
     std::system(("rm -rf '" + root + "'").c_str());
 }

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include "AlertView.h"
 #include "AppConfiguration.h"
@@ -158,6 +160,30 @@ TEST_F(CommonUtilityTest, IdentifiersAreStoredInPiecesOnceAndReadBack) {
     piece.account = "com.corvane.kvq.keystoreservice.did.2";
     ASSERT_TRUE(Keychain::Get()->deleteGenericPassword(piece));
     EXPECT_EQ("", CommonUtility::readService("did", CommonUtility::sharedKeystoreGroup()));
+}
+
+// Each write of the keychain replaces its file and waits for the disk: an identifier's five pieces
+// are stored in one write (a first start registers its identifiers as the log-in page shows).
+TEST_F(CommonUtilityTest, AnIdentifiersPiecesAreStoredInOneWriteOfTheKeychain) {
+    ASSERT_TRUE(mRoot.Made());
+    ASSERT_FALSE(CommonUtility::sharedKeystoreGroup().empty());  // the keychain's file made
+    const std::string folder = Keychain::Path().substr(0, Keychain::Path().rfind('/'));
+    const int watch = inotify_init1(IN_NONBLOCK);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, folder.c_str(), IN_MOVED_TO | IN_CLOSE_WRITE), 0);
+    CommonUtility::registerUid();
+    int replaced = 0;
+    alignas(inotify_event) char events[4096];
+    for (ssize_t got; (got = read(watch, events, sizeof events)) > 0;) {
+        for (char* at = events; at < events + got;) {
+            const inotify_event* event = reinterpret_cast<const inotify_event*>(at);
+            if ((event->mask & IN_MOVED_TO) != 0) ++replaced;
+            at += sizeof(inotify_event) + event->len;
+        }
+    }
+    close(watch);
+    EXPECT_EQ(1, replaced);
+    EXPECT_EQ(36u, CommonUtility::readService("did", CommonUtility::sharedKeystoreGroup()).size());
 }
 
 TEST_F(CommonUtilityTest, DigestPathsAndDeviceFacts) {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 #include <openssl/rand.h>
 
@@ -82,11 +84,15 @@ void CommonUtility::findService(const std::string& service, const std::string& t
     Keychain::GenericPassword first = Piece(service, tag, 0, group);
     std::vector<uint8_t> existing;
     if (keychain->genericPassword(&first, &existing) && !existing.empty()) return;
+    // The pieces go to the keychain's file in one write: each write replaces the file and waits
+    // for the disk, and a first start registers its identifiers, five pieces each, at log-in.
     const std::vector<std::string> pieces = VqSplit(uid, '-');
+    std::vector<std::pair<Keychain::GenericPassword, std::vector<uint8_t>>> items;
     for (size_t i = 0; i < pieces.size(); ++i) {
-        const std::vector<uint8_t> bytes(pieces[i].begin(), pieces[i].end());
-        if (!keychain->setGenericPassword(Piece(service, tag, int(i), group), bytes)) return;
+        items.emplace_back(Piece(service, tag, int(i), group),
+                           std::vector<uint8_t>(pieces[i].begin(), pieces[i].end()));
     }
+    keychain->setGenericPasswords(items);
 }
 
 std::string CommonUtility::readService(const std::string& tag, const std::string& group) {
