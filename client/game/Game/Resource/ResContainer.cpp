@@ -196,7 +196,10 @@ const std::vector<FileList>& TextureLists() {
           {kGameTextures, "PetSkill_2"},
           {kGameTextures, "Pet_effect"},
           {kUIGameTextures, "UI_icon_Puzzle"},
-          {kMenuTextures, "UIMenu_effect2"}}},
+          {kMenuTextures, "UIMenu_effect2"},
+          // The offer of more moves draws its pleas and prices from the theme sheet, which the
+          // level map before drew: kept through the switch.
+          {kMenuImages, "theme_art3"}}},
     };
     return lists;
 }
