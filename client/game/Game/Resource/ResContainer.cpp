@@ -62,6 +62,8 @@ constexpr const char* kMenuTextures = "UI/Texture/Menu/";
 constexpr const char* kGameTextures = "Game/Texture/";
 constexpr const char* kUIGameTextures = "UI/Texture/Game/";
 constexpr const char* kParticleTextures = "Game/Particle/";
+constexpr const char* kMenuImages = "UI/Image/Menu/";
+constexpr const char* kSpriteImages = "Sprite/Image/";
 
 const std::vector<FileList>& ActorLists() {
     static const std::vector<FileList> lists = {
@@ -152,7 +154,19 @@ const std::vector<FileList>& TextureLists() {
           {kMenuTextures, "PET07"},
           {kMenuTextures, "tools"},
           {kMenuTextures, "out_ui_01"}}},
-        {ResContainerKey::PUZZLEWINDOW, {{kMenuTextures, "public_0"}, {kMenuTextures, "out_ui_01"}}},
+        // The level map's first window, its scroll map and bars, draws these sheets at once when the
+        // cover has gone: listed, they are loaded behind the cover, and those the world before it
+        // drew (the lobby's backdrop, theme sheet and bars' sheets) are kept through the switch.
+        {ResContainerKey::PUZZLEWINDOW,
+         {{kMenuTextures, "public_0"},
+          {kMenuTextures, "out_ui_01"},
+          {kMenuTextures, "game_out_bg"},
+          {kMenuImages, "adventure_map"},
+          {kMenuImages, "adventure_road"},
+          {kMenuImages, "level_mode"},
+          {kMenuImages, "theme_art3"},
+          {kSpriteImages, "controls"},
+          {kSpriteImages, "panel"}}},
         {ResContainerKey::GAME,
          {{kGameTextures, "bg_bang2"},
           {kGameTextures, "effect"},
@@ -182,7 +196,10 @@ const std::vector<FileList>& TextureLists() {
           {kGameTextures, "PetSkill_2"},
           {kGameTextures, "Pet_effect"},
           {kUIGameTextures, "UI_icon_Puzzle"},
-          {kMenuTextures, "UIMenu_effect2"}}},
+          {kMenuTextures, "UIMenu_effect2"},
+          // The offer of more moves draws its pleas and prices from the theme sheet, which the
+          // level map before drew: kept through the switch.
+          {kMenuImages, "theme_art3"}}},
     };
     return lists;
 }
