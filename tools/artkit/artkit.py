@@ -112,6 +112,26 @@ def alpha_at(surface, x, y):
     return surface.get_data()[y * surface.get_stride() + x * 4 + 3]
 
 
+def cell_alpha_rows(surface, left, top, size):
+    """The alpha rows of the size x size cell of surface whose top left corner is (left, top)."""
+    surface.flush()
+    data, stride = surface.get_data(), surface.get_stride()
+    return [bytes(data[(top + y) * stride + left * 4:(top + y) * stride + (left + size) * 4])[3::4]
+            for y in range(size)]
+
+
+def painted_box(rows, size, margin):
+    """(x, y, w, h) of the painted texels of a size x size cell given by its alpha rows, and margin clear
+    ones around them, inside the cell; the whole cell when it holds no paint."""
+    ys = [y for y, row in enumerate(rows) if any(row)]
+    xs = [x for x in range(size) if any(row[x] for row in rows)]
+    if not xs:
+        return 0, 0, size, size
+    left, top = max(0, min(xs) - margin), max(0, min(ys) - margin)
+    right, bottom = min(size, max(xs) + 1 + margin), min(size, max(ys) + 1 + margin)
+    return left, top, right - left, bottom - top
+
+
 def rgba_at(surface, x, y):
     """The straight RGBA of pixel (x, y)."""
     surface.flush()

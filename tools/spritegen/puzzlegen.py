@@ -436,24 +436,14 @@ HOLE_LEAST = 16 * 16
 
 def cell_alphas(cell):
     """The alpha rows of a cell of the sheet."""
-    sheet, left, top = sample_sheet(), (cell % COLUMNS) * BOARD_CELL, (cell // COLUMNS) * BOARD_CELL
-    sheet.flush()
-    surface, stride = sheet.get_data(), sheet.get_stride()
-    return [bytes(surface[(top + y) * stride + left * 4:(top + y) * stride + (left + BOARD_CELL) * 4])[3::4]
-            for y in range(BOARD_CELL)]
+    return artkit.cell_alpha_rows(sample_sheet(), (cell % COLUMNS) * BOARD_CELL, (cell // COLUMNS) * BOARD_CELL,
+                                  BOARD_CELL)
 
 
 def paint_box(cell):
     """(x, y, w, h) of the cell's painted texels and TRIM_MARGIN clear ones around, inside the cell; the
     whole cell when it holds no paint."""
-    rows = cell_alphas(cell)
-    ys = [y for y, row in enumerate(rows) if any(row)]
-    xs = [x for x in range(BOARD_CELL) if any(row[x] for row in rows)]
-    if not xs:
-        return 0, 0, BOARD_CELL, BOARD_CELL
-    left, top = max(0, min(xs) - TRIM_MARGIN), max(0, min(ys) - TRIM_MARGIN)
-    right, bottom = min(BOARD_CELL, max(xs) + 1 + TRIM_MARGIN), min(BOARD_CELL, max(ys) + 1 + TRIM_MARGIN)
-    return left, top, right - left, bottom - top
+    return artkit.painted_box(cell_alphas(cell), BOARD_CELL, TRIM_MARGIN)
 
 
 def clear_middle(cell, box):

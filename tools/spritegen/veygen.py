@@ -223,19 +223,8 @@ TILES_ID = COLUMNS * ROWS + len(TRIMMED)
 
 def paint_box(cell):
     """(x, y, w, h) of the cell's painted texels and TRIM_MARGIN clear ones around, inside the cell."""
-    sheet, left, top = sample_sheet(), (cell % COLUMNS) * DRAWN, (cell // COLUMNS) * DRAWN
-    surface = sheet.get_data()
-    stride = sheet.get_stride()
-    sheet.flush()
-    rows = [bytes(surface[(top + y) * stride + left * 4:(top + y) * stride + (left + DRAWN) * 4])[3::4]
-            for y in range(DRAWN)]
-    ys = [y for y, row in enumerate(rows) if any(row)]
-    xs = [x for x in range(DRAWN) if any(row[x] for row in rows)]
-    if not xs:
-        return 0, 0, DRAWN, DRAWN
-    left, top = max(0, min(xs) - TRIM_MARGIN), max(0, min(ys) - TRIM_MARGIN)
-    right, bottom = min(DRAWN, max(xs) + 1 + TRIM_MARGIN), min(DRAWN, max(ys) + 1 + TRIM_MARGIN)
-    return left, top, right - left, bottom - top
+    rows = artkit.cell_alpha_rows(sample_sheet(), (cell % COLUMNS) * DRAWN, (cell // COLUMNS) * DRAWN, DRAWN)
+    return artkit.painted_box(rows, DRAWN, TRIM_MARGIN)
 
 
 def sample_images():
