@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 #include <plist/plist.h>
 
@@ -40,6 +41,21 @@ bool SaveItems(const std::string& path, plist_t root) {
     if (!bytes) return false;
     const bool ok = WriteFileAtomically(path, std::string(bytes, length), 0600, 0700);
     std::free(bytes);
+    return ok;
+}
+
+// Loads the items of the file at path, lets change edit them and writes them back in one write; false,
+// and nothing written, when the file is damaged or cannot be written.
+bool UpdateItems(const std::string& path, const std::function<void(plist_t)>& change) {
+    bool damaged = false;
+    plist_t root = LoadItems(path, &damaged);
+    if (damaged) {
+        plist_free(root);
+        return false;
+    }
+    change(root);
+    const bool ok = SaveItems(path, root);
+    plist_free(root);
     return ok;
 }
 
@@ -86,16 +102,7 @@ bool Keychain::setItem(const std::string& identifier, const Attributes& attribut
     const std::string path = Path();
     if (identifier.empty() || path.empty()) return false;
     std::lock_guard<std::mutex> guard(mLock);
-    bool damaged = false;
-    plist_t root = LoadItems(path, &damaged);
-    if (damaged) {
-        plist_free(root);
-        return false;
-    }
-    SetEntry(root, identifier, attributes, data);
-    const bool ok = SaveItems(path, root);
-    plist_free(root);
-    return ok;
+    return UpdateItems(path, [&](plist_t root) { SetEntry(root, identifier, attributes, data); });
 }
 
 bool Keychain::item(const std::string& identifier, Attributes* attributes, std::vector<uint8_t>* data) {
@@ -167,19 +174,12 @@ bool Keychain::setGenericPasswords(const std::vector<std::pair<GenericPassword, 
         if (item.first.account.empty()) return false;
     }
     std::lock_guard<std::mutex> guard(mLock);
-    bool damaged = false;
-    plist_t root = LoadItems(path, &damaged);
-    if (damaged) {
-        plist_free(root);
-        return false;
-    }
-    for (const auto& item : items) {
-        const std::string group = item.first.accessGroup.empty() ? DefaultAccessGroup() : item.first.accessGroup;
-        SetEntry(root, GenericIdentifier(item.first, group), GenericAttributes(item.first, group), item.second);
-    }
-    const bool ok = SaveItems(path, root);
-    plist_free(root);
-    return ok;
+    return UpdateItems(path, [&](plist_t root) {
+        for (const auto& item : items) {
+            const std::string group = item.first.accessGroup.empty() ? DefaultAccessGroup() : item.first.accessGroup;
+            SetEntry(root, GenericIdentifier(item.first, group), GenericAttributes(item.first, group), item.second);
+        }
+    });
 }
 
 bool Keychain::genericPassword(GenericPassword* item, std::vector<uint8_t>* data) {
