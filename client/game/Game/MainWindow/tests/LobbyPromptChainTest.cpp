@@ -12,13 +12,13 @@
 #include "CpCardGiftImpl.h"
 #include "CvPlatformUtil.h"
 #include "EveryDayAwardImpl.h"
+#include "LoadedTextures.h"
 #include "LobbyTestSupport.h"
 #include "PetSystem.h"
 #include "Random.h"
 #include "SignedInPlayer.h"
 #include "VeyGameConfig.h"
 #include "VeyUI_EveryDayAwardBinder.h"
-#include "Zo2DSTextureCache.h"
 #include "ZoGUILabel.h"
 
 namespace {
@@ -96,24 +96,12 @@ TEST_F(LobbyPromptChainTest, TheLobbyPageUnderTheSignInPromptShowsWithItsTexture
     ASSERT_NE(nullptr, signIn);
     ASSERT_TRUE(signIn->mVisible);
     ASSERT_FALSE(Lobby().mVisible);
-    auto loaded = [] {
-        std::set<std::string> names;
-        ZoTexturePaletteEx* cache = Zo2DSTextureCache::sInstance;
-        for (const auto& name : cache->mNameMap) {
-            const ZoTexturePalette::TextureWrap* entry = cache->GetEntry(name.second);
-            if (entry != nullptr && entry->mTexture != nullptr) names.insert(name.first);
-        }
-        return names;
-    };
-    const std::set<std::string> before = loaded();
+    const std::set<std::string> before = PageTest::LoadedTextureNames();
     ASSERT_TRUE(Press(PanelType_EveryDayAward, "btn_close"));
     Frames(1);
     ASSERT_TRUE(Lobby().mVisible);
-    std::vector<std::string> decoded;
-    for (const std::string& name : loaded()) {
-        if (before.count(name) == 0) decoded.push_back(name);
-    }
-    EXPECT_EQ(std::vector<std::string>{}, decoded) << "decoded by the frame that shows the lobby page";
+    EXPECT_EQ(std::vector<std::string>{}, PageTest::TexturesLoadedSince(before))
+        << "decoded by the frame that shows the lobby page";
 }
 
 TEST_F(LobbyPromptChainTest, TheReturningPlayerPromptWaitsForADayWithinTheThirdGift) {

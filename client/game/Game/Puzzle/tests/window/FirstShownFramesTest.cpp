@@ -9,24 +9,14 @@
 
 #include "LevelHintMoves.h"
 #include "LevelResultTestSupport.h"
+#include "LoadedTextures.h"
 #include "PuzzleGameManager.h"
 #include "PuzzleScrollMapImpl.h"
-#include "Zo2DSTextureCache.h"
 
 namespace LevelModeTest {
 namespace {
 
 using VeyGame::PuzzleWindowComp;
-
-std::set<std::string> LoadedTextures() {
-    std::set<std::string> names;
-    ZoTexturePaletteEx* cache = Zo2DSTextureCache::sInstance;
-    for (const auto& name : cache->mNameMap) {
-        const ZoTexturePalette::TextureWrap* entry = cache->GetEntry(name.second);
-        if (entry != nullptr && entry->mTexture != nullptr) names.insert(name.first);
-    }
-    return names;
-}
 
 class FirstShownFrames : public LevelResultScene {
 protected:
@@ -35,13 +25,10 @@ protected:
     template <class Shows>
     ::testing::AssertionResult FirstShown(Shows shows, std::vector<std::string>& decoded, int most = 400) {
         for (int i = 0; i < most; ++i) {
-            const std::set<std::string> before = LoadedTextures();
+            const std::set<std::string> before = PageTest::LoadedTextureNames();
             Frames(1);
             if (!shows()) continue;
-            decoded.clear();
-            for (const std::string& name : LoadedTextures()) {
-                if (before.count(name) == 0) decoded.push_back(name);
-            }
+            decoded = PageTest::TexturesLoadedSince(before);
             return ::testing::AssertionSuccess();
         }
         return ::testing::AssertionFailure() << "it did not show";
