@@ -344,6 +344,16 @@ def gold_star(ctx, cx, cy, r, lit=True, colour=None):
     shaded(ctx, lambda c: star(c, cx, cy + r * 0.05, r, 0.48), colour, cx, cy, r)
 
 
+def member_mark(ctx, cx, cy, r, super_member=False):
+    """The membership mark beside a player's name: a lit gold diamond (a member) or a red one (a super
+    member) with a white star in its middle."""
+    colour = (230, 80, 60) if super_member else (240, 180, 40)
+    shaded(ctx, lambda c: polygon(c, cx, cy, r, 4), colour, cx, cy, r)
+    star(ctx, cx, cy, r * 5 / 13, 0.5)
+    rgb(ctx, (255, 255, 255))
+    ctx.fill()
+
+
 def coin(ctx, cx, cy, r, mark=True):
     """A gold coin with its rim; with mark, a star struck in its middle."""
     shaded(ctx, lambda c: disc(c, cx, cy, r), GOLD, cx, cy, r)

@@ -138,11 +138,7 @@ def profile_cell(ctx, cell):
     elif cell < MEMBER:
         sex_mark(ctx, cell - SEX, c)
     elif cell < BORDER:
-        colour = (240, 180, 40) if cell == MEMBER else (230, 80, 60)
-        artkit.shaded(ctx, lambda k: artkit.polygon(k, c, c, 13, 4), colour, c, c, 13)
-        artkit.star(ctx, c, c, 5, 0.5)
-        artkit.rgb(ctx, (255, 255, 255))
-        ctx.fill()
+        artkit.member_mark(ctx, c, c, 13, super_member=cell != MEMBER)
     elif cell < RICH:
         artkit.rounded_rect(ctx, 1.5, 1.5, CELL - 3, CELL - 3, 3)
         artkit.stroke_path(ctx, (235, 190, 50) if cell == BORDER + 1 else (250, 250, 250), 2.5)

@@ -1509,7 +1509,11 @@ KIND_ART = {"extra_moves": draw_extra_moves, "color_bomb": draw_color_bomb, "str
             "member_2": draw_member_badge((150, 80, 200), 2), "member_3": draw_member_badge((220, 150, 20), 3),
             "plea": draw_plea, "no_moves": lambda ctx, cx, cy, r: draw_extra_moves(ctx, cx, cy, r, "0"),
             "skill_locked": draw_skill_locked, "lucky_die": draw_lucky_die, "die_shadow": draw_die_shadow,
-            "free_tag": draw_free_tag}
+            "free_tag": draw_free_tag, "member_mark": artkit.member_mark,
+            "super_member_mark": lambda ctx, cx, cy, r: artkit.member_mark(ctx, cx, cy, r, super_member=True),
+            "rank_medal_1": lambda ctx, cx, cy, r: artkit.medal_icon(ctx, cx, cy, r, (240, 200, 60)),
+            "rank_medal_2": lambda ctx, cx, cy, r: artkit.medal_icon(ctx, cx, cy, r, (200, 205, 215)),
+            "rank_medal_3": lambda ctx, cx, cy, r: artkit.medal_icon(ctx, cx, cy, r, (205, 130, 70))}
 KIND_ART.update({f"stars_{n}": lambda ctx, cx, cy, r, n=n: draw_stars(ctx, cx, cy, r, n) for n in range(4)})
 # A friend's heart button in its states, as the small icons draw them (draw_icon), at any size.
 KIND_ART.update({name: lambda ctx, cx, cy, r, name=name: draw_icon(ctx, name, cx - r - 2, cy - r - 2, 2 * r + 4, 2 * r + 4)
