@@ -365,7 +365,7 @@ class Sheets(unittest.TestCase):
         # here are shown enlarged, each for its reason.
         stretched = {
             # Smooth gradients without an edge, stretched to cover the screen or the board.
-            "vg_board_bg.zoSprite", "activity_bg.zoSprite",
+            "vg_board_bg.zoSprite",
             # The pets and their heads, which the pages and the pet animations show from one to two and a
             # half times their frames' size: drawn twice as large and reduced, filtered smoothly.
             "PET01.zoSprite", "pet07.zoSprite",
@@ -385,7 +385,7 @@ class Sheets(unittest.TestCase):
         self.assertGreater(checked, 10)
 
     def test_backdrops_are_opaque_and_cover_the_design_screen(self):
-        for name, size in (("game_out_bg", (640, 960)), ("activity_bg", (320, 480))):
+        for name, size in (("game_out_bg", (640, 960)), ("activity_bg", (640, 960))):
             with self.subTest(backdrop=name):
                 sheet = pzd(self.path("UI", "Texture", "Menu", name + ".pzd"))
                 self.assertEqual(size, (sheet.get_width(), sheet.get_height()))
