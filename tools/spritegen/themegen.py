@@ -1161,6 +1161,27 @@ def draw_free_tag(ctx, cx, cy, r):
     artkit.text(ctx, "FREE", cx, cy, r * 0.5, (255, 255, 255))
 
 
+def draw_slot_free_tag(ctx, cx, cy, r):
+    """An item slot's FREE price tag, where its price would stand: a green tag across the icon, half as
+    tall as wide, its left end cut to a point round the string's hole, the word FREE in white at 0.55 r
+    (12 pixels on the 48-pixel icon) right of the hole."""
+    tall, corner, cut = r * 1.0, r * 0.16, r * 0.24
+    left, top, bottom = cx - r, cy - tall / 2, cy + tall / 2
+
+    def tag(c):
+        c.move_to(left + cut, top)
+        c.arc(cx + r - corner, top + corner, corner, -math.pi / 2, 0)
+        c.arc(cx + r - corner, bottom - corner, corner, 0, math.pi / 2)
+        c.line_to(left + cut, bottom)
+        c.line_to(left, cy)
+        c.close_path()
+    artkit.shaded(ctx, tag, (30, 125, 60), cx, cy, r * 0.7, gloss=False)
+    artkit.disc(ctx, left + cut * 0.8, cy, r * 0.09)
+    artkit.rgb(ctx, (245, 240, 225))
+    ctx.fill()
+    artkit.text(ctx, "FREE", cx + cut * 0.55, cy, r * 0.55, (255, 255, 255))
+
+
 def draw_second_wind(ctx, cx, cy, r):
     """Second Wind, a revival once the time runs out: a heart lifted on two white wings."""
     skill_badge(ctx, cx, cy, r, (70, 150, 200))
@@ -1487,7 +1508,7 @@ KIND_ART = {"extra_moves": draw_extra_moves, "color_bomb": draw_color_bomb, "str
             "member_2": draw_member_badge((150, 80, 200), 2), "member_3": draw_member_badge((220, 150, 20), 3),
             "plea": draw_plea, "no_moves": lambda ctx, cx, cy, r: draw_extra_moves(ctx, cx, cy, r, "0"),
             "skill_locked": draw_skill_locked, "lucky_die": draw_lucky_die, "die_shadow": draw_die_shadow,
-            "free_tag": draw_free_tag}
+            "free_tag": draw_free_tag, "slot_free_tag": draw_slot_free_tag}
 KIND_ART.update({f"stars_{n}": lambda ctx, cx, cy, r, n=n: draw_stars(ctx, cx, cy, r, n) for n in range(4)})
 # A friend's heart button in its states, as the small icons draw them (draw_icon), at any size.
 KIND_ART.update({name: lambda ctx, cx, cy, r, name=name: draw_icon(ctx, name, cx - r - 2, cy - r - 2, 2 * r + 4, 2 * r + 4)
