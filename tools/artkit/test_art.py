@@ -315,6 +315,15 @@ class Sheets(unittest.TestCase):
                          re.findall(r'<Frame Resfile="(\d+)" Frameid="(\d+)" />', block)]
                 self.assertEqual([(2052, frames[name][0]) for name in names], shown)
                 self.assertEqual({side}, {frames[name][1] for name in names})
+        # The current stage's shine is drawn behind the stage's face: the last child, drawn first.
+        shine = re.search(r'<ZoGUILabel Name="lab_AniMyShine">(.*?)</ZoGUILabel>\s*</Children>', template, re.S)
+        self.assertIsNotNone(shine, "the shine is the template's last child")
+        side = int(re.search(r'<RenderSZ xk="0" xb="(\d+)"', shine.group(1)).group(1))
+        self.assertEqual([(2052, frames["kIconStageShine"][0])],
+                         [(int(g), int(f)) for g, f in re.findall(r'<Frame Resfile="(\d+)" Frameid="(\d+)" />',
+                                                                  shine.group(1))])
+        self.assertEqual(side, frames["kIconStageShine"][1])
+        self.assertNotIn("<DrawColor>True</DrawColor>", shine.group(1), "no plain square under the shine")
 
     def test_frame_files_name_every_cell(self):
         for parts, frames in ((("Game", "Sprite", "puzzle_sample.zoSprite"), 96),

@@ -1182,6 +1182,55 @@ def draw_slot_free_tag(ctx, cx, cy, r):
     artkit.text(ctx, "FREE", cx + cut * 0.55, cy, r * 0.55, (255, 255, 255))
 
 
+SHINE_GOLD = (255, 214, 90)
+SHINE_RIM = (255, 244, 190)
+
+
+def shine_sparkles(ctx, cx, cy, reach, size):
+    """Four small four-pointed sparkles on the diagonals, reach from the centre."""
+    for k in range(4):
+        a = math.pi / 4 + k * math.pi / 2
+        artkit.star(ctx, cx + reach * math.cos(a), cy + reach * math.sin(a), size, 0.3, 4)
+    artkit.rgb(ctx, SHINE_RIM)
+    ctx.fill()
+
+
+def draw_stage_shine(ctx, cx, cy, r):
+    """The level map's current stage's shine, behind its round face (0.84 r): a ring of warm light that
+    fades out to the icon's edge, a bright rim where it meets the face and four sparkles on it."""
+    glow = cairo.RadialGradient(cx, cy, r * 0.8, cx, cy, r)
+    glow.add_color_stop_rgba(0, *(v / 255 for v in SHINE_GOLD), 1.0)
+    glow.add_color_stop_rgba(0.45, *(v / 255 for v in SHINE_GOLD), 0.85)
+    glow.add_color_stop_rgba(1, *(v / 255 for v in SHINE_GOLD), 0.0)
+    ctx.set_source(glow)
+    artkit.disc(ctx, cx, cy, r)
+    ctx.fill()
+    ctx.arc(cx, cy, r * 0.87, 0, 2 * math.pi)
+    artkit.stroke_path(ctx, SHINE_RIM, max(1.0, r * 0.06))
+    shine_sparkles(ctx, cx, cy, r * 0.9, r * 0.16)
+
+
+def draw_stage_shine_square(ctx, cx, cy, r):
+    """A small map's current stage's shine, over the rim of its square button (0.96 r from the centre): a
+    frame of warm light round the button's edge, fading in towards its middle, a bright rim on the edge
+    and four sparkles at its corners."""
+    edge, corner = r * 0.96, r * 0.14
+    artkit.rounded_rect(ctx, cx - r, cy - r, 2 * r, 2 * r, corner)
+    artkit.rounded_rect(ctx, cx - edge, cy - edge, 2 * edge, 2 * edge, corner)
+    ctx.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)
+    artkit.rgb(ctx, SHINE_GOLD, 0.9)
+    ctx.fill()
+    ctx.set_fill_rule(cairo.FILL_RULE_WINDING)
+    # The light inside the edge, in bands each fainter than the one outside it.
+    for k, alpha in enumerate((0.8, 0.35)):
+        inset = edge - r * 0.05 * (k + 0.5)
+        artkit.rounded_rect(ctx, cx - inset, cy - inset, 2 * inset, 2 * inset, corner)
+        artkit.stroke_path(ctx, SHINE_GOLD, r * 0.05, alpha)
+    artkit.rounded_rect(ctx, cx - edge, cy - edge, 2 * edge, 2 * edge, corner)
+    artkit.stroke_path(ctx, SHINE_RIM, max(1.0, r * 0.04))
+    shine_sparkles(ctx, cx, cy, r * 1.2, r * 0.14)
+
+
 def draw_second_wind(ctx, cx, cy, r):
     """Second Wind, a revival once the time runs out: a heart lifted on two white wings."""
     skill_badge(ctx, cx, cy, r, (70, 150, 200))
@@ -1508,7 +1557,8 @@ KIND_ART = {"extra_moves": draw_extra_moves, "color_bomb": draw_color_bomb, "str
             "member_2": draw_member_badge((150, 80, 200), 2), "member_3": draw_member_badge((220, 150, 20), 3),
             "plea": draw_plea, "no_moves": lambda ctx, cx, cy, r: draw_extra_moves(ctx, cx, cy, r, "0"),
             "skill_locked": draw_skill_locked, "lucky_die": draw_lucky_die, "die_shadow": draw_die_shadow,
-            "free_tag": draw_free_tag, "slot_free_tag": draw_slot_free_tag}
+            "free_tag": draw_free_tag, "slot_free_tag": draw_slot_free_tag,
+            "stage_shine": draw_stage_shine, "stage_shine_square": draw_stage_shine_square}
 KIND_ART.update({f"stars_{n}": lambda ctx, cx, cy, r, n=n: draw_stars(ctx, cx, cy, r, n) for n in range(4)})
 # A friend's heart button in its states, as the small icons draw them (draw_icon), at any size.
 KIND_ART.update({name: lambda ctx, cx, cy, r, name=name: draw_icon(ctx, name, cx - r - 2, cy - r - 2, 2 * r + 4, 2 * r + 4)
