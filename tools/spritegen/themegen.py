@@ -1231,6 +1231,20 @@ def draw_stage_shine_square(ctx, cx, cy, r):
     shine_sparkles(ctx, cx, cy, r * 1.2, r * 0.14)
 
 
+def draw_rank_badge(ring):
+    """A friend's rank on the stage's ranking: a round cream badge in a ring of colour ring, for the
+    rank's figure in ink over its middle."""
+    def draw(ctx, cx, cy, r):
+        artkit.shaded(ctx, lambda c: artkit.disc(c, cx, cy, r), ring, cx, cy, r, gloss=False)
+        artkit.disc(ctx, cx, cy, r * 0.74)
+        face = cairo.RadialGradient(cx - r * 0.2, cy - r * 0.25, 0, cx, cy, r * 0.74)
+        face.add_color_stop_rgb(0, 1, 0.99, 0.95)
+        face.add_color_stop_rgb(1, 0.93, 0.88, 0.76)
+        ctx.set_source(face)
+        ctx.fill()
+    return draw
+
+
 def draw_second_wind(ctx, cx, cy, r):
     """Second Wind, a revival once the time runs out: a heart lifted on two white wings."""
     skill_badge(ctx, cx, cy, r, (70, 150, 200))
@@ -1558,7 +1572,8 @@ KIND_ART = {"extra_moves": draw_extra_moves, "color_bomb": draw_color_bomb, "str
             "plea": draw_plea, "no_moves": lambda ctx, cx, cy, r: draw_extra_moves(ctx, cx, cy, r, "0"),
             "skill_locked": draw_skill_locked, "lucky_die": draw_lucky_die, "die_shadow": draw_die_shadow,
             "free_tag": draw_free_tag, "slot_free_tag": draw_slot_free_tag,
-            "stage_shine": draw_stage_shine, "stage_shine_square": draw_stage_shine_square}
+            "stage_shine": draw_stage_shine, "stage_shine_square": draw_stage_shine_square,
+            "rank_badge": draw_rank_badge((70, 120, 200)), "rank_badge_own": draw_rank_badge((235, 130, 40))}
 KIND_ART.update({f"stars_{n}": lambda ctx, cx, cy, r, n=n: draw_stars(ctx, cx, cy, r, n) for n in range(4)})
 # A friend's heart button in its states, as the small icons draw them (draw_icon), at any size.
 KIND_ART.update({name: lambda ctx, cx, cy, r, name=name: draw_icon(ctx, name, cx - r - 2, cy - r - 2, 2 * r + 4, 2 * r + 4)
