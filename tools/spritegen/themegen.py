@@ -1245,6 +1245,19 @@ def draw_rank_badge(ring):
     return draw
 
 
+def draw_studio_logo(ctx, cx, cy, r):
+    """The studio's logo on the start-up screen: a deep blue badge in a white ring, a gold star piece in
+    its middle and the heart, leaf, orb and hexagon pieces round it."""
+    # The badge's outline is stroked on its rim: its radius leaves room for the stroke's outer half.
+    artkit.badge_disc(ctx, cx, cy, r * 0.95, (40, 90, 190))
+    ctx.arc(cx, cy, r * 0.82, 0, 2 * math.pi)
+    artkit.stroke_path(ctx, (255, 255, 255), max(1.5, r * 0.05))
+    for k, kind in enumerate((1, 2, 6, 5)):
+        a = -math.pi / 4 + k * math.pi / 2
+        artkit.piece(ctx, kind, cx + r * 0.52 * math.cos(a), cy + r * 0.52 * math.sin(a), r * 0.17)
+    artkit.piece(ctx, 4, cx, cy, r * 0.36)
+
+
 def draw_second_wind(ctx, cx, cy, r):
     """Second Wind, a revival once the time runs out: a heart lifted on two white wings."""
     skill_badge(ctx, cx, cy, r, (70, 150, 200))
@@ -1573,7 +1586,8 @@ KIND_ART = {"extra_moves": draw_extra_moves, "color_bomb": draw_color_bomb, "str
             "skill_locked": draw_skill_locked, "lucky_die": draw_lucky_die, "die_shadow": draw_die_shadow,
             "free_tag": draw_free_tag, "slot_free_tag": draw_slot_free_tag,
             "stage_shine": draw_stage_shine, "stage_shine_square": draw_stage_shine_square,
-            "rank_badge": draw_rank_badge((70, 120, 200)), "rank_badge_own": draw_rank_badge((235, 130, 40))}
+            "rank_badge": draw_rank_badge((70, 120, 200)), "rank_badge_own": draw_rank_badge((235, 130, 40)),
+            "studio_logo": draw_studio_logo}
 KIND_ART.update({f"stars_{n}": lambda ctx, cx, cy, r, n=n: draw_stars(ctx, cx, cy, r, n) for n in range(4)})
 # A friend's heart button in its states, as the small icons draw them (draw_icon), at any size.
 KIND_ART.update({name: lambda ctx, cx, cy, r, name=name: draw_icon(ctx, name, cx - r - 2, cy - r - 2, 2 * r + 4, 2 * r + 4)
