@@ -1258,6 +1258,34 @@ def draw_studio_logo(ctx, cx, cy, r):
     artkit.piece(ctx, 4, cx, cy, r * 0.36)
 
 
+def draw_padlock(opened):
+    """The next small map's lock on its unlock page: a gold padlock with its keyhole under a steel
+    shackle, closed, or opened, the shackle lifted out of the body on its left leg."""
+    def draw(ctx, cx, cy, r):
+        body_top = cy - r * 0.05
+        lift = r * 0.24 if opened else 0.0
+        top = body_top - r * 0.28 - lift
+        # The shackle: its left leg reaches into the body, its right one too unless it is open.
+        for colour, width in (((150, 155, 165), r * 0.16), ((225, 228, 235), r * 0.06)):
+            ctx.new_sub_path()
+            ctx.move_to(cx - r * 0.32, body_top + r * 0.05)
+            ctx.line_to(cx - r * 0.32, top)
+            ctx.arc(cx, top, r * 0.32, math.pi, 2 * math.pi)
+            ctx.line_to(cx + r * 0.32, body_top + r * 0.05 if not opened else top + r * 0.12)
+            artkit.stroke_path(ctx, colour, width)
+        artkit.shaded(ctx, lambda c: artkit.rounded_rect(c, cx - r * 0.62, body_top, r * 1.24, r * 0.92, r * 0.16),
+                      (245, 190, 50), cx, body_top + r * 0.46, r * 0.62, gloss=False)
+        artkit.disc(ctx, cx, body_top + r * 0.36, r * 0.12)
+        ctx.move_to(cx - r * 0.06, body_top + r * 0.4)
+        ctx.line_to(cx + r * 0.06, body_top + r * 0.4)
+        ctx.line_to(cx + r * 0.09, body_top + r * 0.68)
+        ctx.line_to(cx - r * 0.09, body_top + r * 0.68)
+        ctx.close_path()
+        artkit.rgb(ctx, (110, 70, 15))
+        ctx.fill()
+    return draw
+
+
 def draw_second_wind(ctx, cx, cy, r):
     """Second Wind, a revival once the time runs out: a heart lifted on two white wings."""
     skill_badge(ctx, cx, cy, r, (70, 150, 200))
@@ -1587,7 +1615,7 @@ KIND_ART = {"extra_moves": draw_extra_moves, "color_bomb": draw_color_bomb, "str
             "free_tag": draw_free_tag, "slot_free_tag": draw_slot_free_tag,
             "stage_shine": draw_stage_shine, "stage_shine_square": draw_stage_shine_square,
             "rank_badge": draw_rank_badge((70, 120, 200)), "rank_badge_own": draw_rank_badge((235, 130, 40)),
-            "studio_logo": draw_studio_logo}
+            "studio_logo": draw_studio_logo, "padlock": draw_padlock(False), "padlock_open": draw_padlock(True)}
 KIND_ART.update({f"stars_{n}": lambda ctx, cx, cy, r, n=n: draw_stars(ctx, cx, cy, r, n) for n in range(4)})
 # A friend's heart button in its states, as the small icons draw them (draw_icon), at any size.
 KIND_ART.update({name: lambda ctx, cx, cy, r, name=name: draw_icon(ctx, name, cx - r - 2, cy - r - 2, 2 * r + 4, 2 * r + 4)
