@@ -1608,7 +1608,7 @@ KIND_ART = {"extra_moves": draw_extra_moves, "color_bomb": draw_color_bomb, "str
             "wand": draw_wand((220, 70, 150)), "golden_wand": draw_wand((230, 150, 30)),
             "pet_food": artkit.food_icon, "pet_egg": artkit.egg_icon, "golden_heart": draw_golden_heart,
             "medal": artkit.medal_icon, "gift_blue": draw_gift_box((90, 140, 220)),
-            "gift_gold": draw_gift_box((230, 160, 30)), "member_1": draw_member_badge((60, 130, 220), 1),
+            "gift_gold": draw_gift_box((230, 160, 30)), "gift_red": draw_gift_box((210, 60, 70)), "member_1": draw_member_badge((60, 130, 220), 1),
             "member_2": draw_member_badge((150, 80, 200), 2), "member_3": draw_member_badge((220, 150, 20), 3),
             "plea": draw_plea, "no_moves": lambda ctx, cx, cy, r: draw_extra_moves(ctx, cx, cy, r, "0"),
             "skill_locked": draw_skill_locked, "lucky_die": draw_lucky_die, "die_shadow": draw_die_shadow,

@@ -180,7 +180,7 @@ TEST_F(WeeklyRankPage, TheAwardShowsOnceAndItsButtonClaimsTheWeeklyReward) {
     {
         VeyUI_WeeklyRankBinder shown;
         ASSERT_TRUE(PageTest::Binds(shown, Page()));
-        EXPECT_TRUE(PageTest::ShowsIcon(shown.pic_AwardItem, VeyGame::kIconWeeklyAwardGift)) << "a gift, not a blank";
+        EXPECT_TRUE(PageTest::ShowsIcon(shown.pic_AwardItem, VeyGame::kIconGiftBoxGoldLarge)) << "a gift, not a blank";
     }
     Snapshot("weekly_rank_award");
     EXPECT_TRUE(Sent(PkgCS::kCmdGetWeekRewardReq).empty());
