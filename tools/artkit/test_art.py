@@ -111,7 +111,7 @@ class Sheets(unittest.TestCase):
 
     def test_every_image_of_the_drawn_sheets_holds_paint(self):
         # (image file, texture, the images that may be empty, the sheet's size where it is fixed)
-        cases = [(("Game", "Image", "VeySample.xml"), ("Game", "Image", "vey_sample.pzd"), set(range(24, 36)),
+        cases = [(("Game", "Image", "VeySample.xml"), ("Game", "Image", "vey_sample.pzd"), {22, 23},
                   (480, 480)),
                  (("UI", "Image", "Menu", "ThemeArt.xml"), ("UI", "Image", "Menu", "theme_art.pzd"), set(), (1024, 512)),
                  (("UI", "Image", "Menu", "ThemeArt2.xml"), ("UI", "Image", "Menu", "theme_art2.pzd"), set(), (1024, 1024)),
@@ -147,6 +147,44 @@ class Sheets(unittest.TestCase):
                     self.assertLessEqual(y + h, sheet.get_height())
                     if int(image) not in empty:
                         self.assertGreater(painted(sheet, x, y, w, h), 20, f"image {image}")
+
+    def test_the_board_frames_draw_the_paint_of_their_cell_where_the_cell_stood(self):
+        sheet = pzd(self.path("Game", "Image", "puzzle_sample.pzd"))
+        sheet.flush()
+        data, stride = bytes(sheet.get_data()), sheet.get_stride()
+        with open(self.path("Game", "Image", "PuzzleSample.xml"), encoding="utf-8") as f:
+            images = {int(n): tuple(int(v) for v in box) for n, *box in
+                      re.findall(r'<Image ID="(\d+)"[^>]*SrcX="(\d+)" SrcY="(\d+)" SrcW="(\d+)" SrcH="(\d+)"', f.read())}
+        with open(self.path("Game", "Sprite", "puzzle_sample.zoSprite"), encoding="utf-8") as f:
+            frames = [(int(m.group(1)), m.group(0)) for m in re.finditer(r'<Frame ID="(\d+)".*?</Frame>', f.read(), re.S)]
+        self.assertEqual(96, len(frames))
+        drawn = 0
+        for n, block in frames:
+            with self.subTest(cell=n):
+                left, top = (n % 8) * BOARD_CELL, (n // 8) * BOARD_CELL
+                covered = set()
+                for image, trans_x, trans_y in re.findall(r'Imageid="(\d+)".*?<LocalTrans>([-\d.]+),([-\d.]+),', block,
+                                                          re.S):
+                    x, y, w, h = images[int(image)]
+                    # Inside its cell, standing where its texels stood in the cell centred on the frame's origin.
+                    self.assertTrue(left <= x and x + w <= left + BOARD_CELL and top <= y and y + h <= top + BOARD_CELL)
+                    self.assertEqual((x - left - BOARD_CELL / 2, y - top - BOARD_CELL / 2), (float(trans_x), float(trans_y)))
+                    texels = {(u, v) for v in range(y, y + h) for u in range(x, x + w)}
+                    self.assertFalse(covered & texels, "the parts of a frame do not overlap")
+                    covered |= texels
+                drawn += len(covered)
+                if n == 14:
+                    self.assertLess(len(covered), BOARD_CELL * BOARD_CELL / 2, "the tile border leaves its clear middle out")
+                # Every painted texel is drawn, and the texels around it within the cell, which a filtered
+                # edge reads.
+                for v in range(top, top + BOARD_CELL):
+                    for u in range(left, left + BOARD_CELL):
+                        if data[v * stride + u * 4 + 3]:
+                            around = {(u + du, v + dv) for du in (-1, 0, 1) for dv in (-1, 0, 1)
+                                      if left <= u + du < left + BOARD_CELL and top <= v + dv < top + BOARD_CELL}
+                            self.assertLessEqual(around, covered, (u - left, v - top))
+        # The pieces, rings and flights leave about a third of their cells clear, which their frames leave out.
+        self.assertLess(drawn, 0.8 * 96 * BOARD_CELL * BOARD_CELL)
 
     def test_a_pet_rating_shows_its_number_of_stars(self):
         with open(self.path("UI", "Sprite", "Menu", "PET.zoSprite"), encoding="utf-8") as f:
@@ -282,6 +320,25 @@ class Sheets(unittest.TestCase):
         self.assertEqual(set(), {name for name in on_sheet[1051] if not name.startswith("kIconShop")})
         self.assertEqual(set(), {name for name in on_sheet[1050] if name.startswith("kIconShop")})
 
+    def test_the_packed_sheets_keep_their_icons_apart_within_a_sheet_no_taller_than_they_need(self):
+        # The third and fourth sheets pack their icons: each keeps four clear pixels from the others and
+        # from the sheet's edges, which the texture's filtering would blend into it, and the sheet is the
+        # smallest power of two tall that holds them (the lobby and the level map load the third whole).
+        gap = 4
+        for xml, height in (("ThemeArt3.xml", 512), ("ThemeArt4.xml", None)):
+            with self.subTest(sheet=xml):
+                sheet, images = self.theme_images(xml)
+                boxes = list(images.values())
+                bottom = max(y + h for _name, _x, y, _w, h in boxes) + gap
+                self.assertTrue(sheet.get_height() // 2 < bottom <= sheet.get_height(), bottom)
+                if height is not None:
+                    self.assertEqual((1024, height), (sheet.get_width(), sheet.get_height()))
+                for k, (a, ax, ay, aw, ah) in enumerate(boxes):
+                    self.assertTrue(ax >= gap and ay >= gap and ax + aw + gap <= sheet.get_width(), a)
+                    for b, bx, by, bw, bh in boxes[k + 1:]:
+                        self.assertFalse(ax < bx + bw + gap and bx < ax + aw + gap and ay < by + bh + gap and
+                                         by < ay + ah + gap, (a, b))
+
     def test_the_skill_pages_books_show_the_skills_icons_of_the_icon_table(self):
         # A learnt skill rises from the book as the icon the pages show it by: skill icon n is the
         # 60-pixel icon of the skill of picture number n + 1, of the theme art's second sheet.
@@ -373,8 +430,6 @@ class Sheets(unittest.TestCase):
         # A frame's picture stands 1:1 on the page, taking the nearest pixel; only the frames listed
         # here are shown enlarged, each for its reason.
         stretched = {
-            # Smooth gradients without an edge, stretched to cover the screen or the board.
-            "vg_board_bg.zoSprite",
             # The pets and their heads, which the pages and the pet animations show from one to two and a
             # half times their frames' size: drawn twice as large and reduced, filtered smoothly.
             "PET01.zoSprite", "pet07.zoSprite",
@@ -403,6 +458,45 @@ class Sheets(unittest.TestCase):
                 with open(self.path("UI", "Sprite", "Menu", name + ".zoSprite"), encoding="utf-8") as f:
                     scale = float(re.search(r"<LocalScale>([\d.]+),", f.read()).group(1))
                 self.assertEqual((640, 960), (round(size[0] * scale), round(size[1] * scale)))
+
+    def test_the_timed_boards_backgrounds_checker_its_cells_with_opaque_tiles(self):
+        # Each background lays one 80-pixel tile on each of the 7 x 7 cells (the board's top-left corner
+        # 280 left of and 132 below the design's centre), 1:1, its dark and light tiles in turn; the
+        # tiles are opaque, drawn without blending, and their colour goes on a texel past each edge.
+        sheet = pzd(self.path("Game", "Image", "vey_sample.pzd"))
+        with open(self.path("Game", "Image", "VeySample.xml"), encoding="utf-8") as f:
+            images = {int(i): (int(x), int(y), int(w), int(h), blend) for i, x, y, w, h, blend in re.findall(
+                r'<Image ID="(\d+)"[^>]*SrcX="(\d+)" SrcY="(\d+)" SrcW="(\d+)" SrcH="(\d+)" Alphablend="(\w+)"',
+                f.read())}
+        with open(self.path("Game", "Sprite", "vg_board_bg.zoSprite"), encoding="utf-8") as f:
+            frames = re.findall(r'<Frame ID="\d+" Name="(\w+)">(.*?)</Frame>', f.read(), re.S)
+        self.assertEqual(["board_bg0", "board_bg", "board_bg1"], [name for name, _ in frames])
+        colours = {}
+        for name, block in frames:
+            with self.subTest(frame=name):
+                refs = re.findall(r'Imageid="(\d+)">\s*<LocalScale>([\d.]+),([\d.]+),1</LocalScale>\s*'
+                                  r'<LocalTrans>([-\d.]+),([-\d.]+),0</LocalTrans>', block)
+                self.assertEqual({(float(x), float(y)) for x in range(-280, 280, 80) for y in range(-132, 428, 80)},
+                                 {(float(x), float(y)) for _, _, _, x, y in refs})
+                self.assertEqual(49, len(refs))
+                tiles = {}
+                for image, sx, sy, x, y in refs:
+                    self.assertEqual((1.0, 1.0), (float(sx), float(sy)))
+                    tiles.setdefault(round((float(x) + 280) / 80 + (float(y) + 132) / 80) % 2, set()).add(int(image))
+                self.assertEqual([1, 1], [len(tiles[0]), len(tiles[1])], "one tile for the dark cells, one for the light")
+                for image in (*tiles[0], *tiles[1]):
+                    left, top, w, h, blend = images[image]
+                    self.assertEqual((80, 80, "False"), (w, h, blend))
+                    self.assertEqual(80 * 80, sum(1 for y in range(top, top + h) for x in range(left, left + w)
+                                                  if artkit.alpha_at(sheet, x, y) == 255))
+                    self.assertEqual({artkit.rgba_at(sheet, left, top)},
+                                     {artkit.rgba_at(sheet, x, y) for x, y in ((left - 1, top - 1), (left + w, top - 1),
+                                                                               (left - 1, top + h), (left + w, top + h))})
+                colours[name] = [artkit.rgba_at(sheet, images[min(tiles[k])][0], images[min(tiles[k])][1])
+                                 for k in (0, 1)]
+                self.assertNotEqual(*colours[name])
+        self.assertEqual(colours["board_bg0"], colours["board_bg"])
+        self.assertNotEqual(colours["board_bg"], colours["board_bg1"])
 
     def test_animations_show_painted_frames_of_their_sheet(self):
         # (action file, the sheet its frames cut, cell size, columns, actors): every key frame of every

@@ -11,8 +11,11 @@ Writes under the resources folder:
   bubble, the time and moves badges, a ray, a burst, a clock, a warning glow, a glint) and the PvP
   search's blue dot;
   from 32, five cells per piece kind 1 to 7, the kind with each of its specials (SPECIALS).
-- Game/Image/PuzzleSample.xml: the image file of that sheet, one image per cell.
-- Game/Sprite/puzzle_sample.zoSprite: one frame per image, the frames the actors show.
+- Game/Image/PuzzleSample.xml: the image file of that sheet, one image per cell, then the painted box of
+  each cell that leaves part of it clear, or the four strips of it around a clear middle.
+- Game/Sprite/puzzle_sample.zoSprite: one frame per cell, the frames the actors show; a cell that leaves
+  part of it clear is drawn as its painted box, where that box lies in the cell, and a cell clear in the
+  middle (a ring, the tile border) as the four strips of that box around its middle.
 - Game/Sprite/bg_bang3.zoSprite: the board tile frames with their one-digit suffixes.
 - Game/Action/puzzle_blik_box0.zoAction to puzzle_blik_box7.zoAction, pveEff_1.zoAction and
   langA.zoAction: one actor per name the item appearance table hands out; pveEff_1 also holds the
@@ -413,8 +416,117 @@ def sample_cell(ctx, cell):
 
 
 
+_sheet = []
+
+
 def sample_sheet():
-    return cell_sheet(sample_cell, COLUMNS, ROWS, drawn=BOARD_CELL)
+    if not _sheet:
+        _sheet.append(cell_sheet(sample_cell, COLUMNS, ROWS, drawn=BOARD_CELL))
+    return _sheet[0]
+
+
+# A board cell's frame draws only the box of its cell that holds paint, and TRIM_MARGIN clear texels around
+# it (a filtered edge reads one): the pieces, rings and flights leave a third of their cells clear, which
+# the board would otherwise blend in every frame for nothing. A cell clear in the middle, as a ring or the
+# tile border is, draws the box around that clear middle as four strips.
+TRIM_MARGIN = 1
+# The smallest clear middle, in texels, that a cell's frame leaves out.
+HOLE_LEAST = 16 * 16
+
+
+def cell_alphas(cell):
+    """The alpha rows of a cell of the sheet."""
+    sheet, left, top = sample_sheet(), (cell % COLUMNS) * BOARD_CELL, (cell // COLUMNS) * BOARD_CELL
+    sheet.flush()
+    surface, stride = sheet.get_data(), sheet.get_stride()
+    return [bytes(surface[(top + y) * stride + left * 4:(top + y) * stride + (left + BOARD_CELL) * 4])[3::4]
+            for y in range(BOARD_CELL)]
+
+
+def paint_box(cell):
+    """(x, y, w, h) of the cell's painted texels and TRIM_MARGIN clear ones around, inside the cell; the
+    whole cell when it holds no paint."""
+    rows = cell_alphas(cell)
+    ys = [y for y, row in enumerate(rows) if any(row)]
+    xs = [x for x in range(BOARD_CELL) if any(row[x] for row in rows)]
+    if not xs:
+        return 0, 0, BOARD_CELL, BOARD_CELL
+    left, top = max(0, min(xs) - TRIM_MARGIN), max(0, min(ys) - TRIM_MARGIN)
+    right, bottom = min(BOARD_CELL, max(xs) + 1 + TRIM_MARGIN), min(BOARD_CELL, max(ys) + 1 + TRIM_MARGIN)
+    return left, top, right - left, bottom - top
+
+
+def clear_middle(cell, box):
+    """(left, top, right, bottom) of a clear rectangle around the middle of the box, TRIM_MARGIN texels
+    short of the paint around it, grown from the middle one side at a time while the side it takes is
+    clear; None when the middle is painted or the rectangle smaller than HOLE_LEAST. The cell holds paint."""
+    rows = cell_alphas(cell)
+    x, y, w, h = box
+    left = right = x + w // 2
+    top = bottom = y + h // 2
+    if rows[top][left]:
+        return None
+    right, bottom = right + 1, bottom + 1
+    grown = True
+    while grown:
+        grown = False
+        if left > x and not any(rows[r][left - 1] for r in range(top, bottom)):
+            left, grown = left - 1, True
+        if right < x + w and not any(rows[r][right] for r in range(top, bottom)):
+            right, grown = right + 1, True
+        if top > y and not any(rows[top - 1][left:right]):
+            top, grown = top - 1, True
+        if bottom < y + h and not any(rows[bottom][left:right]):
+            bottom, grown = bottom + 1, True
+    left, top, right, bottom = left + TRIM_MARGIN, top + TRIM_MARGIN, right - TRIM_MARGIN, bottom - TRIM_MARGIN
+    if (right - left) * (bottom - top) < HOLE_LEAST:
+        return None
+    return left, top, right, bottom
+
+
+def paint_parts(cell):
+    """The boxes (x, y, w, h) of its cell that a cell's frame draws: its paint box, or the four strips of
+    it around its clear middle (top, bottom, left, right)."""
+    box = paint_box(cell)
+    hole = clear_middle(cell, box) if any(any(row) for row in cell_alphas(cell)) else None
+    if hole is None:
+        return [box]
+    x, y, w, h = box
+    left, top, right, bottom = hole
+    return [(x, y, w, top - y), (x, bottom, w, y + h - bottom), (x, top, left - x, bottom - top),
+            (right, top, x + w - right, bottom - top)]
+
+
+def trimmed_cells():
+    """The cells whose frames draw less than the whole cell, in cell order: {cell: paint_parts}."""
+    parts = {n: paint_parts(n) for n in range(COLUMNS * ROWS)}
+    return {n: boxes for n, boxes in parts.items() if boxes != [(0, 0, BOARD_CELL, BOARD_CELL)]}
+
+
+PART_NAMES = ["top", "bottom", "left", "right"]
+
+
+def board_trims():
+    """{cell: [(x, y, image id)]} of the trimmed cells: where each box of paint_parts lies in its cell, and
+    its image in the sheet's image file (board_image_file)."""
+    trims, image = {}, COLUMNS * ROWS
+    for n, boxes in trimmed_cells().items():
+        trims[n] = [(x, y, image + k) for k, (x, y, _w, _h) in enumerate(boxes)]
+        image += len(boxes)
+    return trims
+
+
+def board_image_file():
+    """The board sheet's image file: "cell<n>" for every cell, then for each trimmed cell "cell<n>_paint",
+    or "cell<n>_top", "_bottom", "_left" and "_right" for the strips around its clear middle (ids from
+    COLUMNS * ROWS on, in cell order)."""
+    images = [(f"cell{n}", (n % COLUMNS) * BOARD_CELL, (n // COLUMNS) * BOARD_CELL, BOARD_CELL, BOARD_CELL)
+              for n in range(COLUMNS * ROWS)]
+    for n, boxes in trimmed_cells().items():
+        names = ["paint"] if len(boxes) == 1 else PART_NAMES
+        images += [(f"cell{n}_{name}", (n % COLUMNS) * BOARD_CELL + x, (n // COLUMNS) * BOARD_CELL + y, w, h)
+                   for name, (x, y, w, h) in zip(names, boxes)]
+    return rect_image_file("Game/Image/", "puzzle_sample", images)
 
 
 def rect_image_file(folder, texture, images, blended=True):
@@ -442,20 +554,25 @@ def image_file(folder="Game/Image/", texture="puzzle_sample", columns=COLUMNS, r
 # its cell's top left corner.
 
 
-def frame_file(frames, centred=True, image_guid=IMAGE_GUID, scale=1, cell=CELL):
+def frame_file(frames, centred=True, image_guid=IMAGE_GUID, scale=1, cell=CELL, trims=None):
     """frames: list of (name, image id) of the image file image_guid, or (name, image id, image file guid)
     for a frame of another image file, each cell of cell x cell pixels drawn scale times. A frame
     drawn larger or smaller than its pixels is filtered smoothly (render setting Filter 1), not by the
-    nearest pixel, which would show the pixels as blocks; a frame drawn 1:1 takes the nearest pixel."""
+    nearest pixel, which would show the pixels as blocks; a frame drawn 1:1 takes the nearest pixel.
+    trims, {image id: [(x, y, trimmed image id)]}, draws an image of image_guid listed there as its
+    trimmed images, each standing x, y from its cell's corner (board_trims)."""
     lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>', '<FrameList>']
     half = cell * scale / 2 if centred else 0.0
     for index, (name, image, *guid) in enumerate(frames):
-        lines += [f'    <Frame ID="{index}" Name="{name}">', '        <ImageRefList>',
-                  f'            <ImageRef Resfile="{guid[0] if guid else image_guid}" Imageid="{image}">',
-                  f'                <LocalScale>{scale:.4f},{scale:.4f},1</LocalScale>',
-                  f'                <LocalTrans>{-half:.1f},{-half:.1f},0</LocalTrans>',
-                  *([] if scale == 1 else ['                <Filter>1</Filter>']),
-                  '            </ImageRef>', '        </ImageRefList>', '    </Frame>']
+        parts = trims[image] if trims and not guid and image in trims else [(0, 0, image)]
+        lines += [f'    <Frame ID="{index}" Name="{name}">', '        <ImageRefList>']
+        for x, y, part in parts:
+            lines += [f'            <ImageRef Resfile="{guid[0] if guid else image_guid}" Imageid="{part}">',
+                      f'                <LocalScale>{scale:.4f},{scale:.4f},1</LocalScale>',
+                      f'                <LocalTrans>{x * scale - half:.1f},{y * scale - half:.1f},0</LocalTrans>',
+                      *([] if scale == 1 else ['                <Filter>1</Filter>']),
+                      '            </ImageRef>']
+        lines += ['        </ImageRefList>', '    </Frame>']
     lines.append('</FrameList>')
     return "\n".join(lines) + "\n"
 
@@ -833,11 +950,12 @@ def main():
     root = args.resources
     os.makedirs(os.path.join(root, "Game", "Image"), exist_ok=True)
     write_pzd(os.path.join(root, "Game", "Image"), "puzzle_sample", SHEET_W, SHEET_H, sample_sheet())
-    write_text(os.path.join(root, "Game", "Image", "PuzzleSample.xml"), image_file(cell=BOARD_CELL))
+    write_text(os.path.join(root, "Game", "Image", "PuzzleSample.xml"), board_image_file())
+    trims = board_trims()
     write_text(os.path.join(root, "Game", "Sprite", "puzzle_sample.zoSprite"),
-               frame_file([(f"cell{k}", k) for k in range(COLUMNS * ROWS)], cell=BOARD_CELL))
+               frame_file([(f"cell{k}", k) for k in range(COLUMNS * ROWS)], cell=BOARD_CELL, trims=trims))
     write_text(os.path.join(root, "Game", "Sprite", "bg_bang3.zoSprite"),
-               frame_file(tile_frames(), centred=False, cell=BOARD_CELL))
+               frame_file(tile_frames(), centred=False, cell=BOARD_CELL, trims=trims))
     action = os.path.join(root, "Game", "Action")
     box0 = [(n, BLACK if n == "black" else COLOUR_BOMB if n in ("ghost", "ghostB") else (EFFECT_A if effect else 0),
              loop, effect) for n, loop, effect in piece_actors()]

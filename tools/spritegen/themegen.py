@@ -13,7 +13,7 @@ Writes under the resources folder:
   column: the ranking rows, the PvP match glows and the sliders (SECOND), and below them the larger
   icons of the icon table, whose later rows fill its lower half.
 - UI/Image/Menu/theme_art3.pzd: a sheet 1024 wide of the icon table's icons that neither sheet has room
-  for, in rows (Shelves); as tall as they need, up to a power of two. The score shop's goods are not on
+  for, packed (Skyline); as tall as they need, up to a power of two. The score shop's goods are not on
   it but on the fourth.
 - UI/Image/Menu/theme_art4.pzd: the same for the score shop's goods (the rows named kIconShop...), which
   only the score shop draws: the pages that draw one icon of the third sheet do not load them.
@@ -141,8 +141,8 @@ def place_kinds(kinds):
     """(name, x, y, w, h) of each kind's image, the names of those on the second, the third and the fourth
     sheet, and the third and fourth sheets' heights."""
     placed, second, used = [], set(), {}
-    shelves = {2: Shelves(SHEETS[2][2]), 3: Shelves(SHEETS[3][2])}
-    on_shelf = {2: set(), 3: set()}
+    packers = {2: Skyline(SHEETS[2][2]), 3: Skyline(SHEETS[3][2])}
+    packed_on = {2: set(), 3: set()}
     for k, (icon, size, art, name) in enumerate(kinds):
         if icon != KIND_FIRST + k:
             raise ValueError(f"{KIND_TABLE}: {name} is drawn at frame {KIND_FIRST + k}, not {icon}")
@@ -162,38 +162,60 @@ def place_kinds(kinds):
             n -= columns * rows
         else:
             sheet_no = 3 if name.startswith(SHOP_PREFIX) else 2
-            on_shelf[sheet_no].add(f"kind_{art}_{size}")
+            packed_on[sheet_no].add(f"kind_{art}_{size}")
             placed.append((f"kind_{art}_{size}", sheet_no, name, size))
-    # A shelved sheet takes its icons largest first, so that a row's icons are nearly as tall as it.
-    shelved = sorted((k for k, image in enumerate(placed) if len(image) == 4), key=lambda k: -placed[k][3])
-    for k in shelved:
+    # A packed sheet takes its icons largest first (Skyline).
+    to_pack = sorted((k for k, image in enumerate(placed) if len(image) == 4), key=lambda k: -placed[k][3])
+    for k in to_pack:
         image, sheet_no, name, size = placed[k]
-        placed[k] = (image, *shelves[sheet_no].place(size, name), size, size)
-    return placed, second, on_shelf[2], on_shelf[3], shelves[2].height(), shelves[3].height()
+        placed[k] = (image, *packers[sheet_no].place(size, name), size, size)
+    return placed, second, packed_on[2], packed_on[3], packers[2].height(), packers[3].height()
 
 
-class Shelves:
-    """A shelved sheet's places (the third's or the fourth's): the icons no grid above has room for, left
-    to right in rows as tall as their tallest, each kept GAP pixels from the next."""
+class Skyline:
+    """A packed sheet's places (the third's or the fourth's): the icons no grid above has room for, each
+    at the lowest place its width finds over those placed before it, the leftmost of equal ones, and kept
+    GAP pixels from the others and from the sheet's top and sides. Taken largest first, the small icons
+    fill the room beside and above the large ones that rows as tall as their tallest icon left empty."""
     GAP = 4
 
     def __init__(self, width):
-        self.width, self.x, self.y, self.tall = width, self.GAP, self.GAP, 0
+        self.width = width
+        # The sheet's outline from left to right: (left, right, the first row free there), over the
+        # width less the left gap; a placed icon raises it by its size and the gap after it.
+        self.outline = [(self.GAP, width, self.GAP)]
+        self.used = self.GAP
 
     def place(self, size, name):
         if size + 2 * self.GAP > self.width:
             raise ValueError(f"{KIND_TABLE}: {name}: an icon of {size} pixels is wider than its sheet")
-        if self.x + size + self.GAP > self.width:
-            self.x, self.y, self.tall = self.GAP, self.y + self.tall + self.GAP, 0
-        place = (self.x, self.y)
-        self.x += size + self.GAP
-        self.tall = max(self.tall, size)
-        return place
+        span = size + self.GAP
+        best = None
+        for left, _right, _top in self.outline:
+            if left + span > self.width:
+                break
+            top = max(t for l, r, t in self.outline if r > left and l < left + span)
+            if best is None or top < best[1]:
+                best = (left, top)
+        left, top = best
+        outline = []
+        for l, r, t in self.outline:
+            if r <= left or l >= left + span:
+                outline.append((l, r, t))
+                continue
+            if l < left:
+                outline.append((l, left, t))
+            if r > left + span:
+                outline.append((left + span, r, t))
+        outline.append((left, left + span, top + span))
+        self.outline = sorted(outline)
+        self.used = max(self.used, top + span)
+        return left, top
 
     def height(self):
-        """The sheet's height: the rows', up to a power of two, as the renderer's textures are."""
-        used, side = self.y + self.tall + self.GAP, 16
-        while side < used:
+        """The sheet's height: the icons', up to a power of two, as the renderer's textures are."""
+        side = 16
+        while side < self.used:
             side *= 2
         return side
 

@@ -6,18 +6,26 @@ Writes under the resources folder:
   size of the board's cell it is shown in: cells 0 to 6 piece kind 1 to 7 in its colour and its own
   shape (KIND_SHAPES), then marks: 7 smile star, 8 dizzy swirl, 9 bomb, 10 glow ring, 11 clock, 12
   coin, 13 windmill, 14 slipper, 15 dark mark, 16 lock mark, 17 lock, 18 broken lock, 19 power spark,
-  20 burst ring, 21 gold disc, 22 and 23 the two board backgrounds' tile.
+  20 burst ring, 21 gold disc. Cells 22 and 23 are blank; the last two rows hold the board
+  backgrounds' squares, opaque: the first background's dark and light squares side by side, 120 x 160
+  each, then the second's. A board tile is the middle 80 x 80 of a square, so that a tile smoothly
+  sampled on a screen that scales the board reads its own colour at its edges, not a neighbour's.
 - Game/Image/VeySample.xml: the image file of that sheet, one image per cell, then the trimmed images
-  of the small marks (below).
+  of the pieces and marks (below), then the four board tiles ("board_dark", "board_light",
+  "board_dark1", "board_light1"), drawn without blending.
 - Game/Sprite/vey_sample.zoSprite: one frame for each of the first 32 cells, centred, one 80-unit board
   cell large and so shown 1:1. The small marks that fly over the page by the dozen (the clock, the
-  coin, the windmill and the slipper) draw only the box of their cell that holds paint, with a clear
-  texel around it, placed where it lies in the cell: they look the same and fill a fraction of the
-  pixels.
+  coin, the windmill and the slipper), and the pieces and the marks that stand on the board's cells,
+  draw only the box of their cell that holds paint, with a clear texel around it, placed where it
+  lies in the cell: they look the same and fill a fraction of the pixels (a full board's pieces 0.7
+  of their cells).
 - Game/Sprite/vg_board_bg.zoSprite: the board backgrounds "board_bg0" (first), "board_bg" and
-  "board_bg1", a tile stretched over the 7 x 7 board. The round scene stands at the screen's centre,
-  so these frames' origin is the centre of the 640 x 960 design and the tile lies where the board's
-  cells do (the origin of the sample "BoardInfo" table).
+  "board_bg1", a checker of the 7 x 7 board's cells: one tile a cell, 1:1 where the cell lies, dark
+  and light in turn from a dark top-left corner. The round scene stands at the screen's centre, so
+  these frames' origin is the centre of the 640 x 960 design and the tiles lie where the board's
+  cells do (the origin of the sample "BoardInfo" table). The tiles are opaque, the colours a
+  see-through checker showed over the backdrop, so the board is drawn without blending and, 1:1, by
+  the nearest texel.
 - Game/Action/vey_item1.zoAction to vey_item7.zoAction: the looks of each piece kind ("normal",
   "press", "smile", "crazy", "gold", "goldsmile", "goldpress") and its bursts ("crash3",
   "goldcrash3"), the bursts carrying the key-frame event "PetDead" halfway.
@@ -60,7 +68,7 @@ BOARD_GUID = 2451
 KIND_COLOURS = [(230, 60, 60), (240, 140, 40), (240, 210, 50), (60, 190, 70), (60, 110, 235),
                 (175, 80, 220), (235, 235, 235)]
 (SMILE, DIZZY, BOMB, GLOW, CLOCK, COIN, WINDMILL, SLIPPER, DARK, LOCK_MARK, LOCK, LOCK_BROKEN, SPARK,
- BURST, GOLD, BG_1, BG_2) = range(7, 24)
+ BURST, GOLD) = range(7, 22)
 # The round's backdrop over the whole design screen behind the board: one plain opaque colour, as the
 # board's own tiles lie on it and nothing but the board differs from the screen's edge. The frame is
 # cleared in it (VeyBackdrop.h), so no cell draws it.
@@ -76,13 +84,32 @@ DESIGN_W = 640
 DESIGN_H = 960
 
 
-def checker(ctx, dark, light):
-    """A board tile: a checkerboard of 8 x 8 squares, slightly see-through."""
-    for y in range(0, CELL, 8):
-        for x in range(0, CELL, 8):
-            ctx.rectangle(x, y, 8, 8)
-            artkit.rgb(ctx, dark if (x // 8 + y // 8) % 2 == 0 else light, 230 / 255)
-            ctx.fill()
+# The board backgrounds' squares, (name, colour), dark then light, first background then second, in the
+# sheet's last two rows side by side. They were drawn this see-through over the backdrop; the squares
+# hold what that showed, opaque.
+BOARD_SQUARES = [("board_dark", (40, 50, 90)), ("board_light", (50, 62, 108)), ("board_dark1", (90, 70, 20)),
+                 ("board_light1", (115, 90, 30))]
+SQUARE_ALPHA = 230 / 255
+SQUARES_TOP = 4 * DRAWN
+SQUARE_W = SHEET_W // len(BOARD_SQUARES)
+SQUARE_H = SHEET_H - SQUARES_TOP
+
+
+def paint_squares(surface):
+    ctx = artkit.cairo.Context(surface)
+    for n, (_, colour) in enumerate(BOARD_SQUARES):
+        ctx.rectangle(n * SQUARE_W, SQUARES_TOP, SQUARE_W, SQUARE_H)
+        artkit.rgb(ctx, BACKDROP_COLOUR)
+        ctx.fill()
+        ctx.rectangle(n * SQUARE_W, SQUARES_TOP, SQUARE_W, SQUARE_H)
+        artkit.rgb(ctx, colour, SQUARE_ALPHA)
+        ctx.fill()
+    surface.flush()
+
+
+def board_tile_box(n):
+    """(x, y) of the board tile of square n: its square's middle."""
+    return n * SQUARE_W + (SQUARE_W - DRAWN) // 2, SQUARES_TOP + (SQUARE_H - DRAWN) // 2
 
 
 def lock(ctx, c, broken):
@@ -109,7 +136,7 @@ KIND_SHAPES = [1, 6, 4, 2, 3, 5, 7]
 @painter
 def sample_cell(ctx, cell):
     """Cell cell drawn with cairo: the pieces, the smile star, the bomb, the glow, the clock, the coins,
-    the burst, the spiral, windmill, slipper, dark veil, locks, spark and the board's tiles."""
+    the burst, the spiral, windmill, slipper, dark veil, locks and spark."""
     c, r = CELL / 2, 13.5
     if cell < 7:
         path = artkit.PIECE_KINDS[KIND_SHAPES[cell]][2]
@@ -173,10 +200,6 @@ def sample_cell(ctx, cell):
         artkit.polygon(ctx, c, c, 6.5, 4)
         artkit.rgb(ctx, (255, 255, 255))
         ctx.fill()
-    elif cell == BG_1:
-        checker(ctx, (40, 50, 90), (50, 62, 108))
-    elif cell == BG_2:
-        checker(ctx, (90, 70, 20), (115, 90, 30))
     else:
         return False
     return True
@@ -186,12 +209,16 @@ _sheet = []
 def sample_sheet():
     if not _sheet:
         _sheet.append(cell_sheet(sample_cell, COLUMNS, ROWS, drawn=DRAWN))
+        paint_squares(_sheet[0])
     return _sheet[0]
 
 
-# Marks drawn trimmed, and the clear texels kept around their paint (a filtered edge reads one).
-TRIMMED = (CLOCK, COIN, WINDMILL, SLIPPER)
+# Cells drawn trimmed, and the clear texels kept around their paint (a filtered edge reads one): the
+# flying marks first, then the pieces and what stands on the board's cells, 49 of them a frame.
+TRIMMED = (CLOCK, COIN, WINDMILL, SLIPPER, *range(7), SMILE, DIZZY, BOMB, GOLD, BURST, SPARK, DARK, LOCK_MARK,
+           LOCK, LOCK_BROKEN)
 TRIM_MARGIN = 1
+TILES_ID = COLUMNS * ROWS + len(TRIMMED)
 
 
 def paint_box(cell):
@@ -212,8 +239,8 @@ def paint_box(cell):
 
 
 def sample_images():
-    """Image file of the sheet: "cell<n>" for every cell, then "cell<n>_paint" for each trimmed mark
-    (ids from COLUMNS * ROWS on, in TRIMMED order)."""
+    """Image file of the sheet: "cell<n>" for every cell, then "cell<n>_paint" for each trimmed cell (ids
+    from COLUMNS * ROWS on, in TRIMMED order), then the board tiles, opaque (ids from TILES_ID on)."""
     lines = image_file("Game/Image/", "vey_sample", COLUMNS, ROWS, cell=DRAWN).rstrip("\n").split("\n")
     assert lines[-1] == "</ImageList>"
     extra = []
@@ -223,18 +250,42 @@ def sample_images():
         y += (cell // COLUMNS) * DRAWN
         extra.append(f'    <Image ID="{COLUMNS * ROWS + n}" Name="cell{cell}_paint" SrcX="{x}" SrcY="{y}" SrcW="{w}"'
                      f' SrcH="{h}" Alphablend="True" />')
+    for n, (name, _) in enumerate(BOARD_SQUARES):
+        x, y = board_tile_box(n)
+        extra.append(f'    <Image ID="{TILES_ID + n}" Name="{name}" SrcX="{x}" SrcY="{y}" SrcW="{DRAWN}" SrcH="{DRAWN}"'
+                     ' Alphablend="False" />')
     return "\n".join(lines[:-1] + extra + lines[-1:]) + "\n"
 
 
-def frame_file(frames, units, corner=None):
-    """frames: list of (name, image id), each cell drawn units large with its top-left corner at
-    corner (x, y) from the frame's origin; centred without a corner. A trimmed mark's frame draws its
-    painted box where that box lies in the cell. A piece's cell is drawn at the size it is shown, so its
-    frame shows it 1:1."""
+def board_file(backgrounds):
+    """backgrounds: list of (name, n): each frame lays the dark and light tiles of background n (0 or
+    1) over the board's cells 1:1, in turn, the top-left cell dark; the frame's origin is the centre
+    of the design screen."""
+    lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>', '<FrameList>']
+    for index, (name, background) in enumerate(backgrounds):
+        lines += [f'    <Frame ID="{index}" Name="{name}">', '        <ImageRefList>']
+        for row in range(BOARD_UNITS // CELL_UNITS):
+            for column in range(BOARD_UNITS // CELL_UNITS):
+                left = BOARD_LEFT + column * CELL_UNITS - DESIGN_W / 2
+                top = BOARD_TOP + row * CELL_UNITS - DESIGN_H / 2
+                tile = TILES_ID + 2 * background + (row + column) % 2
+                lines += [f'            <ImageRef Resfile="{IMAGE_GUID}" Imageid="{tile}">',
+                          '                <LocalScale>1.0000,1.0000,1</LocalScale>',
+                          f'                <LocalTrans>{left:.1f},{top:.1f},0</LocalTrans>',
+                          '            </ImageRef>']
+        lines += ['        </ImageRefList>', '    </Frame>']
+    lines.append('</FrameList>')
+    return "\n".join(lines) + "\n"
+
+
+def frame_file(frames, units):
+    """frames: list of (name, image id), each cell drawn units large and centred. A trimmed cell's frame
+    draws its painted box where that box lies in the cell. A piece's cell is drawn at the size it is
+    shown, so its frame shows it 1:1."""
     scale = units / DRAWN
     lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>', '<FrameList>']
     for index, (name, image) in enumerate(frames):
-        left, top = corner if corner is not None else (-units / 2, -units / 2)
+        left, top = -units / 2, -units / 2
         if image in TRIMMED:
             x, y, _, _ = paint_box(image)
             left, top = left + x * scale, top + y * scale
@@ -329,8 +380,7 @@ def main():
     write_text(os.path.join(root, "Game", "Sprite", "vey_sample.zoSprite"),
                frame_file([(f"cell{k}", k) for k in range(FRAMES)], CELL_UNITS))
     write_text(os.path.join(root, "Game", "Sprite", "vg_board_bg.zoSprite"),
-               frame_file([("board_bg0", BG_1), ("board_bg", BG_1), ("board_bg1", BG_2)], BOARD_UNITS,
-                          (BOARD_LEFT - DESIGN_W / 2, BOARD_TOP - DESIGN_H / 2)))
+               board_file([("board_bg0", 0), ("board_bg", 0), ("board_bg1", 1)]))
     action = os.path.join(root, "Game", "Action")
     for kind in range(1, 8):
         write_text(os.path.join(action, f"vey_item{kind}.zoAction"), actor_file(kind_actors(kind)))

@@ -275,6 +275,7 @@ TEST_F(JqPlatformSocialTest, ShareAndFeedbackFailures) {
     jq->JqFeedback("again");
     ASSERT_TRUE(PumpUntilCount(mObserver.feedbacks, 3));
     ASSERT_TRUE(mPeer.Script("/feedback/views/", "hang", 200, Json::Value()));
+    OpenApiHttp::sharedInstance()->setTimeoutSeconds(kHangTimeoutSeconds);
     jq->JqFeedback("late");
     ASSERT_TRUE(PumpUntilCount(mObserver.feedbacks, 4));
     PumpUntilQuiet();

@@ -31,6 +31,9 @@ class LoginPeerTest : public ::testing::Test {
 protected:
     static constexpr const char* kCpKey = "cpkey-0123456789";
     static constexpr const char* kKoKey = "kokey-0123456789";
+    static constexpr double kAnswerTimeoutSeconds = 10.0;
+    // Shorter than the peer's hang (5 s), for a test of a request it does not answer.
+    static constexpr double kHangTimeoutSeconds = 0.5;
 
     LoginPeerTest()
         : mPeer({std::string("cpx100=") + kCpKey, std::string("1007=") + kKoKey, std::string("G_1007=") + kKoKey}) {}
@@ -59,7 +62,9 @@ protected:
         JqInterfaceImpl::getLoginInstance(ePlatform_KoApp)->setAppID("1007");
         JqInterfaceImpl::getLoginInstance(ePlatform_GuestUser)->setAppID("G_1007");
         JqInterfaceImpl::ResetForTests();
-        OpenApiHttp::sharedInstance()->setTimeoutSeconds(0.5);
+        // Long enough for a loaded machine, where the peer may take seconds to answer; a test of a
+        // peer that does not answer sets a short one of its own.
+        OpenApiHttp::sharedInstance()->setTimeoutSeconds(kAnswerTimeoutSeconds);
         JqPlatform::GetInstance()->JqSetObserver(&mObserver);
     }
 

@@ -6,7 +6,9 @@
 #include <limits>
 #include <vector>
 
+#include <EGL/egl.h>
 #include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
 
 #include "Zo2DSRenderMesh.h"
 #include "Zo2DSTextureCache.h"
@@ -83,6 +85,53 @@ const char* const kPixelShaders[] = {DefaultPS_Tex, DefaultPS_Modulate, DefaultP
 // rasteriser less than modulated ones.
 uint32_t ModulatedOf(uint32_t texEnv) { return texEnv == 0 ? 1 : texEnv; }
 
+// The vertex array objects' entry points, looked up once for the process (EGL gives the same
+// addresses for every context of a driver); null when the driver has no such functions.
+struct ArrayObjectCalls {
+    PFNGLGENVERTEXARRAYSOESPROC make = nullptr;
+    PFNGLBINDVERTEXARRAYOESPROC bind = nullptr;
+    PFNGLDELETEVERTEXARRAYSOESPROC remove = nullptr;
+};
+
+const ArrayObjectCalls& ArrayObjects() {
+    static const ArrayObjectCalls calls = [] {
+        ArrayObjectCalls found;
+        found.make = reinterpret_cast<PFNGLGENVERTEXARRAYSOESPROC>(eglGetProcAddress("glGenVertexArraysOES"));
+        found.bind = reinterpret_cast<PFNGLBINDVERTEXARRAYOESPROC>(eglGetProcAddress("glBindVertexArrayOES"));
+        found.remove = reinterpret_cast<PFNGLDELETEVERTEXARRAYSOESPROC>(eglGetProcAddress("glDeleteVertexArraysOES"));
+        if (!found.make || !found.bind || !found.remove) found = ArrayObjectCalls();
+        return found;
+    }();
+    return calls;
+}
+
+// Whether the context in use offers vertex array objects (asked once a process).
+bool HasArrayObjects() {
+    static const bool has = [] {
+        const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+        return extensions && std::strstr(extensions, "GL_OES_vertex_array_object") && ArrayObjects().bind;
+    }();
+    return has;
+}
+
+// The vertex arrays of the batch's attributes (position, texture coordinate, colour) in a buffer
+// of its vertices, from the buffer's start.
+struct VertexArray {
+    GLint size;
+    GLenum type;
+    uintptr_t offset;
+};
+constexpr VertexArray kVertexArrays[3] = {{3, GL_FLOAT, offsetof(Zo2DSRenderPool::Vertex, x)},
+                                          {2, GL_FLOAT, offsetof(Zo2DSRenderPool::Vertex, u)},
+                                          // Not normalised: the shaders take the colour in 0 to 255.
+                                          {4, GL_UNSIGNED_BYTE, offsetof(Zo2DSRenderPool::Vertex, r)}};
+
+void PointArray(GLuint location, uint32_t attribute) {
+    const VertexArray& array = kVertexArrays[attribute];
+    glVertexAttribPointer(location, array.size, array.type, GL_FALSE, sizeof(Zo2DSRenderPool::Vertex),
+                          reinterpret_cast<const void*>(array.offset));
+}
+
 }  // namespace
 
 void Zo2DSRenderStep::SetProgramCacheFolder(const std::string& folder) { ProgramCacheFolder() = folder; }
@@ -138,6 +187,13 @@ void Zo2DSRenderStep::Locate(uint32_t texEnv) const {
 }
 
 Zo2DSRenderStep::~Zo2DSRenderStep() {
+    for (uint32_t& arrays : mArrayObjects) {
+        if (arrays != 0) {
+            const GLuint name = arrays;
+            ArrayObjects().remove(1, &name);
+            arrays = 0;
+        }
+    }
     if (mVertexGLBuffer != 0) {
         const GLuint name = mVertexGLBuffer;
         glDeleteBuffers(1, &name);
@@ -627,16 +683,84 @@ ZoTexture* Zo2DSRenderStep::BlankTexture() {
     return mBlankTexture;
 }
 
-void Zo2DSRenderStep::EndArrays(Frame& frame) const {
-    if (frame.program < 0) {
+void Zo2DSRenderStep::BindArrays(uint32_t programIndex, Frame& frame) {
+    const int32_t* locations = mAttributeLocations[programIndex];
+    if (HasArrayObjects()) {
+        GLuint& arrays = mArrayObjects[programIndex];
+        if (arrays == 0) {
+            ArrayObjects().make(1, &arrays);
+            ArrayObjects().bind(arrays);
+            // The attribute arrays read the buffer the frames' vertices go to, whose name stays.
+            ZoGLStateCache::BindBuffer(GL_ARRAY_BUFFER, mVertexGLBuffer);
+            for (uint32_t i = 0; i < 3; ++i) {
+                if (locations[i] < 0) continue;
+                PointArray(GLuint(locations[i]), i);
+                glEnableVertexAttribArray(GLuint(locations[i]));
+            }
+        } else {
+            ArrayObjects().bind(arrays);
+        }
+        frame.arrayObject = true;
         return;
     }
-    for (int32_t location : mAttributeLocations[frame.program]) {
-        if (location >= 0) {
+    // The shared arrays: a location is pointed and enabled once a frame for the attribute it
+    // takes, and stays enabled for the packs of programs that do not read it.
+    ZoGLStateCache::BindBuffer(GL_ARRAY_BUFFER, mVertexGLBuffer);
+    for (uint32_t i = 0; i < 3; ++i) {
+        const int32_t location = locations[i];
+        if (location < 0 || uint32_t(location) >= kAttributeLocations) continue;
+        if (frame.pointed[location] != i + 1) {
+            PointArray(GLuint(location), i);
+            frame.pointed[location] = uint8_t(i + 1);
+        }
+        if ((frame.enabled & (1u << location)) == 0) {
+            glEnableVertexAttribArray(GLuint(location));
+            frame.enabled |= 1u << location;
+        }
+    }
+}
+
+void Zo2DSRenderStep::EndArrays(Frame& frame) const {
+    if (frame.arrayObject) {
+        ArrayObjects().bind(0);
+        frame.arrayObject = false;
+    }
+    for (uint32_t location = 0; location < kAttributeLocations; ++location) {
+        if (frame.enabled & (1u << location)) {
             glDisableVertexAttribArray(GLuint(location));
         }
     }
+    frame.enabled = 0;
     frame.program = -1;
+}
+
+void Zo2DSRenderStep::ListIndices() {
+    mFrameIndices.clear();
+    auto list = [&](Pack& pack) {
+        pack.mFirstIndex = uint32_t(mFrameIndices.size());
+        if (pack.mElementCount == 0) {
+            return;
+        }
+        if (pack.mKind == QUAD) {
+            // Quad q is the triangles of its vertices 0, 1, 2 and 0, 3, 1: vertices 0 and 1 are opposite.
+            for (uint32_t q = 0; q < pack.mElementCount; ++q) {
+                const uint16_t base = static_cast<uint16_t>(pack.mFirstVertex + 4 * q);
+                const uint16_t pattern[6] = {base, static_cast<uint16_t>(base + 1), static_cast<uint16_t>(base + 2),
+                                             base, static_cast<uint16_t>(base + 3), static_cast<uint16_t>(base + 1)};
+                mFrameIndices.insert(mFrameIndices.end(), pattern, pattern + 6);
+            }
+        } else {
+            for (uint32_t i = 0; i < pack.mVertexCount; ++i) {
+                mFrameIndices.push_back(static_cast<uint16_t>(pack.mFirstVertex + i));
+            }
+        }
+    };
+    for (uint32_t i = 0; i < mNAPackCount; ++i) {
+        list(mNAPacks[i]);
+    }
+    for (uint32_t i = 0; i < mHAPackCount; ++i) {
+        list(mHAPacks[i]);
+    }
 }
 
 void Zo2DSRenderStep::DrawPack(const Pack& pack, bool blended, Frame& frame) {
@@ -645,8 +769,9 @@ void Zo2DSRenderStep::DrawPack(const Pack& pack, bool blended, Frame& frame) {
     }
     uint32_t programIndex = ProgramOfPack(pack);
     // A modulating pack whose colours are all opaque white draws the same pixels plain, which
-    // costs the rasteriser less a pixel.
-    if (programIndex == 1 && AllOpaqueWhite(pack)) {
+    // costs the rasteriser less a pixel; a frame asked to draw with fewer states keeps the
+    // modulating program, which its tinted packs draw with too.
+    if (programIndex == 1 && !mFewerStatesFrame && AllOpaqueWhite(pack)) {
         programIndex = 0;
     }
     ZoShaderProgram* program = GetProgram(programIndex);
@@ -681,10 +806,10 @@ void Zo2DSRenderStep::DrawPack(const Pack& pack, bool blended, Frame& frame) {
     // Nearest filtering and no blending cost the rasteriser far less a pixel; they are taken where
     // they give the same pixels. Where either filter gives them (the blank texel, a quad of one
     // texel a pixel), each is a variant of its own that the rasteriser builds at the first draw
-    // with it: a frame asked to sample smooth (SampleNextFrameSmooth) takes smooth there, the
-    // filter of scaled quads and text, and draws with fewer variants.
+    // with it: a frame asked to draw with fewer states (DrawNextFrameWithFewerStates) takes smooth
+    // there, the filter of scaled quads and text, and draws with fewer variants.
     uint32_t filter = pack.mFilter;
-    if (mSmoothFrame) {
+    if (mFewerStatesFrame) {
         if (texture == mBlankTexture || (filter == 0 && pack.mKind == QUAD && TexelPerPixel(pack, *texture, frame))) {
             filter = 1;
         }
@@ -717,13 +842,8 @@ void Zo2DSRenderStep::DrawPack(const Pack& pack, bool blended, Frame& frame) {
     }
 
     if (frame.program != int32_t(programIndex)) {
-        EndArrays(frame);
         ZoGLStateCache::UseProgram(program->GetGLName());
-        for (int32_t location : mAttributeLocations[programIndex]) {
-            if (location >= 0) {
-                glEnableVertexAttribArray(GLuint(location));
-            }
-        }
+        BindArrays(programIndex, frame);
         frame.program = int32_t(programIndex);
     }
     // Each program gets the matrix of the mesh it draws for once a frame.
@@ -735,28 +855,12 @@ void Zo2DSRenderStep::DrawPack(const Pack& pack, bool blended, Frame& frame) {
         uploaded |= bit;
         (quads ? frame.listUploaded : frame.quadUploaded) &= ~bit;
     }
-    // The attributes read the pack's vertices in the frame's buffer.
-    ZoGLStateCache::BindBuffer(GL_ARRAY_BUFFER, mVertexGLBuffer);
-    const uintptr_t first = uintptr_t(pack.mFirstVertex) * sizeof(Vertex);
-    const int32_t* locations = mAttributeLocations[programIndex];
-    const GLsizei stride = sizeof(Vertex);
-    if (locations[0] >= 0) {
-        glVertexAttribPointer(GLuint(locations[0]), 3, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<const void*>(first + offsetof(Vertex, x)));
-    }
-    if (locations[1] >= 0) {
-        glVertexAttribPointer(GLuint(locations[1]), 2, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<const void*>(first + offsetof(Vertex, u)));
-    }
-    if (locations[2] >= 0) {
-        // Not normalised: the shaders take the colour in 0 to 255.
-        glVertexAttribPointer(GLuint(locations[2]), 4, GL_UNSIGNED_BYTE, GL_FALSE, stride,
-                              reinterpret_cast<const void*>(first + offsetof(Vertex, r)));
-    }
-    ZoMBuffer* indices = pack.mKind == QUAD ? mQuadIndexBuffer : mListIndexBuffer;
-    indices->DoBind();
+    // The pack's indices, in client memory as the index patterns were (a vertex array object of
+    // the batch never has an index buffer bound).
+    if (!frame.arrayObject) ZoGLStateCache::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     const GLsizei count = pack.mKind == QUAD ? GLsizei(pack.mElementCount) * 6 : GLsizei(pack.mVertexCount);
-    glDrawElements(pack.mKind == LINE ? GL_LINES : GL_TRIANGLES, count, GL_UNSIGNED_SHORT, indices->DrawPointer(0));
+    glDrawElements(pack.mKind == LINE ? GL_LINES : GL_TRIANGLES, count, GL_UNSIGNED_SHORT,
+                   mFrameIndices.data() + pack.mFirstIndex);
 }
 
 namespace {
@@ -896,6 +1000,7 @@ void Zo2DSRenderStep::RenderImmediate() {
         source = mVertexBuffer->GetData();
     }
     if (SubmitBuffers(source)) {
+        ListIndices();
         Frame frame;
         ZoCamera* camera = ZoRender::sInstance ? ZoRender::sInstance->GetCamera() : ZoCamera::sDefault2DCamera;
         const ZoMatrix4x4 view = camera ? camera->GetProjMatrix() * camera->GetViewMatrix() : ZoMatrix4x4();
@@ -920,7 +1025,7 @@ void Zo2DSRenderStep::RenderImmediate() {
         }
         EndArrays(frame);
     }
-    mSmoothFrame = false;
+    mFewerStatesFrame = false;
     mVertexCount = 0;
     mNAPackCount = 0;
     mHAPackCount = 0;

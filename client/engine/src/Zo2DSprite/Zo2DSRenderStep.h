@@ -25,8 +25,12 @@ class ZoVector3;
 // earlier pack than the last or came after a blended one) needs no depth test for that, and is
 // drawn without clearing or testing the depth buffer: the same pixels at less cost. The frame's
 // vertices go to GL in one upload (straight from the staging array when the order is kept), and
-// the packs are drawn with plain GL calls through the GL state cache. Storage grows with use. Main
-// thread only.
+// the packs are drawn with plain GL calls through the GL state cache. The vertex arrays point at
+// the start of the frame's buffer for every pack, each pack's indices naming its vertices there,
+// and each program keeps its arrays in a vertex array object of its own where the GL has them,
+// set once: the software rasteriser tells vertex variants apart by how the arrays lie in their
+// buffers, and arrays moved pack by pack made it build two a program, the second some draws into
+// the first frame. Storage grows with use. Main thread only.
 class Zo2DSRenderStep : public ZoObjectRef {
 public:
     using Vertex = Zo2DSRenderPool::Vertex;
@@ -49,6 +53,8 @@ public:
     static constexpr uint32_t kListIndices = 3000;
     static constexpr uint32_t kQuadIndices = 6000;
     static constexpr uint32_t kProgramCount = 5;
+    // The attribute locations whose arrays a frame keeps track of (GL offers at least 8).
+    static constexpr uint32_t kAttributeLocations = 16;
     // Elements from this one on share the nearest depth the step gives (z = -0.02).
     static constexpr uint32_t kDepthSteps = 20000;
 
@@ -70,6 +76,8 @@ public:
         uint16_t mFirstVertex;
         uint16_t mVertexCount;
         uint16_t mElementCount;
+        // Where the pack's indices start in the frame's index list (set by RenderImmediate).
+        uint32_t mFirstIndex = 0;
         // Scissor box in GL window coordinates.
         int32_t mClipX;
         int32_t mClipY;
@@ -123,7 +131,8 @@ public:
                    uint32_t dstBlend, int32_t clipX, int32_t clipY, int32_t clipWidth, int32_t clipHeight, bool clipOn);
 
     // Draws everything queued, opaque packs first, and empties the queue. The GL state stays as the
-    // last pack left it (its program in use, the vertex arrays disabled). Nothing (not even the
+    // last pack left it (its program in use), the default vertex array object bound again (or,
+    // without vertex array objects, the arrays the frame enabled disabled). Nothing (not even the
     // depth clear) when nothing is queued; the depth buffer is cleared and tested only when the
     // queue's drawing order differs from its submission order (DrawsOutOfOrder).
     void RenderImmediate();
@@ -162,12 +171,15 @@ public:
                    dstBlend == other.dstBlend && depthTest == other.depthTest;
         }
     };
-    // The next frame drawn (the next RenderImmediate that draws anything) samples smooth wherever
-    // smooth and nearest give the same pixels (the blank texel, a quad of one texel a pixel),
-    // where other frames take nearest, which costs less a pixel: a world's first frame, which a
-    // start with a cold driver cache shows only once the rasteriser has built a variant for each
-    // of its draw states, draws with fewer of them.
-    void SampleNextFrameSmooth() { mSmoothFrame = true; }
+    // The next frame drawn (the next RenderImmediate that draws anything) draws with as few draw
+    // states as give its pixels, where other frames take the states that cost less a pixel: it
+    // samples smooth wherever smooth and nearest give the same pixels (the blank texel, a quad of
+    // one texel a pixel), where other frames take nearest, and draws a modulating pack whose
+    // colours are all opaque white by the modulating program, as the tinted packs are drawn, where
+    // other frames take the plain program. A world's first frame, which a start with a cold driver
+    // cache shows only once the rasteriser has built a variant for each of its draw states and
+    // programs, draws with fewer of them; the frames after it build the cheaper ones.
+    void DrawNextFrameWithFewerStates() { mFewerStatesFrame = true; }
 
     // A log of the draw states RenderImmediate draws with, off by default: while on, each state not
     // logged yet is added at its first draw, in the order drawn. Turning it on empties it.
@@ -263,6 +275,9 @@ private:
     // Hands the frame's vertices (from source, in drawing order) and, the first time, the index
     // patterns to their GL buffer objects, which the draws read. False without a GL buffer.
     bool SubmitBuffers(const void* source);
+    // Fills the frame's index list: each pack's elements by the numbers of their vertices as laid
+    // out (quads as the quad pattern's two triangles), its first index noted in the pack.
+    void ListIndices();
     // What the packs of one RenderImmediate share: each mesh's matrix and the programs (bits by
     // number) that hold it, and the program in use, whose vertex arrays are enabled (-1: none).
     struct Frame {
@@ -271,6 +286,13 @@ private:
         uint32_t quadUploaded = 0;
         uint32_t listUploaded = 0;
         int32_t program = -1;
+        // Whether the program in use draws from its vertex array object (bound until EndArrays).
+        bool arrayObject = false;
+        // Without one: the attribute locations whose arrays are enabled this frame (bits by
+        // location), and what each points at (the attribute's number plus one, 0: not pointed yet
+        // this frame).
+        uint32_t enabled = 0;
+        uint8_t pointed[kAttributeLocations] = {};
         // The GL viewport (x, y, width, height), which maps the matrices' clip space to pixels.
         int32_t viewport[4] = {0, 0, 0, 0};
         // Whether the packs are drawn with the depth test.
@@ -293,7 +315,11 @@ private:
     // place of none, it lets untextured elements share the rasteriser's variants with the glyph
     // pages (alpha textures) drawn by the same program and settings.
     ZoTexture* BlankTexture();
-    // Disables the arrays of the program in use in frame.
+    // Binds the vertex arrays of a program (by number) for the frame's packs: its vertex array
+    // object, made and set the first time, or the shared arrays pointed and enabled as it needs.
+    void BindArrays(uint32_t programIndex, Frame& frame);
+    // Takes the frame's arrays off: the default vertex array object bound again, or the arrays
+    // the frame enabled disabled.
     void EndArrays(Frame& frame) const;
 
     Zo2DSRenderMesh* mListMesh;          // owned
@@ -306,6 +332,8 @@ private:
     // The staging array and the packs grow with use up to their bounds and keep what they grew to:
     // a frame holds what the busiest frame so far needed, not the bounds.
     std::vector<Vertex> mStaging;
+    // The frame's indices, pack after pack (ListIndices).
+    std::vector<uint16_t> mFrameIndices;
     // Owned; each made when first drawn with, since a frame seldom uses them all.
     mutable ZoShaderProgram* mPrograms[kProgramCount];
     // Of each program once linked (mLocated): the matrix uniform's location and the locations of
@@ -313,6 +341,8 @@ private:
     mutable int32_t mMatrixLocations[kProgramCount];
     mutable int32_t mAttributeLocations[kProgramCount][3];
     mutable bool mLocated[kProgramCount];
+    // Each program's vertex array object, its arrays in the frames' buffer (0: none made yet).
+    uint32_t mArrayObjects[kProgramCount] = {};
     // The GL buffer the frames' vertices go to (0 until the first frame drawn in a context).
     uint32_t mVertexGLBuffer;
     // True while the queue's drawing order is its submission order.
@@ -330,7 +360,7 @@ private:
     uint16_t mElementCounter;
     bool mDepthTest;
     bool mAreaCounting = false;
-    bool mSmoothFrame = false;
+    bool mFewerStatesFrame = false;
     bool mStateLogging = false;
     std::vector<DrawState> mStateLog;
     double mDrawnArea = 0.0;

@@ -192,6 +192,10 @@ public:
     // During the desktop's drawing, the cover found for the frame until the walk reaches it: what
     // the walk would draw before it lies wholly under it and is left out. Null otherwise.
     static const ZoGUIControl* sViewCover;
+    // While set (a world built behind its loading cover, whose frames nobody sees), a hidden
+    // control marked mShowsNext is drawn as if shown, so that the textures it will show are noted
+    // and loaded before the frame that first shows it.
+    static bool sDrawShownNext;
 
     // ---- Application hooks (empty here) ----
     virtual void OnEventChildAdd(ZoGUIEventArgs&) {}
@@ -361,6 +365,9 @@ public:
     std::vector<ZoGUIFrameRefWrap> mBackFrames;
     bool mEnable;
     bool mVisible;
+    // Hidden now and shown next (a page under a start-up prompt, a page its world shows once it is
+    // loaded): drawn though hidden while sDrawShownNext is set; cleared when it is drawn shown.
+    bool mShowsNext = false;
     bool mAlwaysTop;
     bool mAcceptPTLS;
     bool mAcceptSZLS;

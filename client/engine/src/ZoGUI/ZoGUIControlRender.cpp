@@ -21,10 +21,10 @@ bool IsZero(const ZoVector3& v) { return v.x == 0.0f && v.y == 0.0f && v.z == 0.
 
 bool IsEmptyRect(const ZoRect& r) { return !(r.right > r.left && r.bottom > r.top); }
 
-// Whether the walk of RenderList draws child: shown, not clipped away, and within the view's
-// height.
+// Whether the walk of RenderList draws child: shown (or marked to show next while such controls
+// are drawn), not clipped away, and within the view's height.
 bool WalkDraws(const ZoGUIControl* child, float h) {
-    if (!child->mVisible) {
+    if (!child->mVisible && !(child->mShowsNext && ZoGUIControl::sDrawShownNext)) {
         return false;
     }
     const ZoRect& clip = child->GetClipedRealRTAbs();
@@ -103,6 +103,7 @@ void SetProjection(const ZoMatrix4x4& projection) {
 }  // namespace
 
 const ZoGUIControl* ZoGUIControl::sViewCover = nullptr;
+bool ZoGUIControl::sDrawShownNext = false;
 
 Zo2DSRenderPool* ZoGUIControl::BackPool() { return MadePool(mBackPool); }
 Zo2DSRenderPool* ZoGUIControl::ForePool() { return MadePool(mForePool); }
@@ -307,7 +308,9 @@ void ZoGUIControl::RenderList() {
     const float h = ZoRender::sInstance ? float(ZoRender::sInstance->GetResolutionH()) : ZoConfig::mGUIDesktop.y;
     for (auto it = mChildren.rbegin(); it != mChildren.rend(); ++it) {
         ZoGUIControl* child = *it;
-        if (!child->mVisible) {
+        if (child->mVisible) {
+            child->mShowsNext = false;
+        } else if (!child->mShowsNext || !sDrawShownNext) {
             continue;
         }
         const ZoRect& clip = child->GetClipedRealRTAbs();

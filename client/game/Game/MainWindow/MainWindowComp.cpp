@@ -257,6 +257,9 @@ void MainWindowComp::OnDestroy() {
 void MainWindowComp::ControlMainWin(bool show) {
     mMainWinShown = show;
     SetVisibleAtOnce(mMainWindow, show);
+    // Hidden under a prompt, it shows again when the prompt closes: a lobby built behind its cover
+    // draws it there too and loads its textures before that frame.
+    if (!show && mMainWindow != nullptr) mMainWindow->mShowsNext = true;
     SetShowCommonHeart(show);
 }
 

@@ -324,9 +324,11 @@ bool WorldLoader::RunLoadStep(int step) {
 
 void WorldLoader::DeferDrawLoads(bool deferred) {
     if (Zo2DSTextureCache::sInstance != nullptr) Zo2DSTextureCache::sInstance->SetDrawLoadsDeferred(deferred);
-    // Meanwhile the pages under an opaque one draw too, so that their textures are noted as well
-    // and the page on top can close without a frame that decodes what lay under it.
+    // Meanwhile the pages under an opaque one draw too, and a hidden page marked to show next (the
+    // lobby page under a start-up prompt), so that their textures are noted as well and the page
+    // on top can close without a frame that decodes what lay under it.
     if (ZoGUIDesktop::sInstance != nullptr) ZoGUIDesktop::sInstance->mSkipCovered = !deferred;
+    ZoGUIControl::sDrawShownNext = deferred;
 }
 
 void WorldLoader::OnEventWorldLoad() {
@@ -350,7 +352,7 @@ void WorldLoader::OnLoadOver() {
     ZoRender::ReturnFreeHeap();
     // Its first frame draws with as few of the rasteriser's variants as give its pixels: a start
     // with a cold driver cache builds each before the frame shows.
-    if (Zo2DSRenderStep::sInstance) Zo2DSRenderStep::sInstance->SampleNextFrameSmooth();
+    if (Zo2DSRenderStep::sInstance) Zo2DSRenderStep::sInstance->DrawNextFrameWithFewerStates();
     if (Talum::EntityManager* entities = Talum::EntityManager::self) {
         Talum::Event event(Talum::kEventTypeEntity, GameEvent_WorldLoaded, nullptr);
         entities->OnEvent(&event);

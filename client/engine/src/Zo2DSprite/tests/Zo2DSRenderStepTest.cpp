@@ -514,6 +514,55 @@ TEST_F(Zo2DSRenderStepTest, DrawsLinesAndTriangles) {
     EXPECT_EQ(kStepBlack, mGL.ReadPixel2D(12, 50));
 }
 
+// Every pack's indices name its vertices where they lie in the frame's buffer, whose start the
+// arrays read from for every pack: packs of each program after a triangle and a line (so that the
+// quads do not start at a multiple of four vertices), in a frame staged in drawing order and in
+// one where a quad joins an earlier pack, whose vertices are copied pack by pack. Other code
+// pointing the default arrays elsewhere between frames changes nothing, and a frame leaves the
+// default arrays bound.
+TEST_F(Zo2DSRenderStepTest, EachPackDrawsItsOwnVerticesWhereverTheyLieInTheFramesBuffer) {
+    const uint32_t index = Zo2DSTextureCache::sInstance->GetCommonTextureID(2, 2, ZoPixelFormat::RGBA8888);
+    ZoCommonTexture* texture = static_cast<ZoCommonTexture*>(Zo2DSTextureCache::sInstance->GetTexture(index));
+    const uint8_t texels[16] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+    texture->Upload(ZoRect(0, 0, 2, 2), texels);
+    const Vertex triangle[3] = {
+        {0, 100, 0, 0, 0, 255, 255, 0, 255}, {20, 120, 0, 0, 0, 255, 255, 0, 255}, {0, 120, 0, 0, 0, 255, 255, 0, 255}};
+    const Vertex line[2] = {{0.0f, 90.5f, 0, 0, 0, 0, 255, 0, 255}, {128.0f, 90.5f, 0, 0, 0, 0, 255, 0, 255}};
+    const Zo2DSQuad plain = MakeQuad(0, 0, 16, 16, 255, 255, 255, 255);
+    const Zo2DSQuad tinted = MakeQuad(16, 0, 32, 16, 0, 255, 255, 255);
+    const Zo2DSQuad coloured = MakeQuad(32, 0, 48, 16, 255, 0, 255, 255);
+    const Zo2DSQuad late = MakeQuad(50, 0, 66, 16, 255, 255, 255, 255);
+    for (const bool joining : {false, true}) {
+        const std::string name = joining ? "a quad joining an earlier pack" : "staged in drawing order";
+        for (int frame = 0; frame < 2; ++frame) {
+            ClearView();
+            mStep->AddNAPoly(triangle, Zo2DSRenderStep::kNoTexture, 4, 0);
+            mStep->AddHALine(line);
+            mStep->AddHARect(plain.v, index, 0, 0, 0, 0, 0, 0, 0, 0, false);
+            mStep->AddHARect(tinted.v, index, 1, 0, 0, 0, 0, 0, 0, 0, false);
+            mStep->AddHARect(coloured.v, Zo2DSRenderStep::kNoTexture, 4, 0, 0, 0, 0, 0, 0, 0, false);
+            // Touching none of the quads after it, a plain quad joins their pack, drawn ahead of them.
+            if (joining) mStep->AddHARect(late.v, index, 0, 0, 0, 0, 0, 0, 0, 0, false);
+            mStep->RenderImmediate();
+            EXPECT_EQ((ZoTestPixel{255, 255, 0, 255}), mGL.ReadPixel2D(4, 116)) << name << ": the triangle";
+            EXPECT_EQ((ZoTestPixel{0, 255, 0, 255}), mGL.ReadPixel2D(100, 90)) << name << ": the line";
+            EXPECT_EQ(kStepRed, mGL.ReadPixel2D(2, 2)) << name << ": the plain quad";
+            EXPECT_EQ((ZoTestPixel{0, 255, 255, 255}), mGL.ReadPixel2D(30, 14)) << name << ": the tinted quad";
+            EXPECT_EQ((ZoTestPixel{255, 0, 255, 255}), mGL.ReadPixel2D(40, 8)) << name << ": the coloured quad";
+            EXPECT_EQ(joining ? kStepRed : kStepBlack, mGL.ReadPixel2D(52, 2)) << name << ": the joining quad";
+            GLint arrays = -1;
+            glGetIntegerv(GL_VERTEX_ARRAY_BINDING_OES, &arrays);
+            EXPECT_EQ(0, arrays) << name;
+            // Another drawer's arrays, left pointing into memory of its own.
+            static const float elsewhere[8] = {};
+            for (GLuint location = 0; location < 3; ++location) {
+                glVertexAttribPointer(location, 2, GL_FLOAT, GL_FALSE, 0, elsewhere);
+            }
+        }
+    }
+    EXPECT_EQ(0u, ZoTestGLContext::TakeGLError());
+}
+
 TEST_F(Zo2DSRenderStepTest, NothingQueuedTouchesNoBuffer) {
     glClearColor(0.25f, 0.5f, 0.75f, 1.0f);
     glClearDepthf(0.5f);
@@ -652,7 +701,8 @@ TEST_F(Zo2DSRenderStepTest, TheStateLogHoldsEachDrawStateOnceInTheOrderFirstDraw
 
 // A texture drawn plain is drawn by the modulating program under opaque white, whose pixels are the
 // same whatever colours the element came with: plain and modulated elements of a sheet share a pack,
-// which the plain program draws when its colours are all opaque white.
+// which the plain program draws when its colours are all opaque white (but in a frame asked to draw
+// with fewer states, which keeps the modulating program).
 TEST_F(Zo2DSRenderStepTest, PlainTexturesShareTheModulatingPackWithTheSamePixels) {
     const uint32_t index = Zo2DSTextureCache::sInstance->GetCommonTextureID(2, 2, ZoPixelFormat::RGBA8888);
     ZoCommonTexture* texture = static_cast<ZoCommonTexture*>(Zo2DSTextureCache::sInstance->GetTexture(index));
@@ -690,15 +740,20 @@ TEST_F(Zo2DSRenderStepTest, PlainTexturesShareTheModulatingPackWithTheSamePixels
         glGetIntegerv(GL_CURRENT_PROGRAM, &used);
         EXPECT_EQ(GLint(mStep->GetProgram(1)->GetGLName()), used) << "a tinted pack is modulated";
 
-        // A pack whose colours are all opaque white is drawn plain, with the same pixels.
-        ClearView();
-        add(white, 0);
-        add(whiteToo, 1);
-        mStep->RenderImmediate();
-        glGetIntegerv(GL_CURRENT_PROGRAM, &used);
-        EXPECT_EQ(GLint(mStep->GetProgram(0)->GetGLName()), used) << "blended " << blended;
-        EXPECT_EQ((ZoTestPixel{200, 100, 50, 255}), mGL.ReadPixel2D(8, 8));
-        EXPECT_EQ((ZoTestPixel{200, 100, 50, 255}), mGL.ReadPixel2D(8, 24));
+        // A pack whose colours are all opaque white is drawn plain, with the same pixels, but in a
+        // frame asked to draw with fewer states, which keeps the modulating program.
+        for (const bool fewer : {true, false}) {
+            const std::string name = std::string(blended ? "blended" : "opaque") + (fewer ? ", fewer states" : "");
+            ClearView();
+            if (fewer) mStep->DrawNextFrameWithFewerStates();
+            add(white, 0);
+            add(whiteToo, 1);
+            mStep->RenderImmediate();
+            glGetIntegerv(GL_CURRENT_PROGRAM, &used);
+            EXPECT_EQ(GLint(mStep->GetProgram(fewer ? 1 : 0)->GetGLName()), used) << name;
+            EXPECT_EQ((ZoTestPixel{200, 100, 50, 255}), mGL.ReadPixel2D(8, 8)) << name;
+            EXPECT_EQ((ZoTestPixel{200, 100, 50, 255}), mGL.ReadPixel2D(8, 24)) << name;
+        }
     }
     EXPECT_EQ(0u, ZoTestGLContext::TakeGLError());
 }
@@ -898,7 +953,7 @@ TEST_F(Zo2DSRenderStepTest, AFrameAskedToSampleSmoothTakesSmoothWhereNearestGive
     for (const Row& row : rows) {
         for (const bool smooth : {true, false}) {
             ClearView();
-            if (smooth) mStep->SampleNextFrameSmooth();
+            if (smooth) mStep->DrawNextFrameWithFewerStates();
             mStep->AddNARect(row.quad.v, row.texture, row.texEnv, row.asked);
             mStep->RenderImmediate();
             const GLint expected = smooth ? row.smooth : GL_NEAREST;

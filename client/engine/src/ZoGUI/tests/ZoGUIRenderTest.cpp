@@ -415,4 +415,32 @@ TEST_F(ZoGUIRenderTest, WhatAnOpaqueControlOverTheWholeViewCoversIsNotDrawn) {
     }
 }
 
+// A hidden window marked to show next is drawn only while such windows are drawn (behind a
+// loading cover); once drawn shown it is a window as any other, and hidden again it is not drawn.
+TEST_F(ZoGUIRenderTest, AHiddenWindowMarkedToShowNextIsDrawnOnlyWhileAskedAndUntilItShows) {
+    DrawCountingPanel* page = new DrawCountingPanel();
+    Place(page, 0, 0, 160, 120);
+    ZoGUIDesktop::sInstance->AddChild(page, true);
+    DrawCountingPanel* child = new DrawCountingPanel();
+    Place(child, 10, 10, 20, 20);
+    page->AddChild(child);
+    page->mVisible = false;
+    page->mShowsNext = true;
+    Frame();
+    EXPECT_EQ(0, page->mDrawn) << "not asked";
+    ZoGUIControl::sDrawShownNext = true;
+    Frame();
+    EXPECT_EQ(1, page->mDrawn) << "hidden, marked, asked";
+    EXPECT_EQ(1, child->mDrawn) << "with its shown children";
+    page->mVisible = true;
+    Frame();
+    EXPECT_EQ(2, page->mDrawn);
+    EXPECT_FALSE(page->mShowsNext) << "drawn shown";
+    page->mVisible = false;
+    Frame();
+    EXPECT_EQ(2, page->mDrawn) << "hidden again, no longer marked";
+    ZoGUIControl::sDrawShownNext = false;
+    ZoGUIDesktop::sInstance->DelChild(page, true);
+}
+
 }  // namespace

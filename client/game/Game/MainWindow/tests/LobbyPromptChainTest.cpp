@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <ctime>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "SignedInPlayer.h"
 #include "VeyGameConfig.h"
 #include "VeyUI_EveryDayAwardBinder.h"
+#include "Zo2DSTextureCache.h"
 #include "ZoGUILabel.h"
 
 namespace {
@@ -81,6 +83,37 @@ TEST_F(LobbyPromptChainTest, ThreeReturnsShowTheSignInReturningPlayerAndCardPage
     // Each prompt took its day, so neither page is filled again.
     EXPECT_EQ(0, VeyGame::SignedInPlayer()->mDailySignIn[VeyGame::Player::kSignInDay]);
     EXPECT_EQ(0u, VeyGame::SignedInPlayer()->mReturningWord);
+}
+
+// The lobby page, hidden under the sign-in prompt from the lobby's load on, is drawn behind the
+// loading cover all the same: the frame that shows it once the prompt closes decodes nothing.
+TEST_F(LobbyPromptChainTest, TheLobbyPageUnderTheSignInPromptShowsWithItsTexturesLoaded) {
+    Sample().signInDay = 3;
+    Start();
+    EnterLobby();
+    ASSERT_TRUE(Settle());
+    auto* signIn = Page<EveryDayAwardImpl>(PanelType_EveryDayAward);
+    ASSERT_NE(nullptr, signIn);
+    ASSERT_TRUE(signIn->mVisible);
+    ASSERT_FALSE(Lobby().mVisible);
+    auto loaded = [] {
+        std::set<std::string> names;
+        ZoTexturePaletteEx* cache = Zo2DSTextureCache::sInstance;
+        for (const auto& name : cache->mNameMap) {
+            const ZoTexturePalette::TextureWrap* entry = cache->GetEntry(name.second);
+            if (entry != nullptr && entry->mTexture != nullptr) names.insert(name.first);
+        }
+        return names;
+    };
+    const std::set<std::string> before = loaded();
+    ASSERT_TRUE(Press(PanelType_EveryDayAward, "btn_close"));
+    Frames(1);
+    ASSERT_TRUE(Lobby().mVisible);
+    std::vector<std::string> decoded;
+    for (const std::string& name : loaded()) {
+        if (before.count(name) == 0) decoded.push_back(name);
+    }
+    EXPECT_EQ(std::vector<std::string>{}, decoded) << "decoded by the frame that shows the lobby page";
 }
 
 TEST_F(LobbyPromptChainTest, TheReturningPlayerPromptWaitsForADayWithinTheThirdGift) {

@@ -49,7 +49,8 @@ void VeyGameVisual::OnRelease() {
 void VeyGameVisual::OnFinalize() {
     JqVisualComponent::OnFinalize();
     if (auto* sprite = static_cast<Zo2DSTransRef*>(GetSprite())) {
-        // Smooth sampling for the board and, through the drawing settings, the effect above it.
+        // Smooth sampling, through the drawing settings, for the effect above the board, which is shown
+        // scaled; the board's tiles stand 1:1 on whole pixels, where the batch takes the nearest texel.
         sprite->Filter = 1;
     }
 }

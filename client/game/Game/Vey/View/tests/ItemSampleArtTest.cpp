@@ -115,22 +115,28 @@ TEST_F(ItemSampleArtTest, LooksDrawInTheirOwnColours) {
     }
 }
 
-TEST_F(ItemSampleArtTest, TrimmedMarksDrawAsTheirWholeCells) {
-    // The small marks' frames draw only the painted box of their cell, where it lies in the cell:
-    // the picture is the whole cell's, pixel for pixel. (Where a pixel centre falls exactly on a
-    // texel edge, the two quads may round to either texel: the marks stand off such places here.)
+TEST_F(ItemSampleArtTest, TrimmedPiecesAndMarksDrawAsTheirWholeCells) {
+    // The pieces' and the marks' frames draw only the painted box of their cell, where it lies in
+    // the cell: the picture is the whole cell's, pixel for pixel. (Where a pixel centre falls exactly
+    // on a texel edge, the two quads may round to either texel: the frames stand off such places here;
+    // and the cells of the row over the board's squares, whose whole cell would read a square's colour
+    // at its smooth bottom edge, are left out.)
     constexpr float kX = 64.3f;
     constexpr float kY = 63.6f;
     const std::uint32_t sheet = Zo2DSImageFileMgr::sInstance->GetFileID("Game/Image/", "VeySample.xml", true);
     ASSERT_NE(Zo2DSActorRef::kNone, sheet);
-    const std::uint32_t effects = File("Effect.zoAction");
     const struct {
+        const char* file;
         const char* anim;
         std::uint32_t cell;
-    } kMarks[] = {{"timeicon", 11}, {"gold", 12}, {"windmill", 13}, {"Slippers", 14}};
+    } kMarks[] = {{"Effect.zoAction", "timeicon", 11},  {"Effect.zoAction", "gold", 12},
+                  {"Effect.zoAction", "windmill", 13},  {"Effect.zoAction", "Slippers", 14},
+                  {"vey_item1.zoAction", "normal", 0},  {"vey_item3.zoAction", "normal", 2},
+                  {"vey_item7.zoAction", "normal", 6},  {"vey_item1.zoAction", "smile", 7},
+                  {"special_item.zoAction", "bomb", 9}, {"PVP_blik_eff.zoAction", "lock01", 17}};
     for (const auto& mark : kMarks) {
-        SCOPED_TRACE(mark.anim);
-        Draw(effects, mark.anim, kX, kY);
+        SCOPED_TRACE(std::string(mark.file) + " " + mark.anim);
+        Draw(File(mark.file), mark.anim, kX, kY);
         const std::vector<std::uint8_t> trimmed = mGL.ReadRGBA();
         // The whole cell, drawn one 80-unit board cell large and shown 1:1, centred where the actor stands.
         Zo2DSImageRef whole(nullptr);
