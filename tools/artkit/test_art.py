@@ -117,6 +117,7 @@ class Sheets(unittest.TestCase):
                  (("UI", "Image", "Menu", "ThemeArt2.xml"), ("UI", "Image", "Menu", "theme_art2.pzd"), set(), (1024, 1024)),
                  (("UI", "Image", "Menu", "ThemeArt3.xml"), ("UI", "Image", "Menu", "theme_art3.pzd"), set(), None),
                  (("UI", "Image", "Menu", "ThemeArt4.xml"), ("UI", "Image", "Menu", "theme_art4.pzd"), set(), None),
+                 (("UI", "Image", "Menu", "ThemeArt5.xml"), ("UI", "Image", "Menu", "theme_art5.pzd"), set(), None),
                  (("UI", "Image", "Menu", "LevelMode.xml"), ("UI", "Image", "Menu", "level_mode.pzd"), set(), None),
                  (("UI", "Image", "Menu", "LobbyItems.xml"), ("UI", "Image", "Menu", "lobby_items.pzd"), set(range(66, 72)),
                   None),
@@ -306,26 +307,29 @@ class Sheets(unittest.TestCase):
                     for b, bx, by, bw, bh in boxes[k + 1:]:
                         self.assertFalse(ax < bx + bw and bx < ax + aw and ay < by + bh and by < ay + ah, (a, b))
 
-    def test_the_score_shops_goods_lie_on_a_sheet_of_their_own(self):
+    def test_the_score_shops_goods_and_the_large_padlocks_and_gift_boxes_lie_on_sheets_of_their_own(self):
         # The pages that draw an icon of the third sheet (the lobby's, the level map's) do not load the
-        # score shop's large goods with it: those lie on the fourth sheet, which holds nothing else.
+        # score shop's large goods with it: those lie on the fourth sheet, which holds nothing else; nor
+        # the unlock page's padlocks and the 120-pixel gift boxes, which lie on the fifth alone.
         with open(self.path("UI", "Sprite", "Menu", "ThemeArt.zoSprite"), encoding="utf-8") as f:
             guids = {int(n): int(g) for n, g in re.findall(
                 r'<Frame ID="(\d+)" Name="\w+">.*?<ImageRef Resfile="(\d+)"', f.read(), re.S)}
-        on_sheet = {1050: set(), 1051: set()}
+        on_sheet = {1050: set(), 1051: set(), 1052: set()}
         for icon, _size, _art, name in ICON_KINDS:
             if guids[int(icon)] in on_sheet:
                 on_sheet[guids[int(icon)]].add(name.strip())
         self.assertTrue(on_sheet[1051])
         self.assertEqual(set(), {name for name in on_sheet[1051] if not name.startswith("kIconShop")})
         self.assertEqual(set(), {name for name in on_sheet[1050] if name.startswith("kIconShop")})
+        self.assertEqual({"kIconUnlockLock", "kIconUnlockLockOpen", "kIconGiftBoxGoldLarge", "kIconGiftBoxBlueLarge",
+                          "kIconGiftBoxRedLarge"}, on_sheet[1052])
 
     def test_the_packed_sheets_keep_their_icons_apart_within_a_sheet_no_taller_than_they_need(self):
-        # The third and fourth sheets pack their icons: each keeps four clear pixels from the others and
+        # The third to fifth sheets pack their icons: each keeps four clear pixels from the others and
         # from the sheet's edges, which the texture's filtering would blend into it, and the sheet is the
         # smallest power of two tall that holds them (the lobby and the level map load the third whole).
         gap = 4
-        for xml, height in (("ThemeArt3.xml", 512), ("ThemeArt4.xml", None)):
+        for xml, height in (("ThemeArt3.xml", 512), ("ThemeArt4.xml", None), ("ThemeArt5.xml", 128)):
             with self.subTest(sheet=xml):
                 sheet, images = self.theme_images(xml)
                 boxes = list(images.values())

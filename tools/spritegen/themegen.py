@@ -17,7 +17,8 @@ Writes under the resources folder:
   it but on the fourth.
 - UI/Image/Menu/theme_art4.pzd: the same for the score shop's goods (the rows named kIconShop...), which
   only the score shop draws: the pages that draw one icon of the third sheet do not load them.
-- UI/Image/Menu/ThemeArt.xml to ThemeArt4.xml: the image files of those sheets, one image
+- UI/Image/Menu/theme_art5.pzd: the same for the large icons of the pages off the game's way (OWN_SHEET).
+- UI/Image/Menu/ThemeArt.xml to ThemeArt5.xml: the image files of those sheets, one image
   per picture of the sheet (IMAGES, in their order). Every sheet's sides are powers of two, as the renderer's
   textures are, so no texture holds padding.
 - UI/Sprite/Menu/ThemeArt.zoSprite: one frame per image, drawn at one design unit a pixel from its
@@ -41,9 +42,15 @@ from spritegen import artkit, write_pzd
 
 # (texture, image file, width, height, image file guid) of each sheet.
 SHEETS = [("theme_art", "ThemeArt.xml", 1024, 512, 1048), ("theme_art2", "ThemeArt2.xml", 1024, 1024, 1049),
-          ("theme_art3", "ThemeArt3.xml", 1024, None, 1050), ("theme_art4", "ThemeArt4.xml", 1024, None, 1051)]
+          ("theme_art3", "ThemeArt3.xml", 1024, None, 1050), ("theme_art4", "ThemeArt4.xml", 1024, None, 1051),
+          ("theme_art5", "ThemeArt5.xml", 1024, None, 1052)]
 # The icon table's rows of the score shop's goods, named with this, lie on the fourth sheet.
 SHOP_PREFIX = "kIconShop"
+# The large icons that only pages off the game's way draw (the next small map's unlock page, the message
+# box's gift boxes to open, the weekly ranking's award) lie on the fifth sheet, which only those pages
+# load: on the third they would double the sheet the lobby and the level map load for a few icons.
+OWN_SHEET = {"kIconUnlockLock", "kIconUnlockLockOpen", "kIconGiftBoxGoldLarge", "kIconGiftBoxBlueLarge",
+             "kIconGiftBoxRedLarge"}
 IMAGE_GUID = SHEETS[0][4]
 FRAMES_GUID = 2052
 TITLE = "VeyGame"
@@ -138,11 +145,11 @@ def read_kinds(path=KIND_TABLE):
 
 
 def place_kinds(kinds):
-    """(name, x, y, w, h) of each kind's image, the names of those on the second, the third and the fourth
-    sheet, and the third and fourth sheets' heights."""
+    """(name, x, y, w, h) of each kind's image, the names of those on the second, the third, the fourth and
+    the fifth sheet, and the third, fourth and fifth sheets' heights."""
     placed, second, used = [], set(), {}
-    packers = {2: Skyline(SHEETS[2][2]), 3: Skyline(SHEETS[3][2])}
-    packed_on = {2: set(), 3: set()}
+    packers = {n: Skyline(SHEETS[n][2]) for n in (2, 3, 4)}
+    packed_on = {n: set() for n in (2, 3, 4)}
     for k, (icon, size, art, name) in enumerate(kinds):
         if icon != KIND_FIRST + k:
             raise ValueError(f"{KIND_TABLE}: {name} is drawn at frame {KIND_FIRST + k}, not {icon}")
@@ -152,7 +159,7 @@ def place_kinds(kinds):
             raise ValueError(f"{KIND_TABLE}: {name}: {art} at {size} pixels is drawn by an earlier row")
         n = used.get(size, 0)
         used[size] = n + 1
-        for sheet_no, left, top, columns, rows, step in KIND_PLACES.get(size, []):
+        for sheet_no, left, top, columns, rows, step in [] if name in OWN_SHEET else KIND_PLACES.get(size, []):
             if n < columns * rows:
                 image = (f"kind_{art}_{size}", left + (n % columns) * step, top + (n // columns) * step, size, size)
                 placed.append(image)
@@ -161,7 +168,7 @@ def place_kinds(kinds):
                 break
             n -= columns * rows
         else:
-            sheet_no = 3 if name.startswith(SHOP_PREFIX) else 2
+            sheet_no = 4 if name in OWN_SHEET else 3 if name.startswith(SHOP_PREFIX) else 2
             packed_on[sheet_no].add(f"kind_{art}_{size}")
             placed.append((f"kind_{art}_{size}", sheet_no, name, size))
     # A packed sheet takes its icons largest first (Skyline).
@@ -169,7 +176,8 @@ def place_kinds(kinds):
     for k in to_pack:
         image, sheet_no, name, size = placed[k]
         placed[k] = (image, *packers[sheet_no].place(size, name), size, size)
-    return placed, second, packed_on[2], packed_on[3], packers[2].height(), packers[3].height()
+    return (placed, second, packed_on[2], packed_on[3], packed_on[4], packers[2].height(), packers[3].height(),
+            packers[4].height())
 
 
 class Skyline:
@@ -1646,11 +1654,12 @@ KIND_ART.update({name: lambda ctx, cx, cy, r, name=name: draw_icon(ctx, name, cx
 # them; the pet menus' skill page animates their 60-pixel icons.
 SKILL_ARTS = ["second_wind", "gold_rush", "slow_time", "shadow_step", "twin_strike"]
 SKILL_ICON_SIZE = 60
-KIND_IMAGES, KIND_SECOND, THIRD, FOURTH, THIRD_HEIGHT, FOURTH_HEIGHT = place_kinds(read_kinds())
+KIND_IMAGES, KIND_SECOND, THIRD, FOURTH, FIFTH, THIRD_HEIGHT, FOURTH_HEIGHT, FIFTH_HEIGHT = place_kinds(read_kinds())
 IMAGES += KIND_IMAGES
 SECOND |= KIND_SECOND
 SHEETS[2] = SHEETS[2][:3] + (THIRD_HEIGHT, SHEETS[2][4])
 SHEETS[3] = SHEETS[3][:3] + (FOURTH_HEIGHT, SHEETS[3][4])
+SHEETS[4] = SHEETS[4][:3] + (FIFTH_HEIGHT, SHEETS[4][4])
 KIND_NAMES = {image[0]: image[0][5:image[0].rindex("_")] for image in KIND_IMAGES}
 
 
@@ -1660,7 +1669,7 @@ def draw_kind(ctx, name, x, y, w, h):
 
 def sheet_of(name):
     """The index into SHEETS of the sheet an image lies on."""
-    return 3 if name in FOURTH else 2 if name in THIRD else 1 if name in SECOND else 0
+    return 4 if name in FIFTH else 3 if name in FOURTH else 2 if name in THIRD else 1 if name in SECOND else 0
 
 
 def sheet_images(n):
