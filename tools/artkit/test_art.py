@@ -117,6 +117,7 @@ class Sheets(unittest.TestCase):
                  (("UI", "Image", "Menu", "ThemeArt2.xml"), ("UI", "Image", "Menu", "theme_art2.pzd"), set(), (1024, 1024)),
                  (("UI", "Image", "Menu", "ThemeArt3.xml"), ("UI", "Image", "Menu", "theme_art3.pzd"), set(), None),
                  (("UI", "Image", "Menu", "ThemeArt4.xml"), ("UI", "Image", "Menu", "theme_art4.pzd"), set(), None),
+                 (("UI", "Image", "Menu", "ThemeArt5.xml"), ("UI", "Image", "Menu", "theme_art5.pzd"), set(), None),
                  (("UI", "Image", "Menu", "LevelMode.xml"), ("UI", "Image", "Menu", "level_mode.pzd"), set(), None),
                  (("UI", "Image", "Menu", "LobbyItems.xml"), ("UI", "Image", "Menu", "lobby_items.pzd"), set(range(66, 72)),
                   None),
@@ -306,26 +307,30 @@ class Sheets(unittest.TestCase):
                     for b, bx, by, bw, bh in boxes[k + 1:]:
                         self.assertFalse(ax < bx + bw and bx < ax + aw and ay < by + bh and by < ay + ah, (a, b))
 
-    def test_the_score_shops_goods_lie_on_a_sheet_of_their_own(self):
+    def test_the_score_shops_goods_and_the_large_padlocks_and_gift_boxes_lie_on_sheets_of_their_own(self):
         # The pages that draw an icon of the third sheet (the lobby's, the level map's) do not load the
-        # score shop's large goods with it: those lie on the fourth sheet, which holds nothing else.
+        # score shop's large goods with it: those lie on the fourth sheet, which holds nothing else; nor
+        # the start-up screen's logo, the unlock page's padlocks and the 120-pixel gift boxes, which lie on the
+        # fifth alone.
         with open(self.path("UI", "Sprite", "Menu", "ThemeArt.zoSprite"), encoding="utf-8") as f:
             guids = {int(n): int(g) for n, g in re.findall(
                 r'<Frame ID="(\d+)" Name="\w+">.*?<ImageRef Resfile="(\d+)"', f.read(), re.S)}
-        on_sheet = {1050: set(), 1051: set()}
+        on_sheet = {1050: set(), 1051: set(), 1052: set()}
         for icon, _size, _art, name in ICON_KINDS:
             if guids[int(icon)] in on_sheet:
                 on_sheet[guids[int(icon)]].add(name.strip())
         self.assertTrue(on_sheet[1051])
         self.assertEqual(set(), {name for name in on_sheet[1051] if not name.startswith("kIconShop")})
         self.assertEqual(set(), {name for name in on_sheet[1050] if name.startswith("kIconShop")})
+        self.assertEqual({"kIconStudioLogo", "kIconUnlockLock", "kIconUnlockLockOpen", "kIconGiftBoxGoldLarge",
+                          "kIconGiftBoxBlueLarge", "kIconGiftBoxRedLarge"}, on_sheet[1052])
 
     def test_the_packed_sheets_keep_their_icons_apart_within_a_sheet_no_taller_than_they_need(self):
-        # The third and fourth sheets pack their icons: each keeps four clear pixels from the others and
+        # The third to fifth sheets pack their icons: each keeps four clear pixels from the others and
         # from the sheet's edges, which the texture's filtering would blend into it, and the sheet is the
         # smallest power of two tall that holds them (the lobby and the level map load the third whole).
         gap = 4
-        for xml, height in (("ThemeArt3.xml", 512), ("ThemeArt4.xml", None)):
+        for xml, height in (("ThemeArt3.xml", 512), ("ThemeArt4.xml", None), ("ThemeArt5.xml", 256)):
             with self.subTest(sheet=xml):
                 sheet, images = self.theme_images(xml)
                 boxes = list(images.values())
@@ -372,6 +377,15 @@ class Sheets(unittest.TestCase):
                          re.findall(r'<Frame Resfile="(\d+)" Frameid="(\d+)" />', block)]
                 self.assertEqual([(2052, frames[name][0]) for name in names], shown)
                 self.assertEqual({side}, {frames[name][1] for name in names})
+        # The current stage's shine is drawn behind the stage's face: the last child, drawn first.
+        shine = re.search(r'<ZoGUILabel Name="lab_AniMyShine">(.*?)</ZoGUILabel>\s*</Children>', template, re.S)
+        self.assertIsNotNone(shine, "the shine is the template's last child")
+        side = int(re.search(r'<RenderSZ xk="0" xb="(\d+)"', shine.group(1)).group(1))
+        self.assertEqual([(2052, frames["kIconStageShine"][0])],
+                         [(int(g), int(f)) for g, f in re.findall(r'<Frame Resfile="(\d+)" Frameid="(\d+)" />',
+                                                                  shine.group(1))])
+        self.assertEqual(side, frames["kIconStageShine"][1])
+        self.assertNotIn("<DrawColor>True</DrawColor>", shine.group(1), "no plain square under the shine")
 
     def test_frame_files_name_every_cell(self):
         for parts, frames in ((("Game", "Sprite", "puzzle_sample.zoSprite"), 96),
@@ -421,8 +435,6 @@ class Sheets(unittest.TestCase):
         # A frame's picture stands 1:1 on the page, taking the nearest pixel; only the frames listed
         # here are shown enlarged, each for its reason.
         stretched = {
-            # Smooth gradients without an edge, stretched to cover the screen.
-            "activity_bg.zoSprite",
             # The pets and their heads, which the pages and the pet animations show from one to two and a
             # half times their frames' size: drawn twice as large and reduced, filtered smoothly.
             "PET01.zoSprite", "pet07.zoSprite",
@@ -442,7 +454,7 @@ class Sheets(unittest.TestCase):
         self.assertGreater(checked, 10)
 
     def test_backdrops_are_opaque_and_cover_the_design_screen(self):
-        for name, size in (("game_out_bg", (640, 960)), ("activity_bg", (320, 480))):
+        for name, size in (("game_out_bg", (640, 960)), ("activity_bg", (640, 960))):
             with self.subTest(backdrop=name):
                 sheet = pzd(self.path("UI", "Texture", "Menu", name + ".pzd"))
                 self.assertEqual(size, (sheet.get_width(), sheet.get_height()))

@@ -9,8 +9,8 @@ Writes under the resources folder:
 - UI/Sprite/Menu/game_out_bg.zoSprite: one frame of that image, one design unit a pixel, so that it
   covers the 640 x 960 design area from its top left corner.
 - UI/Texture/Menu/activity_bg.pzd, UI/Module/Menu/activity_bg.zoModule and
-  UI/Sprite/Menu/activity_bg.zoSprite: the activity map's 320 x 480 backdrop the same way, two design
-  units a pixel.
+  UI/Sprite/Menu/activity_bg.zoSprite: the activity map's backdrop the same way, opaque at its 640 x 960
+  pixels, one design unit a pixel.
 - UI/Action/Menu/activity_bg.zoAction: actor 0 "backdrop", that frame shown from the top left corner,
   its stars twinkling (looping); the activity map plays it behind its stages.
 """
@@ -24,11 +24,10 @@ import cairo
 from puzzlegen import actor_file, frame_file, rect_image_file, write_text
 from spritegen import artkit, write_pzd
 
-# Both pictures are drawn in 160 x 240 units, SCALE design units each; the lobby's at its full size, a
-# pixel a design unit, the activity backdrop at FINE pixels a unit, two design units a pixel.
+# Both pictures are drawn in 160 x 240 units, SCALE design units each, at their full size: a pixel a
+# design unit, so that the batch samples them nearest.
 WIDTH, HEIGHT = 160, 240
 SCALE = 4
-FINE = 2
 
 # Guids of the files, as listed in the resource meta.
 MODULE_GUID = 1060
@@ -99,8 +98,10 @@ def lobby_picture():
 
 
 def activity_picture():
-    surface, ctx = artkit.canvas(WIDTH * FINE, HEIGHT * FINE)
-    ctx.scale(FINE, FINE)
+    # Opaque, with no alpha channel to upload.
+    surface = cairo.ImageSurface(cairo.FORMAT_RGB24, WIDTH * SCALE, HEIGHT * SCALE)
+    ctx = cairo.Context(surface)
+    ctx.scale(SCALE, SCALE)
     sky(ctx, EVENING_TOP, EVENING_LOW, 190)
     for x, y, r in STARS:
         artkit.star(ctx, x, y, r * 1.6, 0.45)
@@ -120,25 +121,25 @@ def activity_picture():
     return surface
 
 
-def module_file(name, fine):
-    return rect_image_file("UI/Texture/Menu/", name, [(name, 0, 0, WIDTH * fine, HEIGHT * fine)], blended=False)
+def module_file(name):
+    return rect_image_file("UI/Texture/Menu/", name, [(name, 0, 0, WIDTH * SCALE, HEIGHT * SCALE)], blended=False)
 
 
-def write_picture(root, name, surface, module_guid, fine=1):
+def write_picture(root, name, surface, module_guid):
     texture = os.path.join(root, "UI", "Texture", "Menu")
     os.makedirs(texture, exist_ok=True)
-    write_pzd(texture, name, WIDTH * fine, HEIGHT * fine, surface)
-    write_text(os.path.join(root, "UI", "Module", "Menu", name + ".zoModule"), module_file(name, fine))
+    write_pzd(texture, name, WIDTH * SCALE, HEIGHT * SCALE, surface)
+    write_text(os.path.join(root, "UI", "Module", "Menu", name + ".zoModule"), module_file(name))
     write_text(os.path.join(root, "UI", "Sprite", "Menu", name + ".zoSprite"),
-               frame_file([(name, 0)], centred=False, image_guid=module_guid, scale=SCALE / fine))
+               frame_file([(name, 0)], centred=False, image_guid=module_guid, scale=1))
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("resources", help="the resources folder")
     root = parser.parse_args().resources
-    write_picture(root, "game_out_bg", lobby_picture(), MODULE_GUID, SCALE)
-    write_picture(root, "activity_bg", activity_picture(), ACTIVITY_MODULE_GUID, FINE)
+    write_picture(root, "game_out_bg", lobby_picture(), MODULE_GUID)
+    write_picture(root, "activity_bg", activity_picture(), ACTIVITY_MODULE_GUID)
     # The backdrop stays at its size; the stars' light breathes a little.
     keys = [(0, 1.0, 1.0), (30, 1.0, 0.92), (60, 1.0, 1.0)]
     write_text(os.path.join(root, "UI", "Action", "Menu", "activity_bg.zoAction"),

@@ -17,7 +17,8 @@ Writes under the resources folder:
   it but on the fourth.
 - UI/Image/Menu/theme_art4.pzd: the same for the score shop's goods (the rows named kIconShop...), which
   only the score shop draws: the pages that draw one icon of the third sheet do not load them.
-- UI/Image/Menu/ThemeArt.xml to ThemeArt4.xml: the image files of those sheets, one image
+- UI/Image/Menu/theme_art5.pzd: the same for the large icons of the pages off the game's way (OWN_SHEET).
+- UI/Image/Menu/ThemeArt.xml to ThemeArt5.xml: the image files of those sheets, one image
   per picture of the sheet (IMAGES, in their order). Every sheet's sides are powers of two, as the renderer's
   textures are, so no texture holds padding.
 - UI/Sprite/Menu/ThemeArt.zoSprite: one frame per image, drawn at one design unit a pixel from its
@@ -41,9 +42,16 @@ from spritegen import artkit, write_pzd
 
 # (texture, image file, width, height, image file guid) of each sheet.
 SHEETS = [("theme_art", "ThemeArt.xml", 1024, 512, 1048), ("theme_art2", "ThemeArt2.xml", 1024, 1024, 1049),
-          ("theme_art3", "ThemeArt3.xml", 1024, None, 1050), ("theme_art4", "ThemeArt4.xml", 1024, None, 1051)]
+          ("theme_art3", "ThemeArt3.xml", 1024, None, 1050), ("theme_art4", "ThemeArt4.xml", 1024, None, 1051),
+          ("theme_art5", "ThemeArt5.xml", 1024, None, 1052)]
 # The icon table's rows of the score shop's goods, named with this, lie on the fourth sheet.
 SHOP_PREFIX = "kIconShop"
+# The large icons that only pages off the game's way draw (the start-up screen's logo, the next small
+# map's unlock page, the message box's gift boxes to open, the weekly ranking's award) lie on the fifth
+# sheet, which only those pages load: on the third they would double the sheet the lobby and the level
+# map load for a few icons.
+OWN_SHEET = {"kIconStudioLogo", "kIconUnlockLock", "kIconUnlockLockOpen", "kIconGiftBoxGoldLarge",
+             "kIconGiftBoxBlueLarge", "kIconGiftBoxRedLarge"}
 IMAGE_GUID = SHEETS[0][4]
 FRAMES_GUID = 2052
 TITLE = "VeyGame"
@@ -138,11 +146,11 @@ def read_kinds(path=KIND_TABLE):
 
 
 def place_kinds(kinds):
-    """(name, x, y, w, h) of each kind's image, the names of those on the second, the third and the fourth
-    sheet, and the third and fourth sheets' heights."""
+    """(name, x, y, w, h) of each kind's image, the names of those on the second, the third, the fourth and
+    the fifth sheet, and the third, fourth and fifth sheets' heights."""
     placed, second, used = [], set(), {}
-    packers = {2: Skyline(SHEETS[2][2]), 3: Skyline(SHEETS[3][2])}
-    packed_on = {2: set(), 3: set()}
+    packers = {n: Skyline(SHEETS[n][2]) for n in (2, 3, 4)}
+    packed_on = {n: set() for n in (2, 3, 4)}
     for k, (icon, size, art, name) in enumerate(kinds):
         if icon != KIND_FIRST + k:
             raise ValueError(f"{KIND_TABLE}: {name} is drawn at frame {KIND_FIRST + k}, not {icon}")
@@ -152,7 +160,7 @@ def place_kinds(kinds):
             raise ValueError(f"{KIND_TABLE}: {name}: {art} at {size} pixels is drawn by an earlier row")
         n = used.get(size, 0)
         used[size] = n + 1
-        for sheet_no, left, top, columns, rows, step in KIND_PLACES.get(size, []):
+        for sheet_no, left, top, columns, rows, step in [] if name in OWN_SHEET else KIND_PLACES.get(size, []):
             if n < columns * rows:
                 image = (f"kind_{art}_{size}", left + (n % columns) * step, top + (n // columns) * step, size, size)
                 placed.append(image)
@@ -161,7 +169,7 @@ def place_kinds(kinds):
                 break
             n -= columns * rows
         else:
-            sheet_no = 3 if name.startswith(SHOP_PREFIX) else 2
+            sheet_no = 4 if name in OWN_SHEET else 3 if name.startswith(SHOP_PREFIX) else 2
             packed_on[sheet_no].add(f"kind_{art}_{size}")
             placed.append((f"kind_{art}_{size}", sheet_no, name, size))
     # A packed sheet takes its icons largest first (Skyline).
@@ -169,7 +177,8 @@ def place_kinds(kinds):
     for k in to_pack:
         image, sheet_no, name, size = placed[k]
         placed[k] = (image, *packers[sheet_no].place(size, name), size, size)
-    return placed, second, packed_on[2], packed_on[3], packers[2].height(), packers[3].height()
+    return (placed, second, packed_on[2], packed_on[3], packed_on[4], packers[2].height(), packers[3].height(),
+            packers[4].height())
 
 
 class Skyline:
@@ -1183,6 +1192,131 @@ def draw_free_tag(ctx, cx, cy, r):
     artkit.text(ctx, "FREE", cx, cy, r * 0.5, (255, 255, 255))
 
 
+def draw_slot_free_tag(ctx, cx, cy, r):
+    """An item slot's FREE price tag, where its price would stand: a green tag across the icon, half as
+    tall as wide, its left end cut to a point round the string's hole, the word FREE in white at 0.55 r
+    (12 pixels on the 48-pixel icon) right of the hole."""
+    tall, corner, cut = r * 1.0, r * 0.16, r * 0.24
+    left, top, bottom = cx - r, cy - tall / 2, cy + tall / 2
+
+    def tag(c):
+        c.move_to(left + cut, top)
+        c.arc(cx + r - corner, top + corner, corner, -math.pi / 2, 0)
+        c.arc(cx + r - corner, bottom - corner, corner, 0, math.pi / 2)
+        c.line_to(left + cut, bottom)
+        c.line_to(left, cy)
+        c.close_path()
+    artkit.shaded(ctx, tag, (30, 125, 60), cx, cy, r * 0.7, gloss=False)
+    artkit.disc(ctx, left + cut * 0.8, cy, r * 0.09)
+    artkit.rgb(ctx, (245, 240, 225))
+    ctx.fill()
+    artkit.text(ctx, "FREE", cx + cut * 0.55, cy, r * 0.55, (255, 255, 255))
+
+
+SHINE_GOLD = (255, 214, 90)
+SHINE_RIM = (255, 244, 190)
+
+
+def shine_sparkles(ctx, cx, cy, reach, size):
+    """Four small four-pointed sparkles on the diagonals, reach from the centre."""
+    for k in range(4):
+        a = math.pi / 4 + k * math.pi / 2
+        artkit.star(ctx, cx + reach * math.cos(a), cy + reach * math.sin(a), size, 0.3, 4)
+    artkit.rgb(ctx, SHINE_RIM)
+    ctx.fill()
+
+
+def draw_stage_shine(ctx, cx, cy, r):
+    """The level map's current stage's shine, behind its round face (0.84 r): a ring of warm light that
+    fades out to the icon's edge, a bright rim where it meets the face and four sparkles on it."""
+    glow = cairo.RadialGradient(cx, cy, r * 0.8, cx, cy, r)
+    glow.add_color_stop_rgba(0, *(v / 255 for v in SHINE_GOLD), 1.0)
+    glow.add_color_stop_rgba(0.45, *(v / 255 for v in SHINE_GOLD), 0.85)
+    glow.add_color_stop_rgba(1, *(v / 255 for v in SHINE_GOLD), 0.0)
+    ctx.set_source(glow)
+    artkit.disc(ctx, cx, cy, r)
+    ctx.fill()
+    ctx.arc(cx, cy, r * 0.87, 0, 2 * math.pi)
+    artkit.stroke_path(ctx, SHINE_RIM, max(1.0, r * 0.06))
+    shine_sparkles(ctx, cx, cy, r * 0.9, r * 0.16)
+
+
+def draw_stage_shine_square(ctx, cx, cy, r):
+    """A small map's current stage's shine, over the rim of its square button (0.96 r from the centre): a
+    frame of warm light round the button's edge, fading in towards its middle, a bright rim on the edge
+    and four sparkles at its corners."""
+    edge, corner = r * 0.96, r * 0.14
+    artkit.rounded_rect(ctx, cx - r, cy - r, 2 * r, 2 * r, corner)
+    artkit.rounded_rect(ctx, cx - edge, cy - edge, 2 * edge, 2 * edge, corner)
+    ctx.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)
+    artkit.rgb(ctx, SHINE_GOLD, 0.9)
+    ctx.fill()
+    ctx.set_fill_rule(cairo.FILL_RULE_WINDING)
+    # The light inside the edge, in bands each fainter than the one outside it.
+    for k, alpha in enumerate((0.8, 0.35)):
+        inset = edge - r * 0.05 * (k + 0.5)
+        artkit.rounded_rect(ctx, cx - inset, cy - inset, 2 * inset, 2 * inset, corner)
+        artkit.stroke_path(ctx, SHINE_GOLD, r * 0.05, alpha)
+    artkit.rounded_rect(ctx, cx - edge, cy - edge, 2 * edge, 2 * edge, corner)
+    artkit.stroke_path(ctx, SHINE_RIM, max(1.0, r * 0.04))
+    shine_sparkles(ctx, cx, cy, r * 1.2, r * 0.14)
+
+
+def draw_rank_badge(ring):
+    """A friend's rank on the stage's ranking: a round cream badge in a ring of colour ring, for the
+    rank's figure in ink over its middle."""
+    def draw(ctx, cx, cy, r):
+        artkit.shaded(ctx, lambda c: artkit.disc(c, cx, cy, r), ring, cx, cy, r, gloss=False)
+        artkit.disc(ctx, cx, cy, r * 0.74)
+        face = cairo.RadialGradient(cx - r * 0.2, cy - r * 0.25, 0, cx, cy, r * 0.74)
+        face.add_color_stop_rgb(0, 1, 0.99, 0.95)
+        face.add_color_stop_rgb(1, 0.93, 0.88, 0.76)
+        ctx.set_source(face)
+        ctx.fill()
+    return draw
+
+
+def draw_studio_logo(ctx, cx, cy, r):
+    """The studio's logo on the start-up screen: a deep blue badge in a white ring, a gold star piece in
+    its middle and the heart, leaf, orb and hexagon pieces round it."""
+    # The badge's outline is stroked on its rim: its radius leaves room for the stroke's outer half.
+    artkit.badge_disc(ctx, cx, cy, r * 0.95, (40, 90, 190))
+    ctx.arc(cx, cy, r * 0.82, 0, 2 * math.pi)
+    artkit.stroke_path(ctx, (255, 255, 255), max(1.5, r * 0.05))
+    for k, kind in enumerate((1, 2, 6, 5)):
+        a = -math.pi / 4 + k * math.pi / 2
+        artkit.piece(ctx, kind, cx + r * 0.52 * math.cos(a), cy + r * 0.52 * math.sin(a), r * 0.17)
+    artkit.piece(ctx, 4, cx, cy, r * 0.36)
+
+
+def draw_padlock(opened):
+    """The next small map's lock on its unlock page: a gold padlock with its keyhole under a steel
+    shackle, closed, or opened, the shackle lifted out of the body on its left leg."""
+    def draw(ctx, cx, cy, r):
+        body_top = cy - r * 0.05
+        lift = r * 0.24 if opened else 0.0
+        top = body_top - r * 0.28 - lift
+        # The shackle: its left leg reaches into the body, its right one too unless it is open.
+        for colour, width in (((150, 155, 165), r * 0.16), ((225, 228, 235), r * 0.06)):
+            ctx.new_sub_path()
+            ctx.move_to(cx - r * 0.32, body_top + r * 0.05)
+            ctx.line_to(cx - r * 0.32, top)
+            ctx.arc(cx, top, r * 0.32, math.pi, 2 * math.pi)
+            ctx.line_to(cx + r * 0.32, body_top + r * 0.05 if not opened else top + r * 0.12)
+            artkit.stroke_path(ctx, colour, width)
+        artkit.shaded(ctx, lambda c: artkit.rounded_rect(c, cx - r * 0.62, body_top, r * 1.24, r * 0.92, r * 0.16),
+                      (245, 190, 50), cx, body_top + r * 0.46, r * 0.62, gloss=False)
+        artkit.disc(ctx, cx, body_top + r * 0.36, r * 0.12)
+        ctx.move_to(cx - r * 0.06, body_top + r * 0.4)
+        ctx.line_to(cx + r * 0.06, body_top + r * 0.4)
+        ctx.line_to(cx + r * 0.09, body_top + r * 0.68)
+        ctx.line_to(cx - r * 0.09, body_top + r * 0.68)
+        ctx.close_path()
+        artkit.rgb(ctx, (110, 70, 15))
+        ctx.fill()
+    return draw
+
+
 def draw_second_wind(ctx, cx, cy, r):
     """Second Wind, a revival once the time runs out: a heart lifted on two white wings."""
     skill_badge(ctx, cx, cy, r, (70, 150, 200))
@@ -1505,11 +1639,15 @@ KIND_ART = {"extra_moves": draw_extra_moves, "color_bomb": draw_color_bomb, "str
             "wand": draw_wand((220, 70, 150)), "golden_wand": draw_wand((230, 150, 30)),
             "pet_food": artkit.food_icon, "pet_egg": artkit.egg_icon, "golden_heart": draw_golden_heart,
             "medal": artkit.medal_icon, "gift_blue": draw_gift_box((90, 140, 220)),
-            "gift_gold": draw_gift_box((230, 160, 30)), "member_1": draw_member_badge((60, 130, 220), 1),
+            "gift_gold": draw_gift_box((230, 160, 30)), "gift_red": draw_gift_box((210, 60, 70)), "member_1": draw_member_badge((60, 130, 220), 1),
             "member_2": draw_member_badge((150, 80, 200), 2), "member_3": draw_member_badge((220, 150, 20), 3),
             "plea": draw_plea, "no_moves": lambda ctx, cx, cy, r: draw_extra_moves(ctx, cx, cy, r, "0"),
             "skill_locked": draw_skill_locked, "lucky_die": draw_lucky_die, "die_shadow": draw_die_shadow,
-            "free_tag": draw_free_tag, "member_mark": artkit.member_mark,
+            "free_tag": draw_free_tag, "slot_free_tag": draw_slot_free_tag,
+            "stage_shine": draw_stage_shine, "stage_shine_square": draw_stage_shine_square,
+            "rank_badge": draw_rank_badge((70, 120, 200)), "rank_badge_own": draw_rank_badge((235, 130, 40)),
+            "studio_logo": draw_studio_logo, "padlock": draw_padlock(False), "padlock_open": draw_padlock(True),
+            "member_mark": artkit.member_mark,
             "super_member_mark": lambda ctx, cx, cy, r: artkit.member_mark(ctx, cx, cy, r, super_member=True),
             "rank_medal_1": lambda ctx, cx, cy, r: artkit.medal_icon(ctx, cx, cy, r, (240, 200, 60)),
             "rank_medal_2": lambda ctx, cx, cy, r: artkit.medal_icon(ctx, cx, cy, r, (200, 205, 215)),
@@ -1522,11 +1660,12 @@ KIND_ART.update({name: lambda ctx, cx, cy, r, name=name: draw_icon(ctx, name, cx
 # them; the pet menus' skill page animates their 60-pixel icons.
 SKILL_ARTS = ["second_wind", "gold_rush", "slow_time", "shadow_step", "twin_strike"]
 SKILL_ICON_SIZE = 60
-KIND_IMAGES, KIND_SECOND, THIRD, FOURTH, THIRD_HEIGHT, FOURTH_HEIGHT = place_kinds(read_kinds())
+KIND_IMAGES, KIND_SECOND, THIRD, FOURTH, FIFTH, THIRD_HEIGHT, FOURTH_HEIGHT, FIFTH_HEIGHT = place_kinds(read_kinds())
 IMAGES += KIND_IMAGES
 SECOND |= KIND_SECOND
 SHEETS[2] = SHEETS[2][:3] + (THIRD_HEIGHT, SHEETS[2][4])
 SHEETS[3] = SHEETS[3][:3] + (FOURTH_HEIGHT, SHEETS[3][4])
+SHEETS[4] = SHEETS[4][:3] + (FIFTH_HEIGHT, SHEETS[4][4])
 KIND_NAMES = {image[0]: image[0][5:image[0].rindex("_")] for image in KIND_IMAGES}
 
 
@@ -1536,7 +1675,7 @@ def draw_kind(ctx, name, x, y, w, h):
 
 def sheet_of(name):
     """The index into SHEETS of the sheet an image lies on."""
-    return 3 if name in FOURTH else 2 if name in THIRD else 1 if name in SECOND else 0
+    return 4 if name in FIFTH else 3 if name in FOURTH else 2 if name in THIRD else 1 if name in SECOND else 0
 
 
 def sheet_images(n):

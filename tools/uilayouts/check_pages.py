@@ -323,9 +323,11 @@ def face(writer, placed, point=None):
         if PICTURES is None:
             return None
         path, _, frame = pictures.split(",")[0].rpartition(":")
+        # A frame of the theme art may be named by its row of the icon table.
+        frame = wp.icon_frames()[frame] if frame.isidentifier() else int(frame)
         x, y, w, h = placed.box
         px, py = point if point is not None else (x + w / 2, y + h / 2)
-        drawn = PICTURES.colour(path, int(frame), (px - x) / w if w else 0.5, (py - y) / h if h else 0.5)
+        drawn = PICTURES.colour(path, frame, (px - x) / w if w else 0.5, (py - y) / h if h else 0.5)
         if drawn is None:
             return None
         return [drawn[i] * tint[i] for i in range(3)] + [drawn[3] * tint[3]]

@@ -53,6 +53,11 @@ CASES = [
     ("a picture's tint darkens it", WINDOW + "    ZoGUIPanel p 0 0 640 200 stack\n"
      '      ZoGUILabel lab_A 10 10 100 40 caption="Hi" font=22 textcolour=1,1,1\n'
      "      ZoGUIPicture pic_Gem 0 0 120 60 nohits image=Sprite/Frame/Gems.xml:1 colour=0.3,0.3,0.3\n", None, ""),
+    # A theme art frame named by its row of the icon table: the light face of the rank badge.
+    ("white text on an icon named by its row", WINDOW + "    ZoGUIPanel p 0 0 640 200 stack\n"
+     '      ZoGUILabel lab_A 0 0 40 40 caption="1" font=18 textcolour=1,1,1\n'
+     "      ZoGUIPicture pic_Badge 0 0 40 40 nohits image=UI/Sprite/Menu/ThemeArt.zoSprite:kIconRankBadge\n", 4,
+     "contrast"),
     ("caption wider than its rect", WINDOW + LIGHT + '      ZoGUILabel lab_A 10 10 60 40 caption="A long caption"'
      " font=22 textcolour=0.3,0.2,0.1\n", 4, "wide"),
     ("a wrapping caption may be wider", WINDOW + LIGHT + '      ZoGUILabel lab_A 10 10 60 120 wrap'

@@ -14,6 +14,7 @@
 #include "GameEvent.h"
 #include "GameNetHandlerSession.h"
 #include "GameUITestSupport.h"
+#include "IconId.h"
 #include "InGameEffectImp.h"
 #include "LoginPages.h"
 #include "LoginUIComp.h"
@@ -133,6 +134,11 @@ TEST_F(LogoTest, StartsHiddenAndOnTop) {
     EXPECT_FALSE(mLogo->mVisible);
     EXPECT_TRUE(mLogo->mAlwaysTop);
     EXPECT_FALSE(mShownLogo.pic_Orvologo->mVisible);
+    // The studio's badge, drawn at the size it is shown.
+    ASSERT_EQ(1u, mShownLogo.pic_Orvologo->mBackFrames.size());
+    const ZoGUIFrameRef& badge = mShownLogo.pic_Orvologo->mBackFrames[0].mFrame;
+    EXPECT_EQ(static_cast<std::uint32_t>(VeyGame::kIconStudioLogo), badge.mFrameID);
+    EXPECT_EQ(mShownLogo.pic_Orvologo->GetOwnRealRTAbs().Width(), badge.GetFrameBounding().Width());
     EXPECT_EQ(2.0f, mLogo->GetElapsed());
 }
 

@@ -6,6 +6,7 @@
 #include "Event/Event.h"
 #include "GameNetHandlerSession.h"
 #include "GameUITestSupport.h"
+#include "IconId.h"
 #include "MessageBoxGUIImpl.h"
 #include "PanelCenter.h"
 #include "PopupGUI.h"
@@ -582,6 +583,14 @@ TEST_F(GiftBoxTest, ShowingTheGiftPanelHidesEveryBoxControlAndTheConfirmButton) 
         EXPECT_FALSE(Shown(Gift(i).otherNumber));
         EXPECT_TRUE(Shown(Gift(i).background));
         EXPECT_EQ(0, Gift(i).opened);
+        // Each style's box is drawn as a gift box of its colour.
+        const VeyGame::IconId kBoxes[] = {VeyGame::kIconGiftBoxBlueLarge, VeyGame::kIconGiftBoxGoldLarge,
+                                          VeyGame::kIconGiftBoxRedLarge};
+        for (std::size_t style = 0; style < 3; ++style) {
+            ASSERT_EQ(1u, Gift(i).buttons[style]->mBackFrames.size());
+            EXPECT_EQ(static_cast<std::uint32_t>(kBoxes[style]),
+                      Gift(i).buttons[style]->mBackFrames[0].mFrame.mFrameID);
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 #include "Entity/EntityManager.h"
 #include "FakePackages.h"
 #include "GetMedalImpl.h"
+#include "IconId.h"
 #include "MainWindowComp.h"
 #include "PageHarness.h"
 #include "PageTouch.h"
@@ -176,6 +177,11 @@ TEST_F(WeeklyRankPage, TheAwardShowsOnceAndItsButtonClaimsTheWeeklyReward) {
     EXPECT_FALSE(Shown("btn_Confirm"));
     EXPECT_TRUE(VeyGame::SignedInPlayer()->mWeekRewardConsumed);
     Frames(2);
+    {
+        VeyUI_WeeklyRankBinder shown;
+        ASSERT_TRUE(PageTest::Binds(shown, Page()));
+        EXPECT_TRUE(PageTest::ShowsIcon(shown.pic_AwardItem, VeyGame::kIconGiftBoxGoldLarge)) << "a gift, not a blank";
+    }
     Snapshot("weekly_rank_award");
     EXPECT_TRUE(Sent(PkgCS::kCmdGetWeekRewardReq).empty());
 

@@ -361,6 +361,8 @@ TEST_F(ItemPageTest, LockedSlotsShowTheirLevelAndAnOwnedItemIsDrawnAvailable) {
     }
     EXPECT_EQ("1", SlotLabel(2, "lab_ItemNum"));
     EXPECT_TRUE(SlotShown(2, "pic_free"));
+    // The held item's price is a FREE tag wide enough for its word, drawn at the size it is shown.
+    EXPECT_TRUE(PageTest::ShowsIcon(SlotChild(2, "pic_free"), VeyGame::kIconSlotFree));
     EXPECT_EQ(std::vector<int>{3}, Lobby().mUnlockedItems);
     const std::int64_t gold = Gold();
     ASSERT_TRUE(PressSlot(0));

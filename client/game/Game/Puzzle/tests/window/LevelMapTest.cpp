@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "ControlLookup.h"
+#include "IconId.h"
 #include "LevelMap1Binder.h"
 #include "LevelMap2Binder.h"
 #include "LevelMap3Binder.h"
@@ -118,6 +119,10 @@ TEST_F(LevelMap, TheBarsActivityButtonOpensActivity6sMapWithoutSwitchButtons) {
     EXPECT_TRUE(Visible(stages[3].m_label_selfnownum));
     EXPECT_EQ("3", stages[3].m_label_selfnownum->GetTextA());
     EXPECT_TRUE(Visible(stages[3].m_pan_pMapAvatar));
+    EXPECT_TRUE(Visible(stages[3].m_lab_AniMyShine));
+    EXPECT_TRUE(PageTest::ShowsIcon(stages[3].m_lab_AniMyShine, VeyGame::kIconStageShineSquare))
+        << "a drawn glow round the button";
+    EXPECT_TRUE(InFront(stages[3].m_lab_AniMyShine, stages[3].m_btn_puzzleft)) << "over the button's rim";
     EXPECT_FALSE(Active(stages[4].m_btn_puzzleft));
     // The numbers and stars are drawn over the stage buttons, not hidden under them.
     for (int id : {1, 3, 4}) {

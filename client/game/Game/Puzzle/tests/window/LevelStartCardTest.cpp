@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "ConfigCenter.h"
+#include "IconId.h"
 #include "LevelbeginBinder.h"
 #include "PageTouch.h"
 #include "PanelCenter.h"
@@ -102,6 +103,13 @@ TEST_F(StartCard, StageSixOpensFromTheMapWithItsNumberRankingAndWayBack) {
     ZoGUIListBoxAdvItem* ada = Card()->mRankHelper.GetItemByUin("FRIEND0001");
     ASSERT_NE(nullptr, ada);
     EXPECT_EQ("Ada", TextOfLabel(VeyGame::FindControl<ZoGUILabel>(ada, "lab_name")));
+    // Her rank's figure stands on a friend's drawn rank badge, the player's own on the own one.
+    EXPECT_TRUE(PageTest::ShowsListedIcon(VeyGame::FindControl<ZoGUIPictureCondition>(ada, "picc_paimingBG"),
+                                          VeyGame::kIconRankBadge));
+    ZoGUIListBoxAdvItem* own = Card()->mRankHelper.GetItemByUin(VeyGame::SignedInPlayer()->GetOpenId());
+    ASSERT_NE(nullptr, own);
+    EXPECT_TRUE(PageTest::ShowsListedIcon(VeyGame::FindControl<ZoGUIPictureCondition>(own, "picc_paimingBG"),
+                                          VeyGame::kIconRankBadgeOwn));
     auto* user = VeyGame::FindControl<ZoGUIRemotePicture>(ada, "pic_User");
     auto* placeholder = VeyGame::FindControl<ZoGUIPicture>(ada, "pic_Defaule");
     VeyGame::HideControl(user);

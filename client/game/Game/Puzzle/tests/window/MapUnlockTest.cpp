@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "IconId.h"
 #include "LevelModeTestSupport.h"
 #include "LevellockBinder.h"
 #include "PageTouch.h"
@@ -97,6 +98,14 @@ TEST_F(MapUnlock, TwelveOfThirtyStarsCostEighteenDiamondsAndTheBarFillsInSteps) 
     EXPECT_EQ(6u, Unlock()->mFriends.size());
     EXPECT_TRUE(Shown("lab_friendtips"));
     EXPECT_FALSE(Shown("lab_nofriend"));
+    // Once the page has popped up: the lock, the stars needed and the price are drawn as what they are,
+    // a padlock, after a star, after the diamond.
+    Frames(8);
+    const VeyGame::LevellockBinder ui = UnlockUi();
+    EXPECT_TRUE(PageTest::ShowsIcon(ui.pic_lock, VeyGame::kIconUnlockLock));
+    EXPECT_TRUE(PageTest::ShowsIcon(ui.pic_Anilock, VeyGame::kIconUnlockLockOpen));
+    EXPECT_TRUE(PageTest::ShowsIcon(ui.pic_PassStar, VeyGame::kIconUnlockStars));
+    EXPECT_TRUE(PageTest::ShowsIcon(ui.pic_DiaCost, VeyGame::kIconUnlockPriceDiamonds));
 
     ASSERT_TRUE(Press("btn_lockshow"));
     EXPECT_TRUE(Shown("pic_Passuntouch")) << "nothing else is tapped while the unlock is out";

@@ -11,6 +11,7 @@
 #include "ControlLookup.h"
 #include "GameNetHandlerFriend.h"
 #include "GameNetHandlerSession.h"
+#include "IconId.h"
 #include "LevelModeTestSupport.h"
 #include "LevelScrollMapBinder.h"
 #include "PageTouch.h"
@@ -162,6 +163,8 @@ TEST_F(ScrollMap, TheSampleWorldShowsPassedCurrentAndLockedStagesWithFriendsCent
     // The player stands on stage 6 with the shine; no heart on the own avatar.
     StageUI* current = Stage(6);
     EXPECT_TRUE(ScrollMapVisible(current->m_lab_AniMyShine));
+    EXPECT_TRUE(PageTest::ShowsIcon(current->m_lab_AniMyShine, VeyGame::kIconStageShine))
+        << "a drawn glow round the face";
     EXPECT_TRUE(ScrollMapVisible(current->m_pan_pMapAvatar));
     EXPECT_EQ(0, Index(current->m_picc_AvatarBG));
     EXPECT_FALSE(ScrollMapVisible(current->m_PicCon_giveheart));
