@@ -129,7 +129,9 @@ TEST_F(PvpMatchPage, EachMatchPanelShowsWhatTheStakeBringsEachSide) {
         auto* cup = ControlUnder<ZoGUIPicture>(c.screen, c.row, "pic_WinCup");
         EXPECT_TRUE(cup->mVisible);
         // (The stake's panel pops up, the cards slide in at their size.)
-        if (std::string(c.row) != "pan_contend") EXPECT_TRUE(PageTest::ShowsIcon(cup, VeyGame::kIconWinsCup));
+        if (std::string(c.row) != "pan_contend") {
+            EXPECT_TRUE(PageTest::ShowsIcon(cup, VeyGame::kIconWinsCup));
+        }
         auto* scoreTip = ControlUnder<ZoGUILabel>(c.screen, c.row, "lab_ScoreTip");
         EXPECT_TRUE(scoreTip->mVisible);
         EXPECT_EQ("Score", scoreTip->GetTextA());
