@@ -8,11 +8,27 @@
 #include "Keychain.h"
 #include "ubxFile.h"
 
-TEST(Keychain, AnItemSurvivesTheDeletionOfDocumentsInAnOwnerOnlyFile) {
-    char folder[] = "/tmp/veygame-keychain-XXXXXX";
-    ASSERT_NE(nullptr, mkdtemp(folder));
-    const std::string root = folder;
-    ubxSetUserDirectory(root.c_str());
+namespace {
+
+// The keychain's file in a user folder of its own, removed after the test.
+class KeychainFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char folder[] = "/tmp/veygame-keychain-XXXXXX";
+        ASSERT_NE(nullptr, mkdtemp(folder));
+        root = folder;
+        ubxSetUserDirectory(root.c_str());
+    }
+    void TearDown() override {
+        ubxSetUserDirectory(nullptr);
+        if (!root.empty()) std::system(("rm -rf '" + root + "'").c_str());
+    }
+    std::string root;
+};
+
+}  // namespace
+
+TEST_F(KeychainFile, AnItemSurvivesTheDeletionOfDocumentsInAnOwnerOnlyFile) {
     ubxCreateDirectories((root + "/Documents").c_str());
     Keychain* keychain = Keychain::Get();
     ASSERT_TRUE(keychain->setItem("nexo.guest", {{"account", "guest"}, {"service", "nexo"}}, {1, 2, 0, 255}));
@@ -39,17 +55,10 @@ TEST(Keychain, AnItemSurvivesTheDeletionOfDocumentsInAnOwnerOnlyFile) {
     EXPECT_TRUE(keychain->deleteItem("nexo.guest"));
     EXPECT_FALSE(keychain->deleteItem("nexo.guest"));
     EXPECT_FALSE(keychain->item("nexo.guest", &attributes, &data));
-
-    ubxSetUserDirectory(nullptr);
-    std::system(("rm -rf '" + root + "'").c_str());
 }
 
 // Generic passwords set together are stored together, or none of them when one has no account.
-TEST(Keychain, GenericPasswordsSetTogetherAreAllStoredOrNone) {
-    char folder[] = "/tmp/veygame-keychain-XXXXXX";
-    ASSERT_NE(nullptr, mkdtemp(folder));
-    const std::string root = folder;
-    ubxSetUserDirectory(root.c_str());
+TEST_F(KeychainFile, GenericPasswordsSetTogetherAreAllStoredOrNone) {
     Keychain* keychain = Keychain::Get();
     Keychain::GenericPassword first;
     first.service = "svc";
@@ -72,6 +81,4 @@ TEST(Keychain, GenericPasswordsSetTogetherAreAllStoredOrNone) {
     ASSERT_TRUE(keychain->genericPassword(&read, &data));
     EXPECT_EQ((std::vector<uint8_t>{2, 3}), data);
     EXPECT_EQ(2u, keychain->identifiers().size());
-    ubxSetUserDirectory(nullptr);
-    std::system(("rm -rf '" + root + "'").c_str());
 }
