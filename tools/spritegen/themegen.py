@@ -182,7 +182,7 @@ def place_kinds(kinds):
 
 
 class Skyline:
-    """A packed sheet's places (the third's or the fourth's): the icons no grid above has room for, each
+    """A packed sheet's places (the third's to the fifth's): the icons no grid above has room for, each
     at the lowest place its width finds over those placed before it, the leftmost of equal ones, and kept
     GAP pixels from the others and from the sheet's top and sides. Taken largest first, the small icons
     fill the room beside and above the large ones that rows as tall as their tallest icon left empty."""
