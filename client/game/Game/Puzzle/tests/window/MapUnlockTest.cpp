@@ -100,7 +100,7 @@ TEST_F(MapUnlock, TwelveOfThirtyStarsCostEighteenDiamondsAndTheBarFillsInSteps) 
     EXPECT_FALSE(Shown("lab_nofriend"));
     // Once the page has popped up: the lock, the stars needed and the price are drawn as what they are,
     // a padlock, after a star, after the diamond.
-    Frames(8);
+    ASSERT_TRUE(Settle());
     const VeyGame::LevellockBinder ui = UnlockUi();
     EXPECT_TRUE(PageTest::ShowsIcon(ui.pic_lock, VeyGame::kIconUnlockLock));
     EXPECT_TRUE(PageTest::ShowsIcon(ui.pic_Anilock, VeyGame::kIconUnlockLockOpen));
