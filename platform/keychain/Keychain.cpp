@@ -72,6 +72,11 @@ void SetEntry(plist_t root, const std::string& identifier, const Keychain::Attri
     plist_dict_set_item(root, identifier.c_str(), entry);
 }
 
+// The item's access group, the default one where it names none.
+std::string GroupOf(const Keychain::GenericPassword& item) {
+    return item.accessGroup.empty() ? Keychain::DefaultAccessGroup() : item.accessGroup;
+}
+
 // Generic passwords share the file with the plain items under identifiers of their own.
 std::string GenericIdentifier(const Keychain::GenericPassword& item, const std::string& group) {
     return "genp\x1f" + group + "\x1f" + item.service + "\x1f" + item.account;
@@ -163,7 +168,7 @@ std::string Keychain::DefaultAccessGroup() {
 
 bool Keychain::setGenericPassword(const GenericPassword& item, const std::vector<uint8_t>& data) {
     if (item.account.empty()) return false;
-    const std::string group = item.accessGroup.empty() ? DefaultAccessGroup() : item.accessGroup;
+    const std::string group = GroupOf(item);
     return setItem(GenericIdentifier(item, group), GenericAttributes(item, group), data);
 }
 
@@ -176,7 +181,7 @@ bool Keychain::setGenericPasswords(const std::vector<std::pair<GenericPassword, 
     std::lock_guard<std::mutex> guard(mLock);
     return UpdateItems(path, [&](plist_t root) {
         for (const auto& item : items) {
-            const std::string group = item.first.accessGroup.empty() ? DefaultAccessGroup() : item.first.accessGroup;
+            const std::string group = GroupOf(item.first);
             SetEntry(root, GenericIdentifier(item.first, group), GenericAttributes(item.first, group), item.second);
         }
     });
@@ -184,7 +189,7 @@ bool Keychain::setGenericPasswords(const std::vector<std::pair<GenericPassword, 
 
 bool Keychain::genericPassword(GenericPassword* item, std::vector<uint8_t>* data) {
     if (!item || item->account.empty()) return false;
-    const std::string group = item->accessGroup.empty() ? DefaultAccessGroup() : item->accessGroup;
+    const std::string group = GroupOf(*item);
     Attributes attributes;
     if (!this->item(GenericIdentifier(*item, group), &attributes, data)) return false;
     item->accessGroup = group;
@@ -194,6 +199,6 @@ bool Keychain::genericPassword(GenericPassword* item, std::vector<uint8_t>* data
 }
 
 bool Keychain::deleteGenericPassword(const GenericPassword& item) {
-    const std::string group = item.accessGroup.empty() ? DefaultAccessGroup() : item.accessGroup;
+    const std::string group = GroupOf(item);
     return deleteItem(GenericIdentifier(item, group));
 }

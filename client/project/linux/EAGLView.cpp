@@ -14,9 +14,6 @@
 
 namespace {
 
-// The format of GL_EXT_texture_format_BGRA8888 (GL_BGRA_EXT).
-constexpr GLenum kBgra = 0x80E1;
-
 // The view whose framebuffer takes the render layer's depth buffer requests.
 EAGLView* sDepthOwner = nullptr;
 
@@ -59,7 +56,7 @@ void EAGLView::storeColourTexture(int32_t width, int32_t height) {
     GLint bound = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
     glBindTexture(GL_TEXTURE_2D, mColourTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GLint(kBgra), width, height, 0, kBgra, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GLint(GL_BGRA_EXT), width, height, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, nullptr);
     glBindTexture(GL_TEXTURE_2D, GLuint(bound));
 }
 
