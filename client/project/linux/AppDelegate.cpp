@@ -269,6 +269,7 @@ bool AppDelegate::didFinishLaunching() {
     VeyGame::ServerConfig::SetUpdateServerSetting(mSettings.updateServer);
     VeyGame::ServerConfig::SetExtraGameHosts(mSettings.gameHosts);
     ubxFrameWorkPreferBinaryResources(mSettings.binaryResources);
+    ubxFrameWorkStartsWithStoredLevel(mSettings.levelStage > 0);
     VeyGame::SetFixedSeed(mSettings.seed);
     ZoAudioLoader::sReadInBackground = mSettings.soundsInBackground;
     ubxFrameWorkStart();

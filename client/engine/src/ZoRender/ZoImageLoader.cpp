@@ -43,6 +43,7 @@ void ZoImageLoader::ShutDown() {
 ZoImageLoader::ZoImageLoader() {}
 
 ZoImageLoader::~ZoImageLoader() {
+    DropDecodedAhead();
     for (ZoImageReader* reader : mReaders) {
         delete reader;
     }
@@ -59,6 +60,97 @@ void ZoImageLoader::AddReader(ZoImageReader* reader) {
 }
 
 ZoPixelBuffer* ZoImageLoader::ReadImageFile(const std::string& path) {
+    {
+        std::unique_lock<std::mutex> lock(mAheadLock);
+        auto ahead = std::find_if(mAhead.begin(), mAhead.end(),
+                                  [&path](const Ahead& a) { return a.path == path && !a.awaited; });
+        if (ahead != mAhead.end()) {
+            if (ahead->state == Ahead::State::kWaiting) {
+                mAhead.erase(ahead);
+            } else {
+                ahead->awaited = true;
+                mAheadChanged.wait(lock, [ahead] { return ahead->state == Ahead::State::kDecoded; });
+                ZoPixelBuffer* pixels = ahead->pixels;
+                mAhead.erase(ahead);
+                mAheadChanged.notify_all();
+                return pixels;
+            }
+        }
+    }
+    return Decode(path);
+}
+
+void ZoImageLoader::DecodeAhead(const std::vector<std::string>& paths) {
+    std::lock_guard<std::mutex> lock(mAheadLock);
+    for (const std::string& path : paths) {
+        Ahead ahead;
+        ahead.path = path;
+        mAhead.push_back(ahead);
+    }
+    while (mAheadRunning < kDecodeAheadThreads && mAheadRunning < mAhead.size()) {
+        ++mAheadRunning;
+        mAheadThreads.emplace_back([this] { DecodeAheadLoop(); });
+    }
+}
+
+bool ZoImageLoader::HoldsDecodedAhead(const std::string& path) {
+    std::lock_guard<std::mutex> lock(mAheadLock);
+    return std::any_of(mAhead.begin(), mAhead.end(), [&path](const Ahead& a) {
+        return a.path == path && a.state == Ahead::State::kDecoded && !a.awaited;
+    });
+}
+
+size_t ZoImageLoader::DecodesAheadUnread() {
+    std::lock_guard<std::mutex> lock(mAheadLock);
+    return size_t(std::count_if(mAhead.begin(), mAhead.end(), [](const Ahead& a) { return !a.awaited; }));
+}
+
+void ZoImageLoader::DecodeAheadLoop() {
+    std::unique_lock<std::mutex> lock(mAheadLock);
+    for (;;) {
+        auto next = std::find_if(mAhead.begin(), mAhead.end(),
+                                 [](const Ahead& a) { return a.state == Ahead::State::kWaiting; });
+        if (next == mAhead.end()) break;
+        next->state = Ahead::State::kDecoding;
+        lock.unlock();
+        ZoPixelBuffer* pixels = Decode(next->path);
+        lock.lock();
+        // The entry stays in the list while decoding: a read waits for it, and nothing else erases it.
+        next->pixels = pixels;
+        next->state = Ahead::State::kDecoded;
+        mAheadChanged.notify_all();
+    }
+    --mAheadRunning;
+    mAheadChanged.notify_all();
+}
+
+void ZoImageLoader::DropDecodedAhead() {
+    std::vector<std::thread> threads;
+    {
+        std::unique_lock<std::mutex> lock(mAheadLock);
+        mAhead.remove_if([](const Ahead& a) { return a.state == Ahead::State::kWaiting; });
+        // What is decoded goes now, and what is under way as it finishes; a read that waits for its
+        // decode takes its own.
+        for (;;) {
+            const size_t before = mAhead.size();
+            for (auto it = mAhead.begin(); it != mAhead.end();) {
+                if (it->state == Ahead::State::kDecoded && !it->awaited) {
+                    ZoDeleteThis(it->pixels);
+                    it = mAhead.erase(it);
+                } else {
+                    ++it;
+                }
+            }
+            if (mAhead.size() != before) mAheadChanged.notify_all();
+            if (mAhead.empty() && mAheadRunning == 0) break;
+            mAheadChanged.wait(lock);
+        }
+        threads.swap(mAheadThreads);
+    }
+    for (std::thread& thread : threads) thread.join();
+}
+
+ZoPixelBuffer* ZoImageLoader::Decode(const std::string& path) {
     const std::string ext = ZoFileNameHelper::SuffName(path);
     for (ZoImageReader* reader : mReaders) {
         if (!reader->ReadFileSupport(ext)) {

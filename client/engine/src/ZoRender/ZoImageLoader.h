@@ -1,6 +1,10 @@
 #pragma once
 
+#include <condition_variable>
+#include <list>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ZoObjectRef.h"
@@ -32,11 +36,42 @@ public:
     void AddReader(ZoImageReader* reader);
     // Decodes the file at path (update folder first) with the first reader that takes its extension;
     // no other reader is tried. Returns a new buffer owned by the caller, or null when no reader takes
-    // the extension, the file does not open or the reader rejects it.
+    // the extension, the file does not open or the reader rejects it. A file decoded ahead is taken
+    // from there: the read waits for a decode under way, and decodes a file no thread has begun itself.
     ZoPixelBuffer* ReadImageFile(const std::string& path);
+
+    // Starts decoding the files, in the order given, on a thread of the loader's own, for reads that
+    // will soon ask for them on a busy thread: each file is decoded ahead for one read, and its
+    // pixels are held until then (or until DropDecodedAhead).
+    void DecodeAhead(const std::vector<std::string>& paths);
+    // Deletes what was decoded ahead and not read, once the decodes under way are done; files not
+    // begun are not decoded. The threads are joined.
+    void DropDecodedAhead();
+    // Whether pixels decoded ahead of the file wait for a read.
+    bool HoldsDecodedAhead(const std::string& path);
+    // The files decoded ahead, or waiting or under way, that no read has asked for yet.
+    size_t DecodesAheadUnread();
+    // One: the thread that asked goes on with its own work meanwhile, on a machine of two cores.
+    static constexpr size_t kDecodeAheadThreads = 1;
 
     const std::vector<ZoImageReader*>& GetReaders() const { return mReaders; }
 
 private:
+    struct Ahead {
+        enum class State { kWaiting, kDecoding, kDecoded };
+        std::string path;
+        State state = State::kWaiting;
+        ZoPixelBuffer* pixels = nullptr;  // owned until read
+        // A read waits for the decode: the entry is its to take.
+        bool awaited = false;
+    };
+    ZoPixelBuffer* Decode(const std::string& path);
+    void DecodeAheadLoop();
+
     std::vector<ZoImageReader*> mReaders;  // owned
+    std::mutex mAheadLock;
+    std::condition_variable mAheadChanged;
+    std::list<Ahead> mAhead;
+    std::vector<std::thread> mAheadThreads;
+    size_t mAheadRunning = 0;
 };

@@ -17,6 +17,7 @@
 #include "PhotoCreator.h"
 #include "Random.h"
 #include "RemoveLogic/GameData/RecordOperate.h"
+#include "ResContainer.h"
 #include "ScreenShotUtil.h"
 #include "SystemUtil.h"
 #include "WorldData.h"
@@ -29,6 +30,7 @@
 #include "ZoFTDraw.h"
 #include "ZoGUICameraManager.h"
 #include "ZoGUILib.h"
+#include "ZoImageLoader.h"
 #include "ZoInput.h"
 #include "ZoRender.h"
 #include "ZoRenderPostProcessing.h"
@@ -58,6 +60,11 @@ std::int32_t gPostProcessIndex = -1;
 std::string gSystemFontFolder = "/usr/share/fonts/truetype/dejavu/";
 std::int64_t (*gClock)() = nullptr;
 bool gPreferBinaryResources = false;
+// A stored level is started as soon as the framework is: the sheets its first frame reads are
+// decoded while the rest is set up, and what no read took is dropped once a frame was drawn.
+bool gStartsWithStoredLevel = false;
+bool gDecodingAhead = false;
+bool gFrameDrawnSinceDecodeAhead = false;
 
 std::int64_t Now() { return gClock ? gClock() : ubxTimerGetUST(); }
 
@@ -93,6 +100,8 @@ void ubxFrameWorkSetClock(std::int64_t (*clock)()) { gClock = clock; }
 
 void ubxFrameWorkPreferBinaryResources(bool prefer) { gPreferBinaryResources = prefer; }
 
+void ubxFrameWorkStartsWithStoredLevel(bool starts) { gStartsWithStoredLevel = starts; }
+
 std::int64_t ubxFrameWorkNow() { return Now(); }
 
 bool ubxFrameWorkIsStarted() { return gInitCompleted; }
@@ -114,6 +123,11 @@ void ubxFrameWorkInit(int width, int height, int buildVersion) {
     ZoInput::Init();
     ZoAudio::Init();
     ZoRender::Init();
+    if (gStartsWithStoredLevel) {
+        VeyGame::DecodeFirstFrameSheetsAhead(VeyGame::ResContainerKey::PUZZLEGAME);
+        gDecodingAhead = true;
+        gFrameDrawnSinceDecodeAhead = false;
+    }
     // The 2D batch's linked programs are kept between runs: a start then links them from the
     // driver's binaries instead of compiling.
     char programs[1024];
@@ -176,12 +190,17 @@ void ubxFrameWorkUpdate() {
 
 void ubxFrameWorkRender() {
     if (!gIsFontLoaded || !gInitCompleted || !ZoRender::sInstance) return;
+    if (gDecodingAhead && gFrameDrawnSinceDecodeAhead) {
+        if (ZoImageLoader::sInstance) ZoImageLoader::sInstance->DropDecodedAhead();
+        gDecodingAhead = false;
+    }
     ZoRender::sInstance->BeginFrame();
     // Black, or the backdrop a scene laid in place of drawing it.
     ZoRender::sInstance->ClearFrame();
     if (PostProcessSelected() && gPostprocessing[gPostProcessIndex]) gPostprocessing[gPostProcessIndex]->Begin();
     if (Talum::App* app = Talum::Singleton<Talum::App>::self) app->Display();
     if (Zo2DSRenderStep::sInstance) Zo2DSRenderStep::sInstance->RenderImmediate();
+    gFrameDrawnSinceDecodeAhead = true;
     if (PostProcessSelected() && gPostprocessing[gPostProcessIndex]) {
         gPostprocessing[gPostProcessIndex]->End();
         gPostprocessing[gPostProcessIndex]->Render();

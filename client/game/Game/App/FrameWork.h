@@ -30,3 +30,6 @@ void ubxFrameWorkSetSystemFontFolder(const std::string& folder);
 // even where "ZoEngine.zoConfig" says otherwise (the shipped program); false leaves the choice to the
 // configuration file.
 void ubxFrameWorkPreferBinaryResources(bool prefer);
+// Before ubxFrameWorkInit: whether a stored level is started as soon as the framework is, without
+// the start-up pages; Init then starts decoding the sheets of the level's first frame.
+void ubxFrameWorkStartsWithStoredLevel(bool starts);

@@ -7,6 +7,9 @@
 #include "Zo2DSActorFileMgr.h"
 #include "Zo2DSTextureCache.h"
 #include "ZoConfig.h"
+#include "ZoImageLoader.h"
+#include "ZoSourceTexture.h"
+#include "ZoTexture.h"
 
 namespace VeyGame {
 
@@ -64,6 +67,7 @@ constexpr const char* kUIGameTextures = "UI/Texture/Game/";
 constexpr const char* kParticleTextures = "Game/Particle/";
 constexpr const char* kMenuImages = "UI/Image/Menu/";
 constexpr const char* kSpriteImages = "Sprite/Image/";
+constexpr const char* kGameImages = "Game/Image/";
 
 const std::vector<FileList>& ActorLists() {
     static const std::vector<FileList> lists = {
@@ -200,6 +204,23 @@ const std::vector<FileList>& TextureLists() {
           // The offer of more moves draws its pleas and prices from the theme sheet, which the
           // level map before drew: kept through the switch.
           {kMenuImages, "theme_art3"}}},
+    };
+    return lists;
+}
+
+// The sheets a world reads from its load to its first frame when it is built in one frame (a level
+// started straight away), in the order they are read: the texture list's first, then what the
+// first frame draws, the board's backdrop and pieces and the bar's, goal and buttons' sheets.
+const std::vector<FileList>& FirstFrameSheetLists() {
+    static const std::vector<FileList> lists = {
+        {ResContainerKey::PUZZLEGAME,
+         {{kMenuImages, "theme_art3"},
+          {kGameImages, "puzzle_backdrop"},
+          {kGameImages, "puzzle_sample"},
+          {kMenuImages, "progress_fill"},
+          {kMenuImages, "theme_art"},
+          {kSpriteImages, "controls"},
+          {kMenuImages, "theme_art2"}}},
     };
     return lists;
 }
@@ -376,6 +397,26 @@ void TextureContainer::RemoveOther(const TextureContainer* other) {
         if (Holds(id) || (other && other->Holds(id))) continue;
         cache->DelTexture(id, true);
     }
+}
+
+void DecodeFirstFrameSheetsAhead(const std::string& key) {
+    const FileList* list = FindList(FirstFrameSheetLists(), key);
+    if (!list || !ZoImageLoader::sInstance) return;
+    // The file a texture reads depends on the compressed formats the GL offers.
+    ZoTexture::CheckSupportPVR();
+    std::vector<std::string> paths;
+    for (const FileEntry& entry : list->files) {
+        paths.push_back(ZoSourceTexture::ChooseFileName(std::string(entry.folder) + entry.file));
+    }
+    ZoImageLoader::sInstance->DecodeAhead(paths);
+}
+
+std::vector<std::string> FirstFrameSheets(const std::string& key) {
+    std::vector<std::string> sheets;
+    if (const FileList* list = FindList(FirstFrameSheetLists(), key)) {
+        for (const FileEntry& entry : list->files) sheets.push_back(std::string(entry.folder) + entry.file);
+    }
+    return sheets;
 }
 
 KeyContainers::KeyContainers(const std::string& key) : mKey(key) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "PanelType.h"
 
@@ -86,6 +87,13 @@ private:
     std::map<std::uint32_t, bool> mIds;
     std::string mKey;
 };
+
+// Starts decoding ahead (ZoImageLoader::DecodeAhead) the sheets that the world of key reads from its
+// load to its first frame when it is built in one frame, so that the frame's reads find them
+// decoded; nothing for a key with no such list or before the image loader exists.
+void DecodeFirstFrameSheetsAhead(const std::string& key);
+// Those sheets by folder and file name, as the texture cache names them.
+std::vector<std::string> FirstFrameSheets(const std::string& key);
 
 // The three lists of one key, built once when the bundle is made.
 class KeyContainers {

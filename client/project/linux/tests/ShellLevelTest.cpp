@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -32,6 +33,7 @@
 #include "RemoveLogic/PuzzleBoard/PuzzleBoard.h"
 #include "RemoveLogic/PuzzleGameAI.h"
 #include "RemoveLogic/Resolver/PuzzleChessResolver.h"
+#include "ResContainer.h"
 #include "ScreenGeometry.h"
 #include "ShellScript.h"
 #include "ShellTestSupport.h"
@@ -39,8 +41,11 @@
 #include "ViewController.h"
 #include "WorldLoader.h"
 #include "Zo2DSRenderStep.h"
+#include "Zo2DSTextureCache.h"
 #include "ZoGUIButton.h"
+#include "ZoImageLoader.h"
 #include "ZoRender.h"
+#include "ZoTexture.h"
 
 namespace {
 
@@ -430,6 +435,24 @@ TEST_F(ShellLevelRefill, TheFirstFrameShowsTheBoard) {
                 << "cell (" << row << ", " << column << ") colour value " << c << " at the first frame";
         }
     }
+}
+
+// The sheets decoded ahead while the program starts are the ones the stage reads before its first
+// frame is drawn, and those reads take them: a sheet read and not listed is decoded on the frame's
+// thread, a sheet listed and not read is decoded for nothing.
+TEST_F(ShellLevelRefill, TheSheetsDecodedAheadAreTheOnesReadUpToTheFirstFrame) {
+    EXPECT_GT(ZoImageLoader::sInstance->DecodesAheadUnread(), 0u) << "the first frame's sheets wait for it";
+    Frame();
+    EXPECT_EQ(0u, ZoImageLoader::sInstance->DecodesAheadUnread()) << "decoded ahead and not read";
+    std::set<std::string> read;
+    ZoTexturePaletteEx* cache = Zo2DSTextureCache::sInstance;
+    for (const auto& name : cache->mNameMap) {
+        const ZoTexturePalette::TextureWrap* entry = cache->GetEntry(name.second);
+        // A listed texture whose file the resources lack is made empty, with nothing read.
+        if (entry && entry->mTexture && entry->mTexture->GetWidth() > 0) read.insert(name.first);
+    }
+    const std::vector<std::string> listed = VeyGame::FirstFrameSheets(VeyGame::ResContainerKey::PUZZLEGAME);
+    EXPECT_EQ(std::set<std::string>(listed.begin(), listed.end()), read);
 }
 
 // What a start with an empty driver cache waits for at the stage's first frame is the software

@@ -1,4 +1,5 @@
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -17,13 +18,26 @@ protected:
     void SetUp() override { ZoImageLoader::Init(); }
     void TearDown() override { ZoImageLoader::ShutDown(); }
 
-    static std::vector<uint8_t> RedPng() {
+    static std::vector<uint8_t> RedPng(uint8_t red = 255) {
         ZoTestPng p;
         p.width = 2;
         p.height = 2;
         p.colorType = PNG_COLOR_TYPE_RGB;
-        p.rows.assign(2, {255, 0, 0, 255, 0, 0});
+        p.rows.assign(2, {red, 0, 0, red, 0, 0});
         return ZoEncodePng(p);
+    }
+    // The red of the first pixel the loader reads from path now; -1 when it reads nothing.
+    static int ReadRed(const std::string& path) {
+        ZoPixelBuffer* buf = ZoImageLoader::sInstance->ReadImageFile(path);
+        const int red = buf ? *(*buf)(0, 0, 0, 0) : -1;
+        ZoDeleteThis(buf);
+        return red;
+    }
+    static bool DecodedAheadSoon(const std::string& path) {
+        for (int i = 0; i < 2000 && !ZoImageLoader::sInstance->HoldsDecodedAhead(path); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return ZoImageLoader::sInstance->HoldsDecodedAhead(path);
     }
 
     ZoTempFolder mFolder;
@@ -86,4 +100,53 @@ TEST_F(ZoImageLoaderTest, ReadsFromSeveralThreadsAtOnce) {
     }
     for (auto& t : threads) t.join();
     EXPECT_EQ(100, good.load());
+}
+
+// The file changed after its decode ahead: the first read gets what was decoded, the next one the
+// file as it is now; a dropped decode is not read.
+TEST_F(ZoImageLoaderTest, AFileDecodedAheadIsReadOnceThenDecodedAgain) {
+    ZoImageLoader* loader = ZoImageLoader::sInstance;
+    const std::string path = mFolder.Write("red.png", RedPng(200));
+    loader->DecodeAhead({path});
+    ASSERT_TRUE(DecodedAheadSoon(path));
+    mFolder.Write("red.png", RedPng(100));
+    EXPECT_EQ(200, ReadRed(path));
+    EXPECT_EQ(100, ReadRed(path));
+
+    loader->DecodeAhead({path, mFolder.Path("missing.png")});
+    ASSERT_TRUE(DecodedAheadSoon(path));
+    loader->DropDecodedAhead();
+    EXPECT_EQ(0u, loader->DecodesAheadUnread());
+    mFolder.Write("red.png", RedPng(50));
+    EXPECT_EQ(50, ReadRed(path));
+    EXPECT_EQ(-1, ReadRed(mFolder.Path("missing.png")));
+}
+
+// Reads on several threads, in the opposite order to the decodes ahead, each get their own file's
+// pixels once, whether the decode was done, under way or not begun; a file that does not open
+// reads as none. Dropping then and shutting down with decodes left neither waits for ever nor leaks
+// into later reads.
+TEST_F(ZoImageLoaderTest, ReadsOnSeveralThreadsTakeTheirOwnDecodesAhead) {
+    ZoImageLoader* loader = ZoImageLoader::sInstance;
+    std::vector<std::string> paths;
+    for (int i = 0; i < 12; ++i)
+        paths.push_back(mFolder.Write("red" + std::to_string(i) + ".png", RedPng(uint8_t(10 + i))));
+    paths.push_back(mFolder.Path("missing.png"));
+    loader->DecodeAhead(paths);
+    std::vector<int> reds(paths.size(), -2);
+    std::vector<std::thread> threads;
+    for (size_t t = 0; t < 3; ++t) {
+        threads.emplace_back([&, t] {
+            for (size_t i = paths.size() - 1 - t; i < paths.size(); i -= 3) reds[i] = ReadRed(paths[i]);
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    for (size_t i = 0; i + 1 < paths.size(); ++i) EXPECT_EQ(int(10 + i), reds[i]) << paths[i];
+    EXPECT_EQ(-1, reds.back());
+
+    loader->DecodeAhead(paths);
+    loader->DecodeAhead(paths);
+    loader->DropDecodedAhead();
+    EXPECT_EQ(10, ReadRed(paths[0]));
+    loader->DecodeAhead(paths);
 }
