@@ -129,7 +129,7 @@ class Sheets(unittest.TestCase):
                  (("UI", "Image", "Menu", "PetMenu.xml"), ("UI", "Image", "Menu", "pet_menu.pzd"), set(), (512, 512)),
                  (("UI", "Image", "Menu", "PvpMarks.xml"), ("UI", "Image", "Menu", "pvp_marks.pzd"), set(), (800, 568)),
                  (("UI", "Image", "Menu", "ProgressFill.xml"), ("UI", "Image", "Menu", "progress_fill.pzd"), set(),
-                  (32, 16)),
+                  (32, 64)),
                  (("UI", "Image", "Menu", "LoginCast.xml"), ("UI", "Image", "Menu", "login_cast.pzd"), set(),
                   (448, 64)),
                  (("Game", "Image", "BattleSample.xml"), ("Game", "Image", "battle_sample.pzd"), set(), (512, 368))]
@@ -391,7 +391,7 @@ class Sheets(unittest.TestCase):
         for parts, frames in ((("Game", "Sprite", "puzzle_sample.zoSprite"), 96),
                               (("UI", "Sprite", "Menu", "ThemeArt.zoSprite"), THEME_FRAMES),
                               (("UI", "Sprite", "Menu", "PvpMarks.zoSprite"), 20),
-                              (("UI", "Sprite", "Menu", "ProgressFill.zoSprite"), 1),
+                              (("UI", "Sprite", "Menu", "ProgressFill.zoSprite"), 2),
                               (("UI", "Sprite", "Menu", "LoginCast.zoSprite"), 7),
                               (("Game", "Sprite", "vey_sample.zoSprite"), 32),
                               (("UI", "Sprite", "Menu", "game_out_bg.zoSprite"), 1),
