@@ -310,8 +310,8 @@ class Sheets(unittest.TestCase):
     def test_the_score_shops_goods_and_the_large_padlocks_and_gift_boxes_lie_on_sheets_of_their_own(self):
         # The pages that draw an icon of the third sheet (the lobby's, the level map's) do not load the
         # score shop's large goods with it: those lie on the fourth sheet, which holds nothing else; nor
-        # the start-up screen's logo, the unlock page's padlocks and the 120-pixel gift boxes, which lie on the
-        # fifth alone.
+        # the start-up screen's logo, the unlock page's padlocks, the 120-pixel gift boxes and the board-style
+        # page's previews, which lie on the fifth alone.
         with open(self.path("UI", "Sprite", "Menu", "ThemeArt.zoSprite"), encoding="utf-8") as f:
             guids = {int(n): int(g) for n, g in re.findall(
                 r'<Frame ID="(\d+)" Name="\w+">.*?<ImageRef Resfile="(\d+)"', f.read(), re.S)}
@@ -323,7 +323,8 @@ class Sheets(unittest.TestCase):
         self.assertEqual(set(), {name for name in on_sheet[1051] if not name.startswith("kIconShop")})
         self.assertEqual(set(), {name for name in on_sheet[1050] if name.startswith("kIconShop")})
         self.assertEqual({"kIconStudioLogo", "kIconUnlockLock", "kIconUnlockLockOpen", "kIconGiftBoxGoldLarge",
-                          "kIconGiftBoxBlueLarge", "kIconGiftBoxRedLarge"}, on_sheet[1052])
+                          "kIconGiftBoxBlueLarge", "kIconGiftBoxRedLarge", "kIconBoardStyle1", "kIconBoardStyle2",
+                          "kIconBoardStyle3"}, on_sheet[1052])
 
     def test_the_packed_sheets_keep_their_icons_apart_within_a_sheet_no_taller_than_they_need(self):
         # The third to fifth sheets pack their icons: each keeps four clear pixels from the others and
