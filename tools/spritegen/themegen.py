@@ -49,11 +49,11 @@ SHEETS = [("theme_art", "ThemeArt.xml", 1024, 512, 1048), ("theme_art2", "ThemeA
 SHOP_PREFIX = "kIconShop"
 # The large icons that only pages off the game's way draw (the start-up screen's logo, the next small
 # map's unlock page, the message box's gift boxes to open, the weekly ranking's award, the board-style
-# page's previews) lie on the fifth sheet, which only those pages load: on the third they would double
+# page's previews, the share dialog's service logos) lie on the fifth sheet, which only those pages load: on the third they would double
 # the sheet the lobby and the level map load for a few icons.
 OWN_SHEET = {"kIconStudioLogo", "kIconUnlockLock", "kIconUnlockLockOpen", "kIconGiftBoxGoldLarge",
              "kIconGiftBoxBlueLarge", "kIconGiftBoxRedLarge", "kIconBoardStyle1", "kIconBoardStyle2",
-             "kIconBoardStyle3"}
+             "kIconBoardStyle3", "kIconShareChat", "kIconShareSocial", "kIconShareFriends"}
 IMAGE_GUID = SHEETS[0][4]
 FRAMES_GUID = 2052
 TITLE = "VeyGame"
@@ -1370,6 +1370,63 @@ def draw_board_style(n):
     return draw
 
 
+def share_badge(ctx, cx, cy, r, colour):
+    """The round badge of a share dialog's service logo, in the service's colour."""
+    artkit.badge_disc(ctx, cx, cy, r * 0.95, colour)
+
+
+def draw_share_chat(ctx, cx, cy, r):
+    """A share to the chat friends: a white speech bubble with three dots on a green badge."""
+    share_badge(ctx, cx, cy, r, (60, 170, 80))
+    artkit.rounded_rect(ctx, cx - r * 0.55, cy - r * 0.42, r * 1.1, r * 0.72, r * 0.24)
+    ctx.move_to(cx - r * 0.3, cy + r * 0.28)
+    ctx.line_to(cx - r * 0.42, cy + r * 0.55)
+    ctx.line_to(cx - r * 0.05, cy + r * 0.28)
+    ctx.close_path()
+    artkit.rgb(ctx, (255, 255, 255))
+    ctx.fill()
+    for k in (-1, 0, 1):
+        artkit.disc(ctx, cx + k * r * 0.28, cy - r * 0.06, r * 0.09)
+    artkit.rgb(ctx, (60, 170, 80))
+    ctx.fill()
+
+
+def draw_share_social(ctx, cx, cy, r):
+    """A post to the social space: the white share mark, three dots joined by two lines, on a blue
+    badge."""
+    share_badge(ctx, cx, cy, r, (50, 120, 220))
+    dots = [(cx + r * 0.3, cy - r * 0.36), (cx - r * 0.34, cy), (cx + r * 0.3, cy + r * 0.36)]
+    ctx.move_to(*dots[0])
+    ctx.line_to(*dots[1])
+    ctx.line_to(*dots[2])
+    artkit.stroke_path(ctx, (255, 255, 255), max(1.5, r * 0.1))
+    for x, y in dots:
+        artkit.disc(ctx, x, y, r * 0.17)
+    artkit.rgb(ctx, (255, 255, 255))
+    ctx.fill()
+
+
+def draw_share_friends(ctx, cx, cy, r):
+    """Telling the friends a result: two white heads and shoulders side by side on an orange badge."""
+    share_badge(ctx, cx, cy, r, (236, 130, 40))
+    ctx.save()
+    artkit.disc(ctx, cx, cy, r * 0.95)
+    ctx.clip()
+    for dx, scale in ((-0.24, 0.85), (0.22, 1.0)):
+        hx, s = cx + r * dx, r * scale
+        artkit.disc(ctx, hx, cy - s * 0.22, s * 0.2)
+        ctx.new_sub_path()
+        ctx.arc(hx, cy + s * 0.5, s * 0.36, math.pi, 2 * math.pi)
+        ctx.close_path()
+        artkit.rgb(ctx, (255, 255, 255))
+        ctx.fill_preserve()
+        artkit.stroke_path(ctx, (236, 130, 40), max(1.0, r * 0.06))
+        artkit.disc(ctx, hx, cy - s * 0.22, s * 0.2)
+        artkit.rgb(ctx, (255, 255, 255))
+        ctx.fill()
+    ctx.restore()
+
+
 def draw_second_wind(ctx, cx, cy, r):
     """Second Wind, a revival once the time runs out: a heart lifted on two white wings."""
     skill_badge(ctx, cx, cy, r, (70, 150, 200))
@@ -1706,6 +1763,7 @@ KIND_ART = {"extra_moves": draw_extra_moves, "color_bomb": draw_color_bomb, "str
             "rank_medal_2": lambda ctx, cx, cy, r: artkit.medal_icon(ctx, cx, cy, r, (200, 205, 215)),
             "rank_medal_3": lambda ctx, cx, cy, r: artkit.medal_icon(ctx, cx, cy, r, (205, 130, 70))}
 KIND_ART.update({f"board_style_{n + 1}": draw_board_style(n) for n in range(len(BOARD_STYLES))})
+KIND_ART.update({"share_chat": draw_share_chat, "share_social": draw_share_social, "share_friends": draw_share_friends})
 KIND_ART.update({f"stars_{n}": lambda ctx, cx, cy, r, n=n: draw_stars(ctx, cx, cy, r, n) for n in range(4)})
 # A friend's heart button in its states, as the small icons draw them (draw_icon), at any size.
 KIND_ART.update({name: lambda ctx, cx, cy, r, name=name: draw_icon(ctx, name, cx - r - 2, cy - r - 2, 2 * r + 4, 2 * r + 4)
