@@ -1159,6 +1159,42 @@ def draw_skill_locked(ctx, cx, cy, r):
     ctx.fill()
 
 
+SOCKET_FACE = (196, 186, 222)
+SOCKET_LOCKED = (182, 182, 194)
+
+
+def draw_skill_socket(locked):
+    """A carried-skill slot on the pet skill page, the hexagon a skill's badge fills sunk into the page:
+    its face shaded from its upper edge down, a dark rim above and a light one below. Open and empty it is
+    lilac; a slot not yet open is grey and holds a small padlock."""
+    face = SOCKET_LOCKED if locked else SOCKET_FACE
+
+    def draw(ctx, cx, cy, r):
+        artkit.polygon(ctx, cx, cy, r * 0.97, 6, 0)
+        sunk = cairo.LinearGradient(0, cy - r, 0, cy + r)
+        sunk.add_color_stop_rgb(0, *(v / 255 for v in artkit.darker(face, 0.35)))
+        sunk.add_color_stop_rgb(0.45, *(v / 255 for v in face))
+        sunk.add_color_stop_rgb(1, *(v / 255 for v in artkit.lighter(face, 0.35)))
+        ctx.set_source(sunk)
+        ctx.fill()
+        ctx.save()
+        artkit.polygon(ctx, cx, cy, r * 0.97, 6, 0)
+        ctx.clip()
+        artkit.polygon(ctx, cx, cy + r * 0.06, r * 0.97, 6, 0)
+        artkit.stroke_path(ctx, artkit.darker(face, 0.5), max(1.5, r * 0.12), 0.45)
+        ctx.restore()
+        artkit.polygon(ctx, cx, cy, r * 0.97, 6, 0)
+        rim = cairo.LinearGradient(0, cy - r, 0, cy + r)
+        rim.add_color_stop_rgb(0, *(v / 255 for v in artkit.darker(face, 0.55)))
+        rim.add_color_stop_rgb(1, *(v / 255 for v in artkit.lighter(face, 0.6)))
+        ctx.set_source(rim)
+        ctx.set_line_width(max(1.0, r * 0.05))
+        ctx.stroke()
+        if locked:
+            draw_padlock(False)(ctx, cx, cy, r * 0.5)
+    return draw
+
+
 def draw_lucky_die(ctx, cx, cy, r):
     """The lucky item not yet drawn: a white die showing five, a little above the middle, so that its
     shadow (draw_die_shadow) shows below it."""
@@ -1763,6 +1799,7 @@ KIND_ART = {"extra_moves": draw_extra_moves, "color_bomb": draw_color_bomb, "str
             "rank_medal_2": lambda ctx, cx, cy, r: artkit.medal_icon(ctx, cx, cy, r, (200, 205, 215)),
             "rank_medal_3": lambda ctx, cx, cy, r: artkit.medal_icon(ctx, cx, cy, r, (205, 130, 70))}
 KIND_ART.update({f"board_style_{n + 1}": draw_board_style(n) for n in range(len(BOARD_STYLES))})
+KIND_ART.update({"skill_socket": draw_skill_socket(False), "skill_socket_locked": draw_skill_socket(True)})
 KIND_ART.update({"share_chat": draw_share_chat, "share_social": draw_share_social, "share_friends": draw_share_friends})
 KIND_ART.update({f"stars_{n}": lambda ctx, cx, cy, r, n=n: draw_stars(ctx, cx, cy, r, n) for n in range(4)})
 # A friend's heart button in its states, as the small icons draw them (draw_icon), at any size.
