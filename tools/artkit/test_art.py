@@ -129,7 +129,7 @@ class Sheets(unittest.TestCase):
                  (("UI", "Image", "Menu", "PetMenu.xml"), ("UI", "Image", "Menu", "pet_menu.pzd"), set(), (512, 512)),
                  (("UI", "Image", "Menu", "PvpMarks.xml"), ("UI", "Image", "Menu", "pvp_marks.pzd"), set(), (800, 568)),
                  (("UI", "Image", "Menu", "ProgressFill.xml"), ("UI", "Image", "Menu", "progress_fill.pzd"), set(),
-                  (32, 16)),
+                  (64, 64)),
                  (("UI", "Image", "Menu", "LoginCast.xml"), ("UI", "Image", "Menu", "login_cast.pzd"), set(),
                   (448, 64)),
                  (("Game", "Image", "BattleSample.xml"), ("Game", "Image", "battle_sample.pzd"), set(), (512, 368))]
@@ -310,8 +310,8 @@ class Sheets(unittest.TestCase):
     def test_the_score_shops_goods_and_the_large_padlocks_and_gift_boxes_lie_on_sheets_of_their_own(self):
         # The pages that draw an icon of the third sheet (the lobby's, the level map's) do not load the
         # score shop's large goods with it: those lie on the fourth sheet, which holds nothing else; nor
-        # the start-up screen's logo, the unlock page's padlocks and the 120-pixel gift boxes, which lie on the
-        # fifth alone.
+        # the start-up screen's logo, the unlock page's padlocks, the 120-pixel gift boxes, the board-style
+        # page's previews and the share dialog's logos, which lie on the fifth alone.
         with open(self.path("UI", "Sprite", "Menu", "ThemeArt.zoSprite"), encoding="utf-8") as f:
             guids = {int(n): int(g) for n, g in re.findall(
                 r'<Frame ID="(\d+)" Name="\w+">.*?<ImageRef Resfile="(\d+)"', f.read(), re.S)}
@@ -323,7 +323,8 @@ class Sheets(unittest.TestCase):
         self.assertEqual(set(), {name for name in on_sheet[1051] if not name.startswith("kIconShop")})
         self.assertEqual(set(), {name for name in on_sheet[1050] if name.startswith("kIconShop")})
         self.assertEqual({"kIconStudioLogo", "kIconUnlockLock", "kIconUnlockLockOpen", "kIconGiftBoxGoldLarge",
-                          "kIconGiftBoxBlueLarge", "kIconGiftBoxRedLarge"}, on_sheet[1052])
+                          "kIconGiftBoxBlueLarge", "kIconGiftBoxRedLarge", "kIconBoardStyle1", "kIconBoardStyle2",
+                          "kIconBoardStyle3", "kIconShareChat", "kIconShareSocial", "kIconShareFriends"}, on_sheet[1052])
 
     def test_the_packed_sheets_keep_their_icons_apart_within_a_sheet_no_taller_than_they_need(self):
         # The third to fifth sheets pack their icons: each keeps four clear pixels from the others and
@@ -391,7 +392,7 @@ class Sheets(unittest.TestCase):
         for parts, frames in ((("Game", "Sprite", "puzzle_sample.zoSprite"), 96),
                               (("UI", "Sprite", "Menu", "ThemeArt.zoSprite"), THEME_FRAMES),
                               (("UI", "Sprite", "Menu", "PvpMarks.zoSprite"), 20),
-                              (("UI", "Sprite", "Menu", "ProgressFill.zoSprite"), 1),
+                              (("UI", "Sprite", "Menu", "ProgressFill.zoSprite"), 3),
                               (("UI", "Sprite", "Menu", "LoginCast.zoSprite"), 7),
                               (("Game", "Sprite", "vey_sample.zoSprite"), 32),
                               (("UI", "Sprite", "Menu", "game_out_bg.zoSprite"), 1),

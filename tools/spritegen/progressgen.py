@@ -1,13 +1,22 @@
 #!/usr/bin/env python3
-"""Makes the progress bars' fill, drawn with cairo: one rounded, shaded fill that every page's bar
-stretches (the pages name it through the theme's style "progress").
+"""Makes the pages' stretched frames, drawn with cairo: one rounded, shaded fill that every page's progress
+bar stretches (the pages name it through the theme's style "progress"), the empty bar that a page lays
+under a bar where the fill does not reach (the style "progress.track"), and the photo frame a page lays
+round a picture (the style "frame.photo").
 
 Writes under the resources folder:
-- UI/Image/Menu/progress_fill.pzd: a FILL_W x FILL_H sheet holding the fill: a rounded bar lit from
-  above, with a gloss along its top and a darker rim, grey, so that a bar's colour tints it.
-- UI/Image/Menu/ProgressFill.xml: its image file, the fill cut into nine parts (PARTS) in row order.
+- UI/Image/Menu/progress_fill.pzd: a SHEET_W x SHEET_H sheet holding the fill at its top: a rounded bar
+  lit from above, with a gloss along its top and a darker rim, grey, so that a bar's colour tints it;
+  and TRACK_TOP below it the track of the same outline: a light groove, shaded at its top as sunk into
+  the page, on which a bar's dark count reads; right of them the photo frame (PHOTO_W x PHOTO_H): a
+  white border PHOTO_BORDER wide round a pale empty photo, with a shadow at its right and bottom.
+- UI/Image/Menu/ProgressFill.xml: its image file, the fill cut into nine parts (PARTS) in row order,
+  then the track's nine parts, then the photo frame's.
 - UI/Sprite/Menu/ProgressFill.zoSprite: frame 0 "fill", the nine parts stretched to the bar's rect
-  (corners one design unit a pixel), as the bar clips it to its fraction.
+  (corners one design unit a pixel), as the bar clips it to its fraction; frame 1 "track", the track's
+  nine parts stretched the same way, so that its corners lie under the fill's; frame 2 "photo", the
+  photo frame's nine parts stretched to its rect: a picture laid PHOTO_BORDER in from its left and top
+  and as far from its right and bottom as PHOTO_BORDER and the shadow covers the pale photo.
 """
 
 import argparse
@@ -22,6 +31,18 @@ FILL_H = 16
 COLUMNS = [(0, 8), (8, 16), (24, 8)]
 ROWS = [(0, 6), (6, 4), (10, 6)]
 RADIUS = 6
+# The track lies below the fill with a clear gap, which the texture's filtering would otherwise blend
+# into the fill's lower edge; the sheet's sides are powers of two, as the renderer's textures are.
+TRACK_TOP = FILL_H + 4
+# The photo frame right of them, the same gap away: its corners hold the border (and the shadow at the
+# right and bottom), its middles the empty photo, which stretches.
+PHOTO_LEFT = FILL_W + 4
+PHOTO_W = PHOTO_H = 28
+PHOTO_BORDER = 8
+PHOTO_SHADOW = 2
+PHOTO_COLUMNS = [(0, 10), (10, 8), (18, 10)]
+PHOTO_ROWS = PHOTO_COLUMNS
+SHEET_W, SHEET_H = 64, 64
 
 # Guids of the files, as listed in the resource meta.
 IMAGE_GUID = 1880
@@ -32,10 +53,19 @@ FILL_TOP = (250, 250, 250)
 FILL_MIDDLE = (184, 184, 188)
 FILL_BOTTOM = (118, 118, 126)
 FILL_RIM = (70, 70, 78)
+# The track: a light face, its top shaded where the groove's edge hides it, in a darker rim.
+TRACK_TOP_SHADE = (214, 206, 188)
+TRACK_FACE = (240, 234, 220)
+TRACK_BOTTOM = (250, 247, 240)
+TRACK_RIM = (92, 80, 66)
+PHOTO_WHITE = (252, 251, 247)
+PHOTO_RIM = (170, 170, 180)
+PHOTO_EMPTY = (214, 222, 234)
+PHOTO_EDGE = (160, 170, 188)
 
 
 def fill_sheet():
-    surface, ctx = artkit.canvas(FILL_W, FILL_H)
+    surface, ctx = artkit.canvas(SHEET_W, SHEET_H)
     artkit.rounded_rect(ctx, 0.5, 0.5, FILL_W - 1, FILL_H - 1, RADIUS)
     body = artkit.cairo.LinearGradient(0, 0, 0, FILL_H)
     body.add_color_stop_rgb(0, *(v / 255 for v in FILL_TOP))
@@ -50,22 +80,78 @@ def fill_sheet():
     artkit.rounded_rect(ctx, 2.5, 2, FILL_W - 5, FILL_H * 0.38, RADIUS * 0.45)
     ctx.set_source_rgba(1, 1, 1, 0.6)
     ctx.fill()
+    draw_track(ctx, TRACK_TOP)
+    draw_photo_frame(ctx, PHOTO_LEFT, 0)
     return surface
+
+
+def draw_photo_frame(ctx, left, top):
+    """The photo frame at (left, top), PHOTO_W x PHOTO_H: its shadow, its white border and the empty photo
+    inside, each edge on whole pixels so that the stretched middles keep them."""
+    white = PHOTO_W - PHOTO_SHADOW
+    artkit.rounded_rect(ctx, left + PHOTO_SHADOW, top + PHOTO_SHADOW, white, white, 2)
+    ctx.set_source_rgba(0, 0, 0, 0.35)
+    ctx.fill()
+    artkit.rounded_rect(ctx, left + 0.5, top + 0.5, white - 1, white - 1, 2)
+    artkit.rgb(ctx, PHOTO_WHITE)
+    ctx.fill_preserve()
+    artkit.rgb(ctx, PHOTO_RIM)
+    ctx.set_line_width(1.0)
+    ctx.stroke()
+    inner = white - 2 * PHOTO_BORDER
+    ctx.rectangle(left + PHOTO_BORDER, top + PHOTO_BORDER, inner, inner)
+    artkit.rgb(ctx, PHOTO_EMPTY)
+    ctx.fill()
+    ctx.rectangle(left + PHOTO_BORDER - 0.5, top + PHOTO_BORDER - 0.5, inner + 1, inner + 1)
+    artkit.rgb(ctx, PHOTO_EDGE)
+    ctx.set_line_width(1.0)
+    ctx.stroke()
+
+
+def draw_track(ctx, top):
+    """The empty bar at (0, top), FILL_W x FILL_H, in the fill's outline."""
+    artkit.rounded_rect(ctx, 0.5, top + 0.5, FILL_W - 1, FILL_H - 1, RADIUS)
+    face = artkit.cairo.LinearGradient(0, top, 0, top + FILL_H)
+    face.add_color_stop_rgb(0, *(v / 255 for v in TRACK_TOP_SHADE))
+    face.add_color_stop_rgb(0.35, *(v / 255 for v in TRACK_FACE))
+    face.add_color_stop_rgb(1, *(v / 255 for v in TRACK_BOTTOM))
+    ctx.set_source(face)
+    ctx.fill_preserve()
+    artkit.rgb(ctx, TRACK_RIM, 0.9)
+    ctx.set_line_width(1.0)
+    ctx.stroke()
+    # The groove's upper edge casts a soft shadow on the face, inside the rim's top corners and row.
+    ctx.save()
+    artkit.rounded_rect(ctx, 1, top + 1, FILL_W - 2, FILL_H - 2, RADIUS - 0.5)
+    ctx.clip()
+    shadow = artkit.cairo.LinearGradient(0, top + 1, 0, top + 5)
+    shadow.add_color_stop_rgba(0, 0.2, 0.15, 0.1, 0.45)
+    shadow.add_color_stop_rgba(1, 0.2, 0.15, 0.1, 0)
+    ctx.rectangle(0, top, FILL_W, 5)
+    ctx.set_source(shadow)
+    ctx.fill()
+    ctx.restore()
 
 
 def image_file():
     parts = [(left, top, width, height) for top, height in ROWS for left, width in COLUMNS]
+    tracks = [(left, TRACK_TOP + top, width, height) for left, top, width, height in parts]
+    photo = [(PHOTO_LEFT + left, top, width, height) for top, height in PHOTO_ROWS for left, width in PHOTO_COLUMNS]
     return rect_image_file("UI/Image/Menu/", "progress_fill",
-                           [(f"fill{n}", *part) for n, part in enumerate(parts)])
+                           [(f"fill{n}", *part) for n, part in enumerate(parts)] +
+                           [(f"track{n}", *part) for n, part in enumerate(tracks)] +
+                           [(f"photo{n}", *part) for n, part in enumerate(photo)])
 
 
 def frame_file():
-    lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>', '<FrameList>',
-             '    <Frame ID="0" Name="fill">', '        <AcceptScale>True</AcceptScale>',
-             '        <!-- Nine parts in row order, all at the origin: the stretching places them. -->',
-             '        <ImageRefList>']
-    lines += [f'            <ImageRef Resfile="{IMAGE_GUID}" Imageid="{part}" />' for part in range(9)]
-    lines += ['        </ImageRefList>', '    </Frame>', '</FrameList>']
+    lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>', '<FrameList>']
+    for frame, name in enumerate(("fill", "track", "photo")):
+        lines += [f'    <Frame ID="{frame}" Name="{name}">', '        <AcceptScale>True</AcceptScale>',
+                  '        <!-- Nine parts in row order, all at the origin: the stretching places them. -->',
+                  '        <ImageRefList>']
+        lines += [f'            <ImageRef Resfile="{IMAGE_GUID}" Imageid="{9 * frame + part}" />' for part in range(9)]
+        lines += ['        </ImageRefList>', '    </Frame>']
+    lines += ['</FrameList>']
     return "\n".join(lines) + "\n"
 
 
@@ -75,7 +161,7 @@ def main():
     args = parser.parse_args()
     image = os.path.join(args.resources, "UI", "Image", "Menu")
     os.makedirs(image, exist_ok=True)
-    write_pzd(image, "progress_fill", FILL_W, FILL_H, fill_sheet())
+    write_pzd(image, "progress_fill", SHEET_W, SHEET_H, fill_sheet())
     write_text(os.path.join(image, "ProgressFill.xml"), image_file())
     write_text(os.path.join(args.resources, "UI", "Sprite", "Menu", "ProgressFill.zoSprite"), frame_file())
 

@@ -39,6 +39,7 @@ import cairo
 
 from puzzlegen import frame_file, rect_image_file, write_text
 from spritegen import artkit, write_pzd
+from veygen import BOARD_SQUARES, KIND_COLOURS, KIND_SHAPES
 
 # (texture, image file, width, height, image file guid) of each sheet.
 SHEETS = [("theme_art", "ThemeArt.xml", 1024, 512, 1048), ("theme_art2", "ThemeArt2.xml", 1024, 1024, 1049),
@@ -47,11 +48,12 @@ SHEETS = [("theme_art", "ThemeArt.xml", 1024, 512, 1048), ("theme_art2", "ThemeA
 # The icon table's rows of the score shop's goods, named with this, lie on the fourth sheet.
 SHOP_PREFIX = "kIconShop"
 # The large icons that only pages off the game's way draw (the start-up screen's logo, the next small
-# map's unlock page, the message box's gift boxes to open, the weekly ranking's award) lie on the fifth
-# sheet, which only those pages load: on the third they would double the sheet the lobby and the level
-# map load for a few icons.
+# map's unlock page, the message box's gift boxes to open, the weekly ranking's award, the board-style
+# page's previews, the share dialog's service logos) lie on the fifth sheet, which only those pages load: on the third they would double
+# the sheet the lobby and the level map load for a few icons.
 OWN_SHEET = {"kIconStudioLogo", "kIconUnlockLock", "kIconUnlockLockOpen", "kIconGiftBoxGoldLarge",
-             "kIconGiftBoxBlueLarge", "kIconGiftBoxRedLarge"}
+             "kIconGiftBoxBlueLarge", "kIconGiftBoxRedLarge", "kIconBoardStyle1", "kIconBoardStyle2",
+             "kIconBoardStyle3", "kIconShareChat", "kIconShareSocial", "kIconShareFriends"}
 IMAGE_GUID = SHEETS[0][4]
 FRAMES_GUID = 2052
 TITLE = "VeyGame"
@@ -1157,6 +1159,42 @@ def draw_skill_locked(ctx, cx, cy, r):
     ctx.fill()
 
 
+SOCKET_FACE = (196, 186, 222)
+SOCKET_LOCKED = (182, 182, 194)
+
+
+def draw_skill_socket(locked):
+    """A carried-skill slot on the pet skill page, the hexagon a skill's badge fills sunk into the page:
+    its face shaded from its upper edge down, a dark rim above and a light one below. Open and empty it is
+    lilac; a slot not yet open is grey and holds a small padlock."""
+    face = SOCKET_LOCKED if locked else SOCKET_FACE
+
+    def draw(ctx, cx, cy, r):
+        artkit.polygon(ctx, cx, cy, r * 0.97, 6, 0)
+        sunk = cairo.LinearGradient(0, cy - r, 0, cy + r)
+        sunk.add_color_stop_rgb(0, *(v / 255 for v in artkit.darker(face, 0.35)))
+        sunk.add_color_stop_rgb(0.45, *(v / 255 for v in face))
+        sunk.add_color_stop_rgb(1, *(v / 255 for v in artkit.lighter(face, 0.35)))
+        ctx.set_source(sunk)
+        ctx.fill()
+        ctx.save()
+        artkit.polygon(ctx, cx, cy, r * 0.97, 6, 0)
+        ctx.clip()
+        artkit.polygon(ctx, cx, cy + r * 0.06, r * 0.97, 6, 0)
+        artkit.stroke_path(ctx, artkit.darker(face, 0.5), max(1.5, r * 0.12), 0.45)
+        ctx.restore()
+        artkit.polygon(ctx, cx, cy, r * 0.97, 6, 0)
+        rim = cairo.LinearGradient(0, cy - r, 0, cy + r)
+        rim.add_color_stop_rgb(0, *(v / 255 for v in artkit.darker(face, 0.55)))
+        rim.add_color_stop_rgb(1, *(v / 255 for v in artkit.lighter(face, 0.6)))
+        ctx.set_source(rim)
+        ctx.set_line_width(max(1.0, r * 0.05))
+        ctx.stroke()
+        if locked:
+            draw_padlock(False)(ctx, cx, cy, r * 0.5)
+    return draw
+
+
 def draw_lucky_die(ctx, cx, cy, r):
     """The lucky item not yet drawn: a white die showing five, a little above the middle, so that its
     shadow (draw_die_shadow) shows below it."""
@@ -1315,6 +1353,114 @@ def draw_padlock(opened):
         artkit.rgb(ctx, (110, 70, 15))
         ctx.fill()
     return draw
+
+
+# The timed board's three styles as the board-style page previews them: (the board's dark and light
+# cells, how its pieces are drawn). The first is the round's own board (the timed board's tiles and
+# shaded pieces); the second a night board of deep violet cells whose pieces glow in their colours; the
+# third a light candy board whose pieces are pale with a white rim.
+BOARD_STYLES = [(BOARD_SQUARES[0][1], BOARD_SQUARES[1][1], "shaded"), ((36, 24, 60), (52, 36, 84), "glow"),
+                ((250, 214, 222), (255, 236, 240), "candy")]
+# The preview's pieces, by the round's kind (0 to 6), row by row over its 3 x 3 cells.
+BOARD_STYLE_PIECES = [[0, 1, 2], [3, 4, 0], [5, 2, 6]]
+
+
+def draw_board_style(n):
+    """Board style n's preview on the board-style page: a 3 x 3 corner of the board, its cells in the
+    style's checker on whole pixels, each holding a piece of the round's kinds in the style's look."""
+    dark, light, look = BOARD_STYLES[n]
+
+    def draw(ctx, cx, cy, r):
+        cell = math.floor(2 * r / 3)
+        left, top = round(cx - 1.5 * cell), round(cy - 1.5 * cell)
+        ctx.save()
+        artkit.rounded_rect(ctx, left, top, 3 * cell, 3 * cell, cell * 0.25)
+        ctx.clip()
+        for row in range(3):
+            for column in range(3):
+                ctx.rectangle(left + column * cell, top + row * cell, cell, cell)
+                artkit.rgb(ctx, dark if (row + column) % 2 == 0 else light)
+                ctx.fill()
+        ctx.restore()
+        artkit.rounded_rect(ctx, left + 0.5, top + 0.5, 3 * cell - 1, 3 * cell - 1, cell * 0.25)
+        artkit.stroke_path(ctx, artkit.darker(dark, 0.5), 1.0)
+        pr = cell * 0.36
+        for row, kinds in enumerate(BOARD_STYLE_PIECES):
+            for column, kind in enumerate(kinds):
+                px, py = left + (column + 0.5) * cell, top + (row + 0.5) * cell
+                path = artkit.PIECE_KINDS[KIND_SHAPES[kind]][2]
+                colour = KIND_COLOURS[kind]
+                if look == "shaded":
+                    artkit.shaded(ctx, lambda c: path(c, px, py, pr), colour, px, py, pr)
+                elif look == "glow":
+                    artkit.glow_disc(ctx, px, py, pr * 1.45, [v / 255 for v in colour], 0.55)
+                    artkit.shaded(ctx, lambda c: path(c, px, py, pr * 0.9), artkit.darker(colour, 0.15), px, py,
+                                  pr * 0.9, gloss=False)
+                    path(ctx, px, py, pr * 0.9)
+                    artkit.stroke_path(ctx, artkit.lighter(colour, 0.55), max(1.0, pr * 0.1))
+                else:
+                    path(ctx, px, py, pr)
+                    artkit.stroke_path(ctx, (255, 255, 255), max(1.5, pr * 0.24))
+                    artkit.shaded(ctx, lambda c: path(c, px, py, pr), artkit.lighter(colour, 0.3), px, py, pr,
+                                  outline=False)
+    return draw
+
+
+def share_badge(ctx, cx, cy, r, colour):
+    """The round badge of a share dialog's service logo, in the service's colour."""
+    artkit.badge_disc(ctx, cx, cy, r * 0.95, colour)
+
+
+def draw_share_chat(ctx, cx, cy, r):
+    """A share to the chat friends: a white speech bubble with three dots on a green badge."""
+    share_badge(ctx, cx, cy, r, (60, 170, 80))
+    artkit.rounded_rect(ctx, cx - r * 0.55, cy - r * 0.42, r * 1.1, r * 0.72, r * 0.24)
+    ctx.move_to(cx - r * 0.3, cy + r * 0.28)
+    ctx.line_to(cx - r * 0.42, cy + r * 0.55)
+    ctx.line_to(cx - r * 0.05, cy + r * 0.28)
+    ctx.close_path()
+    artkit.rgb(ctx, (255, 255, 255))
+    ctx.fill()
+    for k in (-1, 0, 1):
+        artkit.disc(ctx, cx + k * r * 0.28, cy - r * 0.06, r * 0.09)
+    artkit.rgb(ctx, (60, 170, 80))
+    ctx.fill()
+
+
+def draw_share_social(ctx, cx, cy, r):
+    """A post to the social space: the white share mark, three dots joined by two lines, on a blue
+    badge."""
+    share_badge(ctx, cx, cy, r, (50, 120, 220))
+    dots = [(cx + r * 0.3, cy - r * 0.36), (cx - r * 0.34, cy), (cx + r * 0.3, cy + r * 0.36)]
+    ctx.move_to(*dots[0])
+    ctx.line_to(*dots[1])
+    ctx.line_to(*dots[2])
+    artkit.stroke_path(ctx, (255, 255, 255), max(1.5, r * 0.1))
+    for x, y in dots:
+        artkit.disc(ctx, x, y, r * 0.17)
+    artkit.rgb(ctx, (255, 255, 255))
+    ctx.fill()
+
+
+def draw_share_friends(ctx, cx, cy, r):
+    """Telling the friends a result: two white heads and shoulders side by side on an orange badge."""
+    share_badge(ctx, cx, cy, r, (236, 130, 40))
+    ctx.save()
+    artkit.disc(ctx, cx, cy, r * 0.95)
+    ctx.clip()
+    for dx, scale in ((-0.24, 0.85), (0.22, 1.0)):
+        hx, s = cx + r * dx, r * scale
+        artkit.disc(ctx, hx, cy - s * 0.22, s * 0.2)
+        ctx.new_sub_path()
+        ctx.arc(hx, cy + s * 0.5, s * 0.36, math.pi, 2 * math.pi)
+        ctx.close_path()
+        artkit.rgb(ctx, (255, 255, 255))
+        ctx.fill_preserve()
+        artkit.stroke_path(ctx, (236, 130, 40), max(1.0, r * 0.06))
+        artkit.disc(ctx, hx, cy - s * 0.22, s * 0.2)
+        artkit.rgb(ctx, (255, 255, 255))
+        ctx.fill()
+    ctx.restore()
 
 
 def draw_second_wind(ctx, cx, cy, r):
@@ -1652,6 +1798,9 @@ KIND_ART = {"extra_moves": draw_extra_moves, "color_bomb": draw_color_bomb, "str
             "rank_medal_1": lambda ctx, cx, cy, r: artkit.medal_icon(ctx, cx, cy, r, (240, 200, 60)),
             "rank_medal_2": lambda ctx, cx, cy, r: artkit.medal_icon(ctx, cx, cy, r, (200, 205, 215)),
             "rank_medal_3": lambda ctx, cx, cy, r: artkit.medal_icon(ctx, cx, cy, r, (205, 130, 70))}
+KIND_ART.update({f"board_style_{n + 1}": draw_board_style(n) for n in range(len(BOARD_STYLES))})
+KIND_ART.update({"skill_socket": draw_skill_socket(False), "skill_socket_locked": draw_skill_socket(True)})
+KIND_ART.update({"share_chat": draw_share_chat, "share_social": draw_share_social, "share_friends": draw_share_friends})
 KIND_ART.update({f"stars_{n}": lambda ctx, cx, cy, r, n=n: draw_stars(ctx, cx, cy, r, n) for n in range(4)})
 # A friend's heart button in its states, as the small icons draw them (draw_icon), at any size.
 KIND_ART.update({name: lambda ctx, cx, cy, r, name=name: draw_icon(ctx, name, cx - r - 2, cy - r - 2, 2 * r + 4, 2 * r + 4)

@@ -13,8 +13,10 @@
 #include "Game.h"
 #include "GameEvent.h"
 #include "GameNetHandlerSession.h"
+#include "IconId.h"
 #include "MainWindowComp.h"
 #include "PageHarness.h"
+#include "PageTouch.h"
 #include "PanelCenter.h"
 #include "Player.h"
 #include "PlayerData.h"
@@ -22,6 +24,7 @@
 #include "SignedInPlayer.h"
 #include "StyleSelectionUIImpl.h"
 #include "VeyGameSettingUIImpl.h"
+#include "VeyUI_StyleChangeBinder.h"
 #include "WorldLoader.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
@@ -96,6 +99,11 @@ TEST_F(BoardStylePage, TheFirstOpeningMarksTheStyleOnRecordAndOnlyUnlockedStyles
     EXPECT_FALSE(page->mStyles[2].button->mEnable) << "a locked style stays closed when the page shows";
     EXPECT_FALSE(Shown("lab_Locked1"));
     EXPECT_TRUE(Shown("lab_Locked3"));
+    // Each style button shows a corner of the board in its style, drawn at the size it is shown.
+    const VeyUI_StyleChangeBinder ui = PageTest::ShownOn<VeyUI_StyleChangeBinder>(page);
+    EXPECT_TRUE(PageTest::ShowsIcon(ui.pic_Preview1, kIconBoardStyle1));
+    EXPECT_TRUE(PageTest::ShowsIcon(ui.pic_Preview2, kIconBoardStyle2));
+    EXPECT_TRUE(PageTest::ShowsIcon(ui.pic_Preview3, kIconBoardStyle3));
     Frames(2);
     Snapshot("board_style");
     EXPECT_FALSE(Press(PanelType_StyleSelection, "btn_Style3"));

@@ -9,6 +9,7 @@
 
 #include "CvPlatformUtil.h"
 #include "GameEvent.h"
+#include "IconId.h"
 #include "LobbyTestSupport.h"
 #include "PageTouch.h"
 #include "ReplySets.h"
@@ -108,6 +109,9 @@ TEST_F(SharePageTest, TheDialogIndexFollowsTheLogInAndTheShareType) {
         page->Show(true);
         ASSERT_TRUE(PageTest::Binds<VeyGame::Vey_ShareBinder>(page));
         EXPECT_EQ(c.index, Ui(page).picc_logo->mIndex);
+        // The logo of the service the dialog speaks of: the chat, the social space, the friends told.
+        constexpr std::uint32_t kLogos[] = {kIconShareChat, kIconShareSocial, kIconShareFriends};
+        EXPECT_TRUE(PageTest::ShowsListedIcon(Ui(page).picc_logo, kLogos[c.index]));
         for (const ZoGUILabelCondition* label : {Ui(page).labc_title, Ui(page).labc_Succeed, Ui(page).labc_Failure}) {
             EXPECT_EQ(c.index, label->mIndex) << label->mName;
         }
@@ -133,6 +137,15 @@ TEST_F(SharePageTest, AnAcceptedShareSucceedsAndARefusedOneFailsAndIsRetried) {
     EXPECT_NE(0u, Ui(page).rem_SharePic->mTextureID);
     EXPECT_EQ(200, Ui(page).rem_SharePic->mSrcRT.right - Ui(page).rem_SharePic->mSrcRT.left);
     EXPECT_EQ(150, Ui(page).rem_SharePic->mSrcRT.bottom - Ui(page).rem_SharePic->mSrcRT.top);
+    // In its own colours, in a photo frame whose white border lies round it: 8 pixels at its left and top, 8
+    // and the shadow's 2 at its right and bottom.
+    EXPECT_TRUE(Ui(page).rem_SharePic->mColor == ZoColor(1, 1, 1, 1)) << "not tinted";
+    const ZoRect photo = Ui(page).rem_SharePic->GetOwnRealRTAbs();
+    const ZoRect frame = Ui(page).pic_SharePhotoFrame->GetOwnRealRTAbs();
+    EXPECT_EQ((std::vector<std::int32_t>{8, 8, 10, 10}),
+              (std::vector<std::int32_t>{photo.left - frame.left, photo.top - frame.top, frame.right - photo.right,
+                                         frame.bottom - photo.bottom}));
+    EXPECT_EQ(1u, Ui(page).pic_SharePhotoFrame->mBackFrames.size());
     EXPECT_TRUE(Snapshot("share"));
 
     ASSERT_TRUE(Press(PanelType_Share, "btn_ConfirmQu"));

@@ -113,6 +113,12 @@ TEST_F(PetSkillPages, CellsShowLevelChoiceAndNotLearntAndTheSlotsFollowTheLeadPe
     EXPECT_FALSE(On(ui.pan_Skill_picc_Skill[1]));
     EXPECT_TRUE(On(ui.lab_lock[2]));
     EXPECT_EQ("20", ui.lab_lockLv[2]->GetTextA());
+    // The empty slot is a drawn socket, the locked one the socket with a padlock, at the slots' size.
+    for (int slot = 0; slot < 3; ++slot) {
+        SCOPED_TRACE(slot);
+        EXPECT_TRUE(PageTest::ShowsIcon(ui.lab_nolearn[slot], VeyGame::kIconSkillSlotEmpty));
+        EXPECT_TRUE(PageTest::ShowsIcon(ui.lab_lock[slot], VeyGame::kIconSkillSlotLocked));
+    }
     EXPECT_FALSE(On(ui.lab_lock[0]));
     EXPECT_EQ(1, SkillPage()->mFreeSlotCount);
     EXPECT_TRUE(OnSkillPage("pan_skilllock"));

@@ -11,10 +11,12 @@
 
 #include "BuyShopImpl.h"
 #include "Game.h"
+#include "IconId.h"
 #include "LevelCommon_DownBinder.h"
 #include "LevelCommon_HeartBinder.h"
 #include "LevelModeTestSupport.h"
 #include "LevelWorldFill.h"
+#include "PageTouch.h"
 #include "PuzzleCommonDownImpl.h"
 #include "PuzzleCommonHeadImpl.h"
 #include "PuzzleSystem.h"
@@ -219,6 +221,15 @@ TEST_F(Bars, TheActivityClockFormatsItsTimePlaysAndScore) {
               LabelText(mDownUi.lab_ACleftDate));
     EXPECT_EQ("5", LabelText(mDownUi.lab_AClefttime)) << "five plays, none used";
     EXPECT_EQ("1,234,567", LabelText(mDownUi.lab_shopscore));
+    // Each figure stands on a drawn plate, the same for all three, after the icon of what it counts.
+    EXPECT_TRUE(PageTest::ShowsIcon(mDownUi.pic_LeftDateIcon, VeyGame::kIconActivityTimeLeft));
+    EXPECT_TRUE(PageTest::ShowsIcon(mDownUi.pic_LefttimeIcon, VeyGame::kIconActivityPlaysLeft));
+    EXPECT_TRUE(PageTest::ShowsIcon(mDownUi.pic_shopscoreIcon, VeyGame::kIconActivityShopScore));
+    const ZoGUIPicture* plates[] = {mDownUi.pic_LeftDateBG, mDownUi.pic_LefttimeBG, mDownUi.pic_shopscoreBG};
+    for (const ZoGUIPicture* plate : plates) {
+        ASSERT_EQ(1u, plate->mBackFrames.size()) << plate->mName << " is a picture, not a flat fill";
+        EXPECT_EQ(plates[0]->mBackFrames[0].mFrame, plate->mBackFrames[0].mFrame) << plate->mName;
+    }
     OpenActivity(6, 3599, 5);
     mDown->RefreshActivityTime(6);
     EXPECT_EQ(VeyGame::SafeFormat(Text(530342), {VeyGame::FormatArg::Integer(0), VeyGame::FormatArg::Integer(59),

@@ -2,6 +2,7 @@
 // sample world, whose map 1 asks 30 stars here; the page opens from the lock on the scroll map,
 // shows stars, price and the friends on map 2 (1212), unlocks (701) with the star bar, the lock's
 // effects and the scroll map after, or fails.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "TextId.h"
 #include "TickManager.h"
 #include "ZoGUIButton.h"
+#include "ZoGUIFrameRef.h"
 #include "ZoGUIListBox.h"
 #include "ZoGUIProgressBar.h"
 
@@ -106,6 +108,20 @@ TEST_F(MapUnlock, TwelveOfThirtyStarsCostEighteenDiamondsAndTheBarFillsInSteps) 
     EXPECT_TRUE(PageTest::ShowsIcon(ui.pic_Anilock, VeyGame::kIconUnlockLockOpen));
     EXPECT_TRUE(PageTest::ShowsIcon(ui.pic_PassStar, VeyGame::kIconUnlockStars));
     EXPECT_TRUE(PageTest::ShowsIcon(ui.pic_DiaCost, VeyGame::kIconUnlockPriceDiamonds));
+    // Under the bar lies its empty track: another frame of the fill's sprite, at the bar's place and size
+    // and drawn behind it.
+    ASSERT_EQ(1u, ui.PB_lockpro->mBackFrames.size());
+    ASSERT_EQ(1u, ui.pic_BarTrack->mBackFrames.size());
+    const ZoGUIControl* shown[] = {ui.PB_lockpro, ui.pic_BarTrack};
+    const ZoGUIFrameRef& fill = ui.PB_lockpro->mBackFrames[0].mFrame;
+    const ZoGUIFrameRef& track = ui.pic_BarTrack->mBackFrames[0].mFrame;
+    EXPECT_EQ(fill.mFrameFile, track.mFrameFile);
+    EXPECT_NE(fill.mFrameID, track.mFrameID);
+    EXPECT_EQ(ui.PB_lockpro->GetOwnRealRTAbs(), ui.pic_BarTrack->GetOwnRealRTAbs());
+    const auto& order = ui.PB_lockpro->mParent->mChildren;
+    EXPECT_EQ(ui.PB_lockpro, *std::find_first_of(order.begin(), order.end(), std::begin(shown), std::end(shown)))
+        << "the track is drawn first, the fill over it";
+    EXPECT_TRUE(Snapshot("map-unlock"));
 
     ASSERT_TRUE(Press("btn_lockshow"));
     EXPECT_TRUE(Shown("pic_Passuntouch")) << "nothing else is tapped while the unlock is out";
