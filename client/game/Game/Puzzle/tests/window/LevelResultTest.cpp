@@ -744,6 +744,13 @@ TEST_F(LevelResult, FirstPassIconsTheActivityBonusTheExperienceBonusAndThePetsSh
     EXPECT_EQ(2000, PuzzleAccountImpl::GetPetAddScore());
     page->InitPetAdd();
     EXPECT_NE(std::string::npos, TextOfLabel(Ui().lab_PetScore).find("2000"));
+    // The pet's figures stand on a notice card, each after the icon of what it counts, once it has popped up.
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(PageTest::ShowsFace(Ui().pan_PetAdd, PageTest::kNoticePanels, "card"));
+    EXPECT_TRUE(PageTest::ShowsIcon(PageTest::ControlOrFail<ZoGUIPicture>(Ui().pan_PetAdd, "pic_PetGold"),
+                                    VeyGame::kIconPetBonusGold));
+    EXPECT_TRUE(PageTest::ShowsIcon(PageTest::ControlOrFail<ZoGUIPicture>(Ui().pan_PetAdd, "pic_PetScore"),
+                                    VeyGame::kIconPetBonusScore));
     species->scoreAdd = -levelShare;
     EXPECT_EQ(0, PuzzleAccountImpl::GetPetAddScore());
 }
