@@ -1,7 +1,7 @@
 #pragma once
 
-// The drawn faces of the pages' panels, for the page tests: a panel that stands for a card, a board or a
-// strip shows a frame of the pages' sprite files, not a flat fill.
+// The drawn faces of the pages' panels and pictures, for the page tests: a control that stands for a card,
+// a board, a mat or a road shows a frame of the pages' sprite files, not a flat fill.
 #include <cstdint>
 
 #include <gtest/gtest.h>
@@ -14,7 +14,8 @@
 
 namespace PageTest {
 
-// The sprite file of the notice panels' faces (a card, a board under its title strip).
+// The sprite file of the notice panels' faces (a card, a board under its title strip, a picture's mat, a
+// boss's card) and the pet map's road pieces.
 inline constexpr const char* kNoticePanels = "NoticePanels.zoSprite";
 
 // The frame called name of the sprite file under "UI/Sprite/Menu/", or the invalid frame.
