@@ -64,7 +64,7 @@ class Sheets(unittest.TestCase):
         for script in ("puzzlegen.py", "appicongen.py", "levelmodegen.py", "weekgen.py", "veygen.py",
                        "themegen.py", "lobbyitemgen.py", "petmenugen.py", "lobbygen.py", "levelmapgen.py",
                        "levelstartgen.py", "levelresultgen.py", "medalgen.py", "specialshowgen.py", "profilegen.py",
-                       "battlegen.py", "pvpgen.py", "progressgen.py", "logingen.py"):
+                       "battlegen.py", "pvpgen.py", "progressgen.py", "panelgen.py", "logingen.py"):
             run("spritegen/" + script, cls.root)
         for script, sub in (("imopenicons/imopenicons.py", "im"), ("paymentart/paymentart.py", "pay"),
                             ("noticeart/noticeart.py", "notice")):
@@ -130,6 +130,8 @@ class Sheets(unittest.TestCase):
                  (("UI", "Image", "Menu", "PvpMarks.xml"), ("UI", "Image", "Menu", "pvp_marks.pzd"), set(), (800, 568)),
                  (("UI", "Image", "Menu", "ProgressFill.xml"), ("UI", "Image", "Menu", "progress_fill.pzd"), set(),
                   (64, 64)),
+                 (("UI", "Image", "Menu", "NoticePanels.xml"), ("UI", "Image", "Menu", "notice_panels.pzd"), {22},
+                  (256, 256)),
                  (("UI", "Image", "Menu", "LoginCast.xml"), ("UI", "Image", "Menu", "login_cast.pzd"), set(),
                   (448, 64)),
                  (("Game", "Image", "BattleSample.xml"), ("Game", "Image", "battle_sample.pzd"), set(), (512, 368))]
@@ -393,6 +395,7 @@ class Sheets(unittest.TestCase):
                               (("UI", "Sprite", "Menu", "ThemeArt.zoSprite"), THEME_FRAMES),
                               (("UI", "Sprite", "Menu", "PvpMarks.zoSprite"), 20),
                               (("UI", "Sprite", "Menu", "ProgressFill.zoSprite"), 3),
+                              (("UI", "Sprite", "Menu", "NoticePanels.zoSprite"), 6),
                               (("UI", "Sprite", "Menu", "LoginCast.zoSprite"), 7),
                               (("Game", "Sprite", "vey_sample.zoSprite"), 32),
                               (("UI", "Sprite", "Menu", "game_out_bg.zoSprite"), 1),

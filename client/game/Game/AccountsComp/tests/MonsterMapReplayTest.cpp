@@ -16,6 +16,7 @@
 #include "MonsterMapImpl.h"
 #include "PVE_PetBinder.h"
 #include "PageTouch.h"
+#include "PanelFaces.h"
 #include "PopupGUI.h"
 #include "SignedInPlayer.h"
 #include "TimedResultTestSupport.h"
@@ -276,6 +277,11 @@ TEST_F(MonsterMapReplay, TheScoreTakesTheBandOfThePolaroidsProportions) {
     const ZoRect strip = ScoreUi().remotepic_Polaroid->GetOwnRealRTAbs();
     EXPECT_LE(strip.bottom, ScoreUi().lab_MapTip->GetOwnRealRTAbs().top);
     EXPECT_LE(ScoreUi().lab_MapTip->GetOwnRealRTAbs().bottom, ScoreUi().PVEMap_Button->GetOwnRealRTAbs().top);
+    // The picture shows the map in its own colours, untinted, framed by a mat that goes with it.
+    EXPECT_TRUE(ScoreUi().remotepic_Polaroid->GetRenderRealColor() == ZoColor::White);
+    EXPECT_TRUE(
+        PageTest::ShowsFace(PageTest::ControlOrFail<ZoGUIPicture>(ScoreUi().remotepic_Polaroid, "pic_PolaroidMat"),
+                            PageTest::kNoticePanels, "mat"));
     ASSERT_TRUE(Snapshot("timed_result_monster_polaroid"));
 }
 

@@ -3,6 +3,9 @@
 #include "ConfigCenter.h"
 #include "ControlLookup.h"
 #include "DailyQuest.h"
+#include "IconId.h"
+#include "PageTouch.h"
+#include "PanelFaces.h"
 #include "PetAttackQueue.h"
 #include "PetSystem.h"
 #include "SignedInPlayer.h"
@@ -136,6 +139,12 @@ TEST_F(ResultBonus, ThePetsBonusShowsItsScoreAndMoneyShareAndTheFigureTogglesIt)
     EXPECT_TRUE(Shown("pan_PetAdd"));
     EXPECT_EQ(Text(530177) + "150", ScoreUi(page).lab_PetScore->GetTextA());
     EXPECT_EQ(Text(530175) + "2", ScoreUi(page).lab_PetMoney->GetTextA()) << "25 x 100 / 1000, truncated";
+    // The figures stand on a notice card, each after the icon of what it counts.
+    EXPECT_TRUE(PageTest::ShowsFace(ScoreUi(page).pan_PetAdd, PageTest::kNoticePanels, "card"));
+    EXPECT_TRUE(PageTest::ShowsIcon(PageTest::ControlOrFail<ZoGUIPicture>(ScoreUi(page).pan_PetAdd, "pic_PetGold"),
+                                    VeyGame::kIconPetBonusGold));
+    EXPECT_TRUE(PageTest::ShowsIcon(PageTest::ControlOrFail<ZoGUIPicture>(ScoreUi(page).pan_PetAdd, "pic_PetScore"),
+                                    VeyGame::kIconPetBonusScore));
     ASSERT_TRUE(Press(PanelType_ScoreAccounts, "btn_PetAnim"));
     ASSERT_TRUE(Settle());
     EXPECT_FALSE(Shown("pan_PetAdd"));

@@ -12,8 +12,10 @@
 #include "MonsterMapImpl.h"
 #include "NewGUIActorRef.h"
 #include "PageTouch.h"
+#include "PanelFaces.h"
 #include "PetInfoDesignHelper.h"
 #include "PetPagesTestSupport.h"
+#include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
 #include "ZoGUIPicture.h"
@@ -105,6 +107,13 @@ TEST_P(MonsterMapProgress, ReachedBossesStandOnTheirRoadsAndTheOthersAreSilhouet
         EXPECT_EQ(0u, InBoss<ZoGUIPictureCondition>(*map, n, "Floor_PictureCondition")->mIndex);
         EXPECT_EQ(std::to_string(n), InBoss<ZoGUILabel>(*map, n, "Number_Label")->GetTextA());
         EXPECT_EQ("Boss " + std::to_string(n), InBoss<ZoGUILabel>(*map, n, "Name_Label")->GetTextA());
+        EXPECT_TRUE(PageTest::ShowsFace(InBoss<ZoGUIButton>(*map, n, "Pet_Button"), PageTest::kNoticePanels, "boss"));
+    }
+    // The roads zigzag from card to card: road n rises to boss n's side, the odd bosses' on the left.
+    for (const auto& road : map->mRoadPictures) {
+        EXPECT_TRUE(PageTest::ShowsFace(road.second, PageTest::kNoticePanels,
+                                        road.first % 2 == 1 ? "pet_road_left" : "pet_road_right"))
+            << "road " << road.first;
     }
     if (c.progress == 5) {
         Frames(3);

@@ -22,6 +22,7 @@
 #include "NewGUIActorRef.h"
 #include "PageTouch.h"
 #include "PanelCenter.h"
+#include "PanelFaces.h"
 #include "PetGrids.h"
 #include "PetHomeWindowComp.h"
 #include "PetHomeWindowImpl.h"
@@ -193,6 +194,10 @@ TEST_F(LevelResult, ALostStageShowsTheFailurePanelAndItsButtonsLeaveForTheMap) {
                 Sent(PkgCS::kCmdStageReportReq)[0]->body.CSStageReportReq.stageData.score == 12345u);
     EXPECT_EQ(1, mAccounts->GetFailedCountInfo()) << "lost with items chosen? the sample start took none";
     ASSERT_TRUE(Settle());
+    // The reason stands on a drawn notice card and the stage's friends on a board of the same family,
+    // neither on a flat fill.
+    EXPECT_TRUE(PageTest::ShowsFace(Ui().pan_LevelAni.pan_failure.lab_AniBG, PageTest::kNoticePanels, "card"));
+    EXPECT_TRUE(PageTest::ShowsFace(Ui().pan_levelfriend, PageTest::kNoticePanels, "board"));
     EXPECT_TRUE(Snapshot("level-result-lost"));
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_Restart"));
     EXPECT_EQ(PuzzleAccountImpl::kEntryRestart, Loader().GetEntryReason());
@@ -739,6 +744,13 @@ TEST_F(LevelResult, FirstPassIconsTheActivityBonusTheExperienceBonusAndThePetsSh
     EXPECT_EQ(2000, PuzzleAccountImpl::GetPetAddScore());
     page->InitPetAdd();
     EXPECT_NE(std::string::npos, TextOfLabel(Ui().lab_PetScore).find("2000"));
+    // The pet's figures stand on a notice card, each after the icon of what it counts, once it has popped up.
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(PageTest::ShowsFace(Ui().pan_PetAdd, PageTest::kNoticePanels, "card"));
+    EXPECT_TRUE(PageTest::ShowsIcon(PageTest::ControlOrFail<ZoGUIPicture>(Ui().pan_PetAdd, "pic_PetGold"),
+                                    VeyGame::kIconPetBonusGold));
+    EXPECT_TRUE(PageTest::ShowsIcon(PageTest::ControlOrFail<ZoGUIPicture>(Ui().pan_PetAdd, "pic_PetScore"),
+                                    VeyGame::kIconPetBonusScore));
     species->scoreAdd = -levelShare;
     EXPECT_EQ(0, PuzzleAccountImpl::GetPetAddScore());
 }

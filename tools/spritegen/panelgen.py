@@ -1,0 +1,190 @@
+#!/usr/bin/env python3
+"""Makes the drawn panels of the result pages and the pet map, with cairo: the framed cards that hold a
+notice (a lost stage's reason, a pet's bonus), the dark board of a list under its title strip (the stage's
+friends), the mat framing a picture of the pet map, and on that map a boss's card and the road pieces
+between the bosses. One family: the same thin frame, the same rounding (less on the mat), a flat face
+with a soft shade inside the frame, and no raised bevel or shadow, so that a panel never reads as a
+button.
+
+Writes under the resources folder:
+- UI/Image/Menu/notice_panels.pzd: a SHEET_W x SHEET_H sheet holding the faces (FACES), then the pictures
+  (PICTURES), each drawn in its own colours at one pixel a design unit.
+- UI/Image/Menu/NoticePanels.xml: its image file: each face cut into nine parts in row order (face n's
+  parts are images 9 n to 9 n + 8), then one image a picture.
+- UI/Sprite/Menu/NoticePanels.zoSprite: one frame a face in FACES's order, its nine parts stretched to
+  the control's rect (corners and the title strip at their pixel size), then one frame a picture, drawn
+  from its top-left corner at its size.
+"""
+
+import argparse
+import os
+
+from levelmapgen import ROAD_DASH, ROAD_SAND, ROAD_VERGE, ROAD_WIDTH
+from puzzlegen import rect_image_file, write_text
+from spritegen import artkit, write_pzd
+
+SHEET_W = 256
+SHEET_H = 256
+RADIUS = 8
+FRAME_WIDTH = 1.5
+# The soft shade inside the frame: a band this wide, darkest at the frame.
+SHADE_WIDTH = 6
+# The board's title strip, from the frame's top: a list panel's title label stands on it.
+STRIP_H = 38
+# The picture mat: as wide as this over the picture it frames (laid over the picture's edges, inside its
+# box), with corners rounded so little that the picture's square corners do not show past them.
+MAT = 10
+MAT_RADIUS = 3
+
+PARTS = [(0, 12), (12, 16), (28, 12)]
+# (name, left, top, width, height, columns, rows, face, shade, frame, strip) of each face, in frame
+# order; columns and rows are the nine parts' (start, size) from the face's corner. A face of None is the
+# mat: clear in the middle, where the picture it frames shows.
+FACES = [
+    # A light card: warm paper under a brown frame.
+    ("card", 0, 0, 40, 40, PARTS, PARTS, (252, 246, 232), (228, 212, 184), (170, 124, 76), None),
+    # A dark board under a darker title strip, with a gold frame and a gold line under the strip.
+    ("board", 44, 0, 40, 64, PARTS, [(0, 44), (44, 8), (52, 12)], (74, 70, 118), (56, 52, 92), (214, 178, 100),
+     (50, 46, 84)),
+    # The mat round a picture: the card's paper and frame, a thin line where the picture starts.
+    ("mat", 88, 0, 40, 40, [(0, 14), (14, 12), (26, 14)], [(0, 14), (14, 12), (26, 14)], None, (228, 212, 184),
+     (170, 124, 76), None),
+    # A boss's card on the pet map: sky under the card's brown frame, the boss standing on it.
+    ("boss", 132, 0, 40, 40, PARTS, PARTS, (224, 238, 250), (178, 204, 230), (150, 110, 62), None),
+]
+FACE_NAMES = [face[0] for face in FACES]
+# (name, left, top, width, height, where the path leaves the bottom edge and meets the top edge, in pixels
+# from the left) of each picture, in frame order after the faces: the pet map's road pieces, as large as
+# the map shows them, a sandy path from a boss's card up to the next boss's on the other side (rising to
+# the left, then to the right), its ends under the cards.
+PICTURES = [("pet_road_left", 0, 68, 80, 150, 80, 0), ("pet_road_right", 84, 68, 80, 150, 0, 80)]
+
+# Guids of the files, as listed in the resource meta.
+IMAGE_GUID = 1886
+FRAMES_GUID = 2886
+
+
+def draw_face(ctx, left, top, width, height, face, shade, frame, strip):
+    inset = FRAME_WIDTH / 2
+    radius = RADIUS if face is not None else MAT_RADIUS
+
+    def outline(k):
+        artkit.rounded_rect(k, left + inset, top + inset, width - 2 * inset, height - 2 * inset, radius)
+
+    def opening(k):
+        artkit.rounded_rect(k, left + MAT, top + MAT, width - 2 * MAT, height - 2 * MAT, 2)
+
+    if face is None:
+        # The mat: paper between the outline and the opening, then the line round the opening.
+        ctx.save()
+        ctx.set_fill_rule(artkit.cairo.FILL_RULE_EVEN_ODD)
+        outline(ctx)
+        opening(ctx)
+        artkit.rgb(ctx, FACES[0][7])
+        ctx.fill()
+        ctx.restore()
+    else:
+        outline(ctx)
+        artkit.rgb(ctx, face)
+        ctx.fill()
+    if strip is not None:
+        ctx.save()
+        outline(ctx)
+        ctx.clip()
+        ctx.rectangle(left, top, width, STRIP_H)
+        artkit.rgb(ctx, strip)
+        ctx.fill()
+        ctx.restore()
+    # The shade: strokes of the outline, wider and fainter outwards in, clipped inside it, so that the
+    # face darkens softly towards the frame (on the mat, within the mat only).
+    ctx.save()
+    outline(ctx)
+    ctx.clip()
+    if face is None:
+        ctx.set_fill_rule(artkit.cairo.FILL_RULE_EVEN_ODD)
+        outline(ctx)
+        opening(ctx)
+        ctx.clip()
+    for step in range(SHADE_WIDTH, 0, -1):
+        outline(ctx)
+        artkit.stroke_path(ctx, shade, 2 * step, 0.22)
+    ctx.restore()
+    if strip is not None:
+        ctx.move_to(left + FRAME_WIDTH, top + STRIP_H + 0.5)
+        ctx.line_to(left + width - FRAME_WIDTH, top + STRIP_H + 0.5)
+        artkit.stroke_path(ctx, frame, 1.0)
+    if face is None:
+        opening(ctx)
+        artkit.stroke_path(ctx, frame, 1.0)
+    outline(ctx)
+    artkit.stroke_path(ctx, frame, FRAME_WIDTH)
+
+
+def draw_road(ctx, left, top, width, height, bottom, up):
+    """The level map's road from bottom on the box's bottom edge to up on its top edge, running past the
+    box so that its ends are cut square by the box's edges."""
+    ctx.save()
+    ctx.rectangle(left, top, width, height)
+    ctx.clip()
+    dx = up - bottom
+    ctx.move_to(left + bottom - dx * 0.2, top + height * 1.2)
+    ctx.line_to(left + up + dx * 0.2, top - height * 0.2)
+    ctx.set_line_cap(artkit.cairo.LINE_CAP_BUTT)
+    for colour, line, dash in ((ROAD_VERGE, ROAD_WIDTH, None), (ROAD_SAND, ROAD_WIDTH - 6, None),
+                               (ROAD_DASH, 3, [9, 8])):
+        ctx.set_dash(dash or [])
+        artkit.rgb(ctx, colour)
+        ctx.set_line_width(line)
+        ctx.stroke_preserve()
+    ctx.new_path()
+    ctx.restore()
+
+
+def sheet():
+    surface, ctx = artkit.canvas(SHEET_W, SHEET_H)
+    for _, left, top, width, height, _, _, face, shade, frame, strip in FACES:
+        draw_face(ctx, left, top, width, height, face, shade, frame, strip)
+    for _, left, top, width, height, bottom, up in PICTURES:
+        draw_road(ctx, left, top, width, height, bottom, up)
+    return surface
+
+
+def images():
+    listed = []
+    for name, left, top, width, height, columns, rows, *_ in FACES:
+        if columns[-1][0] + columns[-1][1] != width or rows[-1][0] + rows[-1][1] != height:
+            raise ValueError(f"{name}: its parts do not cover its {width} x {height}")
+        listed += [(f"{name}{n}", left + x, top + y, w, h)
+                   for n, ((y, h), (x, w)) in enumerate((row, column) for row in rows for column in columns)]
+    return listed + [picture[:5] for picture in PICTURES]
+
+
+def frame_file():
+    lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>', '<FrameList>']
+    for index, name in enumerate(FACE_NAMES):
+        lines += [f'    <Frame ID="{index}" Name="{name}">', '        <AcceptScale>True</AcceptScale>',
+                  '        <!-- Nine parts in row order, all at the origin: the stretching places them. -->',
+                  '        <ImageRefList>']
+        lines += [f'            <ImageRef Resfile="{IMAGE_GUID}" Imageid="{9 * index + part}" />' for part in range(9)]
+        lines += ['        </ImageRefList>', '    </Frame>']
+    for n, (name, *_) in enumerate(PICTURES):
+        lines += [f'    <Frame ID="{len(FACES) + n}" Name="{name}">', '        <ImageRefList>',
+                  f'            <ImageRef Resfile="{IMAGE_GUID}" Imageid="{9 * len(FACES) + n}" />',
+                  '        </ImageRefList>', '    </Frame>']
+    lines.append('</FrameList>')
+    return "\n".join(lines) + "\n"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("resources", help="the resources folder")
+    args = parser.parse_args()
+    image = os.path.join(args.resources, "UI", "Image", "Menu")
+    os.makedirs(image, exist_ok=True)
+    write_pzd(image, "notice_panels", SHEET_W, SHEET_H, sheet())
+    write_text(os.path.join(image, "NoticePanels.xml"), rect_image_file("UI/Image/Menu/", "notice_panels", images()))
+    write_text(os.path.join(args.resources, "UI", "Sprite", "Menu", "NoticePanels.zoSprite"), frame_file())
+
+
+if __name__ == "__main__":
+    main()
