@@ -4,6 +4,7 @@
 
 #include <stdlib.h>
 
+#include "AtomicFile.h"
 #include "ubxFile.h"
 
 TempDataRoot::TempDataRoot() {
@@ -16,6 +17,8 @@ TempDataRoot::TempDataRoot() {
 TempDataRoot::~TempDataRoot() {
     if (mPath.empty()) return;
     ubxSetUserDirectory(nullptr);
+    // The stores' files still on their way land before the folder goes, not in a folder made anew.
+    FinishBackgroundWrites();
     std::error_code ignored;
     std::filesystem::remove_all(mPath, ignored);
 }

@@ -1,5 +1,6 @@
 #include "AtomicFile.h"
 
+#include <cerrno>
 #include <condition_variable>
 #include <cstdio>
 #include <fstream>
@@ -7,6 +8,7 @@
 #include <mutex>
 #include <sstream>
 #include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -61,6 +63,8 @@ struct QueuedWrite {
     mode_t mode;
     mode_t folderMode;
     const char* owner;
+    // Told the result, this write's and those of the writes it replaced.
+    std::vector<std::function<void(bool)>> done;
 };
 
 // The background writer: one worker doing the writes in order. A path's write waiting to run takes
@@ -85,7 +89,10 @@ struct BackgroundWrites {
             std::lock_guard<std::mutex> guard(lock);
             auto found = waiting.find(path);
             if (found != waiting.end()) {
+                std::vector<std::function<void(bool)>> done = std::move(found->second.done);
                 found->second = std::move(write);
+                found->second.done.insert(found->second.done.begin(), std::make_move_iterator(done.begin()),
+                                          std::make_move_iterator(done.end()));
                 return;
             }
             waiting.emplace(path, std::move(write));
@@ -99,8 +106,11 @@ struct BackgroundWrites {
                 write = std::move(found->second);
                 waiting.erase(found);
             }
-            if (!WriteFileAtomically(path, write.bytes, write.mode, write.folderMode)) {
-                std::fprintf(stderr, "%s: cannot write \"%s\"\n", write.owner, path.c_str());
+            const bool written = WriteFileAtomically(path, write.bytes, write.mode, write.folderMode);
+            if (!written) std::fprintf(stderr, "%s: cannot write \"%s\"\n", write.owner, path.c_str());
+            // Before the path counts as finished: whoever waits for it then sees the result.
+            for (const std::function<void(bool)>& done : write.done) {
+                if (done) done(written);
             }
             {
                 std::lock_guard<std::mutex> guard(lock);
@@ -149,8 +159,29 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes, mode
 }
 
 void WriteFileAtomicallyInBackground(const std::string& path, std::string bytes, mode_t mode, mode_t folderMode,
-                                     const char* owner) {
-    BackgroundWrites::Get().Queue(path, QueuedWrite{std::move(bytes), mode, folderMode, owner});
+                                     const char* owner, std::function<void(bool written)> done) {
+    QueuedWrite write{std::move(bytes), mode, folderMode, owner, {}};
+    if (done) write.done.push_back(std::move(done));
+    BackgroundWrites::Get().Queue(path, std::move(write));
+}
+
+bool CanWriteFileAt(const std::string& path) {
+    struct stat info;
+    if (stat(path.c_str(), &info) == 0) {
+        if (!S_ISREG(info.st_mode)) return false;
+    } else if (errno != ENOENT) {
+        return false;
+    }
+    std::string folder = path;
+    for (;;) {
+        const std::string::size_type slash = folder.rfind('/');
+        if (slash == std::string::npos)
+            folder = ".";
+        else
+            folder.erase(slash == 0 ? 1 : slash);
+        if (stat(folder.c_str(), &info) == 0) return S_ISDIR(info.st_mode) && access(folder.c_str(), W_OK | X_OK) == 0;
+        if (errno != ENOENT || folder == "/" || folder == ".") return false;
+    }
 }
 
 void FinishBackgroundWrites() { BackgroundWrites::Get().queue.drain(); }

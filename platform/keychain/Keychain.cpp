@@ -5,6 +5,7 @@
 #include <functional>
 
 #include <plist/plist.h>
+#include <sys/stat.h>
 
 #include "AppConfiguration.h"
 #include "AtomicFile.h"
@@ -13,11 +14,36 @@
 
 namespace {
 
+// A file as stat sees it, to tell whether someone else changed it.
+struct Identity {
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    int64_t modifiedNanos = 0;
+    bool operator==(const Identity& o) const {
+        return exists == o.exists && device == o.device && inode == o.inode && size == o.size &&
+               modifiedNanos == o.modifiedNanos;
+    }
+};
+
+Identity IdentityOf(const std::string& path) {
+    Identity identity;
+    struct stat info;
+    if (stat(path.c_str(), &info) != 0) return identity;
+    identity.exists = true;
+    identity.device = info.st_dev;
+    identity.inode = info.st_ino;
+    identity.size = info.st_size;
+    identity.modifiedNanos = int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    return identity;
+}
+
 // The stored dictionary (a new empty one when the file is missing or unreadable); free with plist_free.
-// damaged (when given) tells of a file that exists and cannot be read: writers then refuse, so
-// that the items in it are not overwritten.
-plist_t LoadItems(const std::string& path, bool* damaged = nullptr) {
-    if (damaged) *damaged = false;
+// damaged tells of a file that exists and cannot be read: writers then refuse, so that the items in
+// it are not overwritten.
+plist_t LoadItems(const std::string& path, bool* damaged) {
+    *damaged = false;
     std::string bytes;
     plist_t root = nullptr;
     if (!path.empty() && ReadWholeFile(path, &bytes) && !bytes.empty()) {
@@ -28,35 +54,20 @@ plist_t LoadItems(const std::string& path, bool* damaged = nullptr) {
         }
         if (!root) {
             std::fprintf(stderr, "Keychain: \"%s\" is unreadable; it is left as it is\n", path.c_str());
-            if (damaged) *damaged = true;
+            *damaged = true;
         }
     }
     return root ? root : plist_new_dict();
 }
 
-bool SaveItems(const std::string& path, plist_t root) {
-    char* bytes = nullptr;
+bool ItemsBytes(plist_t root, std::string* bytes) {
+    char* data = nullptr;
     uint32_t length = 0;
-    plist_to_bin(root, &bytes, &length);
-    if (!bytes) return false;
-    const bool ok = WriteFileAtomically(path, std::string(bytes, length), 0600, 0700);
-    std::free(bytes);
-    return ok;
-}
-
-// Loads the items of the file at path, lets change edit them and writes them back in one write; false,
-// and nothing written, when the file is damaged or cannot be written.
-bool UpdateItems(const std::string& path, const std::function<void(plist_t)>& change) {
-    bool damaged = false;
-    plist_t root = LoadItems(path, &damaged);
-    if (damaged) {
-        plist_free(root);
-        return false;
-    }
-    change(root);
-    const bool ok = SaveItems(path, root);
-    plist_free(root);
-    return ok;
+    plist_to_bin(root, &data, &length);
+    if (!data) return false;
+    bytes->assign(data, length);
+    std::free(data);
+    return true;
 }
 
 // Adds the entry of identifier to root or replaces it.
@@ -92,9 +103,22 @@ Keychain::Attributes GenericAttributes(const Keychain::GenericPassword& item, co
 
 }  // namespace
 
+// What the keychain knows of its file's writes, shared with the writes on their way (whose results
+// come on the writer's thread).
+struct Keychain::FileState {
+    std::mutex lock;
+    int unwritten = 0;    // writes handed to the writer and not done
+    bool failed = false;  // the last write done did not reach the file
+    Identity seen;        // the file as the keychain last read or wrote it
+};
+
 Keychain* Keychain::Get() {
     static Keychain keychain;
     return &keychain;
+}
+
+Keychain::~Keychain() {
+    if (mItems) plist_free(static_cast<plist_t>(mItems));
 }
 
 std::string Keychain::Path() {
@@ -103,21 +127,123 @@ std::string Keychain::Path() {
     return std::string(root) + "/Keychain/keychain.plist";
 }
 
-bool Keychain::setItem(const std::string& identifier, const Attributes& attributes, const std::vector<uint8_t>& data) {
+void Keychain::Prepare(const std::string& path) {
+    bool reload = !mItems || path != mPath || mDamaged;
+    if (!reload) {
+        std::lock_guard<std::mutex> guard(mFile->lock);
+        // While a write of ours is on its way or failed, the items in memory are the newer ones.
+        reload = mFile->unwritten == 0 && !mFile->failed && !(IdentityOf(path) == mFile->seen);
+    }
+    if (!reload) return;
+    if (path != mPath || !mFile) {
+        // Back to a data root used before: its writes still queued land first (only tests move it).
+        FinishBackgroundWritesTo(path);
+        mFile = std::make_shared<FileState>();
+        mPath = path;
+    }
+    if (mItems) plist_free(static_cast<plist_t>(mItems));
+    const Identity before = IdentityOf(path);
+    mItems = LoadItems(path, &mDamaged);
+    std::lock_guard<std::mutex> guard(mFile->lock);
+    mFile->seen = before;
+}
+
+bool Keychain::Commit(const std::string& path, void* changed) {
+    std::string bytes;
+    if (!ItemsBytes(static_cast<plist_t>(changed), &bytes) || !CanWriteFileAt(path)) {
+        plist_free(static_cast<plist_t>(changed));
+        return false;
+    }
+    bool failed;
+    {
+        std::lock_guard<std::mutex> guard(mFile->lock);
+        failed = mFile->failed;
+    }
+    if (failed) {
+        // The writer could not write the file: a write still queued may get through, else this one
+        // is written here, so that its caller learns whether the disk takes it.
+        FinishBackgroundWritesTo(path);
+        std::lock_guard<std::mutex> guard(mFile->lock);
+        failed = mFile->failed;
+    }
+    if (failed) {
+        if (!WriteFileAtomically(path, bytes, 0600, 0700)) {
+            plist_free(static_cast<plist_t>(changed));
+            return false;
+        }
+        std::lock_guard<std::mutex> guard(mFile->lock);
+        mFile->failed = false;
+        mFile->seen = IdentityOf(path);
+    } else {
+        {
+            std::lock_guard<std::mutex> guard(mFile->lock);
+            ++mFile->unwritten;
+        }
+        std::shared_ptr<FileState> file = mFile;
+        WriteFileAtomicallyInBackground(path, std::move(bytes), 0600, 0700, "Keychain", [file, path](bool written) {
+            const Identity now = written ? IdentityOf(path) : Identity();
+            std::lock_guard<std::mutex> guard(file->lock);
+            --file->unwritten;
+            file->failed = !written;
+            if (written) file->seen = now;
+        });
+    }
+    plist_free(static_cast<plist_t>(mItems));
+    mItems = changed;
+    return true;
+}
+
+bool Keychain::Change(const std::function<bool(void*)>& change) {
     const std::string path = Path();
-    if (identifier.empty() || path.empty()) return false;
+    if (path.empty()) return false;
     std::lock_guard<std::mutex> guard(mLock);
-    return UpdateItems(path, [&](plist_t root) { SetEntry(root, identifier, attributes, data); });
+    Prepare(path);
+    if (mDamaged) return false;
+    plist_t changed = plist_copy(static_cast<plist_t>(mItems));
+    if (!change(changed)) {
+        plist_free(changed);
+        return false;
+    }
+    return Commit(path, changed);
+}
+
+bool Keychain::flush() {
+    std::lock_guard<std::mutex> guard(mLock);
+    if (mPath.empty() || !mFile) return true;
+    FinishBackgroundWritesTo(mPath);
+    {
+        std::lock_guard<std::mutex> file(mFile->lock);
+        if (!mFile->failed) return true;
+    }
+    std::string bytes;
+    if (!ItemsBytes(static_cast<plist_t>(mItems), &bytes) || !WriteFileAtomically(mPath, bytes, 0600, 0700)) {
+        std::fprintf(stderr, "Keychain: cannot write \"%s\"\n", mPath.c_str());
+        return false;
+    }
+    std::lock_guard<std::mutex> file(mFile->lock);
+    mFile->failed = false;
+    mFile->seen = IdentityOf(mPath);
+    return true;
+}
+
+bool Keychain::setItem(const std::string& identifier, const Attributes& attributes, const std::vector<uint8_t>& data) {
+    if (identifier.empty()) return false;
+    return Change([&](void* items) {
+        SetEntry(static_cast<plist_t>(items), identifier, attributes, data);
+        return true;
+    });
 }
 
 bool Keychain::item(const std::string& identifier, Attributes* attributes, std::vector<uint8_t>* data) {
     const std::string path = Path();
     if (identifier.empty() || path.empty()) return false;
-    std::lock_guard<std::mutex> guard(mLock);
-    plist_t root = LoadItems(path);
-    // Data comes back as a string of its bytes.
-    const Json::Value entry = PlistToJson(plist_dict_get_item(root, identifier.c_str()));
-    plist_free(root);
+    Json::Value entry;
+    {
+        std::lock_guard<std::mutex> guard(mLock);
+        Prepare(path);
+        // Data comes back as a string of its bytes.
+        entry = PlistToJson(plist_dict_get_item(static_cast<plist_t>(mItems), identifier.c_str()));
+    }
     if (!entry.isObject()) return false;
     if (attributes) {
         attributes->clear();
@@ -137,28 +263,20 @@ bool Keychain::item(const std::string& identifier, Attributes* attributes, std::
 }
 
 bool Keychain::deleteItem(const std::string& identifier) {
-    const std::string path = Path();
-    if (identifier.empty() || path.empty()) return false;
-    std::lock_guard<std::mutex> guard(mLock);
-    bool damaged = false;
-    plist_t root = LoadItems(path, &damaged);
-    bool ok = !damaged && plist_dict_get_item(root, identifier.c_str()) != nullptr;
-    if (ok) {
-        plist_dict_remove_item(root, identifier.c_str());
-        ok = SaveItems(path, root);
-    }
-    plist_free(root);
-    return ok;
+    if (identifier.empty()) return false;
+    return Change([&](void* items) {
+        if (!plist_dict_get_item(static_cast<plist_t>(items), identifier.c_str())) return false;
+        plist_dict_remove_item(static_cast<plist_t>(items), identifier.c_str());
+        return true;
+    });
 }
 
 std::vector<std::string> Keychain::identifiers() {
     const std::string path = Path();
     if (path.empty()) return std::vector<std::string>();
     std::lock_guard<std::mutex> guard(mLock);
-    plist_t root = LoadItems(path);
-    const Json::Value items = PlistToJson(root);
-    plist_free(root);
-    return items.getMemberNames();
+    Prepare(path);
+    return PlistToJson(static_cast<plist_t>(mItems)).getMemberNames();
 }
 
 std::string Keychain::DefaultAccessGroup() {
@@ -173,17 +291,16 @@ bool Keychain::setGenericPassword(const GenericPassword& item, const std::vector
 }
 
 bool Keychain::setGenericPasswords(const std::vector<std::pair<GenericPassword, std::vector<uint8_t>>>& items) {
-    const std::string path = Path();
-    if (path.empty()) return false;
     for (const auto& item : items) {
         if (item.first.account.empty()) return false;
     }
-    std::lock_guard<std::mutex> guard(mLock);
-    return UpdateItems(path, [&](plist_t root) {
+    return Change([&](void* root) {
         for (const auto& item : items) {
             const std::string group = GroupOf(item.first);
-            SetEntry(root, GenericIdentifier(item.first, group), GenericAttributes(item.first, group), item.second);
+            SetEntry(static_cast<plist_t>(root), GenericIdentifier(item.first, group),
+                     GenericAttributes(item.first, group), item.second);
         }
+        return true;
     });
 }
 

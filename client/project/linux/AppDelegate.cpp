@@ -16,6 +16,7 @@
 #include "AnalyticsInterface.h"
 #include "AppConfiguration.h"
 #include "AppScriptHost.h"
+#include "AtomicFile.h"
 #include "ConfigCenter.h"
 #include "CrashReporter.h"
 #include "DeviceServices.h"
@@ -26,6 +27,7 @@
 #include "GameWebViewHook.h"
 #include "HttpConnection.h"
 #include "JqInterface.h"
+#include "Keychain.h"
 #include "LoadingScene.h"
 #include "MainQueue.h"
 #include "NamedNotificationCenter.h"
@@ -403,6 +405,14 @@ void AppDelegate::applicationWillResignActive() {
 void AppDelegate::applicationDidEnterBackground() {
     ubxLog("Location Number: %d\n", int(NotificationCenter::Get()->scheduled().size()));
     NamedNotificationCenter::defaultCenter()->postNotification(NamedNotificationCenter::kDidEnterBackground);
+    FinishStoreWrites();
+}
+
+void AppDelegate::FinishStoreWrites() {
+    // The stores write their files on the background writer: a program in the background may be
+    // ended without another word, and one that ends should leave its files whole.
+    Keychain::Get()->flush();
+    FinishBackgroundWrites();
 }
 
 void AppDelegate::applicationWillEnterForeground() {
@@ -431,6 +441,7 @@ void AppDelegate::applicationWillTerminate() {
     ubxSoundStopMixingAhead();
     ubxFrameWorkDone();
     VeyGame::LoadingScene::SetCover(VeyGame::LoadingScene::Cover());
+    FinishStoreWrites();
 }
 
 bool AppDelegate::handleOpenURL(const std::string& url) { return JqInterface::HandleOpenURL(url); }

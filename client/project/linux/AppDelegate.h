@@ -121,6 +121,10 @@ public:
     void BuildStartPagesOnceStageLeft();
 
 private:
+    // Waits for the files the stores hand to the background writer (the keychain's, the
+    // pasteboards') to be written.
+    static void FinishStoreWrites();
+
     ShellSettings mSettings;
     std::unique_ptr<ViewController> mViewController;
     ShellTouchTranslator mTranslator;

@@ -1,13 +1,16 @@
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "AppConfiguration.h"
+#include "AtomicFile.h"
 #include "CommonUtility.h"
 #include "PaymentFixture.h"
 #include "PlistJson.h"
@@ -138,6 +141,7 @@ TEST_F(KeyManagerTest, FullThenPayKeyChangeAndTheKeyFile) {
     EXPECT_EQ(0u, Names(changes[1]["enc"]).find("openid,openkey,session_id,session_type,key,,networkType,"));
 
     // The file holds the keys per offer and player, owner-only.
+    FinishBackgroundWritesTo(CommonUtility::filePath("NewKey"));
     struct stat info;
     ASSERT_EQ(0, stat(CommonUtility::filePath("NewKey").c_str(), &info));
     EXPECT_EQ(0600u, info.st_mode & 0777);
@@ -159,6 +163,37 @@ TEST_F(KeyManagerTest, FullThenPayKeyChangeAndTheKeyFile) {
     mKeys->loadKeyByOfferid(kOfferId, "");
     EXPECT_EQ(told, mObserver.updates.size());
     EXPECT_EQ("OTHER-PAYKEY-16!", mKeys->getProcessor().getPayKey());
+}
+
+// The keys come at log-in, on the frame's thread: their file is written on the background writer,
+// held here in opening a pipe nobody reads yet (a disk that takes its time); whoever looks at the
+// file next waits for that write. A file that cannot be written is refused at once.
+TEST_F(KeyManagerTest, TheKeysAreStoredWithoutWaitingForTheDisk) {
+    mKeys->setSecretKey(kSecret);
+    mKeys->setPayKey(kNewPay);
+    mKeys->setKeyTime("1700000099");
+    const std::string path = CommonUtility::filePath("NewKey");
+    const std::string pipe = path + ".held.tmp";
+    ASSERT_EQ(0, std::system(("mkdir -p '" + path.substr(0, path.rfind('/')) + "'").c_str()));
+    ASSERT_EQ(0, mkfifo(pipe.c_str(), 0600));
+    testing::internal::CaptureStderr();
+    WriteFileAtomicallyInBackground(path + ".held", "held", 0600, 0700, "Held");
+    ASSERT_TRUE(mKeys->saveKeysToLocalPersistence());
+    EXPECT_NE(0, access(path.c_str(), F_OK)) << "written by the call itself";
+    const int reader = open(pipe.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    EXPECT_TRUE(VqKeyManager::checkNewKeyPersistenceFileExist());
+    close(reader);
+    testing::internal::GetCapturedStderr();
+    mKeys->clearKeys();
+    mKeys->loadKeyByOfferid(kOfferId, "OPENID1");
+    EXPECT_EQ(std::string(kSecret) + "|" + kNewPay + "|1700000099|OPENID1", mObserver.updates.back());
+
+    VqKeyManager::deleteNewPersistenceFile();
+    ASSERT_EQ(0, mkdir(path.c_str(), 0700));
+    mKeys->setSecretKey(kSecret);
+    EXPECT_FALSE(mKeys->saveKeysToLocalPersistence()) << "a folder where the file should be";
+    ASSERT_EQ(0, rmdir(path.c_str()));
 }
 
 TEST_F(KeyManagerTest, ABadEntryDeletesTheFile) {

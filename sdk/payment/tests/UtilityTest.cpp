@@ -162,16 +162,18 @@ TEST_F(CommonUtilityTest, IdentifiersAreStoredInPiecesOnceAndReadBack) {
     EXPECT_EQ("", CommonUtility::readService("did", CommonUtility::sharedKeystoreGroup()));
 }
 
-// Each write of the keychain replaces its file and waits for the disk: an identifier's five pieces
-// are stored in one write (a first start registers its identifiers as the log-in page shows).
+// Each write of the keychain replaces its file: an identifier's five pieces are stored in one write
+// (a first start registers its identifiers as the log-in page shows).
 TEST_F(CommonUtilityTest, AnIdentifiersPiecesAreStoredInOneWriteOfTheKeychain) {
     ASSERT_TRUE(mRoot.Made());
-    ASSERT_FALSE(CommonUtility::sharedKeystoreGroup().empty());  // the keychain's file made
+    ASSERT_FALSE(CommonUtility::sharedKeystoreGroup().empty());
+    ASSERT_TRUE(Keychain::Get()->flush());  // the keychain's file made
     const std::string folder = Keychain::Path().substr(0, Keychain::Path().rfind('/'));
     const int watch = inotify_init1(IN_NONBLOCK);
     ASSERT_GE(watch, 0);
     ASSERT_GE(inotify_add_watch(watch, folder.c_str(), IN_MOVED_TO | IN_CLOSE_WRITE), 0);
     CommonUtility::registerUid();
+    ASSERT_TRUE(Keychain::Get()->flush());
     int replaced = 0;
     alignas(inotify_event) char events[4096];
     for (ssize_t got; (got = read(watch, events, sizeof events)) > 0;) {

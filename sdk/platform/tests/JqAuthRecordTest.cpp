@@ -524,9 +524,11 @@ TEST_F(JqAuthRecordTest, TheGuestIdentityLivesInTheKeychainData) {
     EXPECT_EQ("secret-token", JqAuthRecord::getGuestToken());
 
     // An equal save writes nothing; a new value replaces the old.
+    ASSERT_TRUE(Keychain::Get()->flush());
     const ino_t before = KeychainInode();
     JqAuthRecord::saveGuestID("G_42");
     JqAuthRecord::saveGuestKey(key);
+    ASSERT_TRUE(Keychain::Get()->flush());
     EXPECT_EQ(before, KeychainInode());
     JqAuthRecord::saveGuestID("G_43");
     EXPECT_EQ("G_43", JqAuthRecord::getGuestID());

@@ -685,7 +685,7 @@ ZoTexture* Zo2DSRenderStep::BlankTexture() {
 
 void Zo2DSRenderStep::BindArrays(uint32_t programIndex, Frame& frame) {
     const int32_t* locations = mAttributeLocations[programIndex];
-    if (HasArrayObjects()) {
+    if (HasArrayObjects() && !mArrayObjectsWithheld) {
         GLuint& arrays = mArrayObjects[programIndex];
         if (arrays == 0) {
             ArrayObjects().make(1, &arrays);

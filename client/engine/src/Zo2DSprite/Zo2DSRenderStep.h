@@ -181,6 +181,11 @@ public:
     // programs, draws with fewer of them; the frames after it build the cheaper ones.
     void DrawNextFrameWithFewerStates() { mFewerStatesFrame = true; }
 
+    // Draws as on a GL without vertex array objects, from the next frame on: the shared arrays
+    // pointed and enabled once a frame for the programs drawn, where the GL has such objects too.
+    // For the tests of that way, which the test machine's GL would never take; off by default.
+    void SetArrayObjectsWithheld(bool withheld) { mArrayObjectsWithheld = withheld; }
+
     // A log of the draw states RenderImmediate draws with, off by default: while on, each state not
     // logged yet is added at its first draw, in the order drawn. Turning it on empties it.
     void SetStateLogging(bool on) {
@@ -362,6 +367,7 @@ private:
     bool mAreaCounting = false;
     bool mFewerStatesFrame = false;
     bool mStateLogging = false;
+    bool mArrayObjectsWithheld = false;
     std::vector<DrawState> mStateLog;
     double mDrawnArea = 0.0;
     uint64_t mDrawnQuads = 0;

@@ -126,6 +126,7 @@ TEST_F(ZoSystemInfoTest, TheUUIDIsMadeOnceAndKeptInAnOwnerOnlyKeychainItem) {
     EXPECT_EQ(std::string(first), std::string(data.begin(), data.end()));
     EXPECT_EQ("org.veygame.test", attributes["account"]);
     EXPECT_EQ("org.veygame.test", attributes["service"]);
+    ASSERT_TRUE(Keychain::Get()->flush());
     struct stat info;
     ASSERT_EQ(0, stat(Keychain::Path().c_str(), &info));
     EXPECT_EQ(0600u, info.st_mode & 0777);

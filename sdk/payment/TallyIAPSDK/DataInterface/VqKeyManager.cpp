@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include "AtomicFile.h"
 #include "BaseHttpResovle.h"
 #include "CommonUtility.h"
 #include "HttpClientHelper.h"
@@ -253,12 +254,19 @@ bool VqKeyManager::checkOldKeyPersistenceFileExist() {
 
 bool VqKeyManager::checkNewKeyPersistenceFileExist() {
     const std::string path = CommonUtility::filePath("NewKey");
-    return !path.empty() && access(path.c_str(), F_OK) == 0;
+    if (path.empty()) return false;
+    FinishBackgroundWritesTo(path);
+    return access(path.c_str(), F_OK) == 0;
 }
 
 void VqKeyManager::deleteOldPersistenceFile() { std::remove(CommonUtility::filePath("key").c_str()); }
 
-void VqKeyManager::deleteNewPersistenceFile() { std::remove(CommonUtility::filePath("NewKey").c_str()); }
+void VqKeyManager::deleteNewPersistenceFile() {
+    const std::string path = CommonUtility::filePath("NewKey");
+    // A write still on its way would bring the file back.
+    FinishBackgroundWritesTo(path);
+    std::remove(path.c_str());
+}
 
 void VqKeyManager::destroyKeys() {
     PayTool::singleton()->AppleLog("the key file is unusable: it is deleted");
@@ -272,7 +280,9 @@ void VqKeyManager::readKeysFromLocalPersistence() {
         return;
     }
     bool damaged = false;
-    plist_t root = ReadPlistFile(CommonUtility::filePath("NewKey"), &damaged);
+    const std::string path = CommonUtility::filePath("NewKey");
+    FinishBackgroundWritesTo(path);
+    plist_t root = ReadPlistFile(path, &damaged);
     if (!root || plist_get_node_type(root) != PLIST_DICT) {
         if (root) plist_free(root);
         if (damaged || root)
@@ -301,6 +311,9 @@ void VqKeyManager::readKeysFromLocalPersistence() {
 bool VqKeyManager::saveKeysToLocalPersistence() {
     if (mOfferId.empty() || mOpenId.empty()) return false;
     const std::string path = CommonUtility::filePath("NewKey");
+    if (path.empty() || !CanWriteFileAt(path)) return false;
+    // The others' keys as the last write left them.
+    FinishBackgroundWritesTo(path);
     bool damaged = false;
     plist_t root = ReadPlistFile(path, &damaged);
     if (!root || plist_get_node_type(root) != PLIST_DICT) {
@@ -318,9 +331,14 @@ bool VqKeyManager::saveKeysToLocalPersistence() {
         plist_t node = MakeEntry(entry.second.first, entry.second.second);
         if (node) plist_dict_set_item(user, entry.first, node);
     }
-    const bool ok = WritePlistFile(path, root, 0600);
+    char* xml = nullptr;
+    uint32_t length = 0;
+    plist_to_xml(root, &xml, &length);
     plist_free(root);
-    return ok;
+    if (!xml) return false;
+    WriteFileAtomicallyInBackground(path, std::string(xml, length), 0600, 0700, "VqKeyManager");
+    plist_to_xml_free(xml);
+    return true;
 }
 
 }  // namespace IAP

@@ -79,6 +79,10 @@ public:
     std::shared_ptr<RequestInfo> constructRequestInfo() const;
     void notifyKeyUpdate();
 
+    // Stores the keys of the offer and player in the key file, beside those of others, on the
+    // background writer (the keys come at log-in, on the frame's thread, which must not wait for
+    // the disk); false when the file cannot be written as far as looking at its folder tells. A
+    // write the disk refuses is logged. The readers of the file below wait for its write first.
     bool saveKeysToLocalPersistence();
     void readKeysFromLocalPersistence();
     static bool checkOldKeyPersistenceFileExist();

@@ -563,6 +563,81 @@ TEST_F(Zo2DSRenderStepTest, EachPackDrawsItsOwnVerticesWhereverTheyLieInTheFrame
     EXPECT_EQ(0u, ZoTestGLContext::TakeGLError());
 }
 
+// A GL without vertex array objects gets the same pixels from the shared arrays, pointed once a
+// frame for each attribute location as the programs lay them out: a frame of every program (whose
+// attributes lie at locations of their own where a program reads fewer of them), lines, triangles,
+// opaque, blended and joining quads, drawn with the objects and then twice without, another
+// drawer's arrays pointed elsewhere before each. Without them the frame leaves the arrays it
+// enabled disabled, and the default arrays read the frames' buffer.
+TEST_F(Zo2DSRenderStepTest, AFrameDrawnWithoutVertexArrayObjectsHasTheSamePixels) {
+    const uint32_t index = Zo2DSTextureCache::sInstance->GetCommonTextureID(2, 2, ZoPixelFormat::RGBA8888);
+    ZoCommonTexture* texture = static_cast<ZoCommonTexture*>(Zo2DSTextureCache::sInstance->GetTexture(index));
+    const uint8_t texels[16] = {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 255, 255, 255, 255, 64};
+    texture->Upload(ZoRect(0, 0, 2, 2), texels);
+    const Vertex triangle[3] = {
+        {0, 100, 0, 0, 0, 255, 255, 0, 255}, {20, 120, 0, 0, 0, 255, 255, 0, 255}, {0, 120, 0, 0, 0, 255, 255, 0, 255}};
+    const Vertex line[2] = {{0.0f, 90.5f, 0, 0, 0, 0, 255, 0, 255}, {128.0f, 90.5f, 0, 0, 0, 0, 255, 0, 255}};
+    auto queueFrame = [&]() {
+        ClearView();
+        mStep->AddNAPoly(triangle, Zo2DSRenderStep::kNoTexture, 4, 0);
+        mStep->AddHALine(line);
+        for (uint32_t texEnv = 0; texEnv < Zo2DSRenderStep::kProgramCount; ++texEnv) {
+            const float x = 20.0f * float(texEnv);
+            const Zo2DSQuad opaque = MakeQuad(x, 0, x + 16, 16, 200, 100, 50, 255);
+            const Zo2DSQuad blended = MakeQuad(x + 4, 8, x + 20, 40, 50, 100, 200, 160);
+            mStep->AddNARect(opaque.v, index, texEnv, 0);
+            mStep->AddHARect(blended.v, index, texEnv, 1, 0, 0, 0, 0, 0, 0, false);
+        }
+        // Touching none of the quads after it, a plain quad joins their pack, drawn ahead of them.
+        const Zo2DSQuad late = MakeQuad(100, 60, 124, 84, 255, 255, 255, 255);
+        mStep->AddHARect(late.v, index, 0, 0, 0, 0, 0, 0, 0, 0, false);
+    };
+    // Another drawer's arrays, left pointing into memory of its own.
+    static const float elsewhere[8] = {};
+    auto pointElsewhere = []() {
+        ZoGLStateCache::BindBuffer(GL_ARRAY_BUFFER, 0);
+        for (GLuint location = 0; location < 3; ++location) {
+            glVertexAttribPointer(location, 2, GL_FLOAT, GL_FALSE, 0, elsewhere);
+        }
+    };
+    auto defaultArraysReadABuffer = []() {
+        GLint buffer = 0;
+        glGetVertexAttribiv(0, GL_VERTEX_ATTRIB_ARRAY_BUFFER_BINDING, &buffer);
+        return buffer != 0;
+    };
+
+    pointElsewhere();
+    queueFrame();
+    mStep->RenderImmediate();
+    const std::vector<uint8_t> withObjects = mGL.ReadRGBA();
+    EXPECT_FALSE(defaultArraysReadABuffer()) << "the objects' arrays are their own";
+
+    mStep->SetArrayObjectsWithheld(true);
+    for (int frame = 0; frame < 2; ++frame) {
+        SCOPED_TRACE(frame);
+        pointElsewhere();
+        queueFrame();
+        mStep->RenderImmediate();
+        EXPECT_TRUE(mGL.ReadRGBA() == withObjects);
+        EXPECT_TRUE(defaultArraysReadABuffer());
+        GLint arrays = -1;
+        glGetIntegerv(GL_VERTEX_ARRAY_BINDING_OES, &arrays);
+        EXPECT_EQ(0, arrays);
+        for (GLuint location = 0; location < Zo2DSRenderStep::kAttributeLocations; ++location) {
+            GLint enabled = GL_TRUE;
+            glGetVertexAttribiv(location, GL_VERTEX_ATTRIB_ARRAY_ENABLED, &enabled);
+            EXPECT_EQ(GL_FALSE, enabled) << location;
+        }
+    }
+    mStep->SetArrayObjectsWithheld(false);
+    pointElsewhere();
+    queueFrame();
+    mStep->RenderImmediate();
+    EXPECT_TRUE(mGL.ReadRGBA() == withObjects) << "the objects made before are used again";
+    SaveViewForPeople("Zo2DSRenderStep_arrays");
+    EXPECT_EQ(0u, ZoTestGLContext::TakeGLError());
+}
+
 TEST_F(Zo2DSRenderStepTest, NothingQueuedTouchesNoBuffer) {
     glClearColor(0.25f, 0.5f, 0.75f, 1.0f);
     glClearDepthf(0.5f);

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "App/App.h"
+#include "AtomicFile.h"
 #include "Entity/Component/AI/AIComponent.h"
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
@@ -105,6 +106,8 @@ protected:
         ubxFrameWorkSetClock(nullptr);
         VeyGame::SetFixedSeed(std::nullopt);
         EXPECT_EQ(0, chdir(mFormer.c_str()));
+        // The stores' files still on their way (the keychain's at log-in) land before the folder goes.
+        FinishBackgroundWrites();
         std::system(("rm -rf '" + mDataRoot + "'").c_str());
         mGL.Destroy();
     }
