@@ -209,9 +209,14 @@ void EAGLView::setFramebuffer() {
     mContext->MakeCurrent();
     if (!mFramebuffer) createFramebuffer();
     glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer);
-    // A frame starts: the depth buffer stays on only after a frame that depth-tested.
+    // A frame starts: the depth buffer stays only after a frame that depth-tested. Taken off, it
+    // goes: a run depth-tests seldom (a round's photo), and its pixels were kept for the rest of
+    // the run.
     if (mDepthAttached && !mDepthUsed) {
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, 0);
+        GLuint name = mDepthRenderbuffer;
+        glDeleteRenderbuffers(1, &name);
+        mDepthRenderbuffer = 0;
         mDepthAttached = false;
     }
     mDepthUsed = false;

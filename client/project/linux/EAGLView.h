@@ -12,8 +12,9 @@ class GLContext;
 // renderbuffer; which one is settled when the framebuffer is first made, by asking the GL. A 16-bit
 // depth renderbuffer is attached only while frames depth-test: a draw asks for it through the
 // render layer (ZoRender::NeedDepthBuffer) before its first depth clear or depth-tested draw, and a
-// frame that starts after one that asked for none has it taken off again (a rasteriser with a
-// depth buffer attached loads and stores it for every tile, tested or not).
+// frame that starts after one that asked for none has it taken off and deleted (a rasteriser with a
+// depth buffer attached loads and stores it for every tile, tested or not; a buffer kept unattached
+// holds its memory for nothing).
 class EAGLView {
 public:
     enum class ColourTarget { kNone, kBgraTexture, kRgbaRenderbuffer };

@@ -180,6 +180,9 @@ TEST_F(RenderTarget, ADepthTestedFrameHidesWhatIsBehindAndFramesWithoutGoWithout
     EXPECT_TRUE(mView->hasDepthAttached());
     EXPECT_EQ(GL_RENDERBUFFER, DepthAttachmentType());
     EXPECT_EQ(GLenum(GL_FRAMEBUFFER_COMPLETE), glCheckFramebufferStatus(GL_FRAMEBUFFER));
+    GLint depth = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME,
+                                          &depth);
     EXPECT_EQ((Rgba{255, 0, 0, 255}), PixelAt(mView->readPixels(), 4, 3)) << "the near quad stays over the far one";
 
     // The frame after a depth-tested one starts with the buffer; it draws without depth, so the
@@ -191,8 +194,9 @@ TEST_F(RenderTarget, ADepthTestedFrameHidesWhatIsBehindAndFramesWithoutGoWithout
     EXPECT_FALSE(mView->hasDepthAttached());
     EXPECT_EQ(GL_NONE, DepthAttachmentType());
     EXPECT_EQ(GLenum(GL_FRAMEBUFFER_COMPLETE), glCheckFramebufferStatus(GL_FRAMEBUFFER));
+    EXPECT_FALSE(glIsRenderbuffer(GLuint(depth))) << "the buffer taken off is deleted, not kept";
 
-    // Attached again, the buffer is cleared as before: the picture is the same.
+    // Made again, the buffer is cleared as before: the picture is the same.
     DrawDepthTestedFrame();
     EXPECT_TRUE(mView->hasDepthAttached());
     EXPECT_EQ((Rgba{255, 0, 0, 255}), PixelAt(mView->readPixels(), 4, 3));
