@@ -216,6 +216,10 @@ TEST_F(ScrollMap, TheSampleWorldShowsPassedCurrentAndLockedStagesWithFriendsCent
     EXPECT_EQ(0, Index(map1->m_PicCon_giveheart));
     EXPECT_TRUE(ScrollMapVisible(map1->m_lab_lock));
     EXPECT_FALSE(ScrollMapVisible(map1->m_pic_AllPassTips));
+    // The lock is drawn, a padlock on its round face, not a flat block.
+    EXPECT_FALSE(map1->m_pLockPanel->mDrawColor);
+    EXPECT_TRUE(PageTest::ShowsIcon(VeyGame::FindControl<ZoGUIPicture>(map1->m_pLockPanel, "pic_lock"),
+                                    VeyGame::kIconSmallMapLock));
     ASSERT_NE(nullptr, map1->m_pCloudPanel);
     EXPECT_TRUE(ScrollMapVisible(map1->m_pCloudPanel)) << "the cloud covers the map beyond the lock";
     EXPECT_TRUE(Snapshot("scroll-map-lock"));
