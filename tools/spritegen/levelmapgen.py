@@ -17,7 +17,8 @@ Writes under the resources folder:
   small maps' pieces (SMALL_MAP_PIECES), each drawn at the size the small maps show it, 1:1: the
   stage's plinth in its three looks (open, locked, current), the road across between two stages of a
   row, the road up between two rows, a cloud of the map beyond, the avatar's card (the player's own, a
-  friend's) and the row of a stage's three stars with none to three of them earned.
+  friend's), the row of a stage's three stars with none to three of them earned, and the lock's padlock
+  (the unlock page's, drawn at the 56 pixels of the small maps' and the scroll map's lock).
 """
 
 import argparse
@@ -25,6 +26,7 @@ import os
 
 from puzzlegen import CELL, cell_sheet, frame_file, image_file, rect_image_file, write_text
 from spritegen import artkit, painter, write_pzd
+from themegen import draw_padlock
 
 COLUMNS = 6
 ROWS = 1
@@ -64,8 +66,8 @@ SMALL_MAP_PIECES = [
     ("Cloud", 80, 44, (164, 84)),
     ("AvatarOwn", 72, 72, (0, 132)),
     ("AvatarFriend", 72, 72, (84, 132)),
-] + [(f"Stars{n}", 66, 22, (168, 132 + 26 * n)) for n in range(4)]
-SMALL_MAP_SHEET = (256, 256)
+] + [(f"Stars{n}", 66, 22, (168, 132 + 26 * n)) for n in range(4)] + [("Padlock", 56, 56, (256, 0))]
+SMALL_MAP_SHEET = (512, 256)
 # The avatar cards' rims: the player's own warm gold, a friend's white.
 AVATAR_RIMS = {"AvatarOwn": (250, 170, 60), "AvatarFriend": (245, 245, 250)}
 # The plinths' stone: an open stage's warm sand, a locked one's grey, the current one's gold.
@@ -160,6 +162,8 @@ def small_map_piece(ctx, name, w, h):
         lit = int(name[len("Stars"):])
         for k in range(3):
             artkit.gold_star(ctx, 11 + 22 * k, h / 2, 10, lit=k < lit)
+    elif name == "Padlock":
+        draw_padlock(False)(ctx, w / 2, h / 2, w / 2 - 2)
     elif name == "RoadAcross":
         road(ctx, 0, h / 2, w, h / 2)
     elif name == "RoadUp":

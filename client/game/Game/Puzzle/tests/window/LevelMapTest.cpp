@@ -370,7 +370,7 @@ TEST_F(LevelMap, TheSmallMapsDrawTheirGroundStagesRoadsAndLockAtTheirSize) {
                 << road->mName << " joins its stage to " << (toLock ? "the lock" : "the next stage");
             EXPECT_TRUE(InFront(stage.m_pStagePanel, road)) << road->mName;
         }
-        EXPECT_TRUE(PageTest::ShowsIcon(small.lock.pic_lock, VeyGame::kIconSmallMapLock));
+        EXPECT_TRUE(ShowsPiece(small.lock.pic_lock, "small_map.zoSprite", "Padlock"));
         ASSERT_EQ(9u, small.clouds.size());
         for (const ZoGUIPicture* cloud : small.clouds) {
             EXPECT_TRUE(ShowsPiece(cloud, "small_map.zoSprite", "Cloud"));
