@@ -17,8 +17,9 @@ Writes under the resources folder:
   small maps' pieces (SMALL_MAP_PIECES), each drawn at the size the small maps show it, 1:1: the
   stage's plinth in its three looks (open, locked, current), the road across between two stages of a
   row, the road up between two rows, a cloud of the map beyond, the avatar's card (the player's own, a
-  friend's), the row of a stage's three stars with none to three of them earned, and the lock's padlock
-  (the unlock page's, drawn at the 56 pixels of the small maps' and the scroll map's lock).
+  friend's), the row of a stage's three stars with none to three of them earned, the lock's padlock
+  (the unlock page's, drawn at the 56 pixels of the small maps' and the scroll map's lock) and the
+  all-passed tip, a red ribbon with a gold cup and three earned stars.
 """
 
 import argparse
@@ -66,7 +67,8 @@ SMALL_MAP_PIECES = [
     ("Cloud", 80, 44, (164, 84)),
     ("AvatarOwn", 72, 72, (0, 132)),
     ("AvatarFriend", 72, 72, (84, 132)),
-] + [(f"Stars{n}", 66, 22, (168, 132 + 26 * n)) for n in range(4)] + [("Padlock", 56, 56, (256, 0))]
+] + [(f"Stars{n}", 66, 22, (168, 132 + 26 * n)) for n in range(4)] + [("Padlock", 56, 56, (256, 0)),
+                                                                                  ("AllPassed", 240, 80, (256, 60))]
 SMALL_MAP_SHEET = (512, 256)
 # The avatar cards' rims: the player's own warm gold, a friend's white.
 AVATAR_RIMS = {"AvatarOwn": (250, 170, 60), "AvatarFriend": (245, 245, 250)}
@@ -164,6 +166,24 @@ def small_map_piece(ctx, name, w, h):
             artkit.gold_star(ctx, 11 + 22 * k, h / 2, 10, lit=k < lit)
     elif name == "Padlock":
         draw_padlock(False)(ctx, w / 2, h / 2, w / 2 - 2)
+    elif name == "AllPassed":
+        ribbon = (210, 60, 70)
+        # The ribbon's folded tails behind its ends, then its band, the cup and the stars on it.
+        for side in (-1, 1):
+            x = w / 2 + side * (w / 2 - 2)
+            ctx.move_to(x, 26)
+            ctx.line_to(x - side * 30, 26)
+            ctx.line_to(x - side * 30, 70)
+            ctx.line_to(x, 70)
+            ctx.line_to(x - side * 12, 48)
+            ctx.close_path()
+            artkit.rgb(ctx, artkit.darker(ribbon, 0.35))
+            ctx.fill()
+        artkit.shaded(ctx, lambda c: artkit.rounded_rect(c, 20, 14, w - 40, 52, 10), ribbon, w / 2, 40, w / 2 - 20,
+                      gloss=False)
+        artkit.cup_icon(ctx, 70, 44, 24)
+        for k in range(3):
+            artkit.gold_star(ctx, 118 + 30 * k, 40, 13)
     elif name == "RoadAcross":
         road(ctx, 0, h / 2, w, h / 2)
     elif name == "RoadUp":

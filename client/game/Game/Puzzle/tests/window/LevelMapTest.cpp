@@ -333,7 +333,7 @@ bool Overlap(const ZoGUIControl* a, const ZoGUIControl* b) {
 // Each small map draws what it shows at its size: its meadow behind the whole page, each stage's
 // plinth in the look of its state with its earned stars and its avatar's card, the road from each
 // stage to the next (or to the lock) with its ends under both plinths and behind the stages, the
-// lock's padlock, and clouds that stay clear of the lock.
+// lock's padlock, the all-passed tip, and clouds that stay clear of the lock.
 TEST_F(LevelMap, TheSmallMapsDrawTheirGroundStagesRoadsAndLockAtTheirSize) {
     ASSERT_TRUE(EnterLevelMode());
     for (int n : {1, 2, 3}) {
@@ -371,6 +371,8 @@ TEST_F(LevelMap, TheSmallMapsDrawTheirGroundStagesRoadsAndLockAtTheirSize) {
             EXPECT_TRUE(InFront(stage.m_pStagePanel, road)) << road->mName;
         }
         EXPECT_TRUE(ShowsPiece(small.lock.pic_lock, "small_map.zoSprite", "Padlock"));
+        EXPECT_TRUE(ShowsPiece(PageTest::ControlOrFail<ZoGUIPicture>(map, "pic_AllPassTips"), "small_map.zoSprite",
+                               "AllPassed"));
         ASSERT_EQ(9u, small.clouds.size());
         for (const ZoGUIPicture* cloud : small.clouds) {
             EXPECT_TRUE(ShowsPiece(cloud, "small_map.zoSprite", "Cloud"));
