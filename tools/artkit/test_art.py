@@ -404,13 +404,15 @@ class Sheets(unittest.TestCase):
                               (("UI", "Sprite", "Menu", "adventure_map.zoSprite"), 4),
                               (("UI", "Sprite", "Menu", "adventure_huodong.zoSprite"), 2),
                               (("UI", "Sprite", "Menu", "adventure_road.zoSprite"), 5),
+                              (("UI", "Sprite", "Menu", "small_map.zoSprite"), 14),
                               (("UI", "Sprite", "Menu", "LevelStart.zoSprite"), 4),
                               (("UI", "Sprite", "Menu", "adventure_special.zoSprite"), 27),
                               (("UI", "Sprite", "Menu", "MedalShow.zoSprite"), 16),
                               (("UI", "Sprite", "Menu", "SpecialShow.zoSprite"), 108),
                               (("UI", "Sprite", "Menu", "ProfileMedal.zoSprite"), 145),
                               (("Game", "Sprite", "battle_sample.zoSprite"), 32),
-                              (("UI", "Sprite", "Menu", "activity_bg.zoSprite"), 1)):
+                              (("UI", "Sprite", "Menu", "activity_bg.zoSprite"), 1),
+                              (("UI", "Sprite", "Menu", "small_map_bg.zoSprite"), 1)):
             with self.subTest(file=parts[-1]):
                 self.assertEqual(frames, frame_count(self.path(*parts)))
 
@@ -458,7 +460,7 @@ class Sheets(unittest.TestCase):
         self.assertGreater(checked, 10)
 
     def test_backdrops_are_opaque_and_cover_the_design_screen(self):
-        for name, size in (("game_out_bg", (640, 960)), ("activity_bg", (640, 960))):
+        for name, size in (("game_out_bg", (640, 960)), ("activity_bg", (640, 960)), ("small_map_bg", (640, 960))):
             with self.subTest(backdrop=name):
                 sheet = pzd(self.path("UI", "Texture", "Menu", name + ".pzd"))
                 self.assertEqual(size, (sheet.get_width(), sheet.get_height()))

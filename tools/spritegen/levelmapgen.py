@@ -13,6 +13,13 @@ Writes under the resources folder:
   UI/Sprite/Menu/adventure_road.zoSprite: the scrolling map's road pieces (ROAD_PIECES), each a sandy
   path with darker verges and a dashed middle, drawn at the size the map's road table gives it, from
   the stage below (its bottom edge) to the stage or lock above (its top edge).
+- UI/Image/Menu/small_map.pzd, UI/Image/Menu/SmallMap.xml and UI/Sprite/Menu/small_map.zoSprite: the
+  small maps' pieces (SMALL_MAP_PIECES), each drawn at the size the small maps show it, 1:1: the
+  stage's plinth in its three looks (open, locked, current), the road across between two stages of a
+  row, the road up between two rows, a cloud of the map beyond, the avatar's card (the player's own, a
+  friend's), the row of a stage's three stars with none to three of them earned, the lock's padlock
+  (the unlock page's, drawn at the 56 pixels of the small maps' and the scroll map's lock) and the
+  all-passed tip, a red ribbon with a gold cup and three earned stars.
 """
 
 import argparse
@@ -20,6 +27,7 @@ import os
 
 from puzzlegen import CELL, cell_sheet, frame_file, image_file, rect_image_file, write_text
 from spritegen import artkit, painter, write_pzd
+from themegen import draw_padlock
 
 COLUMNS = 6
 ROWS = 1
@@ -27,6 +35,7 @@ ROWS = 1
 # Guids of the files, as listed in the resource meta.
 IMAGE_GUID = 1047
 ROAD_IMAGE_GUID = 1056
+SMALL_MAP_IMAGE_GUID = 1057
 
 # The road pieces: (frame name, width, height, where the path leaves the bottom edge and meets the top
 # edge, in pixels from the left), and where each lies on the sheet. A piece is drawn as large as the
@@ -45,6 +54,26 @@ ROAD_VERGE = (150, 112, 62)
 ROAD_DASH = (250, 238, 206)
 
 COLOURS = [(90, 160, 230), (250, 200, 60), (120, 120, 140), (250, 150, 60), (220, 70, 70), (150, 80, 200)]
+
+# The small maps' pieces: (frame name, width, height, (left, top) on the sheet). A stage's plinth lies
+# under its 72-pixel button and shows a 4-pixel rim round it; a road reaches 4 pixels under the
+# plinths at its ends, which cut it square.
+SMALL_MAP_PIECES = [
+    ("PlinthOpen", 80, 80, (0, 0)),
+    ("PlinthLocked", 80, 80, (84, 0)),
+    ("PlinthCurrent", 80, 80, (168, 0)),
+    ("RoadAcross", 128, 28, (0, 84)),
+    ("RoadUp", 28, 28, (132, 84)),
+    ("Cloud", 80, 44, (164, 84)),
+    ("AvatarOwn", 72, 72, (0, 132)),
+    ("AvatarFriend", 72, 72, (84, 132)),
+] + [(f"Stars{n}", 66, 22, (168, 132 + 26 * n)) for n in range(4)] + [("Padlock", 56, 56, (256, 0)),
+                                                                                  ("AllPassed", 240, 80, (256, 60))]
+SMALL_MAP_SHEET = (512, 256)
+# The avatar cards' rims: the player's own warm gold, a friend's white.
+AVATAR_RIMS = {"AvatarOwn": (250, 170, 60), "AvatarFriend": (245, 245, 250)}
+# The plinths' stone: an open stage's warm sand, a locked one's grey, the current one's gold.
+PLINTHS = {"PlinthOpen": (214, 184, 130), "PlinthLocked": (140, 146, 156), "PlinthCurrent": (250, 204, 70)}
 
 
 @painter
@@ -91,6 +120,108 @@ def road_sheet():
     return surface
 
 
+def road(ctx, x0, y0, x1, y1):
+    """A road from (x0, y0) to (x1, y1): darker verges, sand and a dashed middle, its ends cut square."""
+    ctx.move_to(x0, y0)
+    ctx.line_to(x1, y1)
+    ctx.set_line_cap(artkit.cairo.LINE_CAP_BUTT)
+    for colour, width, dash in ((ROAD_VERGE, ROAD_WIDTH, None), (ROAD_SAND, ROAD_WIDTH - 6, None),
+                                (ROAD_DASH, 3, [9, 8])):
+        ctx.set_dash(dash or [])
+        artkit.rgb(ctx, colour)
+        ctx.set_line_width(width)
+        ctx.stroke_preserve()
+    ctx.set_dash([])
+    ctx.new_path()
+
+
+def small_map_piece(ctx, name, w, h):
+    if name in PLINTHS:
+        colour = PLINTHS[name]
+        artkit.rounded_rect(ctx, 0.5, 0.5, w - 1, h - 1, 12)
+        artkit.rgb(ctx, artkit.darker(colour, 0.35))
+        ctx.fill()
+        face = artkit.cairo.LinearGradient(0, 2, 0, h - 2)
+        face.add_color_stop_rgb(0, *(v / 255 for v in artkit.lighter(colour, 0.25)))
+        face.add_color_stop_rgb(1, *(v / 255 for v in artkit.darker(colour, 0.1)))
+        artkit.rounded_rect(ctx, 2, 2, w - 4, h - 4, 10)
+        ctx.set_source(face)
+        ctx.fill()
+    elif name in AVATAR_RIMS:
+        # A card under the 64-pixel picture, which leaves its 4-pixel rim round it; the heart button
+        # stands over its bottom right corner.
+        rim = AVATAR_RIMS[name]
+        artkit.rounded_rect(ctx, 1, 2, 70, 70, 9)
+        artkit.rgb(ctx, (0, 0, 0), 0.25)
+        ctx.fill()
+        artkit.rounded_rect(ctx, 0, 0, 72, 72, 9)
+        artkit.rgb(ctx, artkit.darker(rim, 0.3))
+        ctx.fill()
+        artkit.rounded_rect(ctx, 1.5, 1.5, 69, 69, 8)
+        artkit.rgb(ctx, rim)
+        ctx.fill()
+    elif name.startswith("Stars"):
+        lit = int(name[len("Stars"):])
+        for k in range(3):
+            artkit.gold_star(ctx, 11 + 22 * k, h / 2, 10, lit=k < lit)
+    elif name == "Padlock":
+        draw_padlock(False)(ctx, w / 2, h / 2, w / 2 - 2)
+    elif name == "AllPassed":
+        ribbon = (210, 60, 70)
+        # The ribbon's folded tails behind its ends, then its band, the cup and the stars on it.
+        for side in (-1, 1):
+            x = w / 2 + side * (w / 2 - 2)
+            ctx.move_to(x, 26)
+            ctx.line_to(x - side * 30, 26)
+            ctx.line_to(x - side * 30, 70)
+            ctx.line_to(x, 70)
+            ctx.line_to(x - side * 12, 48)
+            ctx.close_path()
+            artkit.rgb(ctx, artkit.darker(ribbon, 0.35))
+            ctx.fill()
+        artkit.shaded(ctx, lambda c: artkit.rounded_rect(c, 20, 14, w - 40, 52, 10), ribbon, w / 2, 40, w / 2 - 20,
+                      gloss=False)
+        artkit.cup_icon(ctx, 70, 44, 24)
+        for k in range(3):
+            artkit.gold_star(ctx, 118 + 30 * k, 40, 13)
+    elif name == "RoadAcross":
+        road(ctx, 0, h / 2, w, h / 2)
+    elif name == "RoadUp":
+        road(ctx, w / 2, h, w / 2, 0)
+    elif name == "Cloud":
+        # Three puffs on a flat foot, white with a cool shade underneath.
+        def puffs(c):
+            for cx, cy, r in ((24, 29, 14), (44, 22, 18), (62, 30, 13)):
+                c.new_sub_path()
+                artkit.disc(c, cx, cy, r)
+            artkit.rounded_rect(c, 10, 26, 62, 16, 8)
+        puffs(ctx)
+        artkit.rgb(ctx, (196, 212, 232))
+        ctx.fill()
+        ctx.save()
+        ctx.translate(0, -2)
+        puffs(ctx)
+        ctx.restore()
+        shade = artkit.cairo.LinearGradient(0, 2, 0, 40)
+        shade.add_color_stop_rgb(0, 1, 1, 1)
+        shade.add_color_stop_rgb(1, 0.9, 0.93, 0.97)
+        ctx.set_source(shade)
+        ctx.fill()
+
+
+def small_map_sheet():
+    """The small maps' pieces on one sheet, each clipped to its own box."""
+    surface, ctx = artkit.canvas(*SMALL_MAP_SHEET)
+    for name, w, h, (left, up) in SMALL_MAP_PIECES:
+        ctx.save()
+        ctx.rectangle(left, up, w, h)
+        ctx.clip()
+        ctx.translate(left, up)
+        small_map_piece(ctx, name, w, h)
+        ctx.restore()
+    return surface
+
+
 def road_image_file():
     return rect_image_file("UI/Image/Menu/", "adventure_road",
                            [(name, left, up, w, h) for name, w, h, _bottom, _top, (left, up) in ROAD_PIECES])
@@ -120,6 +251,13 @@ def main():
     write_text(os.path.join(sprite, "adventure_road.zoSprite"),
                frame_file([(piece[0], n) for n, piece in enumerate(ROAD_PIECES)], centred=False,
                           image_guid=ROAD_IMAGE_GUID, scale=1))
+    write_pzd(image, "small_map", *SMALL_MAP_SHEET, small_map_sheet())
+    write_text(os.path.join(image, "SmallMap.xml"),
+               rect_image_file("UI/Image/Menu/", "small_map",
+                               [(name, left, up, w, h) for name, w, h, (left, up) in SMALL_MAP_PIECES]))
+    write_text(os.path.join(sprite, "small_map.zoSprite"),
+               frame_file([(piece[0], n) for n, piece in enumerate(SMALL_MAP_PIECES)], centred=False,
+                          image_guid=SMALL_MAP_IMAGE_GUID, scale=1))
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Makes the lobby's sample background art, a sky over rolling hills, and the activity map's backdrop,
-an evening sky with stars over hills, both drawn with cairo.
+"""Makes the lobby's sample background art, a sky over rolling hills, the activity map's backdrop, an
+evening sky with stars over hills, and the small maps' backdrop, a meadow under a strip of sky, all drawn
+with cairo.
 
 Writes under the resources folder:
 - UI/Texture/Menu/game_out_bg.pzd: the lobby's picture, drawn opaque at the 640 x 960 pixels of the
@@ -13,6 +14,10 @@ Writes under the resources folder:
   pixels, one design unit a pixel.
 - UI/Action/Menu/activity_bg.zoAction: actor 0 "backdrop", that frame shown from the top left corner,
   its stars twinkling (looping); the activity map plays it behind its stages.
+- UI/Texture/Menu/small_map_bg.pzd, UI/Module/Menu/small_map_bg.zoModule and
+  UI/Sprite/Menu/small_map_bg.zoSprite: the small maps' backdrop the same way, opaque at its 640 x 960
+  pixels, one design unit a pixel: a far line of hills under the sky the next map's clouds lie in, and
+  a meadow with bushes, flowers and a pond under the stages.
 """
 
 import argparse
@@ -34,6 +39,8 @@ MODULE_GUID = 1060
 FRAME_GUID = 2060
 ACTIVITY_MODULE_GUID = 1061
 ACTIVITY_FRAME_GUID = 2061
+MEADOW_MODULE_GUID = 1062
+MEADOW_FRAME_GUID = 2062
 
 SKY_TOP = (70, 120, 200)
 SKY_LOW = (250, 200, 150)
@@ -120,6 +127,86 @@ def activity_picture():
     hill(ctx, EVENING_NEAR, 192, 9, 12.0, 2.1)
     return surface
 
+MEADOW_TOP = (150, 205, 120)
+MEADOW_LOW = (85, 150, 80)
+BUSH = (60, 125, 70)
+POND = (110, 175, 215)
+# Bushes (x, y, radius) and flowers (x, y, colour) on the meadow, in units of the picture: along its
+# sides and in the gaps of the stages' rows, where the stages leave the ground to be seen.
+BUSHES = [(4, 70, 6), (156, 84, 5), (3, 128, 5), (157, 146, 6), (5, 196, 6), (150, 214, 5), (80, 52, 4),
+          (28, 226, 4), (118, 58, 3.5)]
+FLOWERS = [(14, 60, (255, 250, 250)), (44, 92, (255, 220, 90)), (96, 86, (250, 170, 200)), (136, 102, (255, 250, 250)),
+           (60, 118, (255, 220, 90)), (106, 140, (250, 170, 200)), (20, 150, (255, 250, 250)), (150, 124, (255, 220, 90)),
+           (72, 168, (255, 250, 250)), (124, 176, (250, 170, 200)), (40, 200, (255, 220, 90)), (98, 230, (255, 250, 250)),
+           (142, 196, (255, 250, 250)), (30, 110, (250, 170, 200))]
+
+
+def bush(ctx, cx, cy, r):
+    """A round bush of three crowns with a lit top."""
+    for dx, dy, k in ((-0.55, 0.2, 0.7), (0.55, 0.2, 0.7), (0.0, -0.2, 0.85)):
+        artkit.shaded(ctx, lambda c, x=dx, y=dy, s=k: artkit.disc(c, cx + x * r, cy + y * r, s * r), BUSH,
+                      cx + dx * r, cy + dy * r, k * r, outline=False, gloss=False)
+
+
+def flower(ctx, cx, cy, colour):
+    for k in range(5):
+        a = 2 * math.pi * k / 5
+        artkit.disc(ctx, cx + 0.9 * math.cos(a), cy + 0.9 * math.sin(a), 0.7)
+    artkit.rgb(ctx, colour)
+    ctx.fill()
+    artkit.disc(ctx, cx, cy, 0.45)
+    artkit.rgb(ctx, (250, 190, 40))
+    ctx.fill()
+
+
+def small_map_picture():
+    # Opaque, with no alpha channel to upload.
+    surface = cairo.ImageSurface(cairo.FORMAT_RGB24, WIDTH * SCALE, HEIGHT * SCALE)
+    ctx = cairo.Context(surface)
+    ctx.scale(SCALE, SCALE)
+    sky(ctx, SKY_TOP, artkit.lighter(SKY_TOP, 0.5), 48)
+    hill(ctx, HILL_FAR, 44, 3, 11.0, 0.4)
+    # The meadow, lighter far off, in gentle bands of mown grass.
+    ctx.rectangle(0, 48, WIDTH, HEIGHT - 48)
+    grad = cairo.LinearGradient(0, 48, 0, HEIGHT)
+    grad.add_color_stop_rgb(0, *(v / 255 for v in MEADOW_TOP))
+    grad.add_color_stop_rgb(1, *(v / 255 for v in MEADOW_LOW))
+    ctx.set_source(grad)
+    ctx.fill()
+    ctx.move_to(0, 47)
+    for x in range(0, WIDTH + 1, 2):
+        ctx.line_to(x, 47 + 1.2 * math.sin(x / 9.0))
+    ctx.line_to(WIDTH, 52)
+    ctx.line_to(0, 52)
+    ctx.close_path()
+    artkit.rgb(ctx, MEADOW_TOP)
+    ctx.fill()
+    for k in range(7):
+        y = 62 + 26 * k
+        ctx.move_to(0, y)
+        ctx.curve_to(50, y - 6, 110, y + 6, WIDTH, y - 2)
+        artkit.stroke_path(ctx, artkit.lighter(MEADOW_TOP, 0.15), 5, 0.18)
+    # A pond at the foot of the map, under its buttons.
+    ctx.save()
+    ctx.translate(112, 214)
+    ctx.scale(26, 9)
+    artkit.disc(ctx, 0, 0, 1)
+    ctx.restore()
+    artkit.rgb(ctx, artkit.darker(POND, 0.2))
+    ctx.fill()
+    ctx.save()
+    ctx.translate(112, 213.5)
+    ctx.scale(24.5, 8)
+    artkit.disc(ctx, 0, 0, 1)
+    ctx.restore()
+    artkit.rgb(ctx, POND)
+    ctx.fill()
+    for x, y, r in BUSHES:
+        bush(ctx, x, y, r)
+    for x, y, colour in FLOWERS:
+        flower(ctx, x, y, colour)
+    return surface
+
 
 def module_file(name):
     return rect_image_file("UI/Texture/Menu/", name, [(name, 0, 0, WIDTH * SCALE, HEIGHT * SCALE)], blended=False)
@@ -140,6 +227,7 @@ def main():
     root = parser.parse_args().resources
     write_picture(root, "game_out_bg", lobby_picture(), MODULE_GUID)
     write_picture(root, "activity_bg", activity_picture(), ACTIVITY_MODULE_GUID)
+    write_picture(root, "small_map_bg", small_map_picture(), MEADOW_MODULE_GUID)
     # The backdrop stays at its size; the stars' light breathes a little.
     keys = [(0, 1.0, 1.0), (30, 1.0, 0.92), (60, 1.0, 1.0)]
     write_text(os.path.join(root, "UI", "Action", "Menu", "activity_bg.zoAction"),

@@ -60,11 +60,12 @@ TEST_F(Zo2DSSampleSetTest, EveryFileLoadsFromXmlAndFromItsTwin) {
     // the weekly boss's actor file (UI/); the timed board's art (two image files, four frame files
     // and twenty-one actor files, the PvP page's search for a rival among them) and the pet
     // menus' (UI/: one image file, six frame files and one actor file), the lobby's background (UI/:
-    // one image file and one frame file) and the activity map's backdrop (UI/: one image, one frame
-    // and one actor file), level mode's bars (UI/: one image, one frame and one
-    // actor file), the lobby's item
+    // one image file and one frame file), the activity map's backdrop (UI/: one image, one frame
+    // and one actor file) and the small maps' (UI/: one image and one frame file), level mode's bars
+    // (UI/: one image, one frame and one actor file), the lobby's item
     // page and hearts (UI/: one image, one frame and one actor file), the level maps' pressed frames
-    // (UI/: one image and two frame files) and road pieces (UI/: one image and one frame file), the
+    // (UI/: one image and two frame files), road pieces and small maps' pieces (UI/: one image and
+    // one frame file each), the
     // stage start's flower (UI/: one image, one frame and one actor file), the level result's icons
     // and hints (UI/: one image, one frame and one actor file), the weekly contest's art (UI/: one
     // image, one frame and one actor file), the medal
@@ -74,8 +75,8 @@ TEST_F(Zo2DSSampleSetTest, EveryFileLoadsFromXmlAndFromItsTwin) {
     // and one frame file), the score shop's reveals (UI/: one actor file), the pages' theme art (UI/: five
     // image files and one frame file), the PvP pages' marks, the progress bars' fill, the notice panels'
     // faces and the log-in page's cast (UI/: one image and one frame file each).
-    ASSERT_EQ(32u, images->GetFileCount());
-    ASSERT_EQ(34u, Zo2DSFrameFileMgr::sInstance->GetFileCount());
+    ASSERT_EQ(34u, images->GetFileCount());
+    ASSERT_EQ(36u, Zo2DSFrameFileMgr::sInstance->GetFileCount());
     ASSERT_EQ(46u, Zo2DSActorFileMgr::sInstance->GetFileCount());
 
     // The art font of the configuration is loaded at start-up: one image per digit's code.

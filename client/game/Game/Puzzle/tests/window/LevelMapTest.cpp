@@ -296,6 +296,92 @@ ZoGUIFrameRef MenuFrame(const char* file, const char* frame) {
     return ZoGUIFrameRef(index, std::uint32_t(files->GetFile(index)->GetAssetID(frame)));
 }
 
+// Whether shown is the frame of that name in a sprite file under "UI/Sprite/Menu/", drawn at the size
+// the control has on the page.
+::testing::AssertionResult ShowsMenuFrame(const ZoGUIControl* control, const ZoGUIFrameRef& shown, const char* file,
+                                          const std::string& frame) {
+    if (shown != MenuFrame(file, frame.c_str()))
+        return ::testing::AssertionFailure() << control->mName << " does not show " << file << ":" << frame;
+    const ZoRect box = control->GetOwnRealRTAbs();
+    const ZoRect drawn = shown.GetFrameBounding();
+    if (drawn.Width() != box.Width() || drawn.Height() != box.Height())
+        return ::testing::AssertionFailure() << control->mName << " is " << box.Width() << " x " << box.Height()
+                                             << ", its picture " << drawn.Width() << " x " << drawn.Height();
+    return ::testing::AssertionSuccess();
+}
+
+// The same for the picture a picture condition's index chooses among the small maps' pieces.
+::testing::AssertionResult ShowsPiece(const ZoGUIPictureCondition* control, const std::string& frame) {
+    if (control->mIndex >= control->mRenderDataList.size())
+        return ::testing::AssertionFailure() << control->mName << " has no picture at index " << control->mIndex;
+    return ShowsMenuFrame(control, control->mRenderDataList[control->mIndex].mFrame, "small_map.zoSprite", frame);
+}
+
+::testing::AssertionResult ShowsPiece(const ZoGUIPicture* control, const char* file, const std::string& frame) {
+    if (control->mBackFrames.size() != 1)
+        return ::testing::AssertionFailure()
+               << control->mName << " shows " << control->mBackFrames.size() << " pictures";
+    return ShowsMenuFrame(control, control->mBackFrames[0].mFrame, file, frame);
+}
+
+bool Overlap(const ZoGUIControl* a, const ZoGUIControl* b) {
+    const ZoRect p = a->GetOwnRealRTAbs();
+    const ZoRect q = b->GetOwnRealRTAbs();
+    return p.left < q.right && q.left < p.right && p.top < q.bottom && q.top < p.bottom;
+}
+
+// Each small map draws what it shows at its size: its meadow behind the whole page, each stage's
+// plinth in the look of its state with its earned stars and its avatar's card, the road from each
+// stage to the next (or to the lock) with its ends under both plinths and behind the stages, the
+// lock's padlock, the all-passed tip, and clouds that stay clear of the lock.
+TEST_F(LevelMap, TheSmallMapsDrawTheirGroundStagesRoadsAndLockAtTheirSize) {
+    ASSERT_TRUE(EnterLevelMode());
+    for (int n : {1, 2, 3}) {
+        SCOPED_TRACE(n);
+        PuzzleMonsterMapImpl* map = OpenSmallMap(n);
+        ASSERT_NE(nullptr, map);
+        Frames(30);
+        EXPECT_TRUE(ShowsPiece(PageTest::ControlOrFail<ZoGUIPicture>(map, "pic_MapBG"), "small_map_bg.zoSprite",
+                               "small_map_bg"));
+        auto& small = map->mSmallMaps[n];
+        ASSERT_FALSE(small.stages.empty());
+        for (const auto& [id, stage] : small.stages) {
+            SCOPED_TRACE(id);
+            const char* look = !Active(stage.m_btn_puzzleft)       ? "PlinthLocked"
+                               : Visible(stage.m_label_selfnownum) ? "PlinthCurrent"
+                                                                   : "PlinthOpen";
+            EXPECT_TRUE(ShowsPiece(stage.m_picc_starBG, look));
+            if (Visible(stage.m_picc_passstar)) {
+                EXPECT_TRUE(ShowsPiece(stage.m_picc_passstar, "Stars" + std::to_string(stage.m_picc_passstar->mIndex)));
+            }
+            if (Visible(stage.m_pan_pMapAvatar)) {
+                EXPECT_TRUE(ShowsPiece(stage.m_picc_AvatarBG,
+                                       stage.m_picc_AvatarBG->mIndex == 0 ? "AvatarOwn" : "AvatarFriend"));
+            }
+            const auto next = small.stages.find(id + 1);
+            const bool toLock = next == small.stages.end();
+            const ZoGUIPicture* road = toLock ? small.lock.road : next->second.road;
+            const ZoGUIControl* there =
+                toLock ? static_cast<const ZoGUIControl*>(small.lock.picc_starBG) : next->second.m_picc_starBG;
+            ASSERT_NE(nullptr, road);
+            const ZoRect box = road->GetOwnRealRTAbs();
+            EXPECT_TRUE(ShowsPiece(road, "small_map.zoSprite", box.Width() > box.Height() ? "RoadAcross" : "RoadUp"));
+            EXPECT_TRUE(Overlap(road, stage.m_picc_starBG) && Overlap(road, there))
+                << road->mName << " joins its stage to " << (toLock ? "the lock" : "the next stage");
+            EXPECT_TRUE(InFront(stage.m_pStagePanel, road)) << road->mName;
+        }
+        EXPECT_TRUE(ShowsPiece(small.lock.pic_lock, "small_map.zoSprite", "Padlock"));
+        EXPECT_TRUE(ShowsPiece(PageTest::ControlOrFail<ZoGUIPicture>(map, "pic_AllPassTips"), "small_map.zoSprite",
+                               "AllPassed"));
+        ASSERT_EQ(9u, small.clouds.size());
+        for (const ZoGUIPicture* cloud : small.clouds) {
+            EXPECT_TRUE(ShowsPiece(cloud, "small_map.zoSprite", "Cloud"));
+            EXPECT_FALSE(Overlap(cloud, small.lock.picc_starBG)) << cloud->mName << " over the lock";
+        }
+        map->Hide(false);
+    }
+}
+
 TEST_F(LevelMap, APressedFrameSwapsWithinItsPairAndAnUnknownOneIsCleared) {
     ASSERT_TRUE(EnterLevelMode());
     const struct {

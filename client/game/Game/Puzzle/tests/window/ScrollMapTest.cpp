@@ -216,6 +216,17 @@ TEST_F(ScrollMap, TheSampleWorldShowsPassedCurrentAndLockedStagesWithFriendsCent
     EXPECT_EQ(0, Index(map1->m_PicCon_giveheart));
     EXPECT_TRUE(ScrollMapVisible(map1->m_lab_lock));
     EXPECT_FALSE(ScrollMapVisible(map1->m_pic_AllPassTips));
+    // The lock is drawn, a padlock on its round face, not a flat block.
+    EXPECT_FALSE(map1->m_pLockPanel->mDrawColor);
+    const std::uint32_t pieces = files->GetFileID("UI/Sprite/Menu/", "small_map.zoSprite", true);
+    ASSERT_NE(Zo2DSAssetFileMgr::kInvalidIndex, pieces);
+    const ZoGUIPicture* padlock = VeyGame::FindControl<ZoGUIPicture>(map1->m_pLockPanel, "pic_lock");
+    ASSERT_NE(nullptr, padlock);
+    ASSERT_EQ(1u, padlock->mBackFrames.size());
+    EXPECT_EQ(ZoGUIFrameRef(pieces, std::uint32_t(files->GetFile(pieces)->GetAssetID("Padlock"))),
+              padlock->mBackFrames[0].mFrame);
+    EXPECT_EQ(padlock->GetOwnRealRTAbs().Width(), padlock->mBackFrames[0].mFrame.GetFrameBounding().Width())
+        << "drawn at the size it is shown";
     ASSERT_NE(nullptr, map1->m_pCloudPanel);
     EXPECT_TRUE(ScrollMapVisible(map1->m_pCloudPanel)) << "the cloud covers the map beyond the lock";
     EXPECT_TRUE(Snapshot("scroll-map-lock"));
