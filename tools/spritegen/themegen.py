@@ -3,7 +3,7 @@
 picture, the star ratings and the pages' small icons.
 
 Writes under the resources folder:
-- UI/Image/Menu/theme_art.pzd: a 1024 x 512 sheet: the title (512 x 160) at the top; below it the
+- UI/Image/Menu/theme_art.pzd: a 1024 x 512 sheet: the title (400 x 125, as the pages show it) at the top; below it the
   face (96 x 96), the ratings of one to five stars (160 x 32 each), a lit and a dim star (48 x 48);
   below those four rows of 40 x 40 icons (ICONS, then GOALS); below those the week's best title
   and the cloud (PICTURES); right of the title the rank rows' marks (MARKS); in the column right of
@@ -60,7 +60,7 @@ TITLE = "VeyGame"
 # The pictures in the first sheet's left 640 x 476 lie where they lay when the art was one 640 x 1024
 # sheet: a picture drawn scaled is sampled at the same texture coordinates only where its texels stay,
 # so those draw exactly as they did.
-IMAGES = [("title", 0, 0, 512, 160), ("face", 0, 160, 96, 96)]
+IMAGES = [("title", 0, 0, 400, 125), ("face", 0, 160, 96, 96)]
 IMAGES += [(f"stars{n}", 96 + 160 * ((n - 1) // 3), 160 + 32 * ((n - 1) % 3), 160, 32) for n in range(1, 6)]
 IMAGES += [("star", 416, 160, 48, 48), ("star_dim", 464, 160, 48, 48)]
 
@@ -245,7 +245,11 @@ SKILL_ICONS = [("bomb", (210, 70, 60)), ("clock", (60, 130, 220)), ("plus", (60,
 
 
 def draw_title(ctx, x, y, w, h):
+    # Laid out on a 512 x 160 plate, drawn at the size of its image.
     ctx.save()
+    ctx.translate(x, y)
+    ctx.scale(w / 512, h / 160)
+    x, y, w, h = 0, 0, 512, 160
     ctx.select_font_face("DejaVu Sans", cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
     ctx.set_font_size(84)
     ext = ctx.text_extents(TITLE)
@@ -265,9 +269,9 @@ def draw_title(ctx, x, y, w, h):
     fill.add_color_stop_rgb(1, 0.95, 0.45, 0.1)
     ctx.set_source(fill)
     ctx.fill()
-    ctx.restore()
     for i, kind in enumerate((1, 4, 3, 2, 5)):
         artkit.piece(ctx, kind, x + w / 2 + (i - 2) * 44, y + 136, 17)
+    ctx.restore()
 
 
 def draw_rating(ctx, n, x, y, w, h):
