@@ -1630,6 +1630,7 @@ KIND_ART = {"extra_moves": draw_extra_moves, "color_bomb": draw_color_bomb, "str
             "gift": artkit.gift_icon, "stage_items": draw_stage_items, "diamonds": artkit.diamond_icon,
             "shop_points": artkit.points_icon, "gold": artkit.coin, "items": draw_items, "calendar": draw_calendar,
             "cup": artkit.cup_icon, "book": draw_book, "megaphone": draw_megaphone, "star": artkit.gold_star,
+            "star_dim": lambda ctx, cx, cy, r: artkit.gold_star(ctx, cx, cy, r, lit=False),
             "timer": lambda ctx, cx, cy, r: artkit.tool_icon(ctx, cx, cy, r, "clock", (60, 140, 220)),
             "heart": artkit.heart_icon, "ticket": draw_ticket, "pet_experience": draw_pet_experience,
             "row_blast": draw_line_start, "column_blast": draw_column_blast,
