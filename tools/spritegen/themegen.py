@@ -37,6 +37,7 @@ import os
 
 import cairo
 
+from profilegen import sex_mark
 from puzzlegen import frame_file, rect_image_file, write_text
 from spritegen import artkit, write_pzd
 
@@ -1658,6 +1659,20 @@ KIND_ART = {"extra_moves": draw_extra_moves, "color_bomb": draw_color_bomb, "str
             "rank_medal_2": lambda ctx, cx, cy, r: artkit.medal_icon(ctx, cx, cy, r, (200, 205, 215)),
             "rank_medal_3": lambda ctx, cx, cy, r: artkit.medal_icon(ctx, cx, cy, r, (205, 130, 70))}
 KIND_ART.update({f"stars_{n}": lambda ctx, cx, cy, r, n=n: draw_stars(ctx, cx, cy, r, n) for n in range(4)})
+
+
+def draw_sex(kind):
+    """The profile pages' sex mark (0 a man's, 1 a woman's), its badge as wide as the icon."""
+    def draw(ctx, cx, cy, r):
+        ctx.save()
+        ctx.translate(cx, cy)
+        ctx.scale(r / 12, r / 12)
+        sex_mark(ctx, kind, 0)
+        ctx.restore()
+    return draw
+
+
+KIND_ART.update({"sex_man": draw_sex(0), "sex_woman": draw_sex(1)})
 # A friend's heart button in its states and the super mode's lights, as the small icons draw them
 # (draw_icon), at any size.
 KIND_ART.update({name: lambda ctx, cx, cy, r, name=name: draw_icon(ctx, name, cx - r - 2, cy - r - 2, 2 * r + 4, 2 * r + 4)
