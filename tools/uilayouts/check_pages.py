@@ -93,7 +93,8 @@ SAMPLES = {
 }
 
 # The picture controls drawn at another size than their frames' on purpose, by (description, control):
-# the code scales them as they show, and the reason.
+# the code scales them as they show (a fill it sizes, a picture it grows), and the reason. None today: a
+# control's animation (actor=) plays over its picture, which is drawn stretched all the same.
 SCALED_AT_RUN_TIME = {
 }
 # The classes that draw their frame stretched to their box (ZoGUIControl::DrawFrame at align 0, the only
