@@ -138,6 +138,18 @@ KIND_PLACES = {80: [(0, 480, 256, 2, 2, 80), (0, 644, 360, 1, 1, 80), (1, 4, 850
                50: [(1, 478, 752, 9, 1, 54)], 40: [(0, 360, 376, 3, 1, 40), (0, 428, 468, 13, 1, 44)],
                56: [(1, 504, 520, 8, 2, 60)]}
 
+# The small icons of the lobby, the level-start card, the item page and the level's top bars, which draw
+# the first sheet already, lie in free corners of it (keeping the third sheet's room for others): the
+# corner the title leaves free (right of its 400 pixels, above the stars) and a place near its top right
+# corner. (left, top, columns, rows, step) of cells
+# step - 4 pixels wide, each icon, in the table's order, in the first free cell it fits, at the cell's
+# top-left corner. They keep out of the grids by size above, whose rows stay where they were.
+FIRST_CORNERS = [(404, 4, 3, 4, 36), (948, 4, 1, 2, 44)]
+FIRST_CORNER_ICONS = {"kIconHudStar", "kIconSuperLightOff", "kIconSuperLightOn", "kIconCardMedalGold",
+                      "kIconCardMedalSilver", "kIconCardMedalBronze", "kIconCardHeart", "kIconCardGoldenHeart",
+                      "kIconLobbyScoreStar", "kIconItemsPriceGold", "kIconItemsPriceDiamonds",
+                      "kIconLobbyStarDim", "kIconLobbyStar"}
+
 
 def read_kinds(path=KIND_TABLE):
     """The icon table's rows as (iconId, size, art, name)."""
@@ -149,7 +161,7 @@ def read_kinds(path=KIND_TABLE):
 def place_kinds(kinds):
     """(name, x, y, w, h) of each kind's image, the names of those on the second, the third, the fourth and
     the fifth sheet, and the third, fourth and fifth sheets' heights."""
-    placed, second, used = [], set(), {}
+    placed, second, used, corners = [], set(), {}, []
     packers = {n: Skyline(SHEETS[n][2]) for n in (2, 3, 4)}
     packed_on = {n: set() for n in (2, 3, 4)}
     for k, (icon, size, art, name) in enumerate(kinds):
@@ -159,6 +171,17 @@ def place_kinds(kinds):
             raise ValueError(f"{KIND_TABLE}: {name}: no drawing named {art}")
         if any(image[0] == f"kind_{art}_{size}" for image in placed):
             raise ValueError(f"{KIND_TABLE}: {name}: {art} at {size} pixels is drawn by an earlier row")
+        if name in FIRST_CORNER_ICONS:
+            for g, (left, top, columns, rows, step) in enumerate(FIRST_CORNERS):
+                k = corners.count(g)
+                if k < columns * rows and size <= step - Skyline.GAP:
+                    corners.append(g)
+                    placed.append((f"kind_{art}_{size}", left + (k % columns) * step, top + (k // columns) * step,
+                                   size, size))
+                    break
+            else:
+                raise ValueError(f"{KIND_TABLE}: {name}: no room for it in the first sheet's corners")
+            continue
         n = used.get(size, 0)
         used[size] = n + 1
         for sheet_no, left, top, columns, rows, step in [] if name in OWN_SHEET else KIND_PLACES.get(size, []):
