@@ -133,7 +133,7 @@ class Sheets(unittest.TestCase):
                  (("UI", "Image", "Menu", "NoticePanels.xml"), ("UI", "Image", "Menu", "notice_panels.pzd"), {22},
                   (256, 256)),
                  (("UI", "Image", "Menu", "LoginCast.xml"), ("UI", "Image", "Menu", "login_cast.pzd"), set(),
-                  (448, 64)),
+                  (490, 70)),
                  (("Game", "Image", "BattleSample.xml"), ("Game", "Image", "battle_sample.pzd"), set(), (512, 368))]
         for xml, texture, empty, size in cases:
             with self.subTest(file=xml[-1]):
@@ -276,7 +276,7 @@ class Sheets(unittest.TestCase):
         with open(self.path("UI", "Sprite", "Menu", "ThemeArt.zoSprite"), encoding="utf-8") as f:
             frames = [(int(n), name, int(g), int(i)) for n, name, g, i in re.findall(
                 r'<Frame ID="(\d+)" Name="(\w+)">.*?<ImageRef Resfile="(\d+)" Imageid="(\d+)">', f.read(), re.S)]
-        sizes = {"title": (512, 160), "face": (96, 96), "star": (48, 48), "star_dim": (48, 48),
+        sizes = {"title": (400, 125), "face": (96, 96), "star": (48, 48), "star_dim": (48, 48),
                  "title_week_best": (300, 60), "title_record": (300, 60), "cloud": (120, 60), "waiting": (200, 40),
                  "talk": (240, 40), "row": (580, 100), "row_own": (580, 100), "match_glow": (308, 112),
                  "match_glow_holiday": (308, 112), "switch_off": (120, 40), "switch_on": (120, 40),

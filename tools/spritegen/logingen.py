@@ -3,10 +3,10 @@
 bear, a fox, a mouse, a cat, a rabbit, a girl and a panda, each a round face on a card.
 
 Writes under the resources folder:
-- UI/Image/Menu/login_cast.pzd: a 7 x 1 sheet of 64 x 64 cells, one character a cell, in that order.
+- UI/Image/Menu/login_cast.pzd: a 7 x 1 sheet of 70 x 70 cells, one character a cell, in that order.
 - UI/Image/Menu/LoginCast.xml: the image file of that sheet, one image per cell.
 - UI/Sprite/Menu/LoginCast.zoSprite: one frame per cell, in cell order, drawn from its top-left corner
-  (the page's pictures stretch it to their size).
+  (the page's pictures show it 1:1, at the 70 pixels of their boxes).
 """
 
 import argparse
@@ -16,7 +16,7 @@ import os
 from puzzlegen import cell_sheet, frame_file, image_file, write_text
 from spritegen import artkit, painter, write_pzd
 
-CELL = 64
+CELL = 70
 CAST = ["bear", "fox", "mouse", "cat", "rabbit", "girl", "panda"]
 
 # Guids of the files, as listed in the resource meta.

@@ -3,7 +3,7 @@
 picture, the star ratings and the pages' small icons.
 
 Writes under the resources folder:
-- UI/Image/Menu/theme_art.pzd: a 1024 x 512 sheet: the title (512 x 160) at the top; below it the
+- UI/Image/Menu/theme_art.pzd: a 1024 x 512 sheet: the title (400 x 125, as the pages show it) at the top; below it the
   face (96 x 96), the ratings of one to five stars (160 x 32 each), a lit and a dim star (48 x 48);
   below those four rows of 40 x 40 icons (ICONS, then GOALS); below those the week's best title
   and the cloud (PICTURES); right of the title the rank rows' marks (MARKS); in the column right of
@@ -37,6 +37,7 @@ import os
 
 import cairo
 
+from profilegen import sex_mark
 from puzzlegen import frame_file, rect_image_file, write_text
 from spritegen import artkit, write_pzd
 from veygen import BOARD_SQUARES, KIND_COLOURS, KIND_SHAPES
@@ -62,7 +63,7 @@ TITLE = "VeyGame"
 # The pictures in the first sheet's left 640 x 476 lie where they lay when the art was one 640 x 1024
 # sheet: a picture drawn scaled is sampled at the same texture coordinates only where its texels stay,
 # so those draw exactly as they did.
-IMAGES = [("title", 0, 0, 512, 160), ("face", 0, 160, 96, 96)]
+IMAGES = [("title", 0, 0, 400, 125), ("face", 0, 160, 96, 96)]
 IMAGES += [(f"stars{n}", 96 + 160 * ((n - 1) // 3), 160 + 32 * ((n - 1) % 3), 160, 32) for n in range(1, 6)]
 IMAGES += [("star", 416, 160, 48, 48), ("star_dim", 464, 160, 48, 48)]
 
@@ -139,6 +140,18 @@ KIND_PLACES = {80: [(0, 480, 256, 2, 2, 80), (0, 644, 360, 1, 1, 80), (1, 4, 850
                50: [(1, 478, 752, 9, 1, 54)], 40: [(0, 360, 376, 3, 1, 40), (0, 428, 468, 13, 1, 44)],
                56: [(1, 504, 520, 8, 2, 60)]}
 
+# The small icons of the lobby, the level-start card, the item page and the level's top bars, which draw
+# the first sheet already, lie in free corners of it (keeping the third sheet's room for others): the
+# corner the title leaves free (right of its 400 pixels, above the stars) and a place near its top right
+# corner. (left, top, columns, rows, step) of cells
+# step - 4 pixels wide, each icon, in the table's order, in the first free cell it fits, at the cell's
+# top-left corner. They keep out of the grids by size above, whose rows stay where they were.
+FIRST_CORNERS = [(404, 4, 3, 4, 36), (948, 4, 1, 2, 44)]
+FIRST_CORNER_ICONS = {"kIconHudStar", "kIconSuperLightOff", "kIconSuperLightOn", "kIconCardMedalGold",
+                      "kIconCardMedalSilver", "kIconCardMedalBronze", "kIconCardHeart", "kIconCardGoldenHeart",
+                      "kIconLobbyScoreStar", "kIconItemsPriceGold", "kIconItemsPriceDiamonds",
+                      "kIconLobbyStarDim", "kIconLobbyStar"}
+
 
 def read_kinds(path=KIND_TABLE):
     """The icon table's rows as (iconId, size, art, name)."""
@@ -150,7 +163,7 @@ def read_kinds(path=KIND_TABLE):
 def place_kinds(kinds):
     """(name, x, y, w, h) of each kind's image, the names of those on the second, the third, the fourth and
     the fifth sheet, and the third, fourth and fifth sheets' heights."""
-    placed, second, used = [], set(), {}
+    placed, second, used, corners = [], set(), {}, []
     packers = {n: Skyline(SHEETS[n][2]) for n in (2, 3, 4)}
     packed_on = {n: set() for n in (2, 3, 4)}
     for k, (icon, size, art, name) in enumerate(kinds):
@@ -160,6 +173,17 @@ def place_kinds(kinds):
             raise ValueError(f"{KIND_TABLE}: {name}: no drawing named {art}")
         if any(image[0] == f"kind_{art}_{size}" for image in placed):
             raise ValueError(f"{KIND_TABLE}: {name}: {art} at {size} pixels is drawn by an earlier row")
+        if name in FIRST_CORNER_ICONS:
+            for g, (left, top, columns, rows, step) in enumerate(FIRST_CORNERS):
+                k = corners.count(g)
+                if k < columns * rows and size <= step - Skyline.GAP:
+                    corners.append(g)
+                    placed.append((f"kind_{art}_{size}", left + (k % columns) * step, top + (k // columns) * step,
+                                   size, size))
+                    break
+            else:
+                raise ValueError(f"{KIND_TABLE}: {name}: no room for it in the first sheet's corners")
+            continue
         n = used.get(size, 0)
         used[size] = n + 1
         for sheet_no, left, top, columns, rows, step in [] if name in OWN_SHEET else KIND_PLACES.get(size, []):
@@ -247,7 +271,11 @@ SKILL_ICONS = [("bomb", (210, 70, 60)), ("clock", (60, 130, 220)), ("plus", (60,
 
 
 def draw_title(ctx, x, y, w, h):
+    # Laid out on a 512 x 160 plate, drawn at the size of its image.
     ctx.save()
+    ctx.translate(x, y)
+    ctx.scale(w / 512, h / 160)
+    x, y, w, h = 0, 0, 512, 160
     ctx.select_font_face("DejaVu Sans", cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
     ctx.set_font_size(84)
     ext = ctx.text_extents(TITLE)
@@ -267,9 +295,9 @@ def draw_title(ctx, x, y, w, h):
     fill.add_color_stop_rgb(1, 0.95, 0.45, 0.1)
     ctx.set_source(fill)
     ctx.fill()
-    ctx.restore()
     for i, kind in enumerate((1, 4, 3, 2, 5)):
         artkit.piece(ctx, kind, x + w / 2 + (i - 2) * 44, y + 136, 17)
+    ctx.restore()
 
 
 def draw_rating(ctx, n, x, y, w, h):
@@ -1772,6 +1800,7 @@ KIND_ART = {"extra_moves": draw_extra_moves, "color_bomb": draw_color_bomb, "str
             "gift": artkit.gift_icon, "stage_items": draw_stage_items, "diamonds": artkit.diamond_icon,
             "shop_points": artkit.points_icon, "gold": artkit.coin, "items": draw_items, "calendar": draw_calendar,
             "cup": artkit.cup_icon, "book": draw_book, "megaphone": draw_megaphone, "star": artkit.gold_star,
+            "star_dim": lambda ctx, cx, cy, r: artkit.gold_star(ctx, cx, cy, r, lit=False),
             "timer": lambda ctx, cx, cy, r: artkit.tool_icon(ctx, cx, cy, r, "clock", (60, 140, 220)),
             "heart": artkit.heart_icon, "ticket": draw_ticket, "pet_experience": draw_pet_experience,
             "row_blast": draw_line_start, "column_blast": draw_column_blast,
@@ -1802,9 +1831,25 @@ KIND_ART.update({f"board_style_{n + 1}": draw_board_style(n) for n in range(len(
 KIND_ART.update({"skill_socket": draw_skill_socket(False), "skill_socket_locked": draw_skill_socket(True)})
 KIND_ART.update({"share_chat": draw_share_chat, "share_social": draw_share_social, "share_friends": draw_share_friends})
 KIND_ART.update({f"stars_{n}": lambda ctx, cx, cy, r, n=n: draw_stars(ctx, cx, cy, r, n) for n in range(4)})
-# A friend's heart button in its states, as the small icons draw them (draw_icon), at any size.
+
+
+def draw_sex(kind):
+    """The profile pages' sex mark (0 a man's, 1 a woman's), its badge as wide as the icon."""
+    def draw(ctx, cx, cy, r):
+        ctx.save()
+        ctx.translate(cx, cy)
+        ctx.scale(r / 12, r / 12)
+        sex_mark(ctx, kind, 0)
+        ctx.restore()
+    return draw
+
+
+KIND_ART.update({"sex_man": draw_sex(0), "sex_woman": draw_sex(1)})
+# A friend's heart button in its states and the super mode's lights, as the small icons draw them
+# (draw_icon), at any size.
 KIND_ART.update({name: lambda ctx, cx, cy, r, name=name: draw_icon(ctx, name, cx - r - 2, cy - r - 2, 2 * r + 4, 2 * r + 4)
-                 for name in ("heart_send", "heart_wait", "heart_on", "heart_off", "heart_none")})
+                 for name in ("heart_send", "heart_wait", "heart_on", "heart_off", "heart_none", "light_off",
+                              "light_on")})
 # The pet skills' drawings by picture number, the first for picture 1, as the icon table's skill rows name
 # them; the pet menus' skill page animates their 60-pixel icons.
 SKILL_ARTS = ["second_wind", "gold_rush", "slow_time", "shadow_step", "twin_strike"]

@@ -25,7 +25,11 @@ resolved), every fault is printed as <file>:<line>: <what>, and the check fails 
   panel over a quarter of the screen or more that a page test's picture shows over another window;
 - size: a text's font (its description's, else the toolkit's 12) must be 16 or more;
 - faceless: a shown button must have a caption or a picture (its own or a child's), or be a see-through
-  hit area over something drawn.
+  hit area over something drawn;
+- scale: a picture control (`ZoGUIPicture`, `ZoGUIPictureCondition`) stretches the frame it shows to its
+  box, so every frame it names (a sprite file's frame or an icon table's row) must be as large as the
+  box: drawn at the size it is shown, taking the nearest pixel 1:1; a nine-part frame (AcceptScale) is
+  laid out to any box, and the controls the code scales as they show are listed in SCALED_AT_RUN_TIME.
 With --pictures, the page tests' pictures in that folder are read with the side files their snapshots
 write beside them (<name>.texts: every shown text, its rect in picture pixels, size, ink, text, window
 and its control's state; <name>.pages: what took it, a page test or a run script, on a "# "
@@ -87,6 +91,15 @@ SAMPLES = {
     "lab_PlayerName": "Sample Player",
     "lab_name": "Sample Player",
 }
+
+# The picture controls drawn at another size than their frames' on purpose, by (description, control):
+# the code scales them as they show (a fill it sizes, a picture it grows), and the reason. None today: a
+# control's animation (actor=) plays over its picture, which is drawn stretched all the same.
+SCALED_AT_RUN_TIME = {
+}
+# The classes that draw their frame stretched to their box (ZoGUIControl::DrawFrame at align 0, the only
+# one the writer writes).
+PICTURE_CLASSES = {"ZoGUIPicture", "ZoGUIPictureCondition"}
 
 
 class Pictures:
@@ -199,6 +212,32 @@ class Pictures:
                 frames[int(m.group(1))] = refs
             self.frame_files[key] = frames
         return self.frame_files[key]
+
+    def size(self, sprite_path, frame):
+        """The width and height a frame is drawn at (its images' bounding box, its origin within it, as
+        the engine bounds a frame); "nine" for a nine-part frame, which is laid out to any box; None when
+        the frame or one of its images does not read."""
+        entry = self._frames(sprite_path).get(frame)
+        if entry is None:
+            return None
+        if entry[1]:
+            return "nine"
+        refs = self._placements(sprite_path).get(frame)
+        if not refs:
+            return None
+        left = top = 0.0
+        right = bottom = None
+        for guid, image, (tx, ty), (sx, sy) in refs:
+            _texture, images = self._images(guid)
+            if image not in images:
+                return None
+            _x, _y, w, h = images[image]
+            x0, x1 = sorted((tx, tx + w * sx))
+            y0, y1 = sorted((ty, ty + h * sy))
+            left, top = min(left, x0), min(top, y0)
+            right = x1 if right is None else max(right, x1)
+            bottom = y1 if bottom is None else max(bottom, y1)
+        return round(right - left), round(bottom - top)
 
     def colour_from_origin(self, sprite_path, frame, dx, dy):
         """The straight r,g,b,a the frame draws at (dx, dy) from the point it is drawn from (as an actor
@@ -830,6 +869,16 @@ def check_tree(writer, path, root, key_path):
 
     def visit(placed):
         node = placed.node
+        if node.cls in PICTURE_CLASSES and (key_path, node.name) not in SCALED_AT_RUN_TIME:
+            stretched = stretched_frames(node)
+            if stretched:
+                many = len(stretched) > 1 or any(c in stretched[0][0][1] for c in ",-")
+                fault(node, "%r: its frame%s %s %s stretched into its %gx%g box: draw the frame at the size it is "
+                      "shown, or give the box the frame's size" % (
+                          node.name, "s" if many else "",
+                          ", ".join("%s:%s (%dx%d)" % (file, frames, w, h) for (file, frames), (w, h) in stretched),
+                          "are" if many else "is", node.rect[2], node.rect[3]),
+                      "scale %s %s" % (key_path, node.name))
         if node.cls in wp.BUTTONS and faceless(writer, placed):
             fault(node, "%r: a button with neither caption nor picture: give it one" % node.name,
                   "faceless %s %s" % (key_path, node.name))
@@ -882,6 +931,40 @@ def check_tree(writer, path, root, key_path):
 
     visit(window)
     return faults
+
+
+def stretched_frames(node):
+    """The frames a picture control names (image=, a condition's images=) that are not of its box's size:
+    ((sprite file, its frames as named), their size) each, the frames of one file and size together."""
+    found = {}
+    if PICTURES is None:
+        return []
+    box = (round(node.rect[2]), round(node.rect[3]))
+    for key in ("image", "images"):
+        path = None
+        for entry in node.values[key].split(",") if key in node.values else []:
+            file, colon, frame = entry.rpartition(":")
+            path = file if colon else path
+            number = wp.icon_frames()[frame] if frame.isidentifier() else int(frame)
+            size = PICTURES.size(path, number)
+            if size not in (None, "nine") and size != box:
+                frames = found.setdefault((os.path.basename(path), size), [])
+                if frame not in frames:
+                    frames.append(frame)
+    return [((file, runs(frames)), size) for (file, size), frames in found.items()]
+
+
+def runs(frames):
+    """Frames as named, in a list: a run of three or more numbers that follow one another as first-last."""
+    out, k = [], 0
+    while k < len(frames):
+        end = k
+        while (end + 1 < len(frames) and frames[end].isdigit() and frames[end + 1].isdigit()
+               and int(frames[end + 1]) == int(frames[end]) + 1):
+            end += 1
+        out.append(frames[k] if end - k < 2 else "%s-%s" % (frames[k], frames[end]))
+        k = k + 1 if end - k < 2 else end + 1
+    return ",".join(out)
 
 
 def fmt(colour):

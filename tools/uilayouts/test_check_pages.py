@@ -45,14 +45,26 @@ CASES = [
      "      ZoGUIPanel pan_Dark 0 0 640 200 hidden over colour=0.1,0.1,0.1\n", None, ""),
     # The sample set's green gem (frame 1) is read from the sheet the build wrote.
     ("white text on a light picture", WINDOW + "    ZoGUIPanel p 0 0 640 200 stack\n"
-     '      ZoGUILabel lab_A 10 10 100 40 caption="Hi" font=22 textcolour=1,1,1\n'
-     "      ZoGUIPicture pic_Gem 0 0 120 60 nohits image=Sprite/Frame/Gems.xml:1\n", 4, "contrast"),
+     '      ZoGUILabel lab_A 0 0 32 32 caption="Hi" font=22 textcolour=1,1,1\n'
+     "      ZoGUIPicture pic_Gem 0 0 32 32 nohits image=Sprite/Frame/Gems.xml:1\n", 4, "contrast"),
     ("dark text on the same picture", WINDOW + "    ZoGUIPanel p 0 0 640 200 stack\n"
-     '      ZoGUILabel lab_A 10 10 100 40 caption="Hi" font=22 textcolour=0.1,0.1,0.1\n'
-     "      ZoGUIPicture pic_Gem 0 0 120 60 nohits image=Sprite/Frame/Gems.xml:1\n", None, ""),
+     '      ZoGUILabel lab_A 0 0 32 32 caption="Hi" font=22 textcolour=0.1,0.1,0.1\n'
+     "      ZoGUIPicture pic_Gem 0 0 32 32 nohits image=Sprite/Frame/Gems.xml:1\n", None, ""),
     ("a picture's tint darkens it", WINDOW + "    ZoGUIPanel p 0 0 640 200 stack\n"
-     '      ZoGUILabel lab_A 10 10 100 40 caption="Hi" font=22 textcolour=1,1,1\n'
-     "      ZoGUIPicture pic_Gem 0 0 120 60 nohits image=Sprite/Frame/Gems.xml:1 colour=0.3,0.3,0.3\n", None, ""),
+     '      ZoGUILabel lab_A 0 0 32 32 caption="Hi" font=22 textcolour=1,1,1\n'
+     "      ZoGUIPicture pic_Gem 0 0 32 32 nohits image=Sprite/Frame/Gems.xml:1 colour=0.3,0.3,0.3\n", None, ""),
+    # A picture stretches its frames to its box: each must be of the box's size (the gem 32 x 32, the
+    # pair of gems 64 x 32), but for a nine-part frame (the panel), laid out to any box.
+    ("a picture stretching its frame", WINDOW + "    ZoGUIPicture pic_Gem 0 0 48 48 nohits"
+     " image=Sprite/Frame/Gems.xml:1\n", 3, "'pic_Gem': its frame Gems.xml:1 (32x32) is stretched into its 48x48 box"),
+    ("a condition with a frame of another size", WINDOW + "    ZoGUIPictureCondition picc_Gem 0 0 32 32 nohits"
+     " images=Sprite/Frame/Gems.xml:1,3,2\n", 3, "its frame Gems.xml:3 (64x32) is stretched into its 32x32 box"),
+    ("a condition's frames of its size", WINDOW + "    ZoGUIPictureCondition picc_Gems 0 0 64 32 nohits"
+     " images=Sprite/Frame/Gems.xml:3,3\n", None, ""),
+    ("a nine-part frame in any box", WINDOW + "    ZoGUIPicture pic_Panel 0 0 300 120 nohits"
+     " image=Sprite/Frame/Gems.xml:4\n", None, ""),
+    ("an icon row shown smaller than drawn", WINDOW + "    ZoGUIPicture pic_Badge 0 0 30 30 nohits"
+     " image=UI/Sprite/Menu/ThemeArt.zoSprite:kIconRankBadge\n", 3, "ThemeArt.zoSprite:kIconRankBadge (40x40)"),
     # A theme art frame named by its row of the icon table: the light face of the rank badge.
     ("white text on an icon named by its row", WINDOW + "    ZoGUIPanel p 0 0 640 200 stack\n"
      '      ZoGUILabel lab_A 0 0 40 40 caption="1" font=18 textcolour=1,1,1\n'
@@ -127,7 +139,7 @@ CASES = [
     ("a see-through hit area over the picture it presses", WINDOW + "    ZoGUIPanel p 0 0 640 200 stack\n"
      "      ZoGUIButton btn_Gem 0 0 120 60 colour=1,1,1,0.01\n"
      "      ZoGUIPanel pan_Row 0 0 120 60 nohits stack\n"
-     "        ZoGUIPicture pic_Gem 0 0 120 60 nohits image=Sprite/Frame/Gems.xml:1\n", None, ""),
+     "        ZoGUIPicture pic_Gem 44 14 32 32 nohits image=Sprite/Frame/Gems.xml:1\n", None, ""),
     ("a button with a picture", WINDOW + "    ZoGUIButton btn_Gem 0 0 120 60 image=Sprite/Frame/Gems.xml:1\n",
      None, ""),
 ]

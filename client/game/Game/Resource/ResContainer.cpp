@@ -203,7 +203,10 @@ const std::vector<FileList>& TextureLists() {
           {kMenuTextures, "UIMenu_effect2"},
           // The offer of more moves draws its pleas and prices from the theme sheet, which the
           // level map before drew: kept through the switch.
-          {kMenuImages, "theme_art3"}}},
+          {kMenuImages, "theme_art3"},
+          // And its icons from the first theme sheet, which the top bar's goals draw too: loaded
+          // behind the cover, not by the frame that shows the offer.
+          {kMenuImages, "theme_art"}}},
     };
     return lists;
 }
