@@ -54,7 +54,8 @@ SHOP_PREFIX = "kIconShop"
 # the sheet the lobby and the level map load for a few icons.
 OWN_SHEET = {"kIconStudioLogo", "kIconUnlockLock", "kIconUnlockLockOpen", "kIconGiftBoxGoldLarge",
              "kIconGiftBoxBlueLarge", "kIconGiftBoxRedLarge", "kIconBoardStyle1", "kIconBoardStyle2",
-             "kIconBoardStyle3", "kIconShareChat", "kIconShareSocial", "kIconShareFriends"}
+             "kIconBoardStyle3", "kIconShareChat", "kIconShareSocial", "kIconShareFriends",
+             "kIconSkillSlotEmpty", "kIconSkillSlotLocked"}
 IMAGE_GUID = SHEETS[0][4]
 FRAMES_GUID = 2052
 TITLE = "VeyGame"
