@@ -4,19 +4,19 @@
 // says on standard output when its clear is drawn, as the program says when its first frame is.
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 #include <GLES2/gl2.h>
 
 #include "ShellFirstFrame.h"
+#include "ZoGLExtensions.h"
 
 namespace {
 
 EGLDisplay OpenDisplay() {
     const char* extensions = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
-    if (extensions && std::strstr(extensions, "EGL_MESA_platform_surfaceless")) {
+    if (ZoGLExtensions::ListHas(extensions, "EGL_MESA_platform_surfaceless")) {
         auto getPlatformDisplay =
             reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
         if (getPlatformDisplay) {

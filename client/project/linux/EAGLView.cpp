@@ -1,13 +1,13 @@
 #include "EAGLView.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>
 
 #include "GLContext.h"
 #include "ScreenGeometry.h"
+#include "ZoGLExtensions.h"
 #include "ZoGLStateCache.h"
 #include "ZoRender.h"
 #include "ubxDebug.h"
@@ -41,14 +41,7 @@ void EAGLView::setLayerSize(int32_t width, int32_t height) {
 }
 
 bool EAGLView::OffersBgraTexture(const char* extensions) {
-    static const char kName[] = "GL_EXT_texture_format_BGRA8888";
-    const size_t length = sizeof(kName) - 1;
-    for (const char* at = extensions; at && (at = std::strstr(at, kName)) != nullptr; at += length) {
-        const bool starts = at == extensions || at[-1] == ' ';
-        const bool ends = at[length] == '\0' || at[length] == ' ';
-        if (starts && ends) return true;
-    }
-    return false;
+    return ZoGLExtensions::ListHas(extensions, "GL_EXT_texture_format_BGRA8888");
 }
 
 void EAGLView::storeColourTexture(int32_t width, int32_t height) {

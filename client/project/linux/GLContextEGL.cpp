@@ -12,14 +12,9 @@
 
 #include "GLContext.h"
 #include "SanitizerBuild.h"
+#include "ZoGLExtensions.h"
 
 namespace {
-
-bool HasExtension(const char* list, const char* name) {
-    if (!list) return false;
-    const std::string all = std::string(" ") + list + " ";
-    return all.find(std::string(" ") + name + " ") != std::string::npos;
-}
 
 // The software driver carries a compiler with many thousands of symbols of its own. Loaded as EGL
 // loads it, each of them is first looked up through every library of the program; loaded here
@@ -58,7 +53,7 @@ EGLDisplay OpenDisplay() {
     PreloadSoftwareDriver();
     // Surfaceless first: it needs neither a display server nor a device node.
     const char* clientExtensions = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
-    if (HasExtension(clientExtensions, "EGL_MESA_platform_surfaceless")) {
+    if (ZoGLExtensions::ListHas(clientExtensions, "EGL_MESA_platform_surfaceless")) {
         auto getPlatformDisplay =
             reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
         if (getPlatformDisplay) {
@@ -98,11 +93,10 @@ struct FenceCalls {
 
 FenceCalls FindFenceCalls(EGLDisplay display) {
     FenceCalls calls;
-    if (!HasExtension(eglQueryString(display, EGL_EXTENSIONS), "EGL_KHR_fence_sync")) return calls;
-    calls.create = reinterpret_cast<PFNEGLCREATESYNCKHRPROC>(eglGetProcAddress("eglCreateSyncKHR"));
-    calls.wait = reinterpret_cast<PFNEGLCLIENTWAITSYNCKHRPROC>(eglGetProcAddress("eglClientWaitSyncKHR"));
-    calls.destroy = reinterpret_cast<PFNEGLDESTROYSYNCKHRPROC>(eglGetProcAddress("eglDestroySyncKHR"));
-    if (!calls.create || !calls.wait || !calls.destroy) calls = FenceCalls();
+    if (!ZoGLExtensions::ListHas(eglQueryString(display, EGL_EXTENSIONS), "EGL_KHR_fence_sync")) return calls;
+    ZoGLExtensions::FindEntryPoints({{"eglCreateSyncKHR", &calls.create},
+                                     {"eglClientWaitSyncKHR", &calls.wait},
+                                     {"eglDestroySyncKHR", &calls.destroy}});
     return calls;
 }
 

@@ -6,7 +6,6 @@
 #include <limits>
 #include <vector>
 
-#include <EGL/egl.h>
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>
 
@@ -17,6 +16,7 @@
 #include "ZoCommonTexture.h"
 #include "ZoDefaultShaders.h"
 #include "ZoElementSet.h"
+#include "ZoGLExtensions.h"
 #include "ZoGLStateCache.h"
 #include "ZoMBuffer.h"
 #include "ZoPixelFormat.h"
@@ -96,10 +96,9 @@ struct ArrayObjectCalls {
 const ArrayObjectCalls& ArrayObjects() {
     static const ArrayObjectCalls calls = [] {
         ArrayObjectCalls found;
-        found.make = reinterpret_cast<PFNGLGENVERTEXARRAYSOESPROC>(eglGetProcAddress("glGenVertexArraysOES"));
-        found.bind = reinterpret_cast<PFNGLBINDVERTEXARRAYOESPROC>(eglGetProcAddress("glBindVertexArrayOES"));
-        found.remove = reinterpret_cast<PFNGLDELETEVERTEXARRAYSOESPROC>(eglGetProcAddress("glDeleteVertexArraysOES"));
-        if (!found.make || !found.bind || !found.remove) found = ArrayObjectCalls();
+        ZoGLExtensions::FindEntryPoints({{"glGenVertexArraysOES", &found.make},
+                                         {"glBindVertexArrayOES", &found.bind},
+                                         {"glDeleteVertexArraysOES", &found.remove}});
         return found;
     }();
     return calls;
@@ -107,10 +106,7 @@ const ArrayObjectCalls& ArrayObjects() {
 
 // Whether the context in use offers vertex array objects (asked once a process).
 bool HasArrayObjects() {
-    static const bool has = [] {
-        const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-        return extensions && std::strstr(extensions, "GL_OES_vertex_array_object") && ArrayObjects().bind;
-    }();
+    static const bool has = ZoGLExtensions::Has("GL_OES_vertex_array_object") && ArrayObjects().bind;
     return has;
 }
 

@@ -1,12 +1,10 @@
 #include "ZoShaderProgram.h"
 
-#include <cstring>
-
-#include <EGL/egl.h>
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>
 
 #include "ZoElementSet.h"
+#include "ZoGLExtensions.h"
 #include "ZoGLStateCache.h"
 #include "ZoMBuffer.h"
 #include "ZoMBufferRef.h"
@@ -94,9 +92,7 @@ struct BinaryCalls {
 const BinaryCalls& Binaries() {
     static const BinaryCalls calls = [] {
         BinaryCalls found;
-        found.get = reinterpret_cast<PFNGLGETPROGRAMBINARYOESPROC>(eglGetProcAddress("glGetProgramBinaryOES"));
-        found.put = reinterpret_cast<PFNGLPROGRAMBINARYOESPROC>(eglGetProcAddress("glProgramBinaryOES"));
-        if (!found.get || !found.put) found = BinaryCalls();
+        ZoGLExtensions::FindEntryPoints({{"glGetProgramBinaryOES", &found.get}, {"glProgramBinaryOES", &found.put}});
         return found;
     }();
     return calls;
@@ -105,8 +101,7 @@ const BinaryCalls& Binaries() {
 }  // namespace
 
 bool ZoShaderProgram::DriverHasBinaries() {
-    const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    if (!extensions || !std::strstr(extensions, "GL_OES_get_program_binary") || !Binaries().put) return false;
+    if (!ZoGLExtensions::Has("GL_OES_get_program_binary") || !Binaries().put) return false;
     GLint formats = 0;
     glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS_OES, &formats);
     return formats > 0;

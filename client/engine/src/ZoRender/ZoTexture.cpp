@@ -1,9 +1,8 @@
 #include "ZoTexture.h"
 
-#include <cstring>
-
 #include <GLES2/gl2.h>
 
+#include "ZoGLExtensions.h"
 #include "ZoGLStateCache.h"
 
 const ZoRTTI ZoTexture::sRTTI("ZoTexture", &ZoObjectRef::sRTTI);
@@ -101,8 +100,4 @@ bool ZoTexture::HasPVRTexture(const std::string& name) {
     return false;
 }
 
-void ZoTexture::CheckSupportPVR() {
-    const GLubyte* extensions = glGetString(GL_EXTENSIONS);
-    bSupportPVR =
-        extensions && std::strstr(reinterpret_cast<const char*>(extensions), "GL_IMG_texture_compression_pvrtc");
-}
+void ZoTexture::CheckSupportPVR() { bSupportPVR = ZoGLExtensions::Has("GL_IMG_texture_compression_pvrtc"); }

@@ -11,6 +11,7 @@
 #include <GLES2/gl2ext.h>
 #include <png.h>
 
+#include "ZoGLExtensions.h"
 #include "ZoGLStateCache.h"
 
 bool ZoTestPixel::Near(const ZoTestPixel& o, int tolerance) const {
@@ -32,14 +33,6 @@ SharedDisplay& GetSharedDisplay() {
     return shared;
 }
 
-bool HasExtension(const char* list, const char* name) {
-    if (!list) {
-        return false;
-    }
-    const std::string all = std::string(" ") + list + " ";
-    return all.find(std::string(" ") + name + " ") != std::string::npos;
-}
-
 EGLDisplay OpenDisplay() {
     SharedDisplay& shared = GetSharedDisplay();
     if (shared.tried) {
@@ -48,7 +41,7 @@ EGLDisplay OpenDisplay() {
     shared.tried = true;
     // Surfaceless first: it needs neither a display server nor a device node.
     const char* clientExtensions = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
-    if (HasExtension(clientExtensions, "EGL_MESA_platform_surfaceless")) {
+    if (ZoGLExtensions::ListHas(clientExtensions, "EGL_MESA_platform_surfaceless")) {
         auto getPlatformDisplay =
             reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
         if (getPlatformDisplay) {
