@@ -21,20 +21,25 @@ bool IsZero(const ZoVector3& v) { return v.x == 0.0f && v.y == 0.0f && v.z == 0.
 
 bool IsEmptyRect(const ZoRect& r) { return !(r.right > r.left && r.bottom > r.top); }
 
-// Whether the walk of RenderList draws child: shown (or marked to show next while such controls
-// are drawn), not clipped away, and within the view's height.
-bool WalkDraws(const ZoGUIControl* child, float h) {
+// Whether the walk of RenderList takes child: shown (or marked to show next while such controls
+// are drawn) and not clipped away.
+bool WalkTakes(const ZoGUIControl* child) {
     if (!child->mVisible && !(child->mShowsNext && ZoGUIControl::sDrawShownNext)) {
         return false;
     }
+    return !IsEmptyRect(ZoGUIControl::Intersect(child->GetOwnRealRTAbs(), child->GetClipedRealRTAbs()));
+}
+
+// Whether a child that the walk takes lies within the view's height.
+bool WithinViewHeight(const ZoGUIControl* child, float h) {
     const ZoRect& clip = child->GetClipedRealRTAbs();
-    if (IsEmptyRect(ZoGUIControl::Intersect(child->GetOwnRealRTAbs(), clip))) {
-        return false;
-    }
     const float top = float(clip.top);
     const float bottom = float(clip.bottom);
     return (top >= 0.0f && top < h) || (bottom >= 0.0f && bottom < h) || (top < 1.0f && bottom >= h);
 }
+
+// Whether the walk of RenderList draws child.
+bool WalkDraws(const ZoGUIControl* child, float h) { return WalkTakes(child) && WithinViewHeight(child, h); }
 
 // Whether the 2D batch draws vertices where they stand: no entry translation or scale.
 bool EntryPlain() {
@@ -310,11 +315,8 @@ void ZoGUIControl::RenderList() {
         ZoGUIControl* child = *it;
         if (child->mVisible) {
             child->mShowsNext = false;
-        } else if (!child->mShowsNext || !sDrawShownNext) {
-            continue;
         }
-        const ZoRect& clip = child->GetClipedRealRTAbs();
-        if (IsEmptyRect(Intersect(child->GetOwnRealRTAbs(), clip))) {
+        if (!WalkTakes(child)) {
             continue;
         }
         // A subtree drawn wholly before the pending cover is under it.
@@ -324,7 +326,7 @@ void ZoGUIControl::RenderList() {
         if (!mParent && TextureManager::sInstance) {
             TextureManager::sInstance->SetCurrentRenderWindow(child->mName);
         }
-        if (WalkDraws(child, h)) {
+        if (WithinViewHeight(child, h)) {
             child->Render();
         }
     }

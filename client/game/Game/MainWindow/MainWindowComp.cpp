@@ -245,6 +245,8 @@ void MainWindowComp::SetUpMainWindow(Player& player) {
 void MainWindowComp::OnDestroy() {
     GUIComponent::OnDestroy();
     if (PanelCenter::self != nullptr) {
+        // The lobby page may outlive the lobby: whatever prompt it lay under, it no longer shows next.
+        if (ZoGUIControl* page = PanelCenter::self->GetPanel(PanelType_MainWindow, false)) page->mShowsNext = false;
         PanelCenter::self->ForgetCreationHooks(this);
         for (const auto& linked : mLinked) linked.second(PanelCenter::self->GetPanel(linked.first, false), this);
     }
@@ -257,10 +259,13 @@ void MainWindowComp::OnDestroy() {
 void MainWindowComp::ControlMainWin(bool show) {
     mMainWinShown = show;
     SetVisibleAtOnce(mMainWindow, show);
-    // Hidden under a prompt, it shows again when the prompt closes: a lobby built behind its cover
-    // draws it there too and loads its textures before that frame.
-    if (!show && mMainWindow != nullptr) mMainWindow->mShowsNext = true;
+    if (mMainWindow != nullptr) mMainWindow->mShowsNext = false;
     SetShowCommonHeart(show);
+}
+
+void MainWindowComp::HideMainWinUnderPrompt() {
+    ControlMainWin(false);
+    if (mMainWindow != nullptr) mMainWindow->mShowsNext = true;
 }
 
 void MainWindowComp::SetPanelAnimPlay(bool play) {

@@ -429,6 +429,10 @@ private:
     void SetUpMainWindow(Player& player);
     // Hides the lobby page and the other pages a sub-page covers, as the navigation steps do.
     void HideMainWindow();
+    // Hides the lobby page under a start-up prompt, marked to show next: it shows again when the
+    // prompt chain ends, so a lobby built behind its loading cover draws it there as well and loads
+    // its textures before that frame. Any other show or hide of the page clears the mark.
+    void HideMainWinUnderPrompt();
     void ShowSubPageFront(ZoGUIControl* page);
     void ShowSenderCounts(Player& player);
     void EnterPetPages(std::int32_t event);

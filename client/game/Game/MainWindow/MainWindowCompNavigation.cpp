@@ -72,7 +72,10 @@ void HidePage(const LobbyPage<T>& page) {
 
 }  // namespace
 
-void MainWindowComp::HideMainWindow() { HidePage(mMainWindow); }
+void MainWindowComp::HideMainWindow() {
+    HidePage(mMainWindow);
+    if (mMainWindow != nullptr) mMainWindow->mShowsNext = false;
+}
 
 void MainWindowComp::ShowSubPageFront(ZoGUIControl* page) {
     if (page == nullptr) return;

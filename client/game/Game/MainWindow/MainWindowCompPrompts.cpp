@@ -76,6 +76,8 @@ int MainWindowComp::CheckPreRank() {
         PushUIStatus(kUIStatusMatch);
         mMainWinShown = false;
         SetVisibleAtOnce(mMainWindow, false);
+        // The match lobby shows in place of the lobby page.
+        if (mMainWindow != nullptr) mMainWindow->mShowsNext = false;
         OpenPVPMatch();
         challenges->mPendingDropped = false;
         return 0;
@@ -165,7 +167,7 @@ int MainWindowComp::CheckEveryDay() {
             mEveryDayAward->SetLoginDay(player->mDailySignIn[Player::kSignInDay]);
             mEveryDayAward->Show(true);
         }
-        ControlMainWin(false);
+        HideMainWinUnderPrompt();
     }
     player->mDailySignIn[Player::kSignInDay] = 0;
     return 1;
@@ -179,7 +181,7 @@ int MainWindowComp::CheckBackFlowFlag() {
     if (value == 0 || value > std::uint32_t(std::max(BackFlowImpl::LastGiftDay(), 0))) return 0;
     BackFlowImpl* page = mBackFlow;
     if (page == nullptr) return 0;
-    if (mMainWindow != nullptr && mMainWindow->mVisible) ControlMainWin(false);
+    if (mMainWindow != nullptr && mMainWindow->mVisible) HideMainWinUnderPrompt();
     page->OnInit();
     page->Show(true);
     player->mReturningWord = 0;
@@ -189,7 +191,7 @@ int MainWindowComp::CheckBackFlowFlag() {
 int MainWindowComp::CheckCpCard() {
     Player* player = SignedInPlayer();
     if (player == nullptr || player->mChatCard == 0) return 0;
-    if (mMainWindow != nullptr && mMainWindow->mVisible) ControlMainWin(false);
+    if (mMainWindow != nullptr && mMainWindow->mVisible) HideMainWinUnderPrompt();
     if (mCpCardGift != nullptr) {
         mCpCardGift->SetGiftMoney(player->mChatCard);
         mCpCardGift->Show(true);

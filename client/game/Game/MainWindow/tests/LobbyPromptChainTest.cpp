@@ -104,6 +104,42 @@ TEST_F(LobbyPromptChainTest, TheLobbyPageUnderTheSignInPromptShowsWithItsTexture
         << "decoded by the frame that shows the lobby page";
 }
 
+// Counts its recordings, a control's first one made when it is first drawn, in a count that
+// outlives it.
+class RecordCountingPanel : public ZoGUIPanel {
+public:
+    explicit RecordCountingPanel(int& recorded) : mRecorded(recorded) {}
+    void OnEventRenderBack(ZoGUIEventArgs&) override { ++mRecorded; }
+    int& mRecorded;
+};
+
+// The lobby page hidden under the shop, not under a start-up prompt, is not the page that shows
+// next: neither a frame drawn as behind a loading cover nor the world entered from there, built
+// behind its cover, draws it (nor loads its textures).
+TEST_F(LobbyPromptChainTest, TheLobbyPageHiddenUnderTheShopIsNotDrawnBehindACover) {
+    Start();
+    EnterLobby();
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(Press("btn_addcoin"));
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(PageShown(PanelType_BuyShop));
+    ASSERT_FALSE(Lobby().mVisible);
+    // Never drawn yet: its first draw records it.
+    int recorded = 0;
+    auto* watch = new RecordCountingPanel(recorded);
+    watch->mRenderPT = ZoGUIUnitVec2(0, 10, 0, 10);
+    watch->mRenderSZ = ZoGUIUnitVec2(0, 20, 0, 20);
+    watch->mClientSZ = watch->mRenderSZ;
+    Lobby().AddChild(watch);
+    watch->RecalcRecur();
+    ZoGUIControl::sDrawShownNext = true;
+    Frames(1);
+    ZoGUIControl::sDrawShownNext = false;
+    EXPECT_EQ(0, recorded) << "drawn as if shown next";
+    ASSERT_TRUE(EnterWorld(LOAD_PUZZLEWINDOW));
+    EXPECT_EQ(0, recorded) << "drawn behind the level map's cover";
+}
+
 TEST_F(LobbyPromptChainTest, TheReturningPlayerPromptWaitsForADayWithinTheThirdGift) {
     Sample().returningValue = 8;
     Start();
