@@ -132,7 +132,7 @@ KIND_FIRST = len(IMAGES)
 KIND_PLACES = {80: [(0, 480, 256, 2, 2, 80), (0, 644, 360, 1, 1, 80), (1, 4, 850, 7, 1, 84)],
                44: [(1, 904, 4, 2, 4, 48)], 36: [(0, 732, 364, 7, 2, 40)],
                60: [(1, 4, 264, 8, 1, 64), (1, 516, 264, 2, 1, 64), (1, 68, 440, 9, 1, 64), (1, 596, 850, 6, 1, 64),
-                    (1, 4, 938, 15, 1, 64)],
+                    (1, 4, 938, 15, 1, 64), (1, 944, 648, 1, 1, 64)],
                100: [(1, 4, 332, 6, 1, 104), (1, 4, 644, 9, 1, 104)],
                120: [(1, 644, 264, 3, 1, 124), (1, 4, 516, 4, 1, 124)], 24: [(1, 4, 440, 2, 1, 28)],
                90: [(0, 852, 156, 1, 2, 94), (1, 644, 392, 4, 1, 94), (1, 4, 752, 5, 1, 94)],
@@ -160,8 +160,10 @@ def place_kinds(kinds):
             raise ValueError(f"{KIND_TABLE}: {name}: no drawing named {art}")
         if any(image[0] == f"kind_{art}_{size}" for image in placed):
             raise ValueError(f"{KIND_TABLE}: {name}: {art} at {size} pixels is drawn by an earlier row")
+        # An icon of the fifth sheet takes no place in the grids, which stay for the others of its size.
         n = used.get(size, 0)
-        used[size] = n + 1
+        if name not in OWN_SHEET:
+            used[size] = n + 1
         for sheet_no, left, top, columns, rows, step in [] if name in OWN_SHEET else KIND_PLACES.get(size, []):
             if n < columns * rows:
                 image = (f"kind_{art}_{size}", left + (n % columns) * step, top + (n // columns) * step, size, size)
@@ -1164,9 +1166,9 @@ SOCKET_LOCKED = (182, 182, 194)
 
 
 def draw_skill_socket(locked):
-    """A carried-skill slot on the pet skill page, the hexagon a skill's badge fills sunk into the page:
-    its face shaded from its upper edge down, a dark rim above and a light one below. Open and empty it is
-    lilac; a slot not yet open is grey and holds a small padlock."""
+    """A carried-skill slot (the pet skill page's, the pet overview's), the hexagon a skill's badge
+    fills sunk into the page: its face shaded from its upper edge down, a dark rim above and a light
+    one below. Open and empty it is lilac; a slot not yet open is grey and holds a small padlock."""
     face = SOCKET_LOCKED if locked else SOCKET_FACE
 
     def draw(ctx, cx, cy, r):

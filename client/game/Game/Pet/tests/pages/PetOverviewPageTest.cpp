@@ -417,6 +417,9 @@ TEST_F(PetOverview, EachSkillSlotShowsItsIconItsEmptyMarkOrItsLockWithTheOpening
         EXPECT_EQ(open && !learnt, slot.lab_nolearn->mVisible);
         EXPECT_EQ(learnt, slot.picc_Skill->mVisible);
         EXPECT_EQ(!open, slot.pan_lockLv->mVisible);
+        // The empty slot is a drawn socket, the locked one the socket with a padlock, at the slots' size.
+        EXPECT_TRUE(PageTest::ShowsIcon(slot.lab_nolearn, VeyGame::kIconSkillEmpty));
+        EXPECT_TRUE(PageTest::ShowsIcon(slot.lab_lock, VeyGame::kIconSkillLocked));
         if (learnt) {
             EXPECT_EQ(static_cast<std::uint32_t>(grid->GetPetSkill()->displayValue - 1), slot.picc_Skill->mIndex);
             // Drawn as what it is, by its picture number: the sample's first grid holds Second Wind.
