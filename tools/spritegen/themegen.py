@@ -1146,28 +1146,13 @@ def skill_badge(ctx, cx, cy, r, colour):
     artkit.shaded(ctx, lambda c: artkit.polygon(c, cx, cy, r, 6, 0), colour, cx, cy, r, gloss=False)
 
 
-def draw_skill_locked(ctx, cx, cy, r):
-    """A skill slot not yet open: a slate skill hexagon that carries a padlock."""
-    skill_badge(ctx, cx, cy, r, (120, 128, 145))
-    artkit.rounded_rect(ctx, cx - r * 0.36, cy - r * 0.06, r * 0.72, r * 0.52, r * 0.1)
-    artkit.rgb(ctx, (250, 205, 70))
-    ctx.fill_preserve()
-    artkit.stroke_path(ctx, (120, 80, 20), max(1.0, r * 0.05))
-    ctx.new_sub_path()
-    ctx.arc(cx, cy - r * 0.08, r * 0.22, math.pi, 2 * math.pi)
-    artkit.stroke_path(ctx, (240, 240, 245), max(1.5, r * 0.11))
-    artkit.disc(ctx, cx, cy + r * 0.16, r * 0.08)
-    artkit.rgb(ctx, (120, 80, 20))
-    ctx.fill()
-
-
 SOCKET_FACE = (196, 186, 222)
 SOCKET_LOCKED = (182, 182, 194)
 
 
 def draw_skill_socket(locked):
-    """A carried-skill slot (the pet skill page's, the pet overview's), the hexagon a skill's badge
-    fills sunk into the page: its face shaded from its upper edge down, a dark rim above and a light
+    """A carried-skill slot (the pet skill page's, the pet overview's, the lobby's), the hexagon a skill's
+    badge fills sunk into the page: its face shaded from its upper edge down, a dark rim above and a light
     one below. Open and empty it is lilac; a slot not yet open is grey and holds a small padlock."""
     face = SOCKET_LOCKED if locked else SOCKET_FACE
 
@@ -1790,7 +1775,7 @@ KIND_ART = {"extra_moves": draw_extra_moves, "color_bomb": draw_color_bomb, "str
             "gift_gold": draw_gift_box((230, 160, 30)), "gift_red": draw_gift_box((210, 60, 70)), "member_1": draw_member_badge((60, 130, 220), 1),
             "member_2": draw_member_badge((150, 80, 200), 2), "member_3": draw_member_badge((220, 150, 20), 3),
             "plea": draw_plea, "no_moves": lambda ctx, cx, cy, r: draw_extra_moves(ctx, cx, cy, r, "0"),
-            "skill_locked": draw_skill_locked, "lucky_die": draw_lucky_die, "die_shadow": draw_die_shadow,
+            "lucky_die": draw_lucky_die, "die_shadow": draw_die_shadow,
             "free_tag": draw_free_tag, "slot_free_tag": draw_slot_free_tag,
             "stage_shine": draw_stage_shine, "stage_shine_square": draw_stage_shine_square,
             "rank_badge": draw_rank_badge((70, 120, 200)), "rank_badge_own": draw_rank_badge((235, 130, 40)),
