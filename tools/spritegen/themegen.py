@@ -132,7 +132,8 @@ KIND_FIRST = len(IMAGES)
 KIND_PLACES = {80: [(0, 480, 256, 2, 2, 80), (0, 644, 360, 1, 1, 80), (1, 4, 850, 7, 1, 84)],
                44: [(1, 904, 4, 2, 4, 48)], 36: [(0, 732, 364, 7, 2, 40)],
                60: [(1, 4, 264, 8, 1, 64), (1, 516, 264, 2, 1, 64), (1, 68, 440, 9, 1, 64), (1, 596, 850, 6, 1, 64),
-                    (1, 4, 938, 15, 1, 64), (1, 944, 648, 1, 1, 64)],
+                    (1, 4, 938, 15, 1, 64), (1, 944, 648, 1, 1, 64),
+                    (0, 952, 4, 1, 2, 64)],
                100: [(1, 4, 332, 6, 1, 104), (1, 4, 644, 9, 1, 104)],
                120: [(1, 644, 264, 3, 1, 124), (1, 4, 516, 4, 1, 124)], 24: [(1, 4, 440, 2, 1, 28)],
                90: [(0, 852, 156, 1, 2, 94), (1, 644, 392, 4, 1, 94), (1, 4, 752, 5, 1, 94)],
@@ -1287,6 +1288,28 @@ def draw_stage_shine_square(ctx, cx, cy, r):
     shine_sparkles(ctx, cx, cy, r * 1.2, r * 0.14)
 
 
+def draw_skill_shine(ctx, cx, cy, r):
+    """A learnt skill's shine, behind its badge (the hexagon of r): warm light round the hexagon's edge that
+    fades out to the icon's corners, a bright rim on the edge and four gold sparkles with light hearts in
+    the corners the hexagon leaves free."""
+    ctx.save()
+    ctx.rectangle(cx - r - 2, cy - r - 2, 2 * r + 4, 2 * r + 4)
+    ctx.clip()
+    # Bands of light outside the edge, each fainter than the one inside it.
+    for k, alpha in enumerate((0.9, 0.6, 0.35, 0.15)):
+        artkit.polygon(ctx, cx, cy, r * (1.0 + 0.07 * k), 6, 0)
+        artkit.stroke_path(ctx, SHINE_GOLD, r * 0.09, alpha)
+    artkit.polygon(ctx, cx, cy, r * 0.97, 6, 0)
+    artkit.stroke_path(ctx, SHINE_RIM, max(1.0, r * 0.05))
+    ctx.restore()
+    for k in range(4):
+        a = math.pi / 4 + k * math.pi / 2
+        artkit.star(ctx, cx + r * 1.08 * math.cos(a), cy + r * 1.08 * math.sin(a), r * 0.24, 0.3, 4)
+    artkit.rgb(ctx, SHINE_GOLD)
+    ctx.fill()
+    shine_sparkles(ctx, cx, cy, r * 1.08, r * 0.12)
+
+
 def draw_rank_badge(ring):
     """A friend's rank on the stage's ranking: a round cream badge in a ring of colour ring, for the
     rank's figure in ink over its middle."""
@@ -1777,7 +1800,7 @@ KIND_ART = {"extra_moves": draw_extra_moves, "color_bomb": draw_color_bomb, "str
             "plea": draw_plea, "no_moves": lambda ctx, cx, cy, r: draw_extra_moves(ctx, cx, cy, r, "0"),
             "lucky_die": draw_lucky_die, "die_shadow": draw_die_shadow,
             "free_tag": draw_free_tag, "slot_free_tag": draw_slot_free_tag,
-            "stage_shine": draw_stage_shine, "stage_shine_square": draw_stage_shine_square,
+            "stage_shine": draw_stage_shine, "stage_shine_square": draw_stage_shine_square, "skill_shine": draw_skill_shine,
             "rank_badge": draw_rank_badge((70, 120, 200)), "rank_badge_own": draw_rank_badge((235, 130, 40)),
             "studio_logo": draw_studio_logo, "padlock": draw_padlock(False), "padlock_open": draw_padlock(True),
             "member_mark": artkit.member_mark,

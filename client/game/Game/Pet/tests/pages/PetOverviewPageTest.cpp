@@ -432,6 +432,9 @@ TEST_F(PetOverview, EachSkillSlotShowsItsIconItsEmptyMarkOrItsLockWithTheOpening
     }
     EXPECT_TRUE(SlotOf(0).picc_Skill->mVisible) << "the sample's first grid holds skill 1";
     EXPECT_TRUE(PageTest::ShowsIcon(SlotOf(0).picc_Skill, VeyGame::kIconSkillSecondWind));
+    // Its shine is drawn behind it, where a pale square stood.
+    EXPECT_TRUE(On(Shown().lab_AniSkillShine1));
+    EXPECT_TRUE(PageTest::ShowsIcon(Shown().lab_AniSkillShine1, VeyGame::kIconSkillShine));
 }
 
 TEST_F(PetOverview, TheShieldLevelUpPlaysItsAnimationAndRefreshesTheShieldWhenItStops) {
