@@ -355,7 +355,9 @@ class Sheets(unittest.TestCase):
         with open(self.path("UI", "Sprite", "Menu", "PET06.zoSprite"), encoding="utf-8") as f:
             refs = {name: (int(guid), int(image)) for name, guid, image in re.findall(
                 r'<Frame ID="\d+" Name="(\w+)">\s*<ImageRefList>\s*<ImageRef Resfile="(\d+)" Imageid="(\d+)"', f.read())}
-        arts = [art for _icon, size, art, name in ICON_KINDS if name.startswith("kIconSkill") and size == "60"]
+        # The slots' sockets and a learnt skill's shine at that size are no skill's.
+        arts = [art for _icon, size, art, name in ICON_KINDS
+                if name.startswith("kIconSkill") and size == "60" and not art.startswith("skill_")]
         self.assertEqual(5, len(arts))
         for n, art in enumerate(arts):
             with self.subTest(skill=art):

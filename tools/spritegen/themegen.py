@@ -134,7 +134,8 @@ KIND_FIRST = len(IMAGES)
 KIND_PLACES = {80: [(0, 480, 256, 2, 2, 80), (0, 644, 360, 1, 1, 80), (1, 4, 850, 7, 1, 84)],
                44: [(1, 904, 4, 2, 4, 48)], 36: [(0, 732, 364, 7, 2, 40)],
                60: [(1, 4, 264, 8, 1, 64), (1, 516, 264, 2, 1, 64), (1, 68, 440, 9, 1, 64), (1, 596, 850, 6, 1, 64),
-                    (1, 4, 938, 15, 1, 64)],
+                    (1, 4, 938, 15, 1, 64), (1, 944, 648, 1, 1, 64),
+                    (0, 952, 4, 1, 2, 64)],
                100: [(1, 4, 332, 6, 1, 104), (1, 4, 644, 9, 1, 104)],
                120: [(1, 644, 264, 3, 1, 124), (1, 4, 516, 4, 1, 124)], 24: [(1, 4, 440, 2, 1, 28)],
                90: [(0, 852, 156, 1, 2, 94), (1, 644, 392, 4, 1, 94), (1, 4, 752, 5, 1, 94)],
@@ -185,8 +186,10 @@ def place_kinds(kinds):
             else:
                 raise ValueError(f"{KIND_TABLE}: {name}: no room for it in the first sheet's corners")
             continue
+        # An icon of the fifth sheet takes no place in the grids, which stay for the others of its size.
         n = used.get(size, 0)
-        used[size] = n + 1
+        if name not in OWN_SHEET:
+            used[size] = n + 1
         for sheet_no, left, top, columns, rows, step in [] if name in OWN_SHEET else KIND_PLACES.get(size, []):
             if n < columns * rows:
                 image = (f"kind_{art}_{size}", left + (n % columns) * step, top + (n // columns) * step, size, size)
@@ -1173,29 +1176,14 @@ def skill_badge(ctx, cx, cy, r, colour):
     artkit.shaded(ctx, lambda c: artkit.polygon(c, cx, cy, r, 6, 0), colour, cx, cy, r, gloss=False)
 
 
-def draw_skill_locked(ctx, cx, cy, r):
-    """A skill slot not yet open: a slate skill hexagon that carries a padlock."""
-    skill_badge(ctx, cx, cy, r, (120, 128, 145))
-    artkit.rounded_rect(ctx, cx - r * 0.36, cy - r * 0.06, r * 0.72, r * 0.52, r * 0.1)
-    artkit.rgb(ctx, (250, 205, 70))
-    ctx.fill_preserve()
-    artkit.stroke_path(ctx, (120, 80, 20), max(1.0, r * 0.05))
-    ctx.new_sub_path()
-    ctx.arc(cx, cy - r * 0.08, r * 0.22, math.pi, 2 * math.pi)
-    artkit.stroke_path(ctx, (240, 240, 245), max(1.5, r * 0.11))
-    artkit.disc(ctx, cx, cy + r * 0.16, r * 0.08)
-    artkit.rgb(ctx, (120, 80, 20))
-    ctx.fill()
-
-
 SOCKET_FACE = (196, 186, 222)
 SOCKET_LOCKED = (182, 182, 194)
 
 
 def draw_skill_socket(locked):
-    """A carried-skill slot on the pet skill page, the hexagon a skill's badge fills sunk into the page:
-    its face shaded from its upper edge down, a dark rim above and a light one below. Open and empty it is
-    lilac; a slot not yet open is grey and holds a small padlock."""
+    """A carried-skill slot (the pet skill page's, the pet overview's, the lobby's), the hexagon a skill's
+    badge fills sunk into the page: its face shaded from its upper edge down, a dark rim above and a light
+    one below. Open and empty it is lilac; a slot not yet open is grey and holds a small padlock."""
     face = SOCKET_LOCKED if locked else SOCKET_FACE
 
     def draw(ctx, cx, cy, r):
@@ -1327,6 +1315,28 @@ def draw_stage_shine_square(ctx, cx, cy, r):
     artkit.rounded_rect(ctx, cx - edge, cy - edge, 2 * edge, 2 * edge, corner)
     artkit.stroke_path(ctx, SHINE_RIM, max(1.0, r * 0.04))
     shine_sparkles(ctx, cx, cy, r * 1.2, r * 0.14)
+
+
+def draw_skill_shine(ctx, cx, cy, r):
+    """A learnt skill's shine, behind its badge (the hexagon of r): warm light round the hexagon's edge that
+    fades out to the icon's corners, a bright rim on the edge and four gold sparkles with light hearts in
+    the corners the hexagon leaves free."""
+    ctx.save()
+    ctx.rectangle(cx - r - 2, cy - r - 2, 2 * r + 4, 2 * r + 4)
+    ctx.clip()
+    # Bands of light outside the edge, each fainter than the one inside it.
+    for k, alpha in enumerate((0.9, 0.6, 0.35, 0.15)):
+        artkit.polygon(ctx, cx, cy, r * (1.0 + 0.07 * k), 6, 0)
+        artkit.stroke_path(ctx, SHINE_GOLD, r * 0.09, alpha)
+    artkit.polygon(ctx, cx, cy, r * 0.97, 6, 0)
+    artkit.stroke_path(ctx, SHINE_RIM, max(1.0, r * 0.05))
+    ctx.restore()
+    for k in range(4):
+        a = math.pi / 4 + k * math.pi / 2
+        artkit.star(ctx, cx + r * 1.08 * math.cos(a), cy + r * 1.08 * math.sin(a), r * 0.24, 0.3, 4)
+    artkit.rgb(ctx, SHINE_GOLD)
+    ctx.fill()
+    shine_sparkles(ctx, cx, cy, r * 1.08, r * 0.12)
 
 
 def draw_rank_badge(ring):
@@ -1818,9 +1828,9 @@ KIND_ART = {"extra_moves": draw_extra_moves, "color_bomb": draw_color_bomb, "str
             "gift_gold": draw_gift_box((230, 160, 30)), "gift_red": draw_gift_box((210, 60, 70)), "member_1": draw_member_badge((60, 130, 220), 1),
             "member_2": draw_member_badge((150, 80, 200), 2), "member_3": draw_member_badge((220, 150, 20), 3),
             "plea": draw_plea, "no_moves": lambda ctx, cx, cy, r: draw_extra_moves(ctx, cx, cy, r, "0"),
-            "skill_locked": draw_skill_locked, "lucky_die": draw_lucky_die, "die_shadow": draw_die_shadow,
+            "lucky_die": draw_lucky_die, "die_shadow": draw_die_shadow,
             "free_tag": draw_free_tag, "slot_free_tag": draw_slot_free_tag,
-            "stage_shine": draw_stage_shine, "stage_shine_square": draw_stage_shine_square,
+            "stage_shine": draw_stage_shine, "stage_shine_square": draw_stage_shine_square, "skill_shine": draw_skill_shine,
             "rank_badge": draw_rank_badge((70, 120, 200)), "rank_badge_own": draw_rank_badge((235, 130, 40)),
             "studio_logo": draw_studio_logo, "padlock": draw_padlock(False), "padlock_open": draw_padlock(True),
             "member_mark": artkit.member_mark,

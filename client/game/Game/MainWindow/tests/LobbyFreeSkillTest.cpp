@@ -73,6 +73,7 @@ TEST_F(LobbyFreeSkillTest, TwoOpenGridsAndOneOpeningAtLevelTwenty) {
     EXPECT_EQ("4", TextOf(first.petLv));
     EXPECT_FALSE(Visible(second.skill)) << "grid 2 open and empty";
     EXPECT_TRUE(Visible(second.noLearn));
+    EXPECT_TRUE(PageTest::ShowsIcon(second.noLearn, kIconSkillRowEmpty)) << "an empty socket";
     EXPECT_FALSE(Visible(second.lockLv));
     EXPECT_TRUE(Visible(third.lockLv)) << "grid 3 closed";
     EXPECT_EQ("20", TextOf(third.lockLv));
@@ -97,6 +98,11 @@ TEST_F(LobbyFreeSkillTest, TwoOpenGridsAndOneOpeningAtLevelTwenty) {
     EXPECT_EQ(2u, Panel().mPvp.freeSkill->mIndex);
     EXPECT_TRUE(PageTest::ShowsIcon(Panel().mPve.freeSkill, kIconSkillSlowTime));
     EXPECT_TRUE(PageTest::ShowsIcon(Panel().mPvp.freeSkill, kIconSkillSlowTime));
+    // The grids on the item page: a skill, an empty socket and a socket with a padlock.
+    PageTest::Tap(Lobby().mPages[0].start);
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Visible(second.noLearn) && Visible(third.lockLvPanel));
+    EXPECT_TRUE(Snapshot("lobby-free-skill"));
 }
 
 TEST_F(LobbyFreeSkillTest, OneBoxChecksBothAndUncheckingEitherClearsTheMark) {

@@ -417,6 +417,9 @@ TEST_F(PetOverview, EachSkillSlotShowsItsIconItsEmptyMarkOrItsLockWithTheOpening
         EXPECT_EQ(open && !learnt, slot.lab_nolearn->mVisible);
         EXPECT_EQ(learnt, slot.picc_Skill->mVisible);
         EXPECT_EQ(!open, slot.pan_lockLv->mVisible);
+        // The empty slot is a drawn socket, the locked one the socket with a padlock, at the slots' size.
+        EXPECT_TRUE(PageTest::ShowsIcon(slot.lab_nolearn, VeyGame::kIconSkillEmpty));
+        EXPECT_TRUE(PageTest::ShowsIcon(slot.lab_lock, VeyGame::kIconSkillLocked));
         if (learnt) {
             EXPECT_EQ(static_cast<std::uint32_t>(grid->GetPetSkill()->displayValue - 1), slot.picc_Skill->mIndex);
             // Drawn as what it is, by its picture number: the sample's first grid holds Second Wind.
@@ -429,6 +432,9 @@ TEST_F(PetOverview, EachSkillSlotShowsItsIconItsEmptyMarkOrItsLockWithTheOpening
     }
     EXPECT_TRUE(SlotOf(0).picc_Skill->mVisible) << "the sample's first grid holds skill 1";
     EXPECT_TRUE(PageTest::ShowsIcon(SlotOf(0).picc_Skill, VeyGame::kIconSkillSecondWind));
+    // Its shine is drawn behind it, where a pale square stood.
+    EXPECT_TRUE(On(Shown().lab_AniSkillShine1));
+    EXPECT_TRUE(PageTest::ShowsIcon(Shown().lab_AniSkillShine1, VeyGame::kIconSkillShine));
 }
 
 TEST_F(PetOverview, TheShieldLevelUpPlaysItsAnimationAndRefreshesTheShieldWhenItStops) {
