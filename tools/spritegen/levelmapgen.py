@@ -106,16 +106,7 @@ def road_sheet():
         # The path runs past the box so that its ends are cut square by the box's edges, under the
         # stage buttons it joins.
         dx, dy = top - bottom, -h
-        ctx.move_to(bottom - dx * 0.2, h - dy * 0.2)
-        ctx.line_to(top + dx * 0.2, dy * 0.2)
-        ctx.set_line_cap(artkit.cairo.LINE_CAP_BUTT)
-        for colour, width, dash in ((ROAD_VERGE, ROAD_WIDTH, None), (ROAD_SAND, ROAD_WIDTH - 6, None),
-                                    (ROAD_DASH, 3, [9, 8])):
-            ctx.set_dash(dash or [])
-            artkit.rgb(ctx, colour)
-            ctx.set_line_width(width)
-            ctx.stroke_preserve()
-        ctx.new_path()
+        road(ctx, bottom - dx * 0.2, h - dy * 0.2, top + dx * 0.2, dy * 0.2)
         ctx.restore()
     return surface
 
