@@ -64,18 +64,23 @@ PHOTO_EMPTY = (214, 222, 234)
 PHOTO_EDGE = (160, 170, 188)
 
 
-def fill_sheet():
-    surface, ctx = artkit.canvas(SHEET_W, SHEET_H)
-    artkit.rounded_rect(ctx, 0.5, 0.5, FILL_W - 1, FILL_H - 1, RADIUS)
-    body = artkit.cairo.LinearGradient(0, 0, 0, FILL_H)
-    body.add_color_stop_rgb(0, *(v / 255 for v in FILL_TOP))
-    body.add_color_stop_rgb(0.5, *(v / 255 for v in FILL_MIDDLE))
-    body.add_color_stop_rgb(1, *(v / 255 for v in FILL_BOTTOM))
-    ctx.set_source(body)
+def draw_bar(ctx, top, stops, rim, rim_alpha):
+    """A bar's outline at (0, top), FILL_W x FILL_H: its face shaded down through stops (offset, colour),
+    inside a 1-px rim."""
+    artkit.rounded_rect(ctx, 0.5, top + 0.5, FILL_W - 1, FILL_H - 1, RADIUS)
+    face = artkit.cairo.LinearGradient(0, top, 0, top + FILL_H)
+    for offset, colour in stops:
+        face.add_color_stop_rgb(offset, *(v / 255 for v in colour))
+    ctx.set_source(face)
     ctx.fill_preserve()
-    artkit.rgb(ctx, FILL_RIM, 0.8)
+    artkit.rgb(ctx, rim, rim_alpha)
     ctx.set_line_width(1.0)
     ctx.stroke()
+
+
+def fill_sheet():
+    surface, ctx = artkit.canvas(SHEET_W, SHEET_H)
+    draw_bar(ctx, 0, ((0, FILL_TOP), (0.5, FILL_MIDDLE), (1, FILL_BOTTOM)), FILL_RIM, 0.8)
     # The gloss along the top, inside the rim.
     artkit.rounded_rect(ctx, 2.5, 2, FILL_W - 5, FILL_H * 0.38, RADIUS * 0.45)
     ctx.set_source_rgba(1, 1, 1, 0.6)
@@ -110,16 +115,7 @@ def draw_photo_frame(ctx, left, top):
 
 def draw_track(ctx, top):
     """The empty bar at (0, top), FILL_W x FILL_H, in the fill's outline."""
-    artkit.rounded_rect(ctx, 0.5, top + 0.5, FILL_W - 1, FILL_H - 1, RADIUS)
-    face = artkit.cairo.LinearGradient(0, top, 0, top + FILL_H)
-    face.add_color_stop_rgb(0, *(v / 255 for v in TRACK_TOP_SHADE))
-    face.add_color_stop_rgb(0.35, *(v / 255 for v in TRACK_FACE))
-    face.add_color_stop_rgb(1, *(v / 255 for v in TRACK_BOTTOM))
-    ctx.set_source(face)
-    ctx.fill_preserve()
-    artkit.rgb(ctx, TRACK_RIM, 0.9)
-    ctx.set_line_width(1.0)
-    ctx.stroke()
+    draw_bar(ctx, top, ((0, TRACK_TOP_SHADE), (0.35, TRACK_FACE), (1, TRACK_BOTTOM)), TRACK_RIM, 0.9)
     # The groove's upper edge casts a soft shadow on the face, inside the rim's top corners and row.
     ctx.save()
     artkit.rounded_rect(ctx, 1, top + 1, FILL_W - 2, FILL_H - 2, RADIUS - 0.5)
