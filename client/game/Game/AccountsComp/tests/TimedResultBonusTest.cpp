@@ -228,6 +228,9 @@ TEST_F(ResultBonus, ACompletedDailyQuestShowsItsRewardWhichMustBeCollectedBefore
     EXPECT_EQ("+30", Label("lab_Bonus"));
     EXPECT_EQ("Score 3000 points", Label("lab_ExplainText"));
     EXPECT_FALSE(Shown("btn_Bonus")) << "not before the notice's animations";
+    auto* bonus = dynamic_cast<ZoGUIPictureCondition*>(Find(PanelType_ScoreAccounts, "picc_Bonus"));
+    ASSERT_NE(nullptr, bonus);
+    EXPECT_TRUE(PageTest::ShowsListedIcon(bonus, 18 + bonus->mIndex)) << "the reward's kind at its 64 pixels";
     EXPECT_TRUE(FramesUntil([this] { return Shown("btn_Bonus"); }, 200)) << "the notice's animations end in the reward";
     EXPECT_EQ(AccountsComp::kCommitted, comp->mCommitStatus);
     Snapshot("timed_result_daily_quest");
