@@ -55,7 +55,8 @@ SHOP_PREFIX = "kIconShop"
 OWN_SHEET = {"kIconStudioLogo", "kIconUnlockLock", "kIconUnlockLockOpen", "kIconGiftBoxGoldLarge",
              "kIconGiftBoxBlueLarge", "kIconGiftBoxRedLarge", "kIconBoardStyle1", "kIconBoardStyle2",
              "kIconBoardStyle3", "kIconShareChat", "kIconShareSocial", "kIconShareFriends",
-             "kIconSkillSlotEmpty", "kIconSkillSlotLocked"}
+             "kIconSkillSlotEmpty", "kIconSkillSlotLocked", "kIconPassedFace", "kIconPassedFrameFriend",
+             "kIconPassedFrameLandlord", "kIconPassedMember", "kIconPassedSuperMember"}
 IMAGE_GUID = SHEETS[0][4]
 FRAMES_GUID = 2052
 TITLE = "VeyGame"
@@ -1832,6 +1833,23 @@ KIND_ART.update({f"board_style_{n + 1}": draw_board_style(n) for n in range(len(
 KIND_ART.update({"skill_socket": draw_skill_socket(False), "skill_socket_locked": draw_skill_socket(True)})
 KIND_ART.update({"share_chat": draw_share_chat, "share_social": draw_share_social, "share_friends": draw_share_friends})
 KIND_ART.update({f"stars_{n}": lambda ctx, cx, cy, r, n=n: draw_stars(ctx, cx, cy, r, n) for n in range(4)})
+
+
+def draw_avatar_frame(colour):
+    """A head picture's square rim in colour, open inside so that the picture shows through, its stroke
+    and corners as the level mode's 64-pixel rims have them at their size."""
+    def draw(ctx, cx, cy, r):
+        k = r / 14
+        artkit.rounded_rect(ctx, cx - r, cy - r, 2 * r, 2 * r, 3 * k)
+        artkit.stroke_path(ctx, colour, 2.5 * k)
+    return draw
+
+
+# The default head picture and the rims of a friend's and a landlord's picture, as the first sheet's
+# face and the level mode's rims draw them.
+KIND_ART.update({"face": lambda ctx, cx, cy, r: artkit.avatar(ctx, cx - r, cy - r, 2 * r),
+                 "avatar_frame_friend": draw_avatar_frame((235, 235, 245)),
+                 "avatar_frame_landlord": draw_avatar_frame((250, 200, 40))})
 
 
 def draw_sex(kind):
