@@ -56,7 +56,7 @@ OWN_SHEET = {"kIconStudioLogo", "kIconUnlockLock", "kIconUnlockLockOpen", "kIcon
              "kIconGiftBoxBlueLarge", "kIconGiftBoxRedLarge", "kIconBoardStyle1", "kIconBoardStyle2",
              "kIconBoardStyle3", "kIconShareChat", "kIconShareSocial", "kIconShareFriends",
              "kIconSkillSlotEmpty", "kIconSkillSlotLocked", "kIconPassedFace", "kIconPassedFrameFriend",
-             "kIconPassedFrameLandlord", "kIconPassedMember", "kIconPassedSuperMember"}
+             "kIconPassedFrameLandlord", "kIconPassedMember", "kIconPassedSuperMember", "kIconTrafficPeak"}
 IMAGE_GUID = SHEETS[0][4]
 FRAMES_GUID = 2052
 TITLE = "VeyGame"
@@ -1850,6 +1850,20 @@ def draw_avatar_frame(colour):
 KIND_ART.update({"face": lambda ctx, cx, cy, r: artkit.avatar(ctx, cx - r, cy - r, 2 * r),
                  "avatar_frame_friend": draw_avatar_frame((235, 235, 245)),
                  "avatar_frame_landlord": draw_avatar_frame((250, 200, 40))})
+
+
+def draw_peak_marker(ctx, cx, cy, r):
+    """The traffic chart's mark over its busiest day: an orange pin pointing down at the bar's cap, apart
+    from the chart's blue bars."""
+    artkit.shaded(ctx, lambda c: (c.move_to(cx, cy + r), c.line_to(cx + r * 0.9, cy - r * 0.55),
+                                  c.line_to(cx - r * 0.9, cy - r * 0.55), c.close_path()),
+                  (245, 140, 40), cx, cy, r, gloss=False)
+    artkit.disc(ctx, cx, cy - r * 0.2, r * 0.22)
+    artkit.rgb(ctx, (255, 240, 200))
+    ctx.fill()
+
+
+KIND_ART["peak_marker"] = draw_peak_marker
 
 
 def draw_sex(kind):
