@@ -329,7 +329,8 @@ class Sheets(unittest.TestCase):
                           "kIconBoardStyle3", "kIconShareChat", "kIconShareSocial", "kIconShareFriends",
                           "kIconSkillSlotEmpty", "kIconSkillSlotLocked", "kIconPassedFace", "kIconPassedFrameFriend",
                           "kIconPassedFrameLandlord", "kIconPassedMember", "kIconPassedSuperMember",
-                          "kIconTrafficPeak"}, on_sheet[1052])
+                          "kIconTrafficPeak", "kIconGiftBoxWaiting", "kIconGiftBoxCatching",
+                          "kIconBossMapFriendFace"}, on_sheet[1052])
 
     def test_the_packed_sheets_keep_their_icons_apart_within_a_sheet_no_taller_than_they_need(self):
         # The third to fifth sheets pack their icons: each keeps four clear pixels from the others and

@@ -37,6 +37,7 @@ import os
 
 import cairo
 
+from levelmodegen import box as wooden_box
 from profilegen import sex_mark
 from puzzlegen import frame_file, rect_image_file, write_text
 from spritegen import artkit, write_pzd
@@ -56,7 +57,8 @@ OWN_SHEET = {"kIconStudioLogo", "kIconUnlockLock", "kIconUnlockLockOpen", "kIcon
              "kIconGiftBoxBlueLarge", "kIconGiftBoxRedLarge", "kIconBoardStyle1", "kIconBoardStyle2",
              "kIconBoardStyle3", "kIconShareChat", "kIconShareSocial", "kIconShareFriends",
              "kIconSkillSlotEmpty", "kIconSkillSlotLocked", "kIconPassedFace", "kIconPassedFrameFriend",
-             "kIconPassedFrameLandlord", "kIconPassedMember", "kIconPassedSuperMember", "kIconTrafficPeak"}
+             "kIconPassedFrameLandlord", "kIconPassedMember", "kIconPassedSuperMember", "kIconTrafficPeak",
+             "kIconGiftBoxWaiting", "kIconGiftBoxCatching", "kIconBossMapFriendFace"}
 IMAGE_GUID = SHEETS[0][4]
 FRAMES_GUID = 2052
 TITLE = "VeyGame"
@@ -1864,6 +1866,20 @@ def draw_peak_marker(ctx, cx, cy, r):
 
 
 KIND_ART["peak_marker"] = draw_peak_marker
+
+
+def draw_wooden_box(lid_open):
+    """The gift box of the level mode's sheet, its lid on or tipped up, drawn at the icon's size."""
+    def draw(ctx, cx, cy, r):
+        ctx.save()
+        ctx.translate(cx, cy)
+        ctx.scale(r / 14, r / 14)
+        wooden_box(ctx, 0, lid_open)
+        ctx.restore()
+    return draw
+
+
+KIND_ART.update({"wooden_box": draw_wooden_box(False), "wooden_box_open": draw_wooden_box(True)})
 
 
 def draw_sex(kind):
