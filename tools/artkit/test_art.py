@@ -327,14 +327,17 @@ class Sheets(unittest.TestCase):
         self.assertEqual({"kIconStudioLogo", "kIconUnlockLock", "kIconUnlockLockOpen", "kIconGiftBoxGoldLarge",
                           "kIconGiftBoxBlueLarge", "kIconGiftBoxRedLarge", "kIconBoardStyle1", "kIconBoardStyle2",
                           "kIconBoardStyle3", "kIconShareChat", "kIconShareSocial", "kIconShareFriends",
-                          "kIconSkillSlotEmpty", "kIconSkillSlotLocked"}, on_sheet[1052])
+                          "kIconSkillSlotEmpty", "kIconSkillSlotLocked", "kIconPassedFace", "kIconPassedFrameFriend",
+                          "kIconPassedFrameLandlord", "kIconPassedMember", "kIconPassedSuperMember",
+                          "kIconTrafficPeak", "kIconGiftBoxWaiting", "kIconGiftBoxCatching",
+                          "kIconBossMapFriendFace"}, on_sheet[1052])
 
     def test_the_packed_sheets_keep_their_icons_apart_within_a_sheet_no_taller_than_they_need(self):
         # The third to fifth sheets pack their icons: each keeps four clear pixels from the others and
         # from the sheet's edges, which the texture's filtering would blend into it, and the sheet is the
         # smallest power of two tall that holds them (the lobby and the level map load the third whole).
         gap = 4
-        for xml, height in (("ThemeArt3.xml", 512), ("ThemeArt4.xml", None), ("ThemeArt5.xml", 256)):
+        for xml, height in (("ThemeArt3.xml", 512), ("ThemeArt4.xml", None), ("ThemeArt5.xml", 512)):
             with self.subTest(sheet=xml):
                 sheet, images = self.theme_images(xml)
                 boxes = list(images.values())

@@ -37,6 +37,7 @@ import os
 
 import cairo
 
+from levelmodegen import box as wooden_box
 from profilegen import sex_mark
 from puzzlegen import frame_file, rect_image_file, write_text
 from spritegen import artkit, write_pzd
@@ -55,7 +56,9 @@ SHOP_PREFIX = "kIconShop"
 OWN_SHEET = {"kIconStudioLogo", "kIconUnlockLock", "kIconUnlockLockOpen", "kIconGiftBoxGoldLarge",
              "kIconGiftBoxBlueLarge", "kIconGiftBoxRedLarge", "kIconBoardStyle1", "kIconBoardStyle2",
              "kIconBoardStyle3", "kIconShareChat", "kIconShareSocial", "kIconShareFriends",
-             "kIconSkillSlotEmpty", "kIconSkillSlotLocked"}
+             "kIconSkillSlotEmpty", "kIconSkillSlotLocked", "kIconPassedFace", "kIconPassedFrameFriend",
+             "kIconPassedFrameLandlord", "kIconPassedMember", "kIconPassedSuperMember", "kIconTrafficPeak",
+             "kIconGiftBoxWaiting", "kIconGiftBoxCatching", "kIconBossMapFriendFace"}
 IMAGE_GUID = SHEETS[0][4]
 FRAMES_GUID = 2052
 TITLE = "VeyGame"
@@ -1842,6 +1845,51 @@ KIND_ART.update({f"board_style_{n + 1}": draw_board_style(n) for n in range(len(
 KIND_ART.update({"skill_socket": draw_skill_socket(False), "skill_socket_locked": draw_skill_socket(True)})
 KIND_ART.update({"share_chat": draw_share_chat, "share_social": draw_share_social, "share_friends": draw_share_friends})
 KIND_ART.update({f"stars_{n}": lambda ctx, cx, cy, r, n=n: draw_stars(ctx, cx, cy, r, n) for n in range(4)})
+
+
+def draw_avatar_frame(colour):
+    """A head picture's square rim in colour, open inside so that the picture shows through, its stroke
+    and corners as the level mode's 64-pixel rims have them at their size."""
+    def draw(ctx, cx, cy, r):
+        k = r / 14
+        artkit.rounded_rect(ctx, cx - r, cy - r, 2 * r, 2 * r, 3 * k)
+        artkit.stroke_path(ctx, colour, 2.5 * k)
+    return draw
+
+
+# The default head picture and the rims of a friend's and a landlord's picture, as the first sheet's
+# face and the level mode's rims draw them.
+KIND_ART.update({"face": lambda ctx, cx, cy, r: artkit.avatar(ctx, cx - r, cy - r, 2 * r),
+                 "avatar_frame_friend": draw_avatar_frame((235, 235, 245)),
+                 "avatar_frame_landlord": draw_avatar_frame((250, 200, 40))})
+
+
+def draw_peak_marker(ctx, cx, cy, r):
+    """The traffic chart's mark over its busiest day: an orange pin pointing down at the bar's cap, apart
+    from the chart's blue bars."""
+    artkit.shaded(ctx, lambda c: (c.move_to(cx, cy + r), c.line_to(cx + r * 0.9, cy - r * 0.55),
+                                  c.line_to(cx - r * 0.9, cy - r * 0.55), c.close_path()),
+                  (245, 140, 40), cx, cy, r, gloss=False)
+    artkit.disc(ctx, cx, cy - r * 0.2, r * 0.22)
+    artkit.rgb(ctx, (255, 240, 200))
+    ctx.fill()
+
+
+KIND_ART["peak_marker"] = draw_peak_marker
+
+
+def draw_wooden_box(lid_open):
+    """The gift box of the level mode's sheet, its lid on or tipped up, drawn at the icon's size."""
+    def draw(ctx, cx, cy, r):
+        ctx.save()
+        ctx.translate(cx, cy)
+        ctx.scale(r / 14, r / 14)
+        wooden_box(ctx, 0, lid_open)
+        ctx.restore()
+    return draw
+
+
+KIND_ART.update({"wooden_box": draw_wooden_box(False), "wooden_box_open": draw_wooden_box(True)})
 
 
 def draw_sex(kind):

@@ -179,6 +179,14 @@ TEST_F(MessageBoxTest, TheLayoutHoldsEveryPanelAndTheGiftBoxes) {
         // The result is reported when the panel's hide animation ends.
         EXPECT_FALSE(panel->mAnimData[ZoGUIControl::kAnimHide].mFrame.empty()) << type;
     }
+    // The boss map's friends, before their photos load, show the default head at its 60 pixels.
+    for (const char* friendPanel : {"pan_friend1", "pan_friend2", "pan_friend3"}) {
+        const ZoGUIControl* row =
+            PageTest::ControlOrFail<ZoGUIPanel>(Box()->GetMessagePanel(VeyGame::kMessageTypePVENews), friendPanel);
+        EXPECT_TRUE(PageTest::ShowsIcon(PageTest::ControlOrFail<ZoGUIPicture>(row, "pic_Defaule"),
+                                        VeyGame::kIconBossMapFriendFace))
+            << friendPanel;
+    }
     EXPECT_NE(nullptr, Box()->GetDerivedPanel());
     EXPECT_FALSE(Box()->mVisible);
     EXPECT_TRUE(Box()->mAlwaysTop);

@@ -106,6 +106,7 @@ TEST_F(ResultBonus, TheMembershipsPickTheGoldPanelItsMarkAndItsPercentage) {
         if (c.vipIndex >= 0) {
             EXPECT_TRUE(shown->picc_KoVIPIcon->mVisible);
             EXPECT_EQ(static_cast<std::uint32_t>(c.vipIndex), shown->picc_KoVIPIcon->mIndex);
+            EXPECT_TRUE(PageTest::ShowsListedIcon(shown->picc_KoVIPIcon, 129 + c.vipIndex)) << "at its 60 pixels";
         }
         page->RefreshActivity(false, 15);
         EXPECT_FALSE(shown->lab_MoneyAdd->mVisible);
@@ -208,6 +209,11 @@ TEST_F(ResultBonus, TheBonusStagesMoneyPanelUsesTheMembershipRowWhenAPercentageA
         EXPECT_FALSE(unusedTip->mVisible);
         EXPECT_EQ(c.row2, ScoreUi(page).pan_mycoin_lab_VipAddtips->mVisible);
         EXPECT_EQ("member bonus", ScoreUi(page).pan_mycoin_lab_VipAddtips->GetTextA());
+        // The lead pet's picture and the membership mark of the rows at the sizes they are drawn.
+        ZoGUIPicture* pet = c.row2 ? ScoreUi(page).pic_pet2 : ScoreUi(page).pic_pet1;
+        ASSERT_FALSE(pet->mBackFrames.empty());
+        EXPECT_TRUE(PageTest::ShowsIcon(pet, pet->mBackFrames[0].mFrame.mFrameID));
+        EXPECT_TRUE(PageTest::ShowsIcon(ScoreUi(page).pan_mycoin_pic_VipLogo, 129));
     }
     page->mIsBonusStage = false;
 }
@@ -228,6 +234,9 @@ TEST_F(ResultBonus, ACompletedDailyQuestShowsItsRewardWhichMustBeCollectedBefore
     EXPECT_EQ("+30", Label("lab_Bonus"));
     EXPECT_EQ("Score 3000 points", Label("lab_ExplainText"));
     EXPECT_FALSE(Shown("btn_Bonus")) << "not before the notice's animations";
+    auto* bonus = dynamic_cast<ZoGUIPictureCondition*>(Find(PanelType_ScoreAccounts, "picc_Bonus"));
+    ASSERT_NE(nullptr, bonus);
+    EXPECT_TRUE(PageTest::ShowsListedIcon(bonus, 18 + bonus->mIndex)) << "the reward's kind at its 64 pixels";
     EXPECT_TRUE(FramesUntil([this] { return Shown("btn_Bonus"); }, 200)) << "the notice's animations end in the reward";
     EXPECT_EQ(AccountsComp::kCommitted, comp->mCommitStatus);
     Snapshot("timed_result_daily_quest");

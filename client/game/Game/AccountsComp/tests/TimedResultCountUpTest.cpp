@@ -196,6 +196,7 @@ TEST_F(CountUp, ATapSkipsToTheEndButNotBeforeTheStartOrAfterTheEndOutsideABonusS
     EXPECT_EQ(addSplit(comp->mFinalScore, 3), Label("lab_Score"));
     EXPECT_TRUE(ScoreUi(page).picc_hightitle->mVisible) << "the new-best title plays";
     EXPECT_EQ(1u, ScoreUi(page).picc_hightitle->mIndex) << "as the all-time record";
+    EXPECT_TRUE(PageTest::ShowsListedIcon(ScoreUi(page).picc_hightitle, 55)) << "at its 300 x 60 pixels";
     const std::vector<std::int32_t> ids = EventIds();
     EXPECT_EQ(1, std::count(ids.begin(), ids.end(), GameEvent_ScoreRollEnd));
 }

@@ -3,6 +3,7 @@
 
 #include "CvPlatformUtil.h"
 #include "GetMedalImpl.h"
+#include "IconId.h"
 #include "KestrelWindow.h"
 #include "PosUpImpl.h"
 #include "SignedInPlayer.h"
@@ -183,6 +184,21 @@ TEST_F(ResultScene, TheRankUpPageSplitsItsRanksAtAHundredAndSharesOnlyWithRealFr
     PanelCenter::self->Notify(KestrelCtrlMsg_ShareSucceeded, nullptr);
     VeyGame::VeyUI_PositonChangBinder shown;
     ASSERT_TRUE(shown.Bind(page));
+    // The cards' default head pictures, their rims and membership marks are drawn at the sizes shown:
+    // neither the player nor these friends is a landlord or a member.
+    EXPECT_TRUE(PageTest::ShowsIcon(shown.pic_Defaule, VeyGame::kIconPassedFace));
+    EXPECT_TRUE(PageTest::ShowsIcon(shown.pic_OtherDefaule, VeyGame::kIconPassedFace));
+    EXPECT_TRUE(PageTest::ShowsListedIcon(shown.pan_UpRank_picc_bordercover, VeyGame::kIconPassedFrameFriend));
+    EXPECT_TRUE(PageTest::ShowsListedIcon(shown.pan_DownRank_picc_bordercover, VeyGame::kIconPassedFrameFriend));
+    EXPECT_EQ(ZoGUIPictureCondition::kNoIndex, shown.pan_UpRank_picc_KoVIPIcon->mIndex) << "no membership mark";
+    // A member's and a super member's mark, as a member's card would choose them.
+    for (ZoGUIPictureCondition* marks : {shown.pan_UpRank_picc_KoVIPIcon, shown.pan_DownRank_picc_KoVIPIcon}) {
+        marks->SetIndex(0);
+        EXPECT_TRUE(PageTest::ShowsListedIcon(marks, VeyGame::kIconPassedMember));
+        marks->SetIndex(1);
+        EXPECT_TRUE(PageTest::ShowsListedIcon(marks, VeyGame::kIconPassedSuperMember));
+        marks->SetIndex(ZoGUIPictureCondition::kNoIndex);
+    }
     EXPECT_FALSE(shown.btn_CpShare->mEnable);
     EXPECT_FALSE(shown.btn_KoShare->mEnable);
 

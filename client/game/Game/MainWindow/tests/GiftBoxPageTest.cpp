@@ -179,6 +179,13 @@ TEST_F(GiftBoxTest, APickedBoxRevealsItsRewardAndIsClaimed) {
     ASSERT_FALSE(PageHarness::Boxes().empty());
     EXPECT_EQ(GiftController::kOpenPanel, PageHarness::Boxes().front().type);
     EXPECT_EQ(22, PageHarness::Boxes().front().kind1);
+    // Each style's box, waiting and catching, is drawn at the 40 pixels of its strip.
+    for (const char* style : {"1", "2", "3"}) {
+        const std::string box = std::string("pic_lihe") + style;
+        ZoGUIPanel* panel = Panel(GiftController::kOpenPanel);
+        EXPECT_TRUE(PageTest::ShowsIcon(FindControl<ZoGUIPicture>(panel, box + "_anime_wait"), kIconGiftBoxWaiting));
+        EXPECT_TRUE(PageTest::ShowsIcon(FindControl<ZoGUIPicture>(panel, box + "_anime_catch"), kIconGiftBoxCatching));
+    }
     ASSERT_TRUE(PickBox(1));
     // The picked box shows the granted reward (5: 200 of kind 1), the others a random one.
     GiftBoxControlInfo& picked = Box()->GetGiftBoxes()[1];

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "IconId.h"
 #include "LobbyTestSupport.h"
 #include "NetDataLog.h"
 #include "SignedInPlayer.h"
@@ -117,6 +118,7 @@ TEST_F(TrafficPageTest, TheBarsScaleToTheBusiestDayWhichGetsTheMarker) {
         if (c.marked >= 0) {
             const StatisticImpl::ControlInfo& bar = page->Bars()[c.marked];
             EXPECT_NEAR(Top(bar.bar) - bar.topSize.y - bar.floSize.y + 2.0f, Top(bar.flo), 1.0f);
+            EXPECT_TRUE(PageTest::ShowsIcon(bar.flo, VeyGame::kIconTrafficPeak)) << "the peak's mark at its size";
         }
         if (std::string(c.name) == "a 100 KB peak") {
             EXPECT_TRUE(Snapshot("traffic"));

@@ -14,6 +14,7 @@
 #include "CvPlatformUtil.h"
 #include "Entity/Entity.h"
 #include "GameEvent.h"
+#include "IconId.h"
 #include "LevelResultTestSupport.h"
 #include "LevelWorldFill.h"
 #include "Level_PositonChangBinder.h"
@@ -100,6 +101,10 @@ TEST_F(Overtaking, AWonStageShowsThePassedFriendsFarthestFirstAndSharesEachThrou
     EXPECT_EQ(" ", TextOfLabel(PosUpUi(page).lab_UPRank));
     EXPECT_EQ("12,345", TextOfLabel(PosUpUi(page).lab_UPScore));
     EXPECT_EQ("4,000", TextOfLabel(PosUpUi(page).lab_DownScore));
+    // Bruno's card: the default head picture in a friend's rim, drawn at the 110 pixels of the head.
+    EXPECT_TRUE(PageTest::ShowsIcon(PosUpUi(page).pan_DownRank_pic_Defaule, VeyGame::kIconPassedFace));
+    EXPECT_TRUE(
+        PageTest::ShowsListedIcon(PosUpUi(page).pan_DownRank_picc_bordercover, VeyGame::kIconPassedFrameFriend));
     EXPECT_FALSE(On(PosUpUi(page).btn_Confirm)) << "the share panel waits for the animation";
     EXPECT_TRUE(EntityHeard(VeyGame::GameEvent_SurpassShown)) << "the surpass sound";
     ASSERT_TRUE(Settle());

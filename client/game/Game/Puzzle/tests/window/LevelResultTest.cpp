@@ -198,6 +198,9 @@ TEST_F(LevelResult, ALostStageShowsTheFailurePanelAndItsButtonsLeaveForTheMap) {
     // neither on a flat fill.
     EXPECT_TRUE(PageTest::ShowsFace(Ui().pan_LevelAni.pan_failure.lab_AniBG, PageTest::kNoticePanels, "card"));
     EXPECT_TRUE(PageTest::ShowsFace(Ui().pan_levelfriend, PageTest::kNoticePanels, "board"));
+    // The heart the try took, at the 64 pixels it is drawn.
+    EXPECT_TRUE(PageTest::ShowsIcon(
+        PageTest::ControlOrFail<ZoGUIPicture>(Ui().pan_LevelAni.pan_failure.self, "pic_FailHeart"), 0));
     EXPECT_TRUE(Snapshot("level-result-lost"));
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_Restart"));
     EXPECT_EQ(PuzzleAccountImpl::kEntryRestart, Loader().GetEntryReason());
@@ -833,6 +836,7 @@ TEST_F(LevelResult, ADailyQuestThePassCompletedPlaysItsTwoAnimationsAndATapSkips
     EXPECT_EQ("+1", TextOfLabel(Ui().pan_TaskBonus.lab_Bonus));
     EXPECT_EQ("Clear 2 stages", TextOfLabel(Ui().pan_TaskBonus.lab_ExplainText));
     EXPECT_EQ(2u, Ui().pan_TaskBonus.picc_Bonus->mIndex);
+    EXPECT_TRUE(PageTest::ShowsListedIcon(Ui().pan_TaskBonus.picc_Bonus, 20)) << "the third bonus at its 64 pixels";
     // One after the other, then the bonus.
     EXPECT_TRUE(first->WasPlay());
     EXPECT_FALSE(second->WasPlay());
