@@ -50,12 +50,14 @@ SHEETS = [("theme_art", "ThemeArt.xml", 1024, 512, 1048), ("theme_art2", "ThemeA
 SHOP_PREFIX = "kIconShop"
 # The large icons that only pages off the game's way draw (the start-up screen's logo, the next small
 # map's unlock page, the message box's gift boxes to open, the weekly ranking's award, the board-style
-# page's previews, the share dialog's service logos) lie on the fifth sheet, which only those pages load: on the third they would double
-# the sheet the lobby and the level map load for a few icons.
+# page's previews, the share dialog's service logos) and the profile's sex and membership marks lie on
+# the fifth sheet, which only those pages load: on the third they would double the sheet the lobby and
+# the level map load for a few icons.
 OWN_SHEET = {"kIconStudioLogo", "kIconUnlockLock", "kIconUnlockLockOpen", "kIconGiftBoxGoldLarge",
              "kIconGiftBoxBlueLarge", "kIconGiftBoxRedLarge", "kIconBoardStyle1", "kIconBoardStyle2",
              "kIconBoardStyle3", "kIconShareChat", "kIconShareSocial", "kIconShareFriends",
-             "kIconSkillSlotEmpty", "kIconSkillSlotLocked"}
+             "kIconSkillSlotEmpty", "kIconSkillSlotLocked", "kIconProfileSexMan", "kIconProfileSexWoman",
+             "kIconProfileMember", "kIconProfileSuperMember"}
 IMAGE_GUID = SHEETS[0][4]
 FRAMES_GUID = 2052
 TITLE = "VeyGame"
