@@ -20,6 +20,7 @@
 #include "AchievementImpl.h"
 #include "ControlLookup.h"
 #include "HttpClientMgr.h"
+#include "IconId.h"
 #include "IconPicture.h"
 #include "LobbyTestSupport.h"
 #include "MasterListBinder.h"
