@@ -313,7 +313,8 @@ class Sheets(unittest.TestCase):
         # The pages that draw an icon of the third sheet (the lobby's, the level map's) do not load the
         # score shop's large goods with it: those lie on the fourth sheet, which holds nothing else; nor
         # the start-up screen's logo, the unlock page's padlocks, the 120-pixel gift boxes, the board-style
-        # page's previews and the share dialog's logos, which lie on the fifth alone.
+        # page's previews, the share dialog's logos, the profile's sex and membership marks and the PvP
+        # pages' landlord crowns, which lie on the fifth alone.
         with open(self.path("UI", "Sprite", "Menu", "ThemeArt.zoSprite"), encoding="utf-8") as f:
             guids = {int(n): int(g) for n, g in re.findall(
                 r'<Frame ID="(\d+)" Name="\w+">.*?<ImageRef Resfile="(\d+)"', f.read(), re.S)}
@@ -330,7 +331,9 @@ class Sheets(unittest.TestCase):
                           "kIconSkillSlotEmpty", "kIconSkillSlotLocked", "kIconPassedFace", "kIconPassedFrameFriend",
                           "kIconPassedFrameLandlord", "kIconPassedMember", "kIconPassedSuperMember",
                           "kIconTrafficPeak", "kIconGiftBoxWaiting", "kIconGiftBoxCatching",
-                          "kIconBossMapFriendFace"}, on_sheet[1052])
+                          "kIconBossMapFriendFace", "kIconProfileSexMan", "kIconProfileSexWoman",
+                          "kIconProfileMember", "kIconProfileSuperMember", "kIconPvpCrownRow", "kIconPvpCrownStage",
+                          "kIconPvpCrownResult", "kIconPvpCrownMatch"}, on_sheet[1052])
 
     def test_the_packed_sheets_keep_their_icons_apart_within_a_sheet_no_taller_than_they_need(self):
         # The third to fifth sheets pack their icons: each keeps four clear pixels from the others and

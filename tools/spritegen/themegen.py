@@ -49,16 +49,20 @@ SHEETS = [("theme_art", "ThemeArt.xml", 1024, 512, 1048), ("theme_art2", "ThemeA
           ("theme_art5", "ThemeArt5.xml", 1024, None, 1052)]
 # The icon table's rows of the score shop's goods, named with this, lie on the fourth sheet.
 SHOP_PREFIX = "kIconShop"
-# The large icons that only pages off the game's way draw (the start-up screen's logo, the next small
-# map's unlock page, the message box's gift boxes to open, the weekly ranking's award, the board-style
-# page's previews, the share dialog's service logos) lie on the fifth sheet, which only those pages load: on the third they would double
-# the sheet the lobby and the level map load for a few icons.
+# The icons that only pages off the game's way draw (the start-up screen's logo, the next small map's
+# unlock page, the message box's gift boxes to open, the weekly ranking's award, the board-style page's
+# previews, the share dialog's service logos, the pet skill page's sockets, the rank-up and passed-a-friend
+# pages' faces and marks, the traffic page's peak, the profile's sex and membership marks, the PvP pages'
+# landlord crowns) lie on the fifth sheet, which only those pages load: on the third they would double the
+# sheet the lobby and the level map load for a few icons.
 OWN_SHEET = {"kIconStudioLogo", "kIconUnlockLock", "kIconUnlockLockOpen", "kIconGiftBoxGoldLarge",
              "kIconGiftBoxBlueLarge", "kIconGiftBoxRedLarge", "kIconBoardStyle1", "kIconBoardStyle2",
              "kIconBoardStyle3", "kIconShareChat", "kIconShareSocial", "kIconShareFriends",
              "kIconSkillSlotEmpty", "kIconSkillSlotLocked", "kIconPassedFace", "kIconPassedFrameFriend",
              "kIconPassedFrameLandlord", "kIconPassedMember", "kIconPassedSuperMember", "kIconTrafficPeak",
-             "kIconGiftBoxWaiting", "kIconGiftBoxCatching", "kIconBossMapFriendFace"}
+             "kIconGiftBoxWaiting", "kIconGiftBoxCatching", "kIconBossMapFriendFace", "kIconProfileSexMan",
+             "kIconProfileSexWoman", "kIconProfileMember", "kIconProfileSuperMember", "kIconPvpCrownRow",
+             "kIconPvpCrownStage", "kIconPvpCrownResult", "kIconPvpCrownMatch"}
 IMAGE_GUID = SHEETS[0][4]
 FRAMES_GUID = 2052
 TITLE = "VeyGame"
@@ -1904,6 +1908,21 @@ def draw_sex(kind):
 
 
 KIND_ART.update({"sex_man": draw_sex(0), "sex_woman": draw_sex(1)})
+
+
+def draw_landlord_crown(ctx, cx, cy, r):
+    """The landlord's crown of the PvP pages' heads: a gold crown of three points, as wide as the icon."""
+    s = r / 12
+
+    def crown(k):
+        k.move_to(cx - 12 * s, cy + 8 * s)
+        for x, y in ((-12, -8), (-6, 0), (0, -10), (6, 0), (12, -8), (12, 8)):
+            k.line_to(cx + x * s, cy + y * s)
+        k.close_path()
+    artkit.shaded(ctx, crown, (250, 200, 40), cx, cy, r, gloss=False)
+
+
+KIND_ART["landlord_crown"] = draw_landlord_crown
 # A friend's heart button in its states and the super mode's lights, as the small icons draw them
 # (draw_icon), at any size.
 KIND_ART.update({name: lambda ctx, cx, cy, r, name=name: draw_icon(ctx, name, cx - r - 2, cy - r - 2, 2 * r + 4, 2 * r + 4)

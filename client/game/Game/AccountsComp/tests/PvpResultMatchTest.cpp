@@ -175,6 +175,8 @@ TEST_F(PvpMatchPage, ARichMatchShowsBothLandlordIconsAndTheGetMoreLinesAddThePot
     ShowMatchStage(12);
     EXPECT_TRUE(Page()->mWin.pic_RichSelfIcon->mVisible) << "a rich match";
     EXPECT_TRUE(Page()->mWin.pic_RichOtherIcon->mVisible);
+    EXPECT_TRUE(PageTest::ShowsIcon(Page()->mWin.pic_RichSelfIcon, VeyGame::kIconPvpCrownResult));
+    EXPECT_TRUE(PageTest::ShowsIcon(Page()->mWin.pic_RichOtherIcon, VeyGame::kIconPvpCrownResult));
     EXPECT_TRUE(Page()->mWin.btn_report->mVisible) << "the rival may be reported";
     MatchSystem::s_LandLordCheck = mLandLordCheck;
 

@@ -148,6 +148,8 @@ bool MainWindowLBSRank::Animating() const {
 
 void MainWindowLBSRank::PostSound(std::int32_t id) const { PostPetEntityEvent(id); }
 
+void MainWindowLBSRank::OnBound() { SetSexPanVisible(false); }
+
 void MainWindowLBSRank::OnEventShow(ZoGUIEventArgs& args) {
     BoundPage::OnEventShow(args);
     if (args.mSender != this) return;

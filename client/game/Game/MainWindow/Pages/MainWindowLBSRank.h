@@ -31,6 +31,8 @@ public:
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 
+    // Loaded, the filter's drop-down is closed, its arrows showing it closed.
+    void OnBound() override;
     void OnEventShow(ZoGUIEventArgs& args) override;
     void OnEventHide(ZoGUIEventArgs& args) override;
     void OnEventMouseClick(ZoGUIEventArgs& args) override;

@@ -3,6 +3,7 @@
 // filter, badges and the clearing of the stored position.
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -14,6 +15,7 @@
 
 #include "ControlLookup.h"
 #include "HistroyMessageBox.h"
+#include "IconId.h"
 #include "LBSRankCallYouImp.h"
 #include "LBSSystem.h"
 #include "LabelText.h"
@@ -177,6 +179,12 @@ TEST_F(LobbyNearbyTest, LocatingSendsThePositionAndListsThePlayers) {
         EXPECT_EQ(std::to_string(i + 1), TextOf(row, "lab_Rank"));
         EXPECT_EQ(i < 3, PageTest::ControlOrFail<ZoGUIControl>(row, "picc_past5")->mVisible)
             << "top three of five or more";
+        if (i < 3) {
+            const std::uint32_t medals[] = {VeyGame::kIconCardMedalGold, VeyGame::kIconCardMedalSilver,
+                                            VeyGame::kIconCardMedalBronze};
+            EXPECT_TRUE(PageTest::ShowsListedIcon(PageTest::ControlOrFail<ZoGUIPictureCondition>(row, "picc_past5"),
+                                                  medals[i]));
+        }
         // The sex mark stands where the name (and its suffix) ends, not at the label's far edge.
         auto* name = FindControl<ZoGUIRichText>(row, "lab_name");
         ZoGUIControl* sex = FindControl<ZoGUIControl>(row, "PicCon_Sex");
@@ -258,8 +266,12 @@ TEST_F(LobbyNearbyTest, TheFilterSearchesAgainAndClosesTheDropDown) {
     Open();
     OpenNearby();
     ASSERT_TRUE(NearbyBinds());
+    // The filter's arrow points down while the drop-down is closed and up while it is open.
+    const std::uint32_t arrowUp = 14, arrowDown = 15;
+    EXPECT_TRUE(PageTest::ShowsListedIcon(NearbyShown().Piccon_UPDownS, arrowDown));
     Tap(NearbyShown().Piccon_UPDownS);
     EXPECT_TRUE(NearbyShown().pan_SexChoose->mVisible);
+    EXPECT_TRUE(PageTest::ShowsListedIcon(NearbyShown().Piccon_UPDownS, arrowUp));
     const std::size_t asked = Sent(kCmdLBSRank).size();
     Tap(NearbyShown().tog_Woman);
     EXPECT_EQ(0ul, NearbyShown().ChallengeList->GetItemCount()) << "emptied before the search";

@@ -48,6 +48,9 @@ using namespace VeyGame;
 using PageTest::PageHarness;
 
 constexpr std::int64_t kDay = 86400;
+// The theme sheet's loading ring and unread mark (ThemeArt.zoSprite frames 17 and 32), 40 pixels each.
+constexpr std::uint32_t kLoadingRing = 17;
+constexpr std::uint32_t kUnreadMark = 32;
 
 class MailBoxPageTest : public PageHarness {
 protected:
@@ -222,6 +225,7 @@ TEST_F(MailBoxPageTest, TheLobbysMailButtonListsTheSamplesHeartMail) {
     EXPECT_EQ(2u, RowUi(prop).pc_SystemPic->mIndex) << "the icon key wins over the attachment";
     EXPECT_EQ(1u, prop->mAttachMask);
     EXPECT_TRUE(RowUi(prop).pic_unRead->mVisible);
+    EXPECT_TRUE(PageTest::ShowsIcon(RowUi(prop).pic_unRead, kUnreadMark)) << "the theme's unread mark at its 40 pixels";
     EXPECT_EQ("(" + Text(100173) + SafeFormat(Text(100175), {FormatArg::Integer(7)}) + ")",
               RowUi(prop).lab_lefttime->GetTextA());
     auto* none = ZoDynamicCast<SystemMailVisual>(PageRows::Row(Ui(box).ListCol_SysMail, 3));
@@ -326,6 +330,7 @@ TEST_F(MailBoxPageTest, LoadingLastsUntilTheLastListAndClosingWithAShopTypeOpens
     box->ShowMailLoading(true);
     ASSERT_TRUE(PageTest::Binds<VeyGame::VeyUI_MailBoxBinder>(box));
     EXPECT_TRUE(Ui(box).pic_Loading->mVisible);
+    EXPECT_TRUE(PageTest::ShowsIcon(Ui(box).pic_Loading, kLoadingRing)) << "the theme's loading ring at its 40 pixels";
     EXPECT_FALSE(Ui(box).ListCol_Mail->mEnable);
     Post(154);
     Frames(1);

@@ -15,6 +15,7 @@
 #include "ControlLookup.h"
 #include "CvPlatformUtil.h"
 #include "HistroyMessageBox.h"
+#include "IconId.h"
 #include "LBSPlayerInfoBinder.h"
 #include "LBSRankCallYouImp.h"
 #include "LBSSystem.h"
@@ -639,6 +640,7 @@ TEST_F(NearbyProfileTest, TheHeaderTheMaskAndTheBestScoreFollowTheEntry) {
     ASSERT_NO_FATAL_FAILURE(OpenFromRow(kRowLena));
     AchievementImplLBS& page = Profile();
     EXPECT_EQ(1ul, InfoRow().PicCon_Sex->mIndex) << "a woman";
+    EXPECT_TRUE(PageTest::ShowsListedIcon(InfoRow().PicCon_Sex, VeyGame::kIconNearbySexWoman));
     EXPECT_EQ(1ul, InfoRow().picc_bordercover->mIndex) << "the landlord's frame";
     const std::vector<std::int32_t> listed = page.mMedalIds;
     page.RefreshData(LocalPlayerInfo{});
@@ -664,6 +666,7 @@ TEST_F(NearbyProfileTest, TheHeaderTheMaskAndTheBestScoreFollowTheEntry) {
     mLobby->PushUIStatus(kUIStatusSetting);
     ASSERT_NO_FATAL_FAILURE(OpenFromRow(kRowMarco));
     EXPECT_EQ(0ul, InfoRow().PicCon_Sex->mIndex) << "a man";
+    EXPECT_TRUE(PageTest::ShowsListedIcon(InfoRow().PicCon_Sex, VeyGame::kIconNearbySexMan));
     EXPECT_EQ(0ul, InfoRow().picc_bordercover->mIndex);
     HideControl(&Rank());
     CloseProfile();

@@ -20,6 +20,7 @@
 #include "AchievementImpl.h"
 #include "ControlLookup.h"
 #include "HttpClientMgr.h"
+#include "IconId.h"
 #include "IconPicture.h"
 #include "LobbyTestSupport.h"
 #include "MasterListBinder.h"
@@ -261,14 +262,21 @@ TEST_F(ProfilePageTest, FriendsHeadersShowTheirMarksAndAnotherPlayersRecordsRepl
         EXPECT_FALSE(Shown("btn_PVE"));
         EXPECT_FALSE(InfoRow().pan_levelprogress->mVisible);
         EXPECT_EQ(c.vipFrame >= 0, InfoRow().picc_KoVIPIcon->mVisible);
+        // The marks are drawn at the 36 pixels of the header.
         if (c.vipFrame >= 0) {
             EXPECT_EQ(static_cast<unsigned long>(c.vipFrame), InfoRow().picc_KoVIPIcon->mIndex);
+            EXPECT_TRUE(PageTest::ShowsListedIcon(InfoRow().picc_KoVIPIcon, c.vipFrame == 0
+                                                                                ? VeyGame::kIconProfileMember
+                                                                                : VeyGame::kIconProfileSuperMember));
         }
         EXPECT_EQ(c.sexFrame >= 0, InfoRow().PicCon_Sex->mVisible);
         if (c.sexFrame >= 0) {
             EXPECT_EQ(static_cast<unsigned long>(c.sexFrame), InfoRow().PicCon_Sex->mIndex);
+            EXPECT_TRUE(PageTest::ShowsListedIcon(
+                InfoRow().PicCon_Sex, c.sexFrame == 0 ? VeyGame::kIconProfileSexMan : VeyGame::kIconProfileSexWoman));
         }
         EXPECT_EQ(c.landlord, InfoRow().pic_RichIcon->mVisible);
+        if (c.landlord) EXPECT_TRUE(PageTest::ShowsIcon(InfoRow().pic_RichIcon, VeyGame::kIconBalanceGold));
         EXPECT_EQ(c.landlord ? 1ul : 0ul, InfoRow().picc_bordercover->mIndex);
         const bool best = c.best[0] != '\0';
         EXPECT_EQ(best, InfoRow().lab_bestscore->mVisible);

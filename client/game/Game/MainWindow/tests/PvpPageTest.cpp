@@ -13,6 +13,7 @@
 #include "ChallengeRankImpl.h"
 #include "ChallengeSystem.h"
 #include "FakePackages.h"
+#include "IconId.h"
 #include "IconPicture.h"
 #include "LobbyTestSupport.h"
 #include "MatchSystem.h"
@@ -468,6 +469,7 @@ TEST_F(PvpPageTest, ARowsCupsNewMarkAndLandlordFollowTheRivalAndThePlayersRecord
     ZoGUIListBoxAdvItem* row = ChallRow("FRIEND0005");
     ASSERT_NE(nullptr, row);
     EXPECT_TRUE(PageRows::RowShown(row, "pic_RichIcon"));
+    EXPECT_TRUE(PageTest::ShowsIcon(FindControl<ZoGUIControl>(row, "pic_RichIcon"), VeyGame::kIconPvpCrownRow));
     auto* border = FindControl<ZoGUIPictureCondition>(row, "picc_bordercover");
     ASSERT_NE(nullptr, border);
     EXPECT_EQ(1u, border->mIndex);

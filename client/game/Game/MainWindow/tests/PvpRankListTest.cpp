@@ -156,6 +156,8 @@ TEST_F(PvpRankListTest, ThePlayersPageShowsPlacesCupsStagesLandlordAndHistory) {
     EXPECT_EQ("1,050", RowText(first, "lab_Numwin"));
     EXPECT_TRUE(RowShown(first, "picc_wincup"));
     EXPECT_EQ(4ul, PictureIndex(first, "picc_wincup")) << "1050 cups exceed the fifth stage's 1000";
+    // The stage's cup at the 48 pixels it is drawn (the cups' frames are the PvP marks' 1 to 6).
+    EXPECT_TRUE(PageTest::ShowsListedIcon(FindControl<ZoGUIPictureCondition>(first, "picc_wincup"), 5));
     EXPECT_EQ("Fenna", RowText(first, "lab_name"));
     EXPECT_EQ(0ul, PictureIndex(first, "PicCon_BG"));
     EXPECT_FALSE(RowShown(first, "pic_RichIcon"));
