@@ -55,7 +55,7 @@ SHOP_PREFIX = "kIconShop"
 OWN_SHEET = {"kIconStudioLogo", "kIconUnlockLock", "kIconUnlockLockOpen", "kIconGiftBoxGoldLarge",
              "kIconGiftBoxBlueLarge", "kIconGiftBoxRedLarge", "kIconBoardStyle1", "kIconBoardStyle2",
              "kIconBoardStyle3", "kIconShareChat", "kIconShareSocial", "kIconShareFriends",
-             "kIconSkillSlotEmpty", "kIconSkillSlotLocked"}
+             "kIconSkillSlotEmpty", "kIconSkillSlotLocked", "kIconBigMapLock", "kIconBigMapFace"}
 IMAGE_GUID = SHEETS[0][4]
 FRAMES_GUID = 2052
 TITLE = "VeyGame"
@@ -1846,6 +1846,8 @@ def draw_sex(kind):
 
 
 KIND_ART.update({"sex_man": draw_sex(0), "sex_woman": draw_sex(1)})
+# The default face of a head not yet fetched, as the first sheet's face draws it, at any size.
+KIND_ART["face"] = lambda ctx, cx, cy, r: artkit.avatar(ctx, cx - r, cy - r, 2 * r)
 # A friend's heart button in its states and the super mode's lights, as the small icons draw them
 # (draw_icon), at any size.
 KIND_ART.update({name: lambda ctx, cx, cy, r, name=name: draw_icon(ctx, name, cx - r - 2, cy - r - 2, 2 * r + 4, 2 * r + 4)
