@@ -333,7 +333,7 @@ class Sheets(unittest.TestCase):
                           "kIconTrafficPeak", "kIconGiftBoxWaiting", "kIconGiftBoxCatching",
                           "kIconBossMapFriendFace", "kIconProfileSexMan", "kIconProfileSexWoman",
                           "kIconProfileMember", "kIconProfileSuperMember", "kIconPvpCrownRow", "kIconPvpCrownStage",
-                          "kIconPvpCrownResult", "kIconPvpCrownMatch"}, on_sheet[1052])
+                          "kIconPvpCrownResult", "kIconPvpCrownMatch", "kIconBigMapLock", "kIconBigMapFace"}, on_sheet[1052])
 
     def test_the_packed_sheets_keep_their_icons_apart_within_a_sheet_no_taller_than_they_need(self):
         # The third to fifth sheets pack their icons: each keeps four clear pixels from the others and

@@ -53,8 +53,8 @@ SHOP_PREFIX = "kIconShop"
 # unlock page, the message box's gift boxes to open, the weekly ranking's award, the board-style page's
 # previews, the share dialog's service logos, the pet skill page's sockets, the rank-up and passed-a-friend
 # pages' faces and marks, the traffic page's peak, the profile's sex and membership marks, the PvP pages'
-# landlord crowns) lie on the fifth sheet, which only those pages load: on the third they would double the
-# sheet the lobby and the level map load for a few icons.
+# landlord crowns, the world overview's locks and faces) lie on the fifth sheet, which only those pages
+# load: on the third they would double the sheet the lobby and the level map load for a few icons.
 OWN_SHEET = {"kIconStudioLogo", "kIconUnlockLock", "kIconUnlockLockOpen", "kIconGiftBoxGoldLarge",
              "kIconGiftBoxBlueLarge", "kIconGiftBoxRedLarge", "kIconBoardStyle1", "kIconBoardStyle2",
              "kIconBoardStyle3", "kIconShareChat", "kIconShareSocial", "kIconShareFriends",
@@ -62,7 +62,7 @@ OWN_SHEET = {"kIconStudioLogo", "kIconUnlockLock", "kIconUnlockLockOpen", "kIcon
              "kIconPassedFrameLandlord", "kIconPassedMember", "kIconPassedSuperMember", "kIconTrafficPeak",
              "kIconGiftBoxWaiting", "kIconGiftBoxCatching", "kIconBossMapFriendFace", "kIconProfileSexMan",
              "kIconProfileSexWoman", "kIconProfileMember", "kIconProfileSuperMember", "kIconPvpCrownRow",
-             "kIconPvpCrownStage", "kIconPvpCrownResult", "kIconPvpCrownMatch"}
+             "kIconPvpCrownStage", "kIconPvpCrownResult", "kIconPvpCrownMatch", "kIconBigMapLock", "kIconBigMapFace"}
 IMAGE_GUID = SHEETS[0][4]
 FRAMES_GUID = 2052
 TITLE = "VeyGame"

@@ -11,6 +11,7 @@
 #include "ControlLookup.h"
 #include "CvPlatformUtil.h"
 #include "FakePackages.h"
+#include "IconPicture.h"
 #include "LobbyTestSupport.h"
 #include "PageTouch.h"
 #include "PanelCenter.h"
@@ -138,6 +139,9 @@ TEST_F(LobbyRankListTest, ThePlayersPageComesFromTheServerWithItsInviteRow) {
     EXPECT_EQ("Emil", TextOf(first, "lab_name"));
     EXPECT_EQ("31", TextOf(first, "lab_Rank"));
     EXPECT_TRUE(Visible(first, "picc_past30")) << "rank 31 on the page's first row";
+    EXPECT_TRUE(PageTest::ShowsListedIcon(ZoDynamicCast<ZoGUIPictureCondition>(In(first, "picc_past30")),
+                                          VeyGame::kIconCardMedalGold))
+        << "the gold medal at the 28 pixels it is shown";
     EXPECT_EQ("69,000", TextOf(first, "lab_Integration"));
     EXPECT_TRUE(Visible(first, "picc_KoVIPIcon")) << "membership 1";
     // The level and the stage reached each stand after their caption on the line under the name: a

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "IconId.h"
 #include "LevelModeTestSupport.h"
 #include "PageTable.h"
+#include "PageTouch.h"
 #include "PuzzleBigMapImpl.h"
 #include "ZoGUIButton.h"
 
@@ -28,6 +30,11 @@ TEST_F(BigMap, LevelModeKeepsTheOneOverviewHiddenAndItBindsAndAnswersNothing) {
     EXPECT_EQ(&VeyGame::MakePage<VeyGame::PuzzleBigMapDesign>,
               VeyGame::FindPageRow(VeyGame::PanelType_PuzzleBigMap)->make)
         << "the registry builds the overview through the binder's CreateInstance";
+    // Each entry's lock is a padlock and a friend's face the default face, both drawn at the 56 pixels
+    // of their places.
+    for (const char* name : {"pic_lock1", "pic_lock12"})
+        EXPECT_TRUE(PageTest::ShowsIcon(page->RecChildByName(name), VeyGame::kIconBigMapLock)) << name;
+    EXPECT_TRUE(PageTest::ShowsIcon(page->RecChildByName("pic_Defaule"), VeyGame::kIconBigMapFace));
     // A click on its buttons changes nothing.
     const auto stack = mComp->mWndStack;
     ClearEvents();

@@ -232,6 +232,11 @@ TEST_F(ItemPage, ChoosingTakesThePriceAndUnchoosingGivesBackWhatWasTaken) {
     EXPECT_EQ("300", Label("lab_totalmoney1"));
     EXPECT_EQ(Text(100310), Label("lab_puzzleitemdesc"));
     EXPECT_EQ((std::vector<int>{1, 0, 0}), Markers());
+    // The chosen slot's mark and the random item's empty mark are stars drawn at the sizes they are shown,
+    // the latter the dim star of the three marks beside it.
+    EXPECT_TRUE(PageTest::ShowsIcon(ItemsUi().pic_right[0], VeyGame::kIconUnlockStars));
+    EXPECT_TRUE(PageTest::ShowsListedIcon(ItemsUi().piccon_itemSP, VeyGame::kIconLobbyStarDim));
+    EXPECT_TRUE(PageTest::ShowsListedIcon(ItemsUi().piccon_item[1], VeyGame::kIconLobbyStarDim));
     ASSERT_TRUE(TapSlot(2));
     EXPECT_EQ(94, Diamonds());
     EXPECT_EQ("6", Label("lab_totalmoney2"));

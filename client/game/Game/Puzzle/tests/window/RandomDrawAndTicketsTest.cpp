@@ -69,6 +69,10 @@ TEST_F(DrawAndTickets, TheFreeFirstDrawSpinsRevealsAndLightsTheMarker) {
     ASSERT_TRUE(EnterLevelMode());
     ASSERT_TRUE(OpenItems(6));
     EXPECT_TRUE(On(ItemsUi().pan_price_pic_free)) << "the first draw is free";
+    // The item not yet drawn is the lobby's die, on its slot and on the offer, at the 100 pixels of both.
+    EXPECT_TRUE(On(ItemsUi().pic_AniSai));
+    EXPECT_TRUE(PageTest::ShowsIcon(ItemsUi().pic_AniSai, VeyGame::kIconLuckyDie));
+    EXPECT_TRUE(PageTest::ShowsIcon(ItemsUi().pic_icon, VeyGame::kIconLuckyDie));
     EXPECT_FALSE(On(ItemsUi().pan_price_lab_pricenum));
     EXPECT_EQ(Text(530157), TextOfLabel(ItemsUi().lab_itemSPname));
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleProp, "pan_Selectitem"));
