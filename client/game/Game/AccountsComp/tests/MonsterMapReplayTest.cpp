@@ -13,6 +13,7 @@
 #include "ConfigCenter.h"
 #include "ControlLookup.h"
 #include "GameEvent.h"
+#include "IconId.h"
 #include "MonsterMapImpl.h"
 #include "PVE_PetBinder.h"
 #include "PageTouch.h"
@@ -191,7 +192,11 @@ TEST_F(MonsterMapReplay, TheReportsDropsShowAsPrizesByFlagWhenTheMapIsVisitedAga
         ASSERT_NE(nullptr, plate);
         EXPECT_EQ(p.shown, plate->mVisible);
         if (!p.shown) continue;
-        EXPECT_EQ(p.picture, PageTest::ControlOrFail<ZoGUIPictureCondition>(plate, "picc_prize")->mIndex);
+        const auto* prize = PageTest::ControlOrFail<ZoGUIPictureCondition>(plate, "picc_prize");
+        EXPECT_EQ(p.picture, prize->mIndex);
+        // The diamonds or the gold, drawn at the 48 pixels of the plate's icon.
+        EXPECT_TRUE(
+            PageTest::ShowsListedIcon(prize, p.picture == 1 ? VeyGame::kIconPayGold : VeyGame::kIconPayDiamonds));
         EXPECT_EQ(p.amount, PageTest::ControlOrFail<ZoGUILabel>(plate, "lab_prizenumber")->GetTextA());
     }
     Frames(5);
