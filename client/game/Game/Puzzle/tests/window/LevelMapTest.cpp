@@ -390,6 +390,25 @@ TEST_F(LevelMap, TheSmallMapsDrawTheirGroundStagesRoadsAndLockAtTheirSize) {
     }
 }
 
+// The activity map's stages stand on the small maps' plinths with their earned stars in a row, and the
+// current stage's avatar on its card, all at their sizes.
+TEST_F(LevelMap, AnActivityMapsStagesStandOnPlinthsWithTheirStarsAndAvatarAtTheirSize) {
+    ASSERT_TRUE(EnterLevelMode());
+    ASSERT_TRUE(Press("btn_Activity"));
+    for (int i = 0; i < 20 && mComp->mCurWndType != PuzzleWindowComp::kWndActivityMap; ++i) Frames(1);
+    ASSERT_EQ(PuzzleWindowComp::kWndActivityMap, mComp->mCurWndType);
+    auto& stages = mComp->mMonsterMap->mSmallMaps.begin()->second.stages;
+    // Stages 1 and 2 played (three stars and two), 3 current, 4 on locked.
+    EXPECT_TRUE(ShowsPiece(stages[1].m_picc_passstar, "Stars3"));
+    EXPECT_TRUE(ShowsPiece(stages[2].m_picc_passstar, "Stars2"));
+    EXPECT_TRUE(ShowsPiece(stages[1].m_picc_starBG, "PlinthOpen"));
+    EXPECT_TRUE(ShowsPiece(stages[3].m_picc_starBG, "PlinthCurrent"));
+    EXPECT_TRUE(ShowsPiece(stages[4].m_picc_starBG, "PlinthLocked"));
+    ASSERT_TRUE(Visible(stages[3].m_pan_pMapAvatar));
+    EXPECT_TRUE(ShowsPiece(stages[3].m_picc_AvatarBG, "AvatarOwn"));
+    EXPECT_TRUE(ShowsPiece(stages[3].m_pic_Defaule, "small_map.zoSprite", "Face"));
+}
+
 TEST_F(LevelMap, APressedFrameSwapsWithinItsPairAndAnUnknownOneIsCleared) {
     ASSERT_TRUE(EnterLevelMode());
     const struct {
