@@ -50,12 +50,14 @@ SHEETS = [("theme_art", "ThemeArt.xml", 1024, 512, 1048), ("theme_art2", "ThemeA
 SHOP_PREFIX = "kIconShop"
 # The large icons that only pages off the game's way draw (the start-up screen's logo, the next small
 # map's unlock page, the message box's gift boxes to open, the weekly ranking's award, the board-style
-# page's previews, the share dialog's service logos) lie on the fifth sheet, which only those pages load: on the third they would double
+# page's previews, the share dialog's service logos, the send-hearts list's hearts and the default head
+# at the sizes of the lists off the game's way) lie on the fifth sheet, which only those pages load: on the third they would double
 # the sheet the lobby and the level map load for a few icons.
 OWN_SHEET = {"kIconStudioLogo", "kIconUnlockLock", "kIconUnlockLockOpen", "kIconGiftBoxGoldLarge",
              "kIconGiftBoxBlueLarge", "kIconGiftBoxRedLarge", "kIconBoardStyle1", "kIconBoardStyle2",
              "kIconBoardStyle3", "kIconShareChat", "kIconShareSocial", "kIconShareFriends",
-             "kIconSkillSlotEmpty", "kIconSkillSlotLocked"}
+             "kIconSkillSlotEmpty", "kIconSkillSlotLocked", "kIconSendHeart", "kIconSendHeartGolden",
+             "kIconDefaultHead72", "kIconDefaultHead80"}
 IMAGE_GUID = SHEETS[0][4]
 FRAMES_GUID = 2052
 TITLE = "VeyGame"
@@ -1832,6 +1834,8 @@ KIND_ART.update({f"board_style_{n + 1}": draw_board_style(n) for n in range(len(
 KIND_ART.update({"skill_socket": draw_skill_socket(False), "skill_socket_locked": draw_skill_socket(True)})
 KIND_ART.update({"share_chat": draw_share_chat, "share_social": draw_share_social, "share_friends": draw_share_friends})
 KIND_ART.update({f"stars_{n}": lambda ctx, cx, cy, r, n=n: draw_stars(ctx, cx, cy, r, n) for n in range(4)})
+# The default head picture, as the face frame draws it, at any size.
+KIND_ART["face"] = lambda ctx, cx, cy, r: artkit.avatar(ctx, cx - r, cy - r, 2 * r)
 
 
 def draw_sex(kind):

@@ -199,6 +199,9 @@ TEST_F(MonsterMapReplay, TheReportsDropsShowAsPrizesByFlagWhenTheMapIsVisitedAga
             PageTest::ShowsListedIcon(prize, p.picture == 1 ? VeyGame::kIconPayGold : VeyGame::kIconPayDiamonds));
         EXPECT_EQ(p.amount, PageTest::ControlOrFail<ZoGUILabel>(plate, "lab_prizenumber")->GetTextA());
     }
+    // A friend's default head on a boss's side is drawn at the 80 pixels of its place.
+    EXPECT_TRUE(PageTest::ShowsIcon(PageTest::ControlOrFail<ZoGUIPicture>(BossPanel(1), "pic_Defaule"),
+                                    VeyGame::kIconDefaultHead80));
     Frames(5);
     EXPECT_EQ(1u, Sent(PkgCS::kCmdBattleReportReq).size()) << "the trip back does not commit again";
 }

@@ -8,6 +8,7 @@
 #include "AchievementImpl.h"
 #include "AchievementImplLBS.h"
 #include "ControlLookup.h"
+#include "IconId.h"
 #include "LobbyTestSupport.h"
 #include "MasterListBinder.h"
 #include "MasterWindowImpl.h"
@@ -104,6 +105,8 @@ TEST_F(LobbyMasterListTest, TheTenAchievementsWithTheirLeaders) {
     EXPECT_EQ(Sample().openId, own->mUserText);
     EXPECT_EQ(1ul, Frame(own, "PicCon_BG"));
     EXPECT_EQ("1,200", TextOf(own, "lab_medalnum"));
+    // A leader's default head is drawn at the 72 pixels of its place.
+    EXPECT_TRUE(PageTest::ShowsIcon(FindControl<ZoGUIPicture>(own, "pic_Defaule"), VeyGame::kIconDefaultHead72));
     // Achievement 9: another leader who hides it.
     EXPECT_EQ(Text(100116), TextOf(Row(2), "lab_medalnum"));
     // Achievement 10: a leader without a hide mask (mask 1) shows his value.

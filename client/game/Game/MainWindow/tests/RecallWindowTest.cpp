@@ -195,6 +195,8 @@ TEST_F(RecallWindowTest, AConfirmedRecallMarksTheRowQueuesTheBonusAndFliesTheDia
     ZoGUIListBoxAdvItem* row = Row(first);
     ASSERT_NE(nullptr, row);
     EXPECT_EQ("5", PageTest::ControlOrFail<ZoGUILabel>(row, "label_crystal")->GetTextA());
+    EXPECT_TRUE(
+        PageTest::ShowsIcon(PageTest::ControlOrFail<ZoGUIPicture>(row, "pic_Defaule"), VeyGame::kIconDefaultHead80));
     EXPECT_TRUE(PageTest::ControlOrFail<ZoGUIButton>(row, "btn_ReturnBtn")->mVisible);
     EXPECT_FALSE(PageTest::ControlOrFail<ZoGUIButton>(row, "btn_Returned")->mVisible);
     EXPECT_EQ(3u, Recall().GetRewardSteps().size());
