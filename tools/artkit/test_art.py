@@ -328,7 +328,8 @@ class Sheets(unittest.TestCase):
                           "kIconGiftBoxBlueLarge", "kIconGiftBoxRedLarge", "kIconBoardStyle1", "kIconBoardStyle2",
                           "kIconBoardStyle3", "kIconShareChat", "kIconShareSocial", "kIconShareFriends",
                           "kIconSkillSlotEmpty", "kIconSkillSlotLocked", "kIconSendHeart", "kIconSendHeartGolden",
-                          "kIconDefaultHead72", "kIconDefaultHead80"}, on_sheet[1052])
+                          "kIconDefaultHead72", "kIconDefaultHead80", "kIconLandlordCrown28",
+                          "kIconLandlordCrown22", "kIconLandlordCrown30"}, on_sheet[1052])
 
     def test_the_packed_sheets_keep_their_icons_apart_within_a_sheet_no_taller_than_they_need(self):
         # The third to fifth sheets pack their icons: each keeps four clear pixels from the others and

@@ -51,13 +51,14 @@ SHOP_PREFIX = "kIconShop"
 # The large icons that only pages off the game's way draw (the start-up screen's logo, the next small
 # map's unlock page, the message box's gift boxes to open, the weekly ranking's award, the board-style
 # page's previews, the share dialog's service logos, the send-hearts list's hearts and the default head
-# at the sizes of the lists off the game's way) lie on the fifth sheet, which only those pages load: on the third they would double
+# and the landlord's crown at the sizes of the lists off the game's way) lie on the fifth sheet, which only those pages load: on the third they would double
 # the sheet the lobby and the level map load for a few icons.
 OWN_SHEET = {"kIconStudioLogo", "kIconUnlockLock", "kIconUnlockLockOpen", "kIconGiftBoxGoldLarge",
              "kIconGiftBoxBlueLarge", "kIconGiftBoxRedLarge", "kIconBoardStyle1", "kIconBoardStyle2",
              "kIconBoardStyle3", "kIconShareChat", "kIconShareSocial", "kIconShareFriends",
              "kIconSkillSlotEmpty", "kIconSkillSlotLocked", "kIconSendHeart", "kIconSendHeartGolden",
-             "kIconDefaultHead72", "kIconDefaultHead80"}
+             "kIconDefaultHead72", "kIconDefaultHead80", "kIconLandlordCrown28", "kIconLandlordCrown22",
+             "kIconLandlordCrown30"}
 IMAGE_GUID = SHEETS[0][4]
 FRAMES_GUID = 2052
 TITLE = "VeyGame"
@@ -1836,6 +1837,21 @@ KIND_ART.update({"share_chat": draw_share_chat, "share_social": draw_share_socia
 KIND_ART.update({f"stars_{n}": lambda ctx, cx, cy, r, n=n: draw_stars(ctx, cx, cy, r, n) for n in range(4)})
 # The default head picture, as the face frame draws it, at any size.
 KIND_ART["face"] = lambda ctx, cx, cy, r: artkit.avatar(ctx, cx - r, cy - r, 2 * r)
+
+
+def draw_crown(ctx, cx, cy, r):
+    """The landlord's crown, as the level mode sheet draws it in its 32-pixel cells (r 14 there)."""
+    k = r / 14
+
+    def crown(c):
+        c.move_to(cx - 12 * k, cy + 8 * k)
+        for dx, dy in ((-12, -8), (-6, 0), (0, -10), (6, 0), (12, -8), (12, 8)):
+            c.line_to(cx + dx * k, cy + dy * k)
+        c.close_path()
+    artkit.shaded(ctx, crown, (250, 200, 40), cx, cy, 12 * k, gloss=False)
+
+
+KIND_ART["crown"] = draw_crown
 
 
 def draw_sex(kind):

@@ -199,9 +199,12 @@ TEST_F(MonsterMapReplay, TheReportsDropsShowAsPrizesByFlagWhenTheMapIsVisitedAga
             PageTest::ShowsListedIcon(prize, p.picture == 1 ? VeyGame::kIconPayGold : VeyGame::kIconPayDiamonds));
         EXPECT_EQ(p.amount, PageTest::ControlOrFail<ZoGUILabel>(plate, "lab_prizenumber")->GetTextA());
     }
-    // A friend's default head on a boss's side is drawn at the 80 pixels of its place.
+    // A friend's default head and landlord's crown on a boss's side are drawn at the 80 and 30 pixels of
+    // their places.
     EXPECT_TRUE(PageTest::ShowsIcon(PageTest::ControlOrFail<ZoGUIPicture>(BossPanel(1), "pic_Defaule"),
                                     VeyGame::kIconDefaultHead80));
+    EXPECT_TRUE(PageTest::ShowsIcon(PageTest::ControlOrFail<ZoGUIPicture>(BossPanel(1), "pic_RichIcon"),
+                                    VeyGame::kIconLandlordCrown30));
     Frames(5);
     EXPECT_EQ(1u, Sent(PkgCS::kCmdBattleReportReq).size()) << "the trip back does not commit again";
 }

@@ -178,6 +178,7 @@ TEST_F(SendHeart, TheRankingShowsEachFriendsHeartStateAndTheOwnRow) {
     EXPECT_TRUE(PageTest::ShowsListedIcon(In<ZoGUIPictureCondition>("FRIEND0003", "PicCon_giveheart"),
                                           VeyGame::kIconSendHeart));
     EXPECT_TRUE(PageTest::ShowsIcon(In<ZoGUIPicture>("FRIEND0001", "pic_Defaule"), VeyGame::kIconDefaultHead72));
+    EXPECT_TRUE(PageTest::ShowsIcon(In<ZoGUIPicture>("FRIEND0001", "pic_RichIcon"), VeyGame::kIconLandlordCrown28));
     EXPECT_TRUE(Snapshot("send-hearts"));
 
     ASSERT_TRUE(Press("btn_Back"));
