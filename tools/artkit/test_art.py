@@ -333,7 +333,9 @@ class Sheets(unittest.TestCase):
                           "kIconTrafficPeak", "kIconGiftBoxWaiting", "kIconGiftBoxCatching",
                           "kIconBossMapFriendFace", "kIconProfileSexMan", "kIconProfileSexWoman",
                           "kIconProfileMember", "kIconProfileSuperMember", "kIconPvpCrownRow", "kIconPvpCrownStage",
-                          "kIconPvpCrownResult", "kIconPvpCrownMatch", "kIconBigMapLock", "kIconBigMapFace"}, on_sheet[1052])
+                          "kIconPvpCrownResult", "kIconPvpCrownMatch", "kIconBigMapLock", "kIconBigMapFace",
+                          "kIconSendHeart", "kIconSendHeartGolden", "kIconDefaultHead72", "kIconDefaultHead80",
+                          "kIconLandlordCrown28", "kIconLandlordCrown22"}, on_sheet[1052])
 
     def test_the_packed_sheets_keep_their_icons_apart_within_a_sheet_no_taller_than_they_need(self):
         # The third to fifth sheets pack their icons: each keeps four clear pixels from the others and
@@ -413,7 +415,7 @@ class Sheets(unittest.TestCase):
                               (("UI", "Sprite", "Menu", "adventure_map.zoSprite"), 4),
                               (("UI", "Sprite", "Menu", "adventure_huodong.zoSprite"), 2),
                               (("UI", "Sprite", "Menu", "adventure_road.zoSprite"), 5),
-                              (("UI", "Sprite", "Menu", "small_map.zoSprite"), 14),
+                              (("UI", "Sprite", "Menu", "small_map.zoSprite"), 17),
                               (("UI", "Sprite", "Menu", "LevelStart.zoSprite"), 4),
                               (("UI", "Sprite", "Menu", "adventure_special.zoSprite"), 27),
                               (("UI", "Sprite", "Menu", "MedalShow.zoSprite"), 16),

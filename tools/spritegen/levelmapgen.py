@@ -18,8 +18,9 @@ Writes under the resources folder:
   stage's plinth in its three looks (open, locked, current), the road across between two stages of a
   row, the road up between two rows, a cloud of the map beyond, the avatar's card (the player's own, a
   friend's), the row of a stage's three stars with none to three of them earned, the lock's padlock
-  (the unlock page's, drawn at the 56 pixels of the small maps' and the scroll map's lock) and the
-  all-passed tip, a red ribbon with a gold cup and three earned stars.
+  (the unlock page's, drawn at the 56 pixels of the small maps' and the scroll map's lock), the
+  all-passed tip, a red ribbon with a gold cup and three earned stars, the default head picture on
+  the avatar's card and the heart to send a friend over its corner, golden and red.
 """
 
 import argparse
@@ -69,6 +70,10 @@ SMALL_MAP_PIECES = [
     ("AvatarFriend", 72, 72, (84, 132)),
 ] + [(f"Stars{n}", 66, 22, (168, 132 + 26 * n)) for n in range(4)] + [("Padlock", 56, 56, (256, 0)),
                                                                                   ("AllPassed", 240, 80, (256, 60))]
+# The default head picture on the avatar's card, at its 64 pixels, and the heart to send over the card's
+# corner at its 32, golden and red (where the sheet of 64-pixel hearts was squeezed into them).
+SMALL_MAP_PIECES += [("Face", 64, 64, (256, 148)), ("HeartGolden", 32, 32, (324, 148)),
+                     ("Heart", 32, 32, (360, 148))]
 SMALL_MAP_SHEET = (512, 256)
 # The avatar cards' rims: the player's own warm gold, a friend's white.
 AVATAR_RIMS = {"AvatarOwn": (250, 170, 60), "AvatarFriend": (245, 245, 250)}
@@ -157,6 +162,13 @@ def small_map_piece(ctx, name, w, h):
             artkit.gold_star(ctx, 11 + 22 * k, h / 2, 10, lit=k < lit)
     elif name == "Padlock":
         draw_padlock(False)(ctx, w / 2, h / 2, w / 2 - 2)
+    elif name == "Face":
+        artkit.avatar(ctx, 2, 2, w - 4)
+    elif name == "HeartGolden":
+        # The level mode sheet's hearts, drawn in its 32-pixel cells as here, at their own size.
+        artkit.reward_icon(ctx, 16, w / 2, h / 2, 14.5)
+    elif name == "Heart":
+        artkit.heart_icon(ctx, w / 2, h / 2, 13.5)
     elif name == "AllPassed":
         ribbon = (210, 60, 70)
         # The ribbon's folded tails behind its ends, then its band, the cup and the stars on it.

@@ -53,16 +53,19 @@ SHOP_PREFIX = "kIconShop"
 # unlock page, the message box's gift boxes to open, the weekly ranking's award, the board-style page's
 # previews, the share dialog's service logos, the pet skill page's sockets, the rank-up and passed-a-friend
 # pages' faces and marks, the traffic page's peak, the profile's sex and membership marks, the PvP pages'
-# landlord crowns, the world overview's locks and faces) lie on the fifth sheet, which only those pages
-# load: on the third they would double the sheet the lobby and the level map load for a few icons.
+# landlord crowns, the world overview's locks and faces, the send-hearts list's hearts and the default head
+# and the landlord's crown at the sizes of the lists off the game's way) lie on the fifth sheet, which only
+# those pages load: on the third they would double the sheet the lobby and the level map load for a few icons.
 OWN_SHEET = {"kIconStudioLogo", "kIconUnlockLock", "kIconUnlockLockOpen", "kIconGiftBoxGoldLarge",
              "kIconGiftBoxBlueLarge", "kIconGiftBoxRedLarge", "kIconBoardStyle1", "kIconBoardStyle2",
-             "kIconBoardStyle3", "kIconShareChat", "kIconShareSocial", "kIconShareFriends",
-             "kIconSkillSlotEmpty", "kIconSkillSlotLocked", "kIconPassedFace", "kIconPassedFrameFriend",
-             "kIconPassedFrameLandlord", "kIconPassedMember", "kIconPassedSuperMember", "kIconTrafficPeak",
-             "kIconGiftBoxWaiting", "kIconGiftBoxCatching", "kIconBossMapFriendFace", "kIconProfileSexMan",
-             "kIconProfileSexWoman", "kIconProfileMember", "kIconProfileSuperMember", "kIconPvpCrownRow",
-             "kIconPvpCrownStage", "kIconPvpCrownResult", "kIconPvpCrownMatch", "kIconBigMapLock", "kIconBigMapFace"}
+             "kIconBoardStyle3", "kIconShareChat", "kIconShareSocial", "kIconShareFriends", "kIconSkillSlotEmpty",
+             "kIconSkillSlotLocked", "kIconPassedFace", "kIconPassedFrameFriend", "kIconPassedFrameLandlord",
+             "kIconPassedMember", "kIconPassedSuperMember", "kIconTrafficPeak", "kIconGiftBoxWaiting",
+             "kIconGiftBoxCatching", "kIconBossMapFriendFace", "kIconProfileSexMan", "kIconProfileSexWoman",
+             "kIconProfileMember", "kIconProfileSuperMember", "kIconPvpCrownRow", "kIconPvpCrownStage",
+             "kIconPvpCrownResult", "kIconPvpCrownMatch", "kIconBigMapLock", "kIconBigMapFace", "kIconSendHeart",
+             "kIconSendHeartGolden", "kIconDefaultHead72", "kIconDefaultHead80", "kIconLandlordCrown28",
+             "kIconLandlordCrown22"}
 IMAGE_GUID = SHEETS[0][4]
 FRAMES_GUID = 2052
 TITLE = "VeyGame"

@@ -13,6 +13,7 @@
 #include "ConfigCenter.h"
 #include "ControlLookup.h"
 #include "GameEvent.h"
+#include "IconId.h"
 #include "MonsterMapImpl.h"
 #include "PVE_PetBinder.h"
 #include "PageTouch.h"
@@ -191,9 +192,19 @@ TEST_F(MonsterMapReplay, TheReportsDropsShowAsPrizesByFlagWhenTheMapIsVisitedAga
         ASSERT_NE(nullptr, plate);
         EXPECT_EQ(p.shown, plate->mVisible);
         if (!p.shown) continue;
-        EXPECT_EQ(p.picture, PageTest::ControlOrFail<ZoGUIPictureCondition>(plate, "picc_prize")->mIndex);
+        const auto* prize = PageTest::ControlOrFail<ZoGUIPictureCondition>(plate, "picc_prize");
+        EXPECT_EQ(p.picture, prize->mIndex);
+        // The diamonds or the gold, drawn at the 48 pixels of the plate's icon.
+        EXPECT_TRUE(
+            PageTest::ShowsListedIcon(prize, p.picture == 1 ? VeyGame::kIconPayGold : VeyGame::kIconPayDiamonds));
         EXPECT_EQ(p.amount, PageTest::ControlOrFail<ZoGUILabel>(plate, "lab_prizenumber")->GetTextA());
     }
+    // A friend's default head and landlord's crown on a boss's side are drawn at the 80 and 30 pixels of
+    // their places.
+    EXPECT_TRUE(PageTest::ShowsIcon(PageTest::ControlOrFail<ZoGUIPicture>(BossPanel(1), "pic_Defaule"),
+                                    VeyGame::kIconDefaultHead80));
+    EXPECT_TRUE(PageTest::ShowsIcon(PageTest::ControlOrFail<ZoGUIPicture>(BossPanel(1), "pic_RichIcon"),
+                                    VeyGame::kIconPvpCrownStage));
     Frames(5);
     EXPECT_EQ(1u, Sent(PkgCS::kCmdBattleReportReq).size()) << "the trip back does not commit again";
 }

@@ -8,6 +8,7 @@
 #include "AchievementImpl.h"
 #include "AchievementImplLBS.h"
 #include "ControlLookup.h"
+#include "IconId.h"
 #include "LobbyTestSupport.h"
 #include "MasterListBinder.h"
 #include "MasterWindowImpl.h"
@@ -104,6 +105,9 @@ TEST_F(LobbyMasterListTest, TheTenAchievementsWithTheirLeaders) {
     EXPECT_EQ(Sample().openId, own->mUserText);
     EXPECT_EQ(1ul, Frame(own, "PicCon_BG"));
     EXPECT_EQ("1,200", TextOf(own, "lab_medalnum"));
+    // A leader's default head and landlord's crown are drawn at the 72 and 22 pixels of their places.
+    EXPECT_TRUE(PageTest::ShowsIcon(FindControl<ZoGUIPicture>(own, "pic_Defaule"), VeyGame::kIconDefaultHead72));
+    EXPECT_TRUE(PageTest::ShowsIcon(FindControl<ZoGUIPicture>(own, "pic_RichSelfIcon"), VeyGame::kIconLandlordCrown22));
     // Achievement 9: another leader who hides it.
     EXPECT_EQ(Text(100116), TextOf(Row(2), "lab_medalnum"));
     // Achievement 10: a leader without a hide mask (mask 1) shows his value.

@@ -11,6 +11,7 @@
 #include "CallBackWindowImpl.h"
 #include "ControlLookup.h"
 #include "FakePackages.h"
+#include "IconId.h"
 #include "IconPicture.h"
 #include "LobbyTestSupport.h"
 #include "MessageInfo.h"
@@ -181,6 +182,9 @@ TEST_F(RecallWindowTest, AConfirmedRecallMarksTheRowQueuesTheBonusAndFliesTheDia
     CallBackWindowImpl& page = Open(true);
     ASSERT_TRUE(mBound);
     ASSERT_FALSE(Recall().GetCandidates().empty()) << "the sample's lost records make candidates";
+    // The diamond that pops over a recalled row and the one that flies, at rest, are drawn at their 48 pixels.
+    EXPECT_TRUE(PageTest::ShowsIcon(mShown.pic_AniGotDia1, VeyGame::kIconPayDiamonds));
+    EXPECT_TRUE(PageTest::ShowsIcon(mShown.pic_AniGotDia2, VeyGame::kIconPayDiamonds));
     EXPECT_FALSE(mShown.pan_noReturnFriends->mVisible);
     // Filled, the list's client size is its own width by one row's height.
     const ZoGUIListBoxCol* list = mShown.ListCol_Returen;
@@ -191,6 +195,8 @@ TEST_F(RecallWindowTest, AConfirmedRecallMarksTheRowQueuesTheBonusAndFliesTheDia
     ZoGUIListBoxAdvItem* row = Row(first);
     ASSERT_NE(nullptr, row);
     EXPECT_EQ("5", PageTest::ControlOrFail<ZoGUILabel>(row, "label_crystal")->GetTextA());
+    EXPECT_TRUE(
+        PageTest::ShowsIcon(PageTest::ControlOrFail<ZoGUIPicture>(row, "pic_Defaule"), VeyGame::kIconDefaultHead80));
     EXPECT_TRUE(PageTest::ControlOrFail<ZoGUIButton>(row, "btn_ReturnBtn")->mVisible);
     EXPECT_FALSE(PageTest::ControlOrFail<ZoGUIButton>(row, "btn_Returned")->mVisible);
     EXPECT_EQ(3u, Recall().GetRewardSteps().size());

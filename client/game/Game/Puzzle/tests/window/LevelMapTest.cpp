@@ -333,7 +333,8 @@ bool Overlap(const ZoGUIControl* a, const ZoGUIControl* b) {
 // Each small map draws what it shows at its size: its meadow behind the whole page, each stage's
 // plinth in the look of its state with its earned stars and its avatar's card, the road from each
 // stage to the next (or to the lock) with its ends under both plinths and behind the stages, the
-// lock's padlock, the all-passed tip, and clouds that stay clear of the lock.
+// lock's padlock, the all-passed tip, and clouds that stay clear of the lock; a stage's avatar shows the
+// default head and the heart to send at their sizes.
 TEST_F(LevelMap, TheSmallMapsDrawTheirGroundStagesRoadsAndLockAtTheirSize) {
     ASSERT_TRUE(EnterLevelMode());
     for (int n : {1, 2, 3}) {
@@ -357,6 +358,13 @@ TEST_F(LevelMap, TheSmallMapsDrawTheirGroundStagesRoadsAndLockAtTheirSize) {
             if (Visible(stage.m_pan_pMapAvatar)) {
                 EXPECT_TRUE(ShowsPiece(stage.m_picc_AvatarBG,
                                        stage.m_picc_AvatarBG->mIndex == 0 ? "AvatarOwn" : "AvatarFriend"));
+                EXPECT_TRUE(ShowsPiece(stage.m_pic_Defaule, "small_map.zoSprite", "Face"));
+                // The heart to send, where one is shown: golden at the states 0 and 2, red at the others.
+                const unsigned heart = stage.m_PicCon_giveheart->mIndex;
+                if (heart < stage.m_PicCon_giveheart->mRenderDataList.size()) {
+                    EXPECT_TRUE(
+                        ShowsPiece(stage.m_PicCon_giveheart, heart == 0 || heart == 2 ? "HeartGolden" : "Heart"));
+                }
             }
             const auto next = small.stages.find(id + 1);
             const bool toLock = next == small.stages.end();
@@ -380,6 +388,25 @@ TEST_F(LevelMap, TheSmallMapsDrawTheirGroundStagesRoadsAndLockAtTheirSize) {
         }
         map->Hide(false);
     }
+}
+
+// The activity map's stages stand on the small maps' plinths with their earned stars in a row, and the
+// current stage's avatar on its card, all at their sizes.
+TEST_F(LevelMap, AnActivityMapsStagesStandOnPlinthsWithTheirStarsAndAvatarAtTheirSize) {
+    ASSERT_TRUE(EnterLevelMode());
+    ASSERT_TRUE(Press("btn_Activity"));
+    for (int i = 0; i < 20 && mComp->mCurWndType != PuzzleWindowComp::kWndActivityMap; ++i) Frames(1);
+    ASSERT_EQ(PuzzleWindowComp::kWndActivityMap, mComp->mCurWndType);
+    auto& stages = mComp->mMonsterMap->mSmallMaps.begin()->second.stages;
+    // Stages 1 and 2 played (three stars and two), 3 current, 4 on locked.
+    EXPECT_TRUE(ShowsPiece(stages[1].m_picc_passstar, "Stars3"));
+    EXPECT_TRUE(ShowsPiece(stages[2].m_picc_passstar, "Stars2"));
+    EXPECT_TRUE(ShowsPiece(stages[1].m_picc_starBG, "PlinthOpen"));
+    EXPECT_TRUE(ShowsPiece(stages[3].m_picc_starBG, "PlinthCurrent"));
+    EXPECT_TRUE(ShowsPiece(stages[4].m_picc_starBG, "PlinthLocked"));
+    ASSERT_TRUE(Visible(stages[3].m_pan_pMapAvatar));
+    EXPECT_TRUE(ShowsPiece(stages[3].m_picc_AvatarBG, "AvatarOwn"));
+    EXPECT_TRUE(ShowsPiece(stages[3].m_pic_Defaule, "small_map.zoSprite", "Face"));
 }
 
 TEST_F(LevelMap, APressedFrameSwapsWithinItsPairAndAnUnknownOneIsCleared) {

@@ -11,6 +11,7 @@
 #include "ControlLookup.h"
 #include "GameNetHandlerFriend.h"
 #include "GameNetHandlerSession.h"
+#include "IconId.h"
 #include "LevelGiveHeartBinder.h"
 #include "LevelModeTestSupport.h"
 #include "PageTouch.h"
@@ -171,6 +172,13 @@ TEST_F(SendHeart, TheRankingShowsEachFriendsHeartStateAndTheOwnRow) {
     // The picture once the page and its list have faded in, the clock a second on.
     ASSERT_TRUE(Settle());
     Frames(30);
+    // The hearts, golden and red, and the default head are drawn, the page popped up, at the sizes the rows show them.
+    EXPECT_TRUE(PageTest::ShowsListedIcon(In<ZoGUIPictureCondition>("FRIEND0001", "PicCon_giveheart"),
+                                          VeyGame::kIconSendHeartGolden));
+    EXPECT_TRUE(PageTest::ShowsListedIcon(In<ZoGUIPictureCondition>("FRIEND0003", "PicCon_giveheart"),
+                                          VeyGame::kIconSendHeart));
+    EXPECT_TRUE(PageTest::ShowsIcon(In<ZoGUIPicture>("FRIEND0001", "pic_Defaule"), VeyGame::kIconDefaultHead72));
+    EXPECT_TRUE(PageTest::ShowsIcon(In<ZoGUIPicture>("FRIEND0001", "pic_RichIcon"), VeyGame::kIconLandlordCrown28));
     EXPECT_TRUE(Snapshot("send-hearts"));
 
     ASSERT_TRUE(Press("btn_Back"));
