@@ -657,6 +657,11 @@ TEST_F(LastWeekReward, ListsTheRankAndTheBoxesAndIsTakenOnce) {
     EXPECT_TRUE(box->mVisible);
     EXPECT_EQ("x5", TextIn(box, "pan_gifttwo", "lab_giftnumber2"));
     EXPECT_EQ("x200", TextIn(box, "pan_gifttwo", "lab_giftnumber3"));
+    // The gifts and the box are drawn at the size they are shown, not stretched.
+    ZoGUIControl* two = VeyGame::FindControl<ZoGUIControl>(box, "pan_gifttwo");
+    EXPECT_TRUE(PageTest::ShowsListedIcon(PageTest::ControlOrFail<ZoGUIPictureCondition>(two, "picc_gifttype2"), 0));
+    EXPECT_TRUE(PageTest::ShowsListedIcon(PageTest::ControlOrFail<ZoGUIPictureCondition>(two, "picc_gifttype3"), 1));
+    EXPECT_TRUE(PageTest::ShowsIcon(PageTest::ControlOrFail<ZoGUIPicture>(box, "pic_tips"), 34));
     ASSERT_TRUE(Snapshot("WeekGameLastWeekReward"));
 
     ASSERT_TRUE(Press(VeyGame::PanelType_WeekGameReward, "btn_Gotit"));
