@@ -234,6 +234,7 @@ TEST_F(MedalPopups, AfterARoundTheMedalShowsTheResultTextsAndOnlyTheContinueButt
         ASSERT_TRUE(Settle());
         ASSERT_TRUE(ShownBinds(page));
         EXPECT_EQ(static_cast<unsigned long>(grade), ShownBy(page).pic_medal->mIndex);
+        EXPECT_TRUE(PageTest::ShowsListedIcon(ShownBy(page).pic_medal, grade)) << "the medal drawn at its size";
         EXPECT_EQ(Text(kTextResultMedal + grade), Label("lab_Description"));
         EXPECT_TRUE(Shown("pic_EnterTop"));
         EXPECT_FALSE(Shown("pic_Congr"));

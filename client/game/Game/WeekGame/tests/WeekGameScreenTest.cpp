@@ -131,6 +131,11 @@ TEST_F(WeekGameScreen, ShowsTheWeeksRankingStarsAndTickets) {
     EXPECT_EQ("4", Label("lab_boxTips")) << "23 stars pass the boxes at 5, 10, 15 and 20";
     EXPECT_TRUE(Shown("pic_AniBox")) << "a box can be opened";
     EXPECT_FALSE(Shown("pic_box"));
+    // The box, a filler's face and a friend's placeholder are drawn at the size they are shown.
+    EXPECT_TRUE(PageTest::ShowsIcon(VeyGame::FindControl<ZoGUIControl>(Screen(), "pic_AniBox"), 6));
+    ZoGUIControl* filler = ScreenUi().WeeklyRankList->GetItem(0ul);
+    EXPECT_TRUE(PageTest::ShowsIcon(VeyGame::FindControl<ZoGUIControl>(filler, "pic_NPC1"), 8));
+    EXPECT_TRUE(PageTest::ShowsIcon(VeyGame::FindControl<ZoGUIControl>(filler, "pic_Defaule"), 12));
     EXPECT_EQ("1", Label("lab_timesTips"));
     EXPECT_TRUE(Shown("btn_start"));
     EXPECT_FALSE(Shown("pan_notimes"));
