@@ -19,7 +19,8 @@ Writes under the resources folder:
 - UI/Image/Menu/special_show2.pzd, SpecialShow2.xml and UI/Sprite/Menu/SpecialShow2.zoSprite: the logos,
   titles and small icons as the page shows them, each drawn at its size (SIZED_ROWS): frame n special n's logo
   at 100 x 100, 18 + n its title at 100 x 50, 36 + n its chosen icon at 80 and 54 + n its icon at 60; then
-  72 + n its photo frame, a nine-part frame (PHOTO_FRAME) that the engine lays out to the photo's box.
+  72 + n its photo frame, a nine-part frame (PHOTO_FRAME) that the engine lays out to the photo's box; 90 and
+  91 the lock at 36 (on an icon) and at 100 (on the big picture), in the logos' free room (LOCKS).
 - UI/Texture/Special/special_big_<n>.pzd: the big picture of special n, a 64 x 64 texture that the page
   keeps in the texture cache for the special shown only.
 
@@ -197,7 +198,12 @@ def sized_pieces():
                 x, y, shelf = 0, y + shelf, 0
             pieces.append((f"{name}{n}", row * COLUMNS + n, w, h, (x, y)))
             x, shelf = x + w, max(shelf, h)
-    return pieces, y + shelf
+    return pieces + LOCKS, y + shelf
+
+
+# The locks, after the photo frames: (frame name, cell, width, height, (left, top)), beside the second row
+# of logos.
+LOCKS = [("lock_small", LOCK, 36, 36, (900, 100)), ("lock_large", LOCK, 100, 100, (800, 100))]
 
 
 def photo_frame(ctx, n, left, top):
@@ -219,23 +225,30 @@ def sized_sheet(pieces, height):
 
 def sized_images(pieces):
     """One image a picture, then each photo frame's nine parts in row order."""
-    listed = [(name, left, top, w, h) for name, cell, w, h, (left, top) in pieces if cell // COLUMNS != FRAME]
+    listed = [(name, left, top, w, h) for name, cell, w, h, (left, top) in pieces[:-len(LOCKS)]
+              if cell // COLUMNS != FRAME]
     for name, cell, _w, _h, (left, top) in pieces:
         if cell // COLUMNS == FRAME:
             listed += [(f"{name}_{part}", left + x, top + y, w, h)
                        for part, ((y, h), (x, w)) in enumerate((r, c) for r in PHOTO_PARTS for c in PHOTO_PARTS)]
-    return listed
+    return listed + [(name, left, top, w, h) for name, _cell, w, h, (left, top) in LOCKS]
 
 
 def sized_frame_file(pieces):
-    pictures = [(name, n) for n, (name, cell, *_rest) in enumerate(pieces) if cell // COLUMNS != FRAME]
+    pictures = [(name, n) for n, (name, cell, *_rest) in enumerate(pieces[:-len(LOCKS)]) if cell // COLUMNS != FRAME]
+    faces = [piece[0] for piece in pieces if piece[1] // COLUMNS == FRAME]
     lines = frame_file(pictures, centred=False, image_guid=SIZED_IMAGE_GUID, scale=1).splitlines()[:-1]
-    for k, (name, *_rest) in enumerate(piece for piece in pieces if piece[1] // COLUMNS == FRAME):
+    for k, name in enumerate(faces):
         lines += [f'    <Frame ID="{len(pictures) + k}" Name="{name}">', '        <AcceptScale>True</AcceptScale>',
                   '        <ImageRefList>']
         lines += [f'            <ImageRef Resfile="{SIZED_IMAGE_GUID}" Imageid="{len(pictures) + 9 * k + part}" />'
                   for part in range(9)]
         lines += ['        </ImageRefList>', '    </Frame>']
+    first = len(pictures) + 9 * len(faces)
+    for k, (name, *_rest) in enumerate(LOCKS):
+        lines += [f'    <Frame ID="{len(pictures) + len(faces) + k}" Name="{name}">', '        <ImageRefList>',
+                  f'            <ImageRef Resfile="{SIZED_IMAGE_GUID}" Imageid="{first + k}" />',
+                  '        </ImageRefList>', '    </Frame>']
     lines.append('</FrameList>')
     return "\n".join(lines) + "\n"
 
