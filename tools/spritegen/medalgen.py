@@ -11,15 +11,19 @@ Writes under the resources folder:
   hint (an arrow leaving a box), 12 a falling flower.
 - UI/Image/Menu/MedalShow.xml: the image file of that sheet, one image per cell.
 - UI/Sprite/Menu/MedalShow.zoSprite: one frame per cell, in cell order.
+- UI/Image/Menu/medal_show2.pzd, MedalShow2.xml and UI/Sprite/Menu/MedalShow2.zoSprite: the pictures the
+  pop-ups show at another size than a cell's, each drawn at the size it is shown (SIZED_PIECES): the title
+  ribbons at the widths of their title strips and the achievement medals at 100.
 - UI/Action/Menu/MedalShow.zoAction: "share_hint", the hint pulsing (looped), and "levelup_star",
   the star swelling once.
 """
 
 import argparse
+import os
 
 import levelstartgen
-from puzzlegen import write_menu_art
-from spritegen import artkit, painter
+from puzzlegen import frame_file, rect_image_file, write_menu_art, write_text
+from spritegen import artkit, painter, write_pzd
 
 CELL = 32
 COLUMNS = 8
@@ -28,6 +32,8 @@ ROWS = 2
 # Guids of the files, as listed in the resource meta.
 IMAGE_GUID = 1830
 FRAMES_GUID = 2830
+SIZED_IMAGE_GUID = 1831
+SIZED_FRAMES_GUID = 2831
 
 GRADES = 5
 SINGLE, UNREACHED, RIBBON_TOP, RIBBON_CONGRATS, STAR, SPARKLE, SHARE, FLOWER = range(5, 13)
@@ -115,6 +121,68 @@ def frames():
     return [(f"medal{cell}", cell) for cell in range(COLUMNS * ROWS)]
 
 
+def banner(ctx, colour, w, h):
+    """A title ribbon filling a w x h box: a body lit from above between two notched tails set behind it."""
+    tail = min(h * 0.5, w * 0.12)
+    for side in (-1, 1):
+        outer, inner = (0, tail * 1.4) if side < 0 else (w, w - tail * 1.4)
+        notch = outer - side * tail * 0.55
+        ctx.move_to(inner, h * 0.22)
+        ctx.line_to(outer, h * 0.22)
+        ctx.line_to(notch, h * 0.5)
+        ctx.line_to(outer, h * 0.78)
+        ctx.line_to(inner, h * 0.78)
+        ctx.close_path()
+        artkit.rgb(ctx, artkit.darker(colour, 0.3))
+        ctx.fill()
+    line = max(1.0, h / 22)
+    artkit.rounded_rect(ctx, tail, line, w - 2 * tail, h - 2 * line, h * 0.14)
+    body = artkit.cairo.LinearGradient(0, 0, 0, h)
+    body.add_color_stop_rgb(0, *(v / 255 for v in artkit.lighter(colour, 0.3)))
+    body.add_color_stop_rgb(0.5, *(v / 255 for v in colour))
+    body.add_color_stop_rgb(1, *(v / 255 for v in artkit.darker(colour, 0.25)))
+    ctx.set_source(body)
+    ctx.fill_preserve()
+    artkit.stroke_path(ctx, artkit.darker(colour, 0.55), line)
+
+
+# The second sheet's pictures: (frame name, what it draws, width, height, (left, top) on the sheet), in frame
+# order; what it draws is a cell of the first sheet (drawn scaled to a square) or a ribbon's cell (a banner).
+SIZED_PIECES = [
+    ("ribbon_top_wide", RIBBON_TOP, 220, 60, (0, 0)), ("ribbon_congrats_wide", RIBBON_CONGRATS, 220, 60, (220, 0)),
+    ("ribbon_congrats_mark", RIBBON_CONGRATS, 180, 40, (440, 0)),
+    ("ribbon_congrats_small", RIBBON_CONGRATS, 44, 32, (440, 40)),
+] + [(f"medal{grade}_large", grade, 100, 100, (grade * 100, 72)) for grade in range(GRADES)]
+SIZED_SHEET = (640, 172)
+RIBBON_COLOURS = {RIBBON_TOP: (215, 60, 60), RIBBON_CONGRATS: (235, 180, 50)}
+
+
+def sized_sheet():
+    surface, ctx = artkit.canvas(*SIZED_SHEET)
+    for _name, cell, w, h, (left, top) in SIZED_PIECES:
+        if cell in RIBBON_COLOURS:
+            ctx.save()
+            ctx.rectangle(left, top, w, h)
+            ctx.clip()
+            ctx.translate(left, top)
+            banner(ctx, RIBBON_COLOURS[cell], w, h)
+            ctx.restore()
+        else:
+            artkit.draw_in_box(ctx, left, top, w, h, CELL, lambda k, cell=cell: medal_cell(k, cell))
+    return surface
+
+
+def write_sized_art(root):
+    image = os.path.join(root, "UI", "Image", "Menu")
+    write_pzd(image, "medal_show2", *SIZED_SHEET, sized_sheet())
+    write_text(os.path.join(image, "MedalShow2.xml"),
+               rect_image_file("UI/Image/Menu/", "medal_show2",
+                               [(name, left, top, w, h) for name, _cell, w, h, (left, top) in SIZED_PIECES]))
+    write_text(os.path.join(root, "UI", "Sprite", "Menu", "MedalShow2.zoSprite"),
+               frame_file([(piece[0], n) for n, piece in enumerate(SIZED_PIECES)], centred=False,
+                          image_guid=SIZED_IMAGE_GUID, scale=1))
+
+
 def actors():
     return [
         ("share_hint", SHARE, True, [(0, 1.0, 1.0), (4, 1.3, 0.7), (8, 1.0, 1.0)]),
@@ -128,6 +196,7 @@ def main():
     args = parser.parse_args()
     write_menu_art(args.resources, "medal_show", "MedalShow", medal_cell, COLUMNS, ROWS, frames(), actors(), IMAGE_GUID,
                    FRAMES_GUID)
+    write_sized_art(args.resources)
 
 
 if __name__ == "__main__":

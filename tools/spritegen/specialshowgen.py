@@ -16,6 +16,11 @@ Writes under the resources folder:
 - UI/Image/Menu/special_medal.pzd, SpecialMedal.xml and UI/Sprite/Menu/SpecialMedal.zoSprite: the big pictures
   the swiper shows, special n's medal in frame n, drawn at 128 x 128 so that they stay sharp at the swiper's
   size.
+- UI/Image/Menu/special_show2.pzd, SpecialShow2.xml and UI/Sprite/Menu/SpecialShow2.zoSprite: the logos,
+  titles and small icons as the page shows them, each drawn at its size (SIZED_ROWS): frame n special n's logo
+  at 100 x 100, 18 + n its title at 100 x 50, 36 + n its chosen icon at 80 and 54 + n its icon at 60; then
+  72 + n its photo frame, a nine-part frame (PHOTO_FRAME) that the engine lays out to the photo's box; 90 and
+  91 the lock at 36 (on an icon) and at 100 (on the big picture), in the logos' free room (LOCKS).
 - UI/Texture/Special/special_big_<n>.pzd: the big picture of special n, a 64 x 64 texture that the page
   keeps in the texture cache for the special shown only.
 
@@ -27,7 +32,7 @@ import argparse
 import colorsys
 import os
 
-from puzzlegen import cell_sheet, frame_file, image_file, write_menu_art, write_text
+from puzzlegen import cell_sheet, frame_file, image_file, rect_image_file, write_menu_art, write_text
 from spritegen import artkit, painter, write_pzd
 
 CELL = 32
@@ -43,6 +48,8 @@ MEDAL_ROWS = 3
 IMAGE_GUID = 1820
 FRAMES_GUID = 2820
 MEDAL_IMAGE_GUID = 1821
+SIZED_IMAGE_GUID = 1822
+SIZED_FRAMES_GUID = 2822
 
 PICTURE, TITLE, LOGO, ICON, FRAME, EXTRA = range(6)
 SHINE = EXTRA * COLUMNS
@@ -159,6 +166,102 @@ def medal_cell(ctx, n):
     return True
 
 
+# The second sheet's rows of pictures: (name, the first sheet's row it draws, width, height), one picture a
+# special in each, laid out row after row across SIZED_WIDTH.
+SIZED_ROWS = [("logo", LOGO, 100, 100), ("title", TITLE, 100, 50), ("icon_large", ICON, 80, 80),
+              ("icon", ICON, 60, 60)]
+SIZED_WIDTH = 1024
+
+
+# A photo frame's face: its border's width, its inset from the face's edge and the rounding of the border's
+# middle line, in pixels; the corner parts hold the whole rounding, the middle parts stretch.
+PHOTO_BORDER = 20
+PHOTO_INSET = 6
+PHOTO_ROUND = 12
+PHOTO_CORNER = PHOTO_INSET + PHOTO_BORDER // 2 + PHOTO_ROUND
+PHOTO_MIDDLE = 4
+PHOTO_FACE = 2 * PHOTO_CORNER + PHOTO_MIDDLE
+PHOTO_PARTS = [(0, PHOTO_CORNER), (PHOTO_CORNER, PHOTO_MIDDLE), (PHOTO_CORNER + PHOTO_MIDDLE, PHOTO_CORNER)]
+
+
+def sized_pieces():
+    """(frame name, cell of the first sheet, width, height, (left, top)) of each picture, in frame order, then
+    the photo frames' faces; and the sheet's height. The pictures of a row start a new shelf; the faces fill
+    the last one."""
+    pieces, x, y, shelf = [], 0, 0, 0
+    rows = SIZED_ROWS + [("photo_frame", FRAME, PHOTO_FACE, PHOTO_FACE)]
+    for name, row, w, h in rows:
+        if x and row != FRAME:
+            x, y, shelf = 0, y + shelf, 0
+        for n in range(COLUMNS):
+            if x + w > SIZED_WIDTH:
+                x, y, shelf = 0, y + shelf, 0
+            pieces.append((f"{name}{n}", row * COLUMNS + n, w, h, (x, y)))
+            x, shelf = x + w, max(shelf, h)
+    return pieces + LOCKS, y + shelf
+
+
+# The locks, after the photo frames: (frame name, cell, width, height, (left, top)), beside the second row
+# of logos.
+LOCKS = [("lock_small", LOCK, 36, 36, (900, 100)), ("lock_large", LOCK, 100, 100, (800, 100))]
+
+
+def photo_frame(ctx, n, left, top):
+    """Special n's photo frame: a border of its colour with rounded outer corners."""
+    half = PHOTO_INSET + PHOTO_BORDER / 2
+    artkit.rounded_rect(ctx, left + half, top + half, PHOTO_FACE - 2 * half, PHOTO_FACE - 2 * half, PHOTO_ROUND)
+    artkit.stroke_path(ctx, colour(n, 0.5), PHOTO_BORDER)
+
+
+def sized_sheet(pieces, height):
+    surface, ctx = artkit.canvas(SIZED_WIDTH, height)
+    for _name, cell, w, h, (left, top) in pieces:
+        if cell // COLUMNS == FRAME:
+            photo_frame(ctx, cell % COLUMNS, left, top)
+        else:
+            artkit.draw_in_box(ctx, left, top, w, h, CELL, lambda k, cell=cell: show_cell(k, cell))
+    return surface
+
+
+def sized_images(pieces):
+    """One image a picture, then each photo frame's nine parts in row order."""
+    listed = [(name, left, top, w, h) for name, cell, w, h, (left, top) in pieces[:-len(LOCKS)]
+              if cell // COLUMNS != FRAME]
+    for name, cell, _w, _h, (left, top) in pieces:
+        if cell // COLUMNS == FRAME:
+            listed += [(f"{name}_{part}", left + x, top + y, w, h)
+                       for part, ((y, h), (x, w)) in enumerate((r, c) for r in PHOTO_PARTS for c in PHOTO_PARTS)]
+    return listed + [(name, left, top, w, h) for name, _cell, w, h, (left, top) in LOCKS]
+
+
+def sized_frame_file(pieces):
+    pictures = [(name, n) for n, (name, cell, *_rest) in enumerate(pieces[:-len(LOCKS)]) if cell // COLUMNS != FRAME]
+    faces = [piece[0] for piece in pieces if piece[1] // COLUMNS == FRAME]
+    lines = frame_file(pictures, centred=False, image_guid=SIZED_IMAGE_GUID, scale=1).splitlines()[:-1]
+    for k, name in enumerate(faces):
+        lines += [f'    <Frame ID="{len(pictures) + k}" Name="{name}">', '        <AcceptScale>True</AcceptScale>',
+                  '        <ImageRefList>']
+        lines += [f'            <ImageRef Resfile="{SIZED_IMAGE_GUID}" Imageid="{len(pictures) + 9 * k + part}" />'
+                  for part in range(9)]
+        lines += ['        </ImageRefList>', '    </Frame>']
+    first = len(pictures) + 9 * len(faces)
+    for k, (name, *_rest) in enumerate(LOCKS):
+        lines += [f'    <Frame ID="{len(pictures) + len(faces) + k}" Name="{name}">', '        <ImageRefList>',
+                  f'            <ImageRef Resfile="{SIZED_IMAGE_GUID}" Imageid="{first + k}" />',
+                  '        </ImageRefList>', '    </Frame>']
+    lines.append('</FrameList>')
+    return "\n".join(lines) + "\n"
+
+
+def write_sized_art(root):
+    pieces, height = sized_pieces()
+    image = os.path.join(root, "UI", "Image", "Menu")
+    write_pzd(image, "special_show2", SIZED_WIDTH, height, sized_sheet(pieces, height))
+    write_text(os.path.join(image, "SpecialShow2.xml"),
+               rect_image_file("UI/Image/Menu/", "special_show2", sized_images(pieces)))
+    write_text(os.path.join(root, "UI", "Sprite", "Menu", "SpecialShow2.zoSprite"), sized_frame_file(pieces))
+
+
 def big_picture(n):
     """The special's medal on a light card, drawn at the texture's full size."""
     surface, ctx = artkit.canvas(BIG, BIG)
@@ -182,6 +285,7 @@ def main():
     write_text(os.path.join(args.resources, "UI", "Sprite", "Menu", "SpecialMedal.zoSprite"),
                frame_file([(f"medal{n}", n) for n in range(COLUMNS)], centred=False, image_guid=MEDAL_IMAGE_GUID,
                           scale=1.0))
+    write_sized_art(args.resources)
     folder = os.path.join(args.resources, "UI", "Texture", "Special")
     os.makedirs(folder, exist_ok=True)
     for n in range(COLUMNS):

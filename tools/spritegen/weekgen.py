@@ -13,6 +13,12 @@ Writes under the resources folder:
   mark, 38 a sparkle, 39 a burst ring.
 - UI/Image/Menu/WeeklyRank.xml: the image file of that sheet, one image per cell.
 - UI/Sprite/Menu/WeeklyRank.zoSprite: one frame per cell, in cell order.
+- UI/Image/Menu/weekly_rank2.pzd, WeeklyRank2.xml and UI/Sprite/Menu/WeeklyRank2.zoSprite: the pictures the
+  contest's pages show at another size than a cell's, each drawn at the size it is shown (SIZED_PIECES): the
+  medals at 160 for the medal's reveal, the membership icons at 40, the avatar's faces and frame at 90 and the
+  star boxes at 80 for the contest's screen, and for the closed week's ranking the avatar placeholder at 80
+  and the rank rows' avatar frames of a friend and a landlord (levelmodegen's) at 92, and the contest's rank
+  rows' backgrounds at 580 x 106. The path's level card loads the first sheet, not this one.
 - UI/Action/Menu/WeeklyRank.zoAction: "open", the box shaking and bursting (played once: its end
   reveals the gifts), and "reveal", the burst ring and sparkle pulsing behind the gifts (looped).
 - Icon/VeyGameWebIcon.png: the invitation's share picture, a 64 x 64 trophy.
@@ -22,8 +28,9 @@ import argparse
 import math
 import os
 
-from puzzlegen import CELL, write_menu_art, write_text
-from spritegen import artkit, painter
+import levelmodegen
+from puzzlegen import CELL, frame_file, rect_image_file, write_menu_art, write_text
+from spritegen import artkit, painter, write_pzd
 
 COLUMNS = 10
 ROWS = 4
@@ -33,6 +40,8 @@ FRAME_SCALE = 2
 # Guids of the files, as listed in the resource meta.
 IMAGE_GUID = 1660
 FRAMES_GUID = 2660
+SIZED_IMAGE_GUID = 1661
+SIZED_FRAMES_GUID = 2661
 
 GIFTS = 22
 MEDAL = 22
@@ -192,6 +201,54 @@ def frames():
     return [(name, cell) for cell, name in enumerate(FRAME_NAMES)]
 
 
+# The second sheet's pictures: (frame name, the cell it draws, its side or (width, height), (left, top) on the
+# sheet), in frame order.
+SIZED_PIECES = [
+    ("medal1", MEDAL, 160, (0, 0)), ("medal2", MEDAL + 1, 160, (160, 0)), ("medal3", MEDAL + 2, 160, (320, 0)),
+    ("vip1", MEMBER, 40, (480, 0)), ("vip2", MEMBER + 1, 40, (520, 0)),
+    ("box", BOX_CLOSED, 80, (480, 40)), ("box_open", BOX_OPENABLE, 80, (560, 40)),
+    ("box_none", BOX_TAKEN, 80, (560, 120)),
+    ("npc1", FILLER, 90, (0, 160)), ("npc2", FILLER + 1, 90, (90, 160)), ("frame", AVATAR_FRAME, 90, (180, 160)),
+    ("guest", GUEST, 90, (270, 160)), ("avatar", PLACEHOLDER, 90, (360, 160)),
+    ("avatar_small", PLACEHOLDER, 80, (0, 250)),
+    ("rank_frame", ("levelmode", levelmodegen.FRAME_FIRST), 92, (80, 250)),
+    ("rank_frame_landlord", ("levelmode", levelmodegen.FRAME_FIRST + 1), 92, (172, 250)),
+    ("row", ROW_BG, (580, 106), (0, 342)), ("row_own", ROW_BG + 1, (580, 106), (0, 448)),
+]
+SIZED_SHEET = (640, 554)
+
+
+def extent(size):
+    """A piece's width and height: its size, or its side when it is square."""
+    return size if isinstance(size, tuple) else (size, size)
+
+
+def sized_cell(ctx, cell):
+    """A cell of this generator's sheet, or ("levelmode", n) the level mode sheet's cell n."""
+    if isinstance(cell, tuple):
+        return levelmodegen.drawn_cell(ctx, cell[1])
+    return drawn_cell(ctx, cell)
+
+
+def sized_sheet():
+    """The second sheet: each piece the cell it names, its painter's box scaled to the piece's size."""
+    surface, ctx = artkit.canvas(*SIZED_SHEET)
+    for _name, cell, size, (left, top) in SIZED_PIECES:
+        artkit.draw_in_box(ctx, left, top, *extent(size), CELL, lambda c, cell=cell: sized_cell(c, cell))
+    return surface
+
+
+def write_sized_art(root):
+    image = os.path.join(root, "UI", "Image", "Menu")
+    write_pzd(image, "weekly_rank2", *SIZED_SHEET, sized_sheet())
+    write_text(os.path.join(image, "WeeklyRank2.xml"),
+               rect_image_file("UI/Image/Menu/", "weekly_rank2",
+                               [(name, left, top, *extent(size)) for name, _cell, size, (left, top) in SIZED_PIECES]))
+    write_text(os.path.join(root, "UI", "Sprite", "Menu", "WeeklyRank2.zoSprite"),
+               frame_file([(piece[0], n) for n, piece in enumerate(SIZED_PIECES)], centred=False,
+                          image_guid=SIZED_IMAGE_GUID, scale=1))
+
+
 def keyed_actor(index, name, loop, layers):
     """layers: (name, frame, keys of (time, scale, alpha, angle))."""
     lines = [f'    <Actor ID="{index}" Name="{name}">', f'        <Loop>{"True" if loop else "False"}</Loop>',
@@ -264,6 +321,7 @@ def main():
     args = parser.parse_args()
     write_menu_art(args.resources, "weekly_rank", "WeeklyRank", drawn_cell, COLUMNS, ROWS, frames(), [], IMAGE_GUID,
                    FRAMES_GUID, scale=FRAME_SCALE)
+    write_sized_art(args.resources)
     write_text(os.path.join(args.resources, "UI", "Action", "Menu", "WeeklyRank.zoAction"), box_actors())
     icon = os.path.join(args.resources, "Icon")
     os.makedirs(icon, exist_ok=True)

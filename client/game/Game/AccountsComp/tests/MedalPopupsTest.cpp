@@ -114,6 +114,7 @@ TEST_F(MedalPopups, ARoundThatReachesAGradeShowsItsMedalOverTheScorePageUntilThe
     auto* icon = ZoDynamicCast<ZoGUIPictureCondition>(Find(PanelType_AchievementUnlock, "picc_icon"));
     ASSERT_NE(nullptr, icon);
     EXPECT_EQ(5u * 7 + 2 - 32, icon->mIndex) << "the medal of grade 2";
+    EXPECT_TRUE(PageTest::ShowsListedIcon(icon, 5)) << "the silver medal, drawn at its size";
     Snapshot("medals_unlocked");
 
     ASSERT_TRUE(CountedUp());
@@ -234,8 +235,10 @@ TEST_F(MedalPopups, AfterARoundTheMedalShowsTheResultTextsAndOnlyTheContinueButt
         ASSERT_TRUE(Settle());
         ASSERT_TRUE(ShownBinds(page));
         EXPECT_EQ(static_cast<unsigned long>(grade), ShownBy(page).pic_medal->mIndex);
+        EXPECT_TRUE(PageTest::ShowsListedIcon(ShownBy(page).pic_medal, grade)) << "the medal drawn at its size";
         EXPECT_EQ(Text(kTextResultMedal + grade), Label("lab_Description"));
         EXPECT_TRUE(Shown("pic_EnterTop"));
+        EXPECT_TRUE(PageTest::ShowsIcon(ShownBy(page).pic_EnterTop, 0)) << "the red ribbon, drawn at its size";
         EXPECT_FALSE(Shown("pic_Congr"));
         EXPECT_TRUE(Shown("btn_ConfirmConti"));
         EXPECT_FALSE(Shown("btn_Confirmalone"));

@@ -146,6 +146,10 @@ TEST_F(WeeklyRankPage, TheLobbyListsTheClosedWeeksTopFriendsWithMedalsLevelsScor
         EXPECT_EQ(c.landlord, RowShows(i, "pic_RichIcon"));
         EXPECT_EQ(c.landlord ? WeekRankImpl::kFrameLandlord : WeekRankImpl::kFrameNormal,
                   InRow<ZoGUIPictureCondition>(i, "picc_bordercover")->mIndex);
+        // The frame and the face under it are drawn at the size they are shown.
+        EXPECT_TRUE(
+            PageTest::ShowsListedIcon(InRow<ZoGUIPictureCondition>(i, "picc_bordercover"), c.landlord ? 15u : 14u));
+        EXPECT_TRUE(PageTest::ShowsIcon(InRow<ZoGUIPicture>(i, "pic_Defaule"), 13));
     }
 
     // The head pictures the player model asked for arrive while the page shows.

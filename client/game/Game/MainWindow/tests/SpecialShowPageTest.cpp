@@ -244,6 +244,10 @@ TEST_F(SpecialShowTest, EachSpecialShowsItsTitleDescriptionAndProgress) {
         if (c.index != Show().mCurrentIndex) Choose(c.index);
         ASSERT_EQ(c.index, Show().mCurrentIndex);
         EXPECT_EQ(c.title, ShownTitle());
+        // The title is drawn at the size it is shown: special n's title is frame 18 + n.
+        const int special = std::stoi(std::string(c.title).substr(std::string("pic_title").size()));
+        EXPECT_TRUE(
+            PageTest::ShowsIcon(FindControl<ZoGUIControl>(&Show(), c.title), static_cast<std::uint32_t>(18 + special)));
         EXPECT_EQ(c.description, ShowUi().lab_Des->GetTextA());
         EXPECT_EQ(c.progress, Progress());
         EXPECT_EQ(c.name, ShowUi().lab_AchName->GetTextA());

@@ -131,6 +131,11 @@ TEST_F(WeekGameScreen, ShowsTheWeeksRankingStarsAndTickets) {
     EXPECT_EQ("4", Label("lab_boxTips")) << "23 stars pass the boxes at 5, 10, 15 and 20";
     EXPECT_TRUE(Shown("pic_AniBox")) << "a box can be opened";
     EXPECT_FALSE(Shown("pic_box"));
+    // The box, a filler's face and a friend's placeholder are drawn at the size they are shown.
+    EXPECT_TRUE(PageTest::ShowsIcon(VeyGame::FindControl<ZoGUIControl>(Screen(), "pic_AniBox"), 6));
+    ZoGUIControl* filler = ScreenUi().WeeklyRankList->GetItem(0ul);
+    EXPECT_TRUE(PageTest::ShowsIcon(VeyGame::FindControl<ZoGUIControl>(filler, "pic_NPC1"), 8));
+    EXPECT_TRUE(PageTest::ShowsIcon(VeyGame::FindControl<ZoGUIControl>(filler, "pic_Defaule"), 12));
     EXPECT_EQ("1", Label("lab_timesTips"));
     EXPECT_TRUE(Shown("btn_start"));
     EXPECT_FALSE(Shown("pan_notimes"));
@@ -657,6 +662,11 @@ TEST_F(LastWeekReward, ListsTheRankAndTheBoxesAndIsTakenOnce) {
     EXPECT_TRUE(box->mVisible);
     EXPECT_EQ("x5", TextIn(box, "pan_gifttwo", "lab_giftnumber2"));
     EXPECT_EQ("x200", TextIn(box, "pan_gifttwo", "lab_giftnumber3"));
+    // The gifts and the box are drawn at the size they are shown, not stretched.
+    ZoGUIControl* two = VeyGame::FindControl<ZoGUIControl>(box, "pan_gifttwo");
+    EXPECT_TRUE(PageTest::ShowsListedIcon(PageTest::ControlOrFail<ZoGUIPictureCondition>(two, "picc_gifttype2"), 0));
+    EXPECT_TRUE(PageTest::ShowsListedIcon(PageTest::ControlOrFail<ZoGUIPictureCondition>(two, "picc_gifttype3"), 1));
+    EXPECT_TRUE(PageTest::ShowsIcon(PageTest::ControlOrFail<ZoGUIPicture>(box, "pic_tips"), 34));
     ASSERT_TRUE(Snapshot("WeekGameLastWeekReward"));
 
     ASSERT_TRUE(Press(VeyGame::PanelType_WeekGameReward, "btn_Gotit"));
