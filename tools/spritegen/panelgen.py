@@ -20,7 +20,7 @@ import argparse
 import os
 
 from levelmapgen import ROAD_DASH, ROAD_SAND, ROAD_VERGE, ROAD_WIDTH
-from puzzlegen import rect_image_file, write_text
+from puzzlegen import image_frame, nine_part_frame, rect_image_file, write_text
 from spritegen import artkit, write_pzd
 
 SHEET_W = 256
@@ -162,15 +162,9 @@ def images():
 def frame_file():
     lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>', '<FrameList>']
     for index, name in enumerate(FACE_NAMES):
-        lines += [f'    <Frame ID="{index}" Name="{name}">', '        <AcceptScale>True</AcceptScale>',
-                  '        <!-- Nine parts in row order, all at the origin: the stretching places them. -->',
-                  '        <ImageRefList>']
-        lines += [f'            <ImageRef Resfile="{IMAGE_GUID}" Imageid="{9 * index + part}" />' for part in range(9)]
-        lines += ['        </ImageRefList>', '    </Frame>']
+        lines += nine_part_frame(index, name, IMAGE_GUID, 9 * index)
     for n, (name, *_) in enumerate(PICTURES):
-        lines += [f'    <Frame ID="{len(FACES) + n}" Name="{name}">', '        <ImageRefList>',
-                  f'            <ImageRef Resfile="{IMAGE_GUID}" Imageid="{9 * len(FACES) + n}" />',
-                  '        </ImageRefList>', '    </Frame>']
+        lines += image_frame(len(FACES) + n, name, IMAGE_GUID, 9 * len(FACES) + n)
     lines.append('</FrameList>')
     return "\n".join(lines) + "\n"
 

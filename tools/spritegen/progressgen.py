@@ -22,7 +22,7 @@ Writes under the resources folder:
 import argparse
 import os
 
-from puzzlegen import rect_image_file, write_text
+from puzzlegen import nine_part_frame, rect_image_file, write_text
 from spritegen import artkit, write_pzd
 
 FILL_W = 32
@@ -142,11 +142,7 @@ def image_file():
 def frame_file():
     lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>', '<FrameList>']
     for frame, name in enumerate(("fill", "track", "photo")):
-        lines += [f'    <Frame ID="{frame}" Name="{name}">', '        <AcceptScale>True</AcceptScale>',
-                  '        <!-- Nine parts in row order, all at the origin: the stretching places them. -->',
-                  '        <ImageRefList>']
-        lines += [f'            <ImageRef Resfile="{IMAGE_GUID}" Imageid="{9 * frame + part}" />' for part in range(9)]
-        lines += ['        </ImageRefList>', '    </Frame>']
+        lines += nine_part_frame(frame, name, IMAGE_GUID, 9 * frame)
     lines += ['</FrameList>']
     return "\n".join(lines) + "\n"
 

@@ -519,6 +519,23 @@ def board_image_file():
     return rect_image_file("Game/Image/", "puzzle_sample", images)
 
 
+def nine_part_frame(index, name, guid, first, note=True):
+    """The lines of frame index, a stretched (nine-part) frame of the images first to first + 8 of the image
+    file guid, in row order, all at the origin: the stretching places them."""
+    lines = [f'    <Frame ID="{index}" Name="{name}">', '        <AcceptScale>True</AcceptScale>']
+    if note:
+        lines.append('        <!-- Nine parts in row order, all at the origin: the stretching places them. -->')
+    lines.append('        <ImageRefList>')
+    lines += [f'            <ImageRef Resfile="{guid}" Imageid="{first + part}" />' for part in range(9)]
+    return lines + ['        </ImageRefList>', '    </Frame>']
+
+
+def image_frame(index, name, guid, image):
+    """The lines of frame index, the one image of the image file guid drawn at its size."""
+    return [f'    <Frame ID="{index}" Name="{name}">', '        <ImageRefList>',
+            f'            <ImageRef Resfile="{guid}" Imageid="{image}" />', '        </ImageRefList>', '    </Frame>']
+
+
 def rect_image_file(folder, texture, images, blended=True):
     """The image file of one texture: images is a list of (name, x, y, w, h), image n the n-th; blended
     says whether the images carry alpha."""

@@ -32,7 +32,8 @@ import argparse
 import colorsys
 import os
 
-from puzzlegen import cell_sheet, frame_file, image_file, rect_image_file, write_menu_art, write_text
+from puzzlegen import (cell_sheet, frame_file, image_file, image_frame, nine_part_frame, rect_image_file, write_menu_art,
+                       write_text)
 from spritegen import artkit, painter, write_pzd
 
 CELL = 32
@@ -239,16 +240,10 @@ def sized_frame_file(pieces):
     faces = [piece[0] for piece in pieces if piece[1] // COLUMNS == FRAME]
     lines = frame_file(pictures, centred=False, image_guid=SIZED_IMAGE_GUID, scale=1).splitlines()[:-1]
     for k, name in enumerate(faces):
-        lines += [f'    <Frame ID="{len(pictures) + k}" Name="{name}">', '        <AcceptScale>True</AcceptScale>',
-                  '        <ImageRefList>']
-        lines += [f'            <ImageRef Resfile="{SIZED_IMAGE_GUID}" Imageid="{len(pictures) + 9 * k + part}" />'
-                  for part in range(9)]
-        lines += ['        </ImageRefList>', '    </Frame>']
+        lines += nine_part_frame(len(pictures) + k, name, SIZED_IMAGE_GUID, len(pictures) + 9 * k, note=False)
     first = len(pictures) + 9 * len(faces)
     for k, (name, *_rest) in enumerate(LOCKS):
-        lines += [f'    <Frame ID="{len(pictures) + len(faces) + k}" Name="{name}">', '        <ImageRefList>',
-                  f'            <ImageRef Resfile="{SIZED_IMAGE_GUID}" Imageid="{first + k}" />',
-                  '        </ImageRefList>', '    </Frame>']
+        lines += image_frame(len(pictures) + len(faces) + k, name, SIZED_IMAGE_GUID, first + k)
     lines.append('</FrameList>')
     return "\n".join(lines) + "\n"
 
