@@ -186,7 +186,15 @@ const std::vector<FileList>& TextureLists() {
           {kParticleTextures, "Victory"},
           {kMenuTextures, "UIMenu_effect2"},
           {kMenuTextures, "out_ui_01"}}},
-        {ResContainerKey::ACCOUNT, {{kMenuTextures, "public_0"}, {kMenuTextures, "out_ui_01"}}},
+        // The round's result draws its figures' icons from the theme sheets and its cards from the notice
+        // panels' sheet at once when the cover has gone: listed, they are loaded behind the cover.
+        {ResContainerKey::ACCOUNT,
+         {{kMenuTextures, "public_0"},
+          {kMenuTextures, "out_ui_01"},
+          {kMenuImages, "theme_art"},
+          {kMenuImages, "theme_art2"},
+          {kMenuImages, "theme_art3"},
+          {kMenuImages, "notice_panels"}}},
         {ResContainerKey::PUZZLEACCOUNT,
          {{kMenuTextures, "PET"},
           {kMenuTextures, "adventure_special"},
