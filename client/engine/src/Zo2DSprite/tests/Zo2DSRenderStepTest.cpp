@@ -25,6 +25,20 @@ const ZoTestPixel kStepBlue = {0, 0, 255, 255};
 const Zo2DSQuad kSmall = MakeQuad(0, 0, 4, 4, 255, 255, 255, 255);
 const Zo2DSQuad kTinted = MakeQuad(0, 0, 4, 4, 255, 128, 255, 255);
 
+// A yellow triangle in the lower left corner and a green line across above it, drawn ahead of quads
+// so that the quads' vertices do not start at a multiple of four.
+const Zo2DSRenderPool::Vertex kLowTriangle[3] = {
+    {0, 100, 0, 0, 0, 255, 255, 0, 255}, {20, 120, 0, 0, 0, 255, 255, 0, 255}, {0, 120, 0, 0, 0, 255, 255, 0, 255}};
+const Zo2DSRenderPool::Vertex kAcrossLine[2] = {{0.0f, 90.5f, 0, 0, 0, 0, 255, 0, 255},
+                                                {128.0f, 90.5f, 0, 0, 0, 0, 255, 0, 255}};
+
+// A 2 x 2 RGBA texture of the cache holding texels (row by row), by its index.
+uint32_t TwoByTwoTexture(const uint8_t (&texels)[16]) {
+    const uint32_t index = Zo2DSTextureCache::sInstance->GetCommonTextureID(2, 2, ZoPixelFormat::RGBA8888);
+    static_cast<ZoCommonTexture*>(Zo2DSTextureCache::sInstance->GetTexture(index))->Upload(ZoRect(0, 0, 2, 2), texels);
+    return index;
+}
+
 }  // namespace
 
 TEST_F(Zo2DSRenderStepTest, StartsWithItsBuffersAndLinkedPrograms) {
@@ -306,10 +320,8 @@ TEST_F(Zo2DSRenderStepTest, DrawsColouredAndTexturedQuadsWhereTheyBelong) {
     mStep->AddNARect(red.v, Zo2DSRenderStep::kNoTexture, 4, 0);
 
     // A 2 x 2 texture in the sprite cache, drawn over (64, 64)-(128, 128): each texel a quarter.
-    const uint32_t index = Zo2DSTextureCache::sInstance->GetCommonTextureID(2, 2, ZoPixelFormat::RGBA8888);
-    ZoCommonTexture* texture = static_cast<ZoCommonTexture*>(Zo2DSTextureCache::sInstance->GetTexture(index));
     const uint8_t texels[16] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
-    texture->Upload(ZoRect(0, 0, 2, 2), texels);
+    const uint32_t index = TwoByTwoTexture(texels);
     const Zo2DSQuad textured = MakeQuad(64, 64, 128, 128, 255, 255, 255, 255);
     mStep->AddNARect(textured.v, index, 0, 0);
     mStep->RenderImmediate();
@@ -521,13 +533,8 @@ TEST_F(Zo2DSRenderStepTest, DrawsLinesAndTriangles) {
 // pointing the default arrays elsewhere between frames changes nothing, and a frame leaves the
 // default arrays bound.
 TEST_F(Zo2DSRenderStepTest, EachPackDrawsItsOwnVerticesWhereverTheyLieInTheFramesBuffer) {
-    const uint32_t index = Zo2DSTextureCache::sInstance->GetCommonTextureID(2, 2, ZoPixelFormat::RGBA8888);
-    ZoCommonTexture* texture = static_cast<ZoCommonTexture*>(Zo2DSTextureCache::sInstance->GetTexture(index));
     const uint8_t texels[16] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
-    texture->Upload(ZoRect(0, 0, 2, 2), texels);
-    const Vertex triangle[3] = {
-        {0, 100, 0, 0, 0, 255, 255, 0, 255}, {20, 120, 0, 0, 0, 255, 255, 0, 255}, {0, 120, 0, 0, 0, 255, 255, 0, 255}};
-    const Vertex line[2] = {{0.0f, 90.5f, 0, 0, 0, 0, 255, 0, 255}, {128.0f, 90.5f, 0, 0, 0, 0, 255, 0, 255}};
+    const uint32_t index = TwoByTwoTexture(texels);
     const Zo2DSQuad plain = MakeQuad(0, 0, 16, 16, 255, 255, 255, 255);
     const Zo2DSQuad tinted = MakeQuad(16, 0, 32, 16, 0, 255, 255, 255);
     const Zo2DSQuad coloured = MakeQuad(32, 0, 48, 16, 255, 0, 255, 255);
@@ -536,8 +543,8 @@ TEST_F(Zo2DSRenderStepTest, EachPackDrawsItsOwnVerticesWhereverTheyLieInTheFrame
         const std::string name = joining ? "a quad joining an earlier pack" : "staged in drawing order";
         for (int frame = 0; frame < 2; ++frame) {
             ClearView();
-            mStep->AddNAPoly(triangle, Zo2DSRenderStep::kNoTexture, 4, 0);
-            mStep->AddHALine(line);
+            mStep->AddNAPoly(kLowTriangle, Zo2DSRenderStep::kNoTexture, 4, 0);
+            mStep->AddHALine(kAcrossLine);
             mStep->AddHARect(plain.v, index, 0, 0, 0, 0, 0, 0, 0, 0, false);
             mStep->AddHARect(tinted.v, index, 1, 0, 0, 0, 0, 0, 0, 0, false);
             mStep->AddHARect(coloured.v, Zo2DSRenderStep::kNoTexture, 4, 0, 0, 0, 0, 0, 0, 0, false);
@@ -570,17 +577,12 @@ TEST_F(Zo2DSRenderStepTest, EachPackDrawsItsOwnVerticesWhereverTheyLieInTheFrame
 // drawer's arrays pointed elsewhere before each. Without them the frame leaves the arrays it
 // enabled disabled, and the default arrays read the frames' buffer.
 TEST_F(Zo2DSRenderStepTest, AFrameDrawnWithoutVertexArrayObjectsHasTheSamePixels) {
-    const uint32_t index = Zo2DSTextureCache::sInstance->GetCommonTextureID(2, 2, ZoPixelFormat::RGBA8888);
-    ZoCommonTexture* texture = static_cast<ZoCommonTexture*>(Zo2DSTextureCache::sInstance->GetTexture(index));
     const uint8_t texels[16] = {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 255, 255, 255, 255, 64};
-    texture->Upload(ZoRect(0, 0, 2, 2), texels);
-    const Vertex triangle[3] = {
-        {0, 100, 0, 0, 0, 255, 255, 0, 255}, {20, 120, 0, 0, 0, 255, 255, 0, 255}, {0, 120, 0, 0, 0, 255, 255, 0, 255}};
-    const Vertex line[2] = {{0.0f, 90.5f, 0, 0, 0, 0, 255, 0, 255}, {128.0f, 90.5f, 0, 0, 0, 0, 255, 0, 255}};
+    const uint32_t index = TwoByTwoTexture(texels);
     auto queueFrame = [&]() {
         ClearView();
-        mStep->AddNAPoly(triangle, Zo2DSRenderStep::kNoTexture, 4, 0);
-        mStep->AddHALine(line);
+        mStep->AddNAPoly(kLowTriangle, Zo2DSRenderStep::kNoTexture, 4, 0);
+        mStep->AddHALine(kAcrossLine);
         for (uint32_t texEnv = 0; texEnv < Zo2DSRenderStep::kProgramCount; ++texEnv) {
             const float x = 20.0f * float(texEnv);
             const Zo2DSQuad opaque = MakeQuad(x, 0, x + 16, 16, 200, 100, 50, 255);
@@ -660,10 +662,8 @@ TEST_F(Zo2DSRenderStepTest, NothingQueuedTouchesNoBuffer) {
 // pixels are the same either way. A white element modulating its sheet may join the modulating
 // pack before it, which keeps the order.
 TEST_F(Zo2DSRenderStepTest, AFrameDrawnInQueueOrderLeavesTheDepthBufferAlone) {
-    const uint32_t index = Zo2DSTextureCache::sInstance->GetCommonTextureID(2, 2, ZoPixelFormat::RGBA8888);
-    ZoCommonTexture* texture = static_cast<ZoCommonTexture*>(Zo2DSTextureCache::sInstance->GetTexture(index));
     const uint8_t grey[16] = {200, 200, 200, 255, 200, 200, 200, 255, 200, 200, 200, 255, 200, 200, 200, 255};
-    texture->Upload(ZoRect(0, 0, 2, 2), grey);
+    const uint32_t index = TwoByTwoTexture(grey);
     const Zo2DSQuad tinted = MakeQuad(0, 0, 16, 16, 255, 0, 255, 255);
     const Zo2DSQuad white = MakeQuad(8, 8, 24, 24, 255, 255, 255, 255);
     const Zo2DSQuad red = MakeQuad(16, 16, 32, 32, 255, 0, 0, 255);
@@ -779,10 +779,8 @@ TEST_F(Zo2DSRenderStepTest, TheStateLogHoldsEachDrawStateOnceInTheOrderFirstDraw
 // which the plain program draws when its colours are all opaque white (but in a frame asked to draw
 // with fewer states, which keeps the modulating program).
 TEST_F(Zo2DSRenderStepTest, PlainTexturesShareTheModulatingPackWithTheSamePixels) {
-    const uint32_t index = Zo2DSTextureCache::sInstance->GetCommonTextureID(2, 2, ZoPixelFormat::RGBA8888);
-    ZoCommonTexture* texture = static_cast<ZoCommonTexture*>(Zo2DSTextureCache::sInstance->GetTexture(index));
     const uint8_t texels[16] = {200, 100, 50, 255, 200, 100, 50, 255, 200, 100, 50, 255, 200, 100, 50, 255};
-    texture->Upload(ZoRect(0, 0, 2, 2), texels);
+    const uint32_t index = TwoByTwoTexture(texels);
     const Zo2DSQuad white = MakeQuad(0, 0, 16, 16, 255, 255, 255, 255);
     const Zo2DSQuad tinted = MakeQuad(16, 0, 32, 16, 255, 0, 255, 255);
     const Zo2DSQuad whiteToo = MakeQuad(0, 16, 16, 32, 255, 255, 255, 255);
