@@ -19,11 +19,10 @@ Writes under the resources folder:
 """
 
 import argparse
-import os
 
 import levelstartgen
-from puzzlegen import frame_file, rect_image_file, write_menu_art, write_text
-from spritegen import artkit, painter, write_pzd
+from puzzlegen import frame_file, write_menu_art, write_menu_sheet
+from spritegen import artkit, painter
 
 CELL = 32
 COLUMNS = 8
@@ -173,14 +172,10 @@ def sized_sheet():
 
 
 def write_sized_art(root):
-    image = os.path.join(root, "UI", "Image", "Menu")
-    write_pzd(image, "medal_show2", *SIZED_SHEET, sized_sheet())
-    write_text(os.path.join(image, "MedalShow2.xml"),
-               rect_image_file("UI/Image/Menu/", "medal_show2",
-                               [(name, left, top, w, h) for name, _cell, w, h, (left, top) in SIZED_PIECES]))
-    write_text(os.path.join(root, "UI", "Sprite", "Menu", "MedalShow2.zoSprite"),
-               frame_file([(piece[0], n) for n, piece in enumerate(SIZED_PIECES)], centred=False,
-                          image_guid=SIZED_IMAGE_GUID, scale=1))
+    write_menu_sheet(root, "medal_show2", "MedalShow2", *SIZED_SHEET, sized_sheet(),
+                     [(name, left, top, w, h) for name, _cell, w, h, (left, top) in SIZED_PIECES],
+                     frame_file([(piece[0], n) for n, piece in enumerate(SIZED_PIECES)], centred=False,
+                                image_guid=SIZED_IMAGE_GUID, scale=1))
 
 
 def actors():

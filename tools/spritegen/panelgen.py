@@ -17,11 +17,10 @@ Writes under the resources folder:
 """
 
 import argparse
-import os
 
 from levelmapgen import ROAD_DASH, ROAD_SAND, ROAD_VERGE, ROAD_WIDTH
-from puzzlegen import image_frame, nine_part_frame, rect_image_file, write_text
-from spritegen import artkit, write_pzd
+from puzzlegen import image_frame, nine_part_frame, write_menu_sheet
+from spritegen import artkit
 
 SHEET_W = 256
 SHEET_H = 256
@@ -173,11 +172,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("resources", help="the resources folder")
     args = parser.parse_args()
-    image = os.path.join(args.resources, "UI", "Image", "Menu")
-    os.makedirs(image, exist_ok=True)
-    write_pzd(image, "notice_panels", SHEET_W, SHEET_H, sheet())
-    write_text(os.path.join(image, "NoticePanels.xml"), rect_image_file("UI/Image/Menu/", "notice_panels", images()))
-    write_text(os.path.join(args.resources, "UI", "Sprite", "Menu", "NoticePanels.zoSprite"), frame_file())
+    write_menu_sheet(args.resources, "notice_panels", "NoticePanels", SHEET_W, SHEET_H, sheet(), images(), frame_file())
 
 
 if __name__ == "__main__":

@@ -690,6 +690,17 @@ def write_text(path, text):
     os.replace(tmp, path)
 
 
+def write_menu_sheet(root, texture, name, width, height, picture, images, frames):
+    """A menu's sheet of pictures at their own sizes under root: UI/Image/Menu/<texture>.pzd (picture,
+    width x height) and <name>.xml (images: (name, x, y, w, h)), and the frame file text frames as
+    UI/Sprite/Menu/<name>.zoSprite."""
+    image = os.path.join(root, "UI", "Image", "Menu")
+    os.makedirs(image, exist_ok=True)
+    write_pzd(image, texture, width, height, picture)
+    write_text(os.path.join(image, name + ".xml"), rect_image_file("UI/Image/Menu/", texture, images))
+    write_text(os.path.join(root, "UI", "Sprite", "Menu", name + ".zoSprite"), frames)
+
+
 def write_menu_art(root, texture, name, paint, columns, rows, frames, actors, image_guid, frames_guid, scale=2):
     """A menu's sheet under root: UI/Image/Menu/<texture>.pzd and <name>.xml, the frame file
     UI/Sprite/Menu/<name>.zoSprite (not centred) and the actor file UI/Action/Menu/<name>.zoAction. paint

@@ -32,8 +32,8 @@ import argparse
 import colorsys
 import os
 
-from puzzlegen import (cell_sheet, frame_file, image_file, image_frame, nine_part_frame, rect_image_file, write_menu_art,
-                       write_text)
+from puzzlegen import (cell_sheet, frame_file, image_file, image_frame, nine_part_frame, write_menu_art,
+                       write_menu_sheet, write_text)
 from spritegen import artkit, painter, write_pzd
 
 CELL = 32
@@ -250,11 +250,8 @@ def sized_frame_file(pieces):
 
 def write_sized_art(root):
     pieces, height = sized_pieces()
-    image = os.path.join(root, "UI", "Image", "Menu")
-    write_pzd(image, "special_show2", SIZED_WIDTH, height, sized_sheet(pieces, height))
-    write_text(os.path.join(image, "SpecialShow2.xml"),
-               rect_image_file("UI/Image/Menu/", "special_show2", sized_images(pieces)))
-    write_text(os.path.join(root, "UI", "Sprite", "Menu", "SpecialShow2.zoSprite"), sized_frame_file(pieces))
+    write_menu_sheet(root, "special_show2", "SpecialShow2", SIZED_WIDTH, height, sized_sheet(pieces, height),
+                     sized_images(pieces), sized_frame_file(pieces))
 
 
 def big_picture(n):

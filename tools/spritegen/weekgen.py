@@ -29,8 +29,8 @@ import math
 import os
 
 import levelmodegen
-from puzzlegen import CELL, frame_file, rect_image_file, write_menu_art, write_text
-from spritegen import artkit, painter, write_pzd
+from puzzlegen import CELL, frame_file, write_menu_art, write_menu_sheet, write_text
+from spritegen import artkit, painter
 
 COLUMNS = 10
 ROWS = 4
@@ -239,14 +239,10 @@ def sized_sheet():
 
 
 def write_sized_art(root):
-    image = os.path.join(root, "UI", "Image", "Menu")
-    write_pzd(image, "weekly_rank2", *SIZED_SHEET, sized_sheet())
-    write_text(os.path.join(image, "WeeklyRank2.xml"),
-               rect_image_file("UI/Image/Menu/", "weekly_rank2",
-                               [(name, left, top, *extent(size)) for name, _cell, size, (left, top) in SIZED_PIECES]))
-    write_text(os.path.join(root, "UI", "Sprite", "Menu", "WeeklyRank2.zoSprite"),
-               frame_file([(piece[0], n) for n, piece in enumerate(SIZED_PIECES)], centred=False,
-                          image_guid=SIZED_IMAGE_GUID, scale=1))
+    write_menu_sheet(root, "weekly_rank2", "WeeklyRank2", *SIZED_SHEET, sized_sheet(),
+                     [(name, left, top, *extent(size)) for name, _cell, size, (left, top) in SIZED_PIECES],
+                     frame_file([(piece[0], n) for n, piece in enumerate(SIZED_PIECES)], centred=False,
+                                image_guid=SIZED_IMAGE_GUID, scale=1))
 
 
 def keyed_actor(index, name, loop, layers):
