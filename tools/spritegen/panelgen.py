@@ -18,7 +18,7 @@ Writes under the resources folder:
 
 import argparse
 
-from levelmapgen import ROAD_DASH, ROAD_SAND, ROAD_VERGE, ROAD_WIDTH
+from levelmapgen import road
 from puzzlegen import image_frame, nine_part_frame, write_menu_sheet
 from spritegen import artkit
 
@@ -126,16 +126,7 @@ def draw_road(ctx, left, top, width, height, bottom, up):
     ctx.rectangle(left, top, width, height)
     ctx.clip()
     dx = up - bottom
-    ctx.move_to(left + bottom - dx * 0.2, top + height * 1.2)
-    ctx.line_to(left + up + dx * 0.2, top - height * 0.2)
-    ctx.set_line_cap(artkit.cairo.LINE_CAP_BUTT)
-    for colour, line, dash in ((ROAD_VERGE, ROAD_WIDTH, None), (ROAD_SAND, ROAD_WIDTH - 6, None),
-                               (ROAD_DASH, 3, [9, 8])):
-        ctx.set_dash(dash or [])
-        artkit.rgb(ctx, colour)
-        ctx.set_line_width(line)
-        ctx.stroke_preserve()
-    ctx.new_path()
+    road(ctx, left + bottom - dx * 0.2, top + height * 1.2, left + up + dx * 0.2, top - height * 0.2)
     ctx.restore()
 
 

@@ -200,7 +200,7 @@ void ubxFrameWorkRender() {
     if (PostProcessSelected() && gPostprocessing[gPostProcessIndex]) gPostprocessing[gPostProcessIndex]->Begin();
     if (Talum::App* app = Talum::Singleton<Talum::App>::self) app->Display();
     if (Zo2DSRenderStep::sInstance) Zo2DSRenderStep::sInstance->RenderImmediate();
-    gFrameDrawnSinceDecodeAhead = true;
+    if (gDecodingAhead) gFrameDrawnSinceDecodeAhead = true;
     if (PostProcessSelected() && gPostprocessing[gPostProcessIndex]) {
         gPostprocessing[gPostProcessIndex]->End();
         gPostprocessing[gPostProcessIndex]->Render();

@@ -101,7 +101,8 @@ TEST_F(LobbyFreeSkillTest, TwoOpenGridsAndOneOpeningAtLevelTwenty) {
     // The grids on the item page: a skill, an empty socket and a socket with a padlock.
     PageTest::Tap(Lobby().mPages[0].start);
     ASSERT_TRUE(Settle());
-    EXPECT_TRUE(Visible(second.noLearn) && Visible(third.lockLvPanel));
+    EXPECT_TRUE(Visible(second.noLearn));
+    EXPECT_TRUE(Visible(third.lockLvPanel));
     EXPECT_TRUE(Snapshot("lobby-free-skill"));
 }
 
