@@ -167,13 +167,10 @@ bool Keychain::Commit(const std::string& path, void* changed) {
         failed = mFile->failed;
     }
     if (failed) {
-        if (!WriteFileAtomically(path, bytes, 0600, 0700)) {
+        if (!WriteHere(path, bytes)) {
             plist_free(static_cast<plist_t>(changed));
             return false;
         }
-        std::lock_guard<std::mutex> guard(mFile->lock);
-        mFile->failed = false;
-        mFile->seen = IdentityOf(path);
     } else {
         {
             std::lock_guard<std::mutex> guard(mFile->lock);
@@ -216,13 +213,18 @@ bool Keychain::flush() {
         if (!mFile->failed) return true;
     }
     std::string bytes;
-    if (!ItemsBytes(static_cast<plist_t>(mItems), &bytes) || !WriteFileAtomically(mPath, bytes, 0600, 0700)) {
+    if (!ItemsBytes(static_cast<plist_t>(mItems), &bytes) || !WriteHere(mPath, bytes)) {
         std::fprintf(stderr, "Keychain: cannot write \"%s\"\n", mPath.c_str());
         return false;
     }
-    std::lock_guard<std::mutex> file(mFile->lock);
+    return true;
+}
+
+bool Keychain::WriteHere(const std::string& path, const std::string& bytes) {
+    if (!WriteFileAtomically(path, bytes, 0600, 0700)) return false;
+    std::lock_guard<std::mutex> guard(mFile->lock);
     mFile->failed = false;
-    mFile->seen = IdentityOf(mPath);
+    mFile->seen = IdentityOf(path);
     return true;
 }
 

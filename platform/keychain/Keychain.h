@@ -79,6 +79,9 @@ private:
     // Under mLock: makes changed (a plist_t dictionary, taken over) the items once it is handed to the
     // writer, or written here while the writer fails; false, changed freed, when it cannot be.
     bool Commit(const std::string& path, void* changed);
+    // Under mLock, the writer's queue for path empty: writes bytes to path on this thread; on success
+    // the file is no longer behind the items and is known as written.
+    bool WriteHere(const std::string& path, const std::string& bytes);
 
     std::mutex mLock;
     std::string mPath;                 // the file the items in memory belong to; empty before the first call
