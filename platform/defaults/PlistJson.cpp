@@ -173,15 +173,20 @@ plist_t ReadPlistFile(const std::string& path, bool* damaged) {
     return root;
 }
 
-bool WritePlistFile(const std::string& path, plist_t root, mode_t mode) {
+bool PlistXmlBytes(plist_t root, std::string* bytes) {
     if (!root) return false;
     char* xml = nullptr;
     uint32_t length = 0;
     plist_to_xml(root, &xml, &length);
     if (!xml) return false;
-    const bool ok = WriteFileAtomically(path, std::string(xml, length), mode, 0700);
+    bytes->assign(xml, length);
     plist_to_xml_free(xml);
-    return ok;
+    return true;
+}
+
+bool WritePlistFile(const std::string& path, plist_t root, mode_t mode) {
+    std::string bytes;
+    return PlistXmlBytes(root, &bytes) && WriteFileAtomically(path, bytes, mode, 0700);
 }
 
 plist_t PlistChildDict(plist_t dict, const std::string& key) {

@@ -59,6 +59,8 @@ bool ParsePlist(const std::string& bytes, Json::Value* value);
 // Reads an XML or binary property-list file into a new node that the caller frees with plist_free.
 // Null when the file is missing (*damaged false) or is not a property list (*damaged true).
 plist_t ReadPlistFile(const std::string& path, bool* damaged);
+// root as an XML property list; false when it cannot be written out.
+bool PlistXmlBytes(plist_t root, std::string* bytes);
 // Writes root as an XML property list through WriteFileAtomically with the given permission bits
 // (folders made owner-only); false, with the old file intact, on any failure.
 bool WritePlistFile(const std::string& path, plist_t root, mode_t mode);

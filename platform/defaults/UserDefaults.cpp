@@ -163,13 +163,8 @@ std::vector<uint8_t> UserDefaults::dataForKey(const std::string& key) {
 bool UserDefaults::synchronize() {
     std::lock_guard<std::mutex> guard(mLock);
     if (mPath.empty()) return false;
-    char* xml = nullptr;
-    uint32_t length = 0;
-    plist_to_xml(static_cast<plist_t>(mRoot), &xml, &length);
-    if (!xml) return false;
     // It holds the report open id and a device id: the owner's alone.
-    const bool written = WriteFileAtomically(mPath, std::string(xml, length), 0600, 0700);
-    std::free(xml);
+    const bool written = WritePlistFile(mPath, static_cast<plist_t>(mRoot), 0600);
     if (!written) std::fprintf(stderr, "UserDefaults: cannot write \"%s\"\n", mPath.c_str());
     return written;
 }

@@ -331,13 +331,11 @@ bool VqKeyManager::saveKeysToLocalPersistence() {
         plist_t node = MakeEntry(entry.second.first, entry.second.second);
         if (node) plist_dict_set_item(user, entry.first, node);
     }
-    char* xml = nullptr;
-    uint32_t length = 0;
-    plist_to_xml(root, &xml, &length);
+    std::string bytes;
+    const bool written = PlistXmlBytes(root, &bytes);
     plist_free(root);
-    if (!xml) return false;
-    WriteFileAtomicallyInBackground(path, std::string(xml, length), 0600, 0700, "VqKeyManager");
-    plist_to_xml_free(xml);
+    if (!written) return false;
+    WriteFileAtomicallyInBackground(path, std::move(bytes), 0600, 0700, "VqKeyManager");
     return true;
 }
 
