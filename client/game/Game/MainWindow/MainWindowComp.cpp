@@ -257,10 +257,14 @@ void MainWindowComp::OnDestroy() {
 // ---- Lobby show state ----
 
 void MainWindowComp::ControlMainWin(bool show) {
+    ShowMainWinAtOnce(show);
+    SetShowCommonHeart(show);
+}
+
+void MainWindowComp::ShowMainWinAtOnce(bool show) {
     mMainWinShown = show;
     SetVisibleAtOnce(mMainWindow, show);
     if (mMainWindow != nullptr) mMainWindow->mShowsNext = false;
-    SetShowCommonHeart(show);
 }
 
 void MainWindowComp::HideMainWinUnderPrompt() {

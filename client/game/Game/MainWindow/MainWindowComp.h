@@ -433,6 +433,8 @@ private:
     // prompt chain ends, so a lobby built behind its loading cover draws it there as well and loads
     // its textures before that frame. Any other show or hide of the page clears the mark.
     void HideMainWinUnderPrompt();
+    // Shows or hides the lobby page at once, its show-next mark cleared; the hearts bar as it is.
+    void ShowMainWinAtOnce(bool show);
     void ShowSubPageFront(ZoGUIControl* page);
     void ShowSenderCounts(Player& player);
     void EnterPetPages(std::int32_t event);

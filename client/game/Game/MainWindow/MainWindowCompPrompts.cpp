@@ -74,10 +74,8 @@ int MainWindowComp::CheckPreRank() {
     ChallengeSystem* challenges = player != nullptr ? player->GetChallengeSystem() : nullptr;
     if (challenges != nullptr && challenges->mPendingDropped) {
         PushUIStatus(kUIStatusMatch);
-        mMainWinShown = false;
-        SetVisibleAtOnce(mMainWindow, false);
-        // The match lobby shows in place of the lobby page.
-        if (mMainWindow != nullptr) mMainWindow->mShowsNext = false;
+        // The match lobby shows in place of the lobby page (the hearts bar stays).
+        ShowMainWinAtOnce(false);
         OpenPVPMatch();
         challenges->mPendingDropped = false;
         return 0;
