@@ -79,14 +79,15 @@ def robot(ctx, colour, c):
     artkit.stroke_path(ctx, (40, 40, 60), 2)
 
 
-def row_background(ctx, own):
-    """A soft vertical gradient filling the cell, a lighter top edge and a darker bottom edge."""
+def row_background(ctx, own, w=CELL, h=CELL):
+    """A soft vertical gradient filling the w x h box, a lighter top edge and a darker bottom edge, each a
+    pixel high."""
     top, bottom = ((205, 150, 60), (160, 105, 35)) if own else ((95, 90, 140), (70, 65, 110))
-    artkit.fill_vertical(ctx, 0, 0, CELL, CELL, top, bottom)
-    ctx.rectangle(0, 0, CELL, 1)
+    artkit.fill_vertical(ctx, 0, 0, w, h, top, bottom)
+    ctx.rectangle(0, 0, w, 1)
     artkit.rgb(ctx, artkit.lighter(top, 0.25))
     ctx.fill()
-    ctx.rectangle(0, CELL - 1, CELL, 1)
+    ctx.rectangle(0, h - 1, w, 1)
     artkit.rgb(ctx, artkit.darker(bottom, 0.3))
     ctx.fill()
 
@@ -234,7 +235,14 @@ def sized_sheet():
     """The second sheet: each piece the cell it names, its painter's box scaled to the piece's size."""
     surface, ctx = artkit.canvas(*SIZED_SHEET)
     for _name, cell, size, (left, top) in SIZED_PIECES:
-        artkit.draw_in_box(ctx, left, top, *extent(size), CELL, lambda c, cell=cell: sized_cell(c, cell))
+        if isinstance(cell, int) and ROW_BG <= cell < MEMBER:
+            # The rows are drawn at their size: their edges stay a pixel high.
+            ctx.save()
+            ctx.translate(left, top)
+            row_background(ctx, cell == ROW_BG + 1, *extent(size))
+            ctx.restore()
+        else:
+            artkit.draw_in_box(ctx, left, top, *extent(size), CELL, lambda c, cell=cell: sized_cell(c, cell))
     return surface
 
 
