@@ -29,7 +29,9 @@ resolved), every fault is printed as <file>:<line>: <what>, and the check fails 
 - scale: a picture control (`ZoGUIPicture`, `ZoGUIPictureCondition`) stretches the frame it shows to its
   box, so every frame it names (a sprite file's frame or an icon table's row) must be as large as the
   box: drawn at the size it is shown, taking the nearest pixel 1:1; a nine-part frame (AcceptScale) is
-  laid out to any box, and the controls the code scales as they show are listed in SCALED_AT_RUN_TIME.
+  laid out to any box, and the controls the code scales as they show are listed in SCALED_AT_RUN_TIME;
+  a frame that does not read (its frame file, the frame, an image's file, the image or the sheet it is
+  cut from) is a fault of the rule too: its size is not known, and the page would draw nothing there.
 With --pictures, the page tests' pictures in that folder are read with the side files their snapshots
 write beside them (<name>.texts: every shown text, its rect in picture pixels, size, ink, text, window
 and its control's state; <name>.pages: what took it, a page test or a run script, on a "# "
@@ -212,6 +214,29 @@ class Pictures:
                 frames[int(m.group(1))] = refs
             self.frame_files[key] = frames
         return self.frame_files[key]
+
+    def unread(self, sprite_path, frame):
+        """Why a frame of a sprite file does not read, down to the sheet its images are cut from: its
+        frame file, the frame, each image's file, the image and the sheet; None when it all reads."""
+        if self._text(sprite_path) is None:
+            return "its frame file %s does not read" % sprite_path
+        if frame not in self._frames(sprite_path):
+            return "%s has no frame %d" % (os.path.basename(sprite_path), frame)
+        refs = self._placements(sprite_path).get(frame)
+        if not refs:
+            return "the frame names no image"
+        for source, image, _trans, _scale in refs:
+            name = source if isinstance(source, str) else self.files.get(source)
+            if name is None:
+                return "its image file %s is not in the resource meta" % source
+            if self._text(name) is None:
+                return "its image file %s does not read" % name
+            texture, images = self._images(source)
+            if image not in images:
+                return "%s has no image %d" % (os.path.basename(name), image)
+            if texture is None or self._texture(texture) is None:
+                return "the sheet %s of %s does not read" % (texture, os.path.basename(name))
+        return None
 
     def size(self, sprite_path, frame):
         """The width and height a frame is drawn at (its images' bounding box, its origin within it, as
@@ -870,15 +895,20 @@ def check_tree(writer, path, root, key_path):
     def visit(placed):
         node = placed.node
         if node.cls in PICTURE_CLASSES and (key_path, node.name) not in SCALED_AT_RUN_TIME:
-            stretched = stretched_frames(node)
+            stretched, unread = stretched_frames(node)
+            for named, why in unread:
+                # The size a frame is drawn at is not known where it does not read: nor is what it draws.
+                what = "its frame %s does not read (%s)" % (named, why)
+                fault(node, "%r: %s: the page would draw nothing there; name a frame the build writes" % (
+                    node.name, what), "scale %s %s" % (key_path, node.name))
             if stretched:
                 many = len(stretched) > 1 or any(c in stretched[0][0][1] for c in ",-")
-                fault(node, "%r: its frame%s %s %s stretched into its %gx%g box: draw the frame at the size it is "
-                      "shown, or give the box the frame's size" % (
-                          node.name, "s" if many else "",
-                          ", ".join("%s:%s (%dx%d)" % (file, frames, w, h) for (file, frames), (w, h) in stretched),
-                          "are" if many else "is", node.rect[2], node.rect[3]),
-                      "scale %s %s" % (key_path, node.name))
+                what = "its frame%s %s %s stretched into its %gx%g box" % (
+                    "s" if many else "",
+                    ", ".join("%s:%s (%dx%d)" % (file, frames, w, h) for (file, frames), (w, h) in stretched),
+                    "are" if many else "is", node.rect[2], node.rect[3])
+                fault(node, "%r: %s: draw the frame at the size it is shown, or give the box the frame's size" % (
+                    node.name, what), "scale %s %s" % (key_path, node.name))
         if node.cls in wp.BUTTONS and faceless(writer, placed):
             fault(node, "%r: a button with neither caption nor picture: give it one" % node.name,
                   "faceless %s %s" % (key_path, node.name))
@@ -887,9 +917,8 @@ def check_tree(writer, path, root, key_path):
             text = caption_of(writer, node)
             size = float(node.values.get("font", 0)) if "font" in node.values else None
             if (text or filled_label(node)) and (size or TOOLKIT_FONT) < MIN_FONT:
-                fault(node, "%r: font %g is under the smallest text size, %d" % (node.name, size or TOOLKIT_FONT,
-                                                                                 MIN_FONT),
-                      "size %s %s" % (key_path, node.name))
+                what = "font %g is under the smallest text size, %d" % (size or TOOLKIT_FONT, MIN_FONT)
+                fault(node, "%r: %s" % (node.name, what), "size %s %s" % (key_path, node.name))
             if text and size and "wrap" not in node.flags:
                 width = text_width(text, size)
                 if width > node.rect[2] + 1:
@@ -935,10 +964,11 @@ def check_tree(writer, path, root, key_path):
 
 def stretched_frames(node):
     """The frames a picture control names (image=, a condition's images=) that are not of its box's size:
-    ((sprite file, its frames as named), their size) each, the frames of one file and size together."""
-    found = {}
+    ((sprite file, its frames as named), their size) each, the frames of one file and size together; and
+    those that do not read: (sprite file:frame as named, why) each."""
+    found, unread = {}, []
     if PICTURES is None:
-        return []
+        return [], []
     box = (round(node.rect[2]), round(node.rect[3]))
     for key in ("image", "images"):
         path = None
@@ -946,12 +976,18 @@ def stretched_frames(node):
             file, colon, frame = entry.rpartition(":")
             path = file if colon else path
             number = wp.icon_frames()[frame] if frame.isidentifier() else int(frame)
+            why = PICTURES.unread(path, number)
+            named = "%s:%s" % (os.path.basename(path), frame)
+            if why:
+                if (named, why) not in unread:
+                    unread.append((named, why))
+                continue
             size = PICTURES.size(path, number)
-            if size not in (None, "nine") and size != box:
+            if size != "nine" and size != box:
                 frames = found.setdefault((os.path.basename(path), size), [])
                 if frame not in frames:
                     frames.append(frame)
-    return [((file, runs(frames)), size) for (file, size), frames in found.items()]
+    return [((file, runs(frames)), size) for (file, size), frames in found.items()], unread
 
 
 def runs(frames):

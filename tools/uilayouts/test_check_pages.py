@@ -63,6 +63,20 @@ CASES = [
      " images=Sprite/Frame/Gems.xml:3,3\n", None, ""),
     ("a nine-part frame in any box", WINDOW + "    ZoGUIPicture pic_Panel 0 0 300 120 nohits"
      " image=Sprite/Frame/Gems.xml:4\n", None, ""),
+    # A frame whose size cannot be read is no frame drawn at its size (FIXTURE's files, see broken_meta).
+    ("a frame its file does not have", WINDOW + "    ZoGUIPicture pic_Gem 0 0 32 32 nohits"
+     " image=Sprite/Frame/Gems.xml:99\n", 3, "its frame Gems.xml:99 does not read (Gems.xml has no frame 99)"),
+    ("a frame file that does not read", WINDOW + "    ZoGUIPicture pic_Gem 0 0 32 32 nohits"
+     " image={fixture}/Gone.xml:0\n", 3, "its frame Gone.xml:0 does not read (its frame file"),
+    ("a frame of an image its image file does not have", WINDOW + "    ZoGUIPictureCondition picc_Gem 0 0 32 32"
+     " nohits images=Sprite/Frame/Gems.xml:1,{fixture}/Broken.xml:1\n", 3, "Broken.xml:1 does not read (Sheet.xml has"
+     " no image 7)"),
+    ("a frame cut from a sheet that does not read", WINDOW + "    ZoGUIPicture pic_Gem 0 0 32 32 nohits"
+     " image={fixture}/Broken.xml:0\n", 3, "Broken.xml:0 does not read (the sheet"),
+    ("a nine-part frame whose sheet does not read", WINDOW + "    ZoGUIPicture pic_Panel 0 0 300 120 nohits"
+     " image={fixture}/Broken.xml:2\n", 3, "Broken.xml:2 does not read (the sheet"),
+    ("the broken file's frame that reads", WINDOW + "    ZoGUIPicture pic_Gem 0 0 32 32 nohits"
+     " image={fixture}/Broken.xml:3\n", None, ""),
     ("an icon row shown smaller than drawn", WINDOW + "    ZoGUIPicture pic_Badge 0 0 30 30 nohits"
      " image=UI/Sprite/Menu/ThemeArt.zoSprite:kIconRankBadge\n", 3, "ThemeArt.zoSprite:kIconRankBadge (40x40)"),
     # A theme art frame named by its row of the icon table: the light face of the rank badge.
@@ -143,6 +157,34 @@ CASES = [
     ("a button with a picture", WINDOW + "    ZoGUIButton btn_Gem 0 0 120 60 image=Sprite/Frame/Gems.xml:1\n",
      None, ""),
 ]
+
+
+
+def broken_meta(root):
+    """The resource meta with a frame file in root (its frames 0 and 2, the second nine-part, cut from a
+    sheet that is not there, 1 from an image its image file does not have, 3 from the sample set's red gem)
+    and one that is not there: the meta's file."""
+    with open(META, encoding="utf-8") as f:
+        meta = f.read()
+    meta = meta.replace("</Module>", '    <Meta Guid="9901" Path="%s/" File="Sheet.xml" />\n</Module>' % root)
+    meta = meta.replace("</Sprite>", '    <Meta Guid="9902" Path="%s/" File="Broken.xml" />\n'
+                        '    <Meta Guid="9903" Path="%s/" File="Gone.xml" />\n</Sprite>' % (root, root))
+    with open(os.path.join(root, "Sheet.xml"), "w", encoding="utf-8") as f:
+        f.write('<SCTexList>\n    <SCTex Path="%s/" File="absent" />\n</SCTexList>\n<ImageList>\n'
+                '    <Image ID="0" Name="A" SrcX="0" SrcY="0" SrcW="32" SrcH="32" Alphablend="True" />\n'
+                "</ImageList>\n" % root)
+    frame = '    <Frame ID="%d">\n        %s<ImageRefList>\n%s        </ImageRefList>\n    </Frame>\n'
+    with open(os.path.join(root, "Broken.xml"), "w", encoding="utf-8") as f:
+        f.write("<FrameList>\n" + frame % (0, "", '            <ImageRef Resfile="9901" Imageid="0" />\n') +
+                frame % (1, "", '            <ImageRef Resfile="9901" Imageid="7" />\n') +
+                frame % (2, "<AcceptScale>True</AcceptScale>\n        ",
+                         "".join('            <ImageRef Resfile="9901" Imageid="0" />\n' for _ in range(9))) +
+                frame % (3, "", '            <ImageRef Resfile="1001" Imageid="0" />\n') + "</FrameList>\n")
+    path = os.path.join(root, "fixture.meta")
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(meta)
+    return path
+
 
 READABLE = WINDOW + LIGHT + '      ZoGUILabel lab_A 10 10 300 40 caption="Hi" font=22 textcolour=0.3,0.2,0.1\n'
 
@@ -303,13 +345,16 @@ class Check(unittest.TestCase):
         for case, text, line, words in CASES:
             with self.subTest(case=case):
                 with tempfile.TemporaryDirectory() as root:
+                    fixture = os.path.join(root, "fixture")
+                    os.makedirs(fixture)
+                    meta = broken_meta(fixture)
                     page = os.path.join(root, "X", "Page.page")
                     os.makedirs(os.path.dirname(page))
                     with open(page, "w", encoding="utf-8") as f:
-                        f.write(text)
+                        f.write(text.replace("{fixture}", fixture))
                     with open(os.path.join(root, "Theme.styles"), "w", encoding="utf-8") as f:
                         f.write("caption.on-dark font=22 textcolour=1,1,1\n")
-                    result = subprocess.run([sys.executable, CHECK, root, "--meta", META], capture_output=True,
+                    result = subprocess.run([sys.executable, CHECK, root, "--meta", meta], capture_output=True,
                                             text=True)
                     if line is None:
                         self.assertEqual(0, result.returncode, result.stderr)
