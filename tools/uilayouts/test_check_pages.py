@@ -403,6 +403,57 @@ class Check(unittest.TestCase):
             result = subprocess.run(run + ["--known", known], capture_output=True, text=True)
             self.assertEqual(0, result.returncode, result.stderr)
             self.assertIn("1 faults, 1 of them known", result.stderr)
+            # A picture's line lists nothing when its picture was read without that fault; one of a picture
+            # this run did not read (the tour's) is not judged.
+            with open(known, "a", encoding="utf-8") as f:
+                f.write("contrast a lab_Gone | mended\ncontrast tour_shot lab_A | another run's picture\n")
+            result = subprocess.run(run + ["--known", known], capture_output=True, text=True)
+            self.assertEqual(1, result.returncode, result.stderr)
+            self.assertIn("known.txt:2: the known fault 'contrast a lab_Gone' lists no fault found", result.stderr)
+            self.assertNotIn("known.txt:3:", result.stderr)
+
+    def test_each_known_list(self):
+        # Two controls of one name stretch the gem otherwise: each fault is listed by what it stretches.
+        page = ("template tpl_Big 200 60\n  ZoGUIPicture pic_Gem 0 0 48 48 nohits image=Sprite/Frame/Gems.xml:1\n"
+                "template tpl_Small 200 60\n  ZoGUIPicture pic_Gem 0 0 40 40 nohits image=Sprite/Frame/Gems.xml:1\n")
+        key = "scale X/Page.page pic_Gem | its frame Gems.xml:1 (32x32) is stretched into its %s box"
+        big, small = key % "48x48", key % "40x40"
+        # (case, the known lines, a comment between each two, the words of a fault or None, words not said)
+        for case, lines, words, unsaid in [
+                ("each fault listed", [big, small], None, None),
+                ("a reason with words of its own after the fault's", [big + ", the row grows it", small], None, None),
+                ("a second control of the name stretched otherwise is not hidden", [big],
+                 "Page.page:4: 'pic_Gem': its frame Gems.xml:1 (32x32) is stretched into its 40x40 box", "Page.page:2:"),
+                ("a box of another size is another fault", [big.replace("48x48", "48x480"), small],
+                 "known.txt:1: the known fault 'scale X/Page.page pic_Gem' lists no fault found (its control's faults "
+                 "now read: its frame Gems.xml:1 (32x32) is stretched into its 48x48 box; its frame", "known.txt:3:"),
+                ("a mended control's line", [big, small, "scale X/Page.page pic_Mended | its frame Gems.xml:1"],
+                 "known.txt:5: the known fault 'scale X/Page.page pic_Mended' lists no fault found (no fault of that "
+                 "key is found)", None),
+                ("a line repeated", [big, small, big], "known.txt:5: the known fault 'scale X/Page.page pic_Gem' lists "
+                 "no fault found (it repeats a line before it)", None),
+                ("a picture's line, no picture read", [big, small, "contrast a lab_A | pale"], None, None)]:
+            with self.subTest(case=case):
+                with tempfile.TemporaryDirectory() as root:
+                    self.write_readable(root, page)
+                    known = os.path.join(root, "known.txt")
+                    with open(known, "w", encoding="utf-8") as f:
+                        f.write("# a comment\n".join(line + "\n" for line in lines))
+                    result = subprocess.run([sys.executable, CHECK, os.path.join(root, "pages"), "--meta", META,
+                                             "--known", known], capture_output=True, text=True)
+                    self.assertEqual(0 if words is None else 1, result.returncode, result.stderr)
+                    if words:
+                        self.assertIn(words, result.stderr)
+                    if unsaid:
+                        self.assertNotIn(unsaid, result.stderr)
+        # The list written names both.
+        with tempfile.TemporaryDirectory() as root:
+            self.write_readable(root, page)
+            known = os.path.join(root, "known.txt")
+            run = [sys.executable, CHECK, os.path.join(root, "pages"), "--meta", META]
+            subprocess.run(run + ["--list-known", known], capture_output=True, text=True)
+            with open(known, encoding="utf-8") as f:
+                self.assertEqual([small, big], f.read().splitlines())
 
     def test_each_cover_case(self):
         translucent = ("window W WImpl\n  ZoGUIPanel pan_Sheet 0 100 640 700 colour=0.1,0.1,0.2,0.6\n"
