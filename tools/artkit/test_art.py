@@ -380,8 +380,8 @@ class Sheets(unittest.TestCase):
                 self.assertEqual(f"kind_{art}_60", images[image][0])
 
     def test_the_level_maps_stage_template_shows_icons_of_the_icon_table_at_their_size(self):
-        # The stage point's template is written by hand: its pictures are the theme art's frames of the
-        # icon table's rows, which a row added before them would move.
+        # The stage point's template is written from the level map's description, which names its pictures
+        # by the icon table's rows: the frames of those rows, at the size of their boxes.
         frames = {name.strip(): (int(icon), int(size)) for icon, size, _art, name in ICON_KINDS}
         with open(os.path.join(os.path.dirname(TOOLS), "resources", "Template", "ZoGUIPanel",
                                "tpl_stage_point.zoTemplate"), encoding="utf-8") as f:

@@ -40,8 +40,8 @@ def rating(rated, known, stem):
     measured, faults = rated[stem]
     if not faults:
         return '<span class="good">readable: %d texts</span>' % measured
-    listed = sum(1 for f in faults if f.key in known)
-    items = "".join("<li>%s%s</li>" % ("(known) " if f.key in known else "", html.escape(f.split(": ", 1)[-1]))
+    listed = sum(1 for f in faults if known.lists(f) is not None)
+    items = "".join("<li>%s%s</li>" % ("(known) " if known.lists(f) is not None else "", html.escape(f.split(": ", 1)[-1]))
                     for f in faults)
     return '<details class="%s"><summary>%d faults of %d texts%s</summary><ul>%s</ul></details>' % (
         "known" if listed == len(faults) else "bad", len(faults), measured,

@@ -29,7 +29,9 @@ resolved), every fault is printed as <file>:<line>: <what>, and the check fails 
 - scale: a picture control (`ZoGUIPicture`, `ZoGUIPictureCondition`) stretches the frame it shows to its
   box, so every frame it names (a sprite file's frame or an icon table's row) must be as large as the
   box: drawn at the size it is shown, taking the nearest pixel 1:1; a nine-part frame (AcceptScale) is
-  laid out to any box, and the controls the code scales as they show are listed in SCALED_AT_RUN_TIME.
+  laid out to any box, and the controls the code scales as they show are listed in SCALED_AT_RUN_TIME;
+  a frame that does not read (its frame file, the frame, an image's file, the image or the sheet it is
+  cut from) is a fault of the rule too: its size is not known, and the page would draw nothing there.
 With --pictures, the page tests' pictures in that folder are read with the side files their snapshots
 write beside them (<name>.texts: every shown text, its rect in picture pixels, size, ink, text, window
 and its control's state; <name>.pages: what took it, a page test or a run script, on a "# "
@@ -49,7 +51,11 @@ line, then the pages shown):
 - two pictures of the same pages taken by the same page test or run script that are identical fail: the
   states they show cannot be told apart (one state reached by two tests may draw the same).
 Faults listed in --known (one "<key> | <reason>" a line) are counted but do not fail; --list-known
-writes every keyed fault found in that form.
+writes every keyed fault found in that form. A key is the rule, the page (or picture) and the control's
+name, which the controls of one name on a page share (a template's rows): a fault of a description's
+control (scale, size) is listed by a line of its key whose reason begins with what is wrong with it, as
+the fault says it, so that one control's line does not hide another's other fault. A line that lists no
+fault found, where this run could have found it (a picture's, where that picture was read), is a fault.
 Sibling overlaps are the writer's own check (`over`, `stack`).
 
 Usage: check_pages.py <pages folder> [--meta <file>] [--pictures <folder>] [--known <file>]
@@ -212,6 +218,29 @@ class Pictures:
                 frames[int(m.group(1))] = refs
             self.frame_files[key] = frames
         return self.frame_files[key]
+
+    def unread(self, sprite_path, frame):
+        """Why a frame of a sprite file does not read, down to the sheet its images are cut from: its
+        frame file, the frame, each image's file, the image and the sheet; None when it all reads."""
+        if self._text(sprite_path) is None:
+            return "its frame file %s does not read" % sprite_path
+        if frame not in self._frames(sprite_path):
+            return "%s has no frame %d" % (os.path.basename(sprite_path), frame)
+        refs = self._placements(sprite_path).get(frame)
+        if not refs:
+            return "the frame names no image"
+        for source, image, _trans, _scale in refs:
+            name = source if isinstance(source, str) else self.files.get(source)
+            if name is None:
+                return "its image file %s is not in the resource meta" % source
+            if self._text(name) is None:
+                return "its image file %s does not read" % name
+            texture, images = self._images(source)
+            if image not in images:
+                return "%s has no image %d" % (os.path.basename(name), image)
+            if texture is None or self._texture(texture) is None:
+                return "the sheet %s of %s does not read" % (texture, os.path.basename(name))
+        return None
 
     def size(self, sprite_path, frame):
         """The width and height a frame is drawn at (its images' bounding box, its origin within it, as
@@ -531,11 +560,14 @@ def caption_of(writer, node):
 
 
 class Fault(str):
-    """A fault's line as printed, with the key a known fault is listed by (None: never listed)."""
+    """A fault's line as printed, with the key a known fault is listed by (None: never listed) and, for a
+    fault of a description's control, what is wrong with it: the controls of one name on a page (a
+    template's rows, the cells of a grid) share a key, and a known line lists those of them whose fault
+    its reason says (a frame stretched into a box of one size is not one into a box of another)."""
 
-    def __new__(cls, text, key=None):
+    def __new__(cls, text, key=None, detail=None):
         made = super().__new__(cls, text)
-        made.key = key
+        made.key, made.detail = key, detail
         return made
 
 
@@ -845,10 +877,10 @@ def check_tree(writer, path, root, key_path):
     window = Placed(root, 0, 0, None, 0)
     LAID.setdefault(shown, []).append((writer, window))
 
-    def fault(node, message, key=None):
+    def fault(node, message, key=None, detail=None):
         text = "%s:%d: %s" % (path, node.line.number, message)
         if text not in faults:  # the copies of a repeated line say it once
-            faults.append(Fault(text, key))
+            faults.append(Fault(text, key, detail))
 
     covered = face(writer, window) is not None or any(
         c.box[:4] == (0, 0, wp.DESIGN_W, wp.DESIGN_H) and (face(writer, c) or [0] * 4)[3] > 0
@@ -870,15 +902,20 @@ def check_tree(writer, path, root, key_path):
     def visit(placed):
         node = placed.node
         if node.cls in PICTURE_CLASSES and (key_path, node.name) not in SCALED_AT_RUN_TIME:
-            stretched = stretched_frames(node)
+            stretched, unread = stretched_frames(node)
+            for named, why in unread:
+                # The size a frame is drawn at is not known where it does not read: nor is what it draws.
+                what = "its frame %s does not read (%s)" % (named, why)
+                fault(node, "%r: %s: the page would draw nothing there; name a frame the build writes" % (
+                    node.name, what), "scale %s %s" % (key_path, node.name), what)
             if stretched:
                 many = len(stretched) > 1 or any(c in stretched[0][0][1] for c in ",-")
-                fault(node, "%r: its frame%s %s %s stretched into its %gx%g box: draw the frame at the size it is "
-                      "shown, or give the box the frame's size" % (
-                          node.name, "s" if many else "",
-                          ", ".join("%s:%s (%dx%d)" % (file, frames, w, h) for (file, frames), (w, h) in stretched),
-                          "are" if many else "is", node.rect[2], node.rect[3]),
-                      "scale %s %s" % (key_path, node.name))
+                what = "its frame%s %s %s stretched into its %gx%g box" % (
+                    "s" if many else "",
+                    ", ".join("%s:%s (%dx%d)" % (file, frames, w, h) for (file, frames), (w, h) in stretched),
+                    "are" if many else "is", node.rect[2], node.rect[3])
+                fault(node, "%r: %s: draw the frame at the size it is shown, or give the box the frame's size" % (
+                    node.name, what), "scale %s %s" % (key_path, node.name), what)
         if node.cls in wp.BUTTONS and faceless(writer, placed):
             fault(node, "%r: a button with neither caption nor picture: give it one" % node.name,
                   "faceless %s %s" % (key_path, node.name))
@@ -887,9 +924,8 @@ def check_tree(writer, path, root, key_path):
             text = caption_of(writer, node)
             size = float(node.values.get("font", 0)) if "font" in node.values else None
             if (text or filled_label(node)) and (size or TOOLKIT_FONT) < MIN_FONT:
-                fault(node, "%r: font %g is under the smallest text size, %d" % (node.name, size or TOOLKIT_FONT,
-                                                                                 MIN_FONT),
-                      "size %s %s" % (key_path, node.name))
+                what = "font %g is under the smallest text size, %d" % (size or TOOLKIT_FONT, MIN_FONT)
+                fault(node, "%r: %s" % (node.name, what), "size %s %s" % (key_path, node.name), what)
             if text and size and "wrap" not in node.flags:
                 width = text_width(text, size)
                 if width > node.rect[2] + 1:
@@ -935,10 +971,11 @@ def check_tree(writer, path, root, key_path):
 
 def stretched_frames(node):
     """The frames a picture control names (image=, a condition's images=) that are not of its box's size:
-    ((sprite file, its frames as named), their size) each, the frames of one file and size together."""
-    found = {}
+    ((sprite file, its frames as named), their size) each, the frames of one file and size together; and
+    those that do not read: (sprite file:frame as named, why) each."""
+    found, unread = {}, []
     if PICTURES is None:
-        return []
+        return [], []
     box = (round(node.rect[2]), round(node.rect[3]))
     for key in ("image", "images"):
         path = None
@@ -946,12 +983,18 @@ def stretched_frames(node):
             file, colon, frame = entry.rpartition(":")
             path = file if colon else path
             number = wp.icon_frames()[frame] if frame.isidentifier() else int(frame)
+            why = PICTURES.unread(path, number)
+            named = "%s:%s" % (os.path.basename(path), frame)
+            if why:
+                if (named, why) not in unread:
+                    unread.append((named, why))
+                continue
             size = PICTURES.size(path, number)
-            if size not in (None, "nine") and size != box:
+            if size != "nine" and size != box:
                 frames = found.setdefault((os.path.basename(path), size), [])
                 if frame not in frames:
                     frames.append(frame)
-    return [((file, runs(frames)), size) for (file, size), frames in found.items()]
+    return [((file, runs(frames)), size) for (file, size), frames in found.items()], unread
 
 
 def runs(frames):
@@ -1268,19 +1311,94 @@ def rate_pictures(folder):
     return rated
 
 
+class Known:
+    """The known faults of a file, one "<key> | <reason>" a line: a line lists the faults of its key, and of
+    a fault that says what is wrong with its control (Fault.detail), only those its reason begins with;
+    each line is remembered with its number, for the lines that list nothing found."""
+
+    def __init__(self, path=None):
+        self.path, self.lines = path, []
+        try:
+            with open(path, encoding="utf-8") as f:
+                for number, line in enumerate(f, 1):
+                    line = line.strip()
+                    if line and not line.startswith("#"):
+                        key, _, reason = line.partition(" | ")
+                        self.lines.append((number, key.strip(), reason.strip()))
+        except (OSError, TypeError):
+            pass
+        self.used = set()
+
+    @staticmethod
+    def says(reason, detail):
+        """Whether a line's reason says the fault's detail: all of it, or it and then words of its own."""
+        return detail is None or reason == detail or (
+            reason.startswith(detail) and not reason[len(detail)].isalnum())
+
+    def lists(self, fault):
+        """The line that lists the fault (its number), else None; the lines found are remembered."""
+        for number, key, reason in self.lines:
+            if key == fault.key and self.says(reason, fault.detail):
+                self.used.add(number)
+                return number
+        return None
+
+    def reason(self, key):
+        return next((reason for _, k, reason in self.lines if k == key), None)
+
+    def stale(self, faults, judged):
+        """A fault for each line that lists none of the faults found though the check judged its key
+        (judged(key): whether this run could have found it): the list would hide nothing there, and a
+        fault that came back would pass unseen."""
+        for fault in faults:
+            if fault.key:
+                self.lists(fault)
+        found = {}
+        for fault in faults:
+            if fault.key:
+                found.setdefault(fault.key, []).append(fault.detail)
+        out, seen = [], set()
+        for number, key, reason in self.lines:
+            repeated = (key, reason) in seen
+            seen.add((key, reason))
+            if number in self.used or not judged(key):
+                continue
+            if repeated:
+                why = "it repeats a line before it"
+            elif found.get(key):
+                why = "its control's faults now read: %s" % "; ".join(dict.fromkeys(d for d in found[key] if d))
+            else:
+                why = "no fault of that key is found"
+            out.append(Fault("%s:%d: the known fault %r lists no fault found (%s): take the line out, or say the "
+                             "fault found" % (self.path, number, key, why)))
+        return out
+
+
 def read_known(path):
-    """The known faults: key -> reason, one "<key> | <reason>" a line."""
-    known = {}
-    try:
-        with open(path, encoding="utf-8") as f:
-            for line in f:
-                line = line.strip()
-                if line and not line.startswith("#"):
-                    key, _, reason = line.partition(" | ")
-                    known[key.strip()] = reason.strip()
-    except OSError:
-        pass
-    return known
+    """The known faults of the file at path (see Known)."""
+    return Known(path)
+
+
+def judged_by(pictures_read, shown_over):
+    """Whether a run that checked the descriptions, the pictures of pictures_read (their stems) and the
+    windows a picture shows over another (shown_over) could have found the fault of a known key: a
+    description's fault always (its page gone, it cannot come back), a picture's where that picture was
+    read, a window's cover where a picture shows it over another; a key of no rule lists nothing."""
+
+    def judged(key):
+        words = key.split()
+        if len(words) != 3:
+            return True
+        rule, where, what = words
+        if rule in ("scale", "size", "faceless"):
+            return True
+        if rule == "cover" and where.endswith(".page"):
+            return what in shown_over or os.path.splitext(os.path.basename(where))[0] in shown_over
+        if rule in ("cover", "contrast", "identical"):
+            return where in pictures_read
+        return True
+
+    return judged
 
 
 def check_folder(pages, meta, resources):
@@ -1329,17 +1447,23 @@ def main(argv):
     except wp.Fault as fault:
         sys.stderr.write("%s\n" % fault)
         return 1
-    measured = read = 0
+    measured, rated = 0, {}
     if options["--pictures"] and os.path.isdir(options["--pictures"]):
-        found, measured, read = check_pictures(options["--pictures"])
-        faults += found
-    known = read_known(options["--known"]) if options["--known"] else {}
+        rated = rate_pictures(options["--pictures"])
+        faults += [f for _, found in rated.values() for f in found]
+        measured = sum(m for m, _ in rated.values())
+    read = len(rated)
+    known = Known(options["--known"])
     if options["--list-known"]:
-        # Writes every keyed fault found as a known one, its reason the fault's own words.
+        # Writes every keyed fault found as a known one, its reason what is wrong with its control (a line
+        # for each), else the reason listed before or the fault's own words.
         with open(options["--list-known"], "w", encoding="utf-8") as f:
-            for key, text in sorted({f.key: f for f in faults if f.key}.items()):
-                f.write("%s | %s\n" % (key, known.get(key) or text.split(": ", 1)[-1]))
-    new = [f for f in faults if f.key not in known]
+            lines = {(x.key, x.detail or known.reason(x.key) or x.split(": ", 1)[-1]) for x in faults if x.key}
+            for key, reason in sorted(lines):
+                f.write("%s | %s\n" % (key, reason))
+    if options["--known"]:
+        faults += known.stale(faults, judged_by(set(rated), OVER_OTHERS))
+    new = [f for f in faults if not f.key or known.lists(f) is None]
     for f in new:
         sys.stderr.write(f + "\n")
     sys.stderr.write("%d texts measured on %d pictures; %d faults, %d of them known\n" % (

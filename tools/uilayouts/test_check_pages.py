@@ -63,6 +63,20 @@ CASES = [
      " images=Sprite/Frame/Gems.xml:3,3\n", None, ""),
     ("a nine-part frame in any box", WINDOW + "    ZoGUIPicture pic_Panel 0 0 300 120 nohits"
      " image=Sprite/Frame/Gems.xml:4\n", None, ""),
+    # A frame whose size cannot be read is no frame drawn at its size (FIXTURE's files, see broken_meta).
+    ("a frame its file does not have", WINDOW + "    ZoGUIPicture pic_Gem 0 0 32 32 nohits"
+     " image=Sprite/Frame/Gems.xml:99\n", 3, "its frame Gems.xml:99 does not read (Gems.xml has no frame 99)"),
+    ("a frame file that does not read", WINDOW + "    ZoGUIPicture pic_Gem 0 0 32 32 nohits"
+     " image={fixture}/Gone.xml:0\n", 3, "its frame Gone.xml:0 does not read (its frame file"),
+    ("a frame of an image its image file does not have", WINDOW + "    ZoGUIPictureCondition picc_Gem 0 0 32 32"
+     " nohits images=Sprite/Frame/Gems.xml:1,{fixture}/Broken.xml:1\n", 3, "Broken.xml:1 does not read (Sheet.xml has"
+     " no image 7)"),
+    ("a frame cut from a sheet that does not read", WINDOW + "    ZoGUIPicture pic_Gem 0 0 32 32 nohits"
+     " image={fixture}/Broken.xml:0\n", 3, "Broken.xml:0 does not read (the sheet"),
+    ("a nine-part frame whose sheet does not read", WINDOW + "    ZoGUIPicture pic_Panel 0 0 300 120 nohits"
+     " image={fixture}/Broken.xml:2\n", 3, "Broken.xml:2 does not read (the sheet"),
+    ("the broken file's frame that reads", WINDOW + "    ZoGUIPicture pic_Gem 0 0 32 32 nohits"
+     " image={fixture}/Broken.xml:3\n", None, ""),
     ("an icon row shown smaller than drawn", WINDOW + "    ZoGUIPicture pic_Badge 0 0 30 30 nohits"
      " image=UI/Sprite/Menu/ThemeArt.zoSprite:kIconRankBadge\n", 3, "ThemeArt.zoSprite:kIconRankBadge (40x40)"),
     # A theme art frame named by its row of the icon table: the light face of the rank badge.
@@ -143,6 +157,34 @@ CASES = [
     ("a button with a picture", WINDOW + "    ZoGUIButton btn_Gem 0 0 120 60 image=Sprite/Frame/Gems.xml:1\n",
      None, ""),
 ]
+
+
+
+def broken_meta(root):
+    """The resource meta with a frame file in root (its frames 0 and 2, the second nine-part, cut from a
+    sheet that is not there, 1 from an image its image file does not have, 3 from the sample set's red gem)
+    and one that is not there: the meta's file."""
+    with open(META, encoding="utf-8") as f:
+        meta = f.read()
+    meta = meta.replace("</Module>", '    <Meta Guid="9901" Path="%s/" File="Sheet.xml" />\n</Module>' % root)
+    meta = meta.replace("</Sprite>", '    <Meta Guid="9902" Path="%s/" File="Broken.xml" />\n'
+                        '    <Meta Guid="9903" Path="%s/" File="Gone.xml" />\n</Sprite>' % (root, root))
+    with open(os.path.join(root, "Sheet.xml"), "w", encoding="utf-8") as f:
+        f.write('<SCTexList>\n    <SCTex Path="%s/" File="absent" />\n</SCTexList>\n<ImageList>\n'
+                '    <Image ID="0" Name="A" SrcX="0" SrcY="0" SrcW="32" SrcH="32" Alphablend="True" />\n'
+                "</ImageList>\n" % root)
+    frame = '    <Frame ID="%d">\n        %s<ImageRefList>\n%s        </ImageRefList>\n    </Frame>\n'
+    with open(os.path.join(root, "Broken.xml"), "w", encoding="utf-8") as f:
+        f.write("<FrameList>\n" + frame % (0, "", '            <ImageRef Resfile="9901" Imageid="0" />\n') +
+                frame % (1, "", '            <ImageRef Resfile="9901" Imageid="7" />\n') +
+                frame % (2, "<AcceptScale>True</AcceptScale>\n        ",
+                         "".join('            <ImageRef Resfile="9901" Imageid="0" />\n' for _ in range(9))) +
+                frame % (3, "", '            <ImageRef Resfile="1001" Imageid="0" />\n') + "</FrameList>\n")
+    path = os.path.join(root, "fixture.meta")
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(meta)
+    return path
+
 
 READABLE = WINDOW + LIGHT + '      ZoGUILabel lab_A 10 10 300 40 caption="Hi" font=22 textcolour=0.3,0.2,0.1\n'
 
@@ -303,13 +345,16 @@ class Check(unittest.TestCase):
         for case, text, line, words in CASES:
             with self.subTest(case=case):
                 with tempfile.TemporaryDirectory() as root:
+                    fixture = os.path.join(root, "fixture")
+                    os.makedirs(fixture)
+                    meta = broken_meta(fixture)
                     page = os.path.join(root, "X", "Page.page")
                     os.makedirs(os.path.dirname(page))
                     with open(page, "w", encoding="utf-8") as f:
-                        f.write(text)
+                        f.write(text.replace("{fixture}", fixture))
                     with open(os.path.join(root, "Theme.styles"), "w", encoding="utf-8") as f:
                         f.write("caption.on-dark font=22 textcolour=1,1,1\n")
-                    result = subprocess.run([sys.executable, CHECK, root, "--meta", META], capture_output=True,
+                    result = subprocess.run([sys.executable, CHECK, root, "--meta", meta], capture_output=True,
                                             text=True)
                     if line is None:
                         self.assertEqual(0, result.returncode, result.stderr)
@@ -358,6 +403,57 @@ class Check(unittest.TestCase):
             result = subprocess.run(run + ["--known", known], capture_output=True, text=True)
             self.assertEqual(0, result.returncode, result.stderr)
             self.assertIn("1 faults, 1 of them known", result.stderr)
+            # A picture's line lists nothing when its picture was read without that fault; one of a picture
+            # this run did not read (the tour's) is not judged.
+            with open(known, "a", encoding="utf-8") as f:
+                f.write("contrast a lab_Gone | mended\ncontrast tour_shot lab_A | another run's picture\n")
+            result = subprocess.run(run + ["--known", known], capture_output=True, text=True)
+            self.assertEqual(1, result.returncode, result.stderr)
+            self.assertIn("known.txt:2: the known fault 'contrast a lab_Gone' lists no fault found", result.stderr)
+            self.assertNotIn("known.txt:3:", result.stderr)
+
+    def test_each_known_list(self):
+        # Two controls of one name stretch the gem otherwise: each fault is listed by what it stretches.
+        page = ("template tpl_Big 200 60\n  ZoGUIPicture pic_Gem 0 0 48 48 nohits image=Sprite/Frame/Gems.xml:1\n"
+                "template tpl_Small 200 60\n  ZoGUIPicture pic_Gem 0 0 40 40 nohits image=Sprite/Frame/Gems.xml:1\n")
+        key = "scale X/Page.page pic_Gem | its frame Gems.xml:1 (32x32) is stretched into its %s box"
+        big, small = key % "48x48", key % "40x40"
+        # (case, the known lines, a comment between each two, the words of a fault or None, words not said)
+        for case, lines, words, unsaid in [
+                ("each fault listed", [big, small], None, None),
+                ("a reason with words of its own after the fault's", [big + ", the row grows it", small], None, None),
+                ("a second control of the name stretched otherwise is not hidden", [big],
+                 "Page.page:4: 'pic_Gem': its frame Gems.xml:1 (32x32) is stretched into its 40x40 box", "Page.page:2:"),
+                ("a box of another size is another fault", [big.replace("48x48", "48x480"), small],
+                 "known.txt:1: the known fault 'scale X/Page.page pic_Gem' lists no fault found (its control's faults "
+                 "now read: its frame Gems.xml:1 (32x32) is stretched into its 48x48 box; its frame", "known.txt:3:"),
+                ("a mended control's line", [big, small, "scale X/Page.page pic_Mended | its frame Gems.xml:1"],
+                 "known.txt:5: the known fault 'scale X/Page.page pic_Mended' lists no fault found (no fault of that "
+                 "key is found)", None),
+                ("a line repeated", [big, small, big], "known.txt:5: the known fault 'scale X/Page.page pic_Gem' lists "
+                 "no fault found (it repeats a line before it)", None),
+                ("a picture's line, no picture read", [big, small, "contrast a lab_A | pale"], None, None)]:
+            with self.subTest(case=case):
+                with tempfile.TemporaryDirectory() as root:
+                    self.write_readable(root, page)
+                    known = os.path.join(root, "known.txt")
+                    with open(known, "w", encoding="utf-8") as f:
+                        f.write("# a comment\n".join(line + "\n" for line in lines))
+                    result = subprocess.run([sys.executable, CHECK, os.path.join(root, "pages"), "--meta", META,
+                                             "--known", known], capture_output=True, text=True)
+                    self.assertEqual(0 if words is None else 1, result.returncode, result.stderr)
+                    if words:
+                        self.assertIn(words, result.stderr)
+                    if unsaid:
+                        self.assertNotIn(unsaid, result.stderr)
+        # The list written names both.
+        with tempfile.TemporaryDirectory() as root:
+            self.write_readable(root, page)
+            known = os.path.join(root, "known.txt")
+            run = [sys.executable, CHECK, os.path.join(root, "pages"), "--meta", META]
+            subprocess.run(run + ["--list-known", known], capture_output=True, text=True)
+            with open(known, encoding="utf-8") as f:
+                self.assertEqual([small, big], f.read().splitlines())
 
     def test_each_cover_case(self):
         translucent = ("window W WImpl\n  ZoGUIPanel pan_Sheet 0 100 640 700 colour=0.1,0.1,0.2,0.6\n"

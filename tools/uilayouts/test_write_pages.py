@@ -82,6 +82,9 @@ BAD = [
     ("row on a panel", WINDOW + "    ZoGUIPanel a 0 0 10 10 row=SampleRow\n", 3, "list"),
     ("texts on a label", WINDOW + '    ZoGUILabel a 0 0 10 10 texts="x;y"\n', 3, "ZoGUILabelCondition"),
     ("condition on a label", WINDOW + "    ZoGUILabel a 0 0 10 10 condition=0\n", 3, "ZoGUILabelCondition"),
+    ("pressed face on a picture", WINDOW + "    ZoGUIPicture a 0 0 10 10 down=Sprite/Frame/Gems.xml:0\n", 3,
+     "belongs to a button"),
+    ("unknown pressed face file", WINDOW + "    ZoGUIButton a 0 0 10 10 down=Nowhere.xml:0\n", 3, "sprite file"),
     ("condition not whole", WINDOW + '    ZoGUILabelCondition a 0 0 10 10 texts="x" condition=one\n', 3,
      "whole number"),
     ("knob on a button", WINDOW + "    ZoGUIButton a 0 0 10 10 knob=SampleKnob\n", 3, "ZoGUISwitch or ZoGUISlider"),
@@ -306,6 +309,17 @@ class GoodDescriptions(unittest.TestCase):
         self.assertIn("<Index>1</Index>", layout)
         plain = self.write({"X/Y.page": text.replace(" condition=1", "")}).read("UI/Layout/X/Y.zoLayout")
         self.assertNotIn("<Index>", plain)
+
+    def test_a_picture_condition_can_start_on_one_of_its_pictures(self):
+        text = WINDOW + "    ZoGUIPictureCondition picc_P 0 0 32 32 images=Sprite/Frame/Gems.xml:0,1 condition=1\n"
+        self.assertIn("<Index>1</Index>", self.write({"X/Y.page": text}).read("UI/Layout/X/Y.zoLayout"))
+
+    def test_a_button_may_draw_a_pressed_face_only(self):
+        text = WINDOW + "    ZoGUIButton btn_P 0 0 64 64 down=UI/Sprite/Menu/ThemeArt.zoSprite:kIconGold\n"
+        layout = self.write({"X/Y.page": text}).read("UI/Layout/X/Y.zoLayout")
+        self.assertRegex(layout, r'<DownFrameRoot>\s*<DownFrame><Frame Resfile="2052" Frameid="%d" /><Color A="1" '
+                         r'R="1" G="1" B="1" /></DownFrame>' % write_pages.icon_frames()["kIconGold"])
+        self.assertNotIn("<BackFrameRoot>", layout)
 
     def test_a_slider_and_a_switch_take_their_knob_fill_and_range(self):
         text = (WINDOW + "    ZoGUISlider Sl_A 0 0 200 40 range=100 knob=SampleKnob fill=Sprite/Frame/Gems.xml:10\n"

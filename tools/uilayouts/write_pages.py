@@ -51,7 +51,7 @@ BACKED = {"ZoGUIPanel", "Window"}
 ADAPTORS = {"AdaptorPanel", "FullAdaptorPanel"}
 
 FLAGS = {"hidden", "nohits", "inactive", "over", "stack", "modal", "wrap"}
-VALUES = {"text", "caption", "font", "align", "colour", "textcolour", "image", "images", "show", "hide",
+VALUES = {"text", "caption", "font", "align", "colour", "textcolour", "image", "images", "down", "show", "hide",
           "keyframes", "actor", "row", "head", "tail", "repeat", "step", "id", "user", "progress", "rich",
           "unit", "hint", "maxlength", "pad", "check", "texts", "condition", "knob", "range", "fill", "style",
           "binder", "group", "model", "builder"}
@@ -416,6 +416,10 @@ class Writer:
             self.frames(line, values["images"])
         if "check" in values:
             self.frames(line, values["check"])
+        if "down" in values:
+            if node.cls not in BUTTONS:
+                raise line.fault("down= belongs to a button")
+            self.frames(line, values["down"])
         if "actor" in values:
             self.actors(line, values["actor"])
         if "id" in values:
@@ -440,8 +444,8 @@ class Writer:
         if "texts" in values and node.cls != "ZoGUILabelCondition":
             raise line.fault("texts= belongs to a ZoGUILabelCondition")
         if "condition" in values:
-            if node.cls != "ZoGUILabelCondition":
-                raise line.fault("condition= belongs to a ZoGUILabelCondition")
+            if node.cls not in ("ZoGUILabelCondition", "ZoGUIPictureCondition"):
+                raise line.fault("condition= belongs to a ZoGUILabelCondition or a ZoGUIPictureCondition")
             whole(line, values["condition"], "condition")
         for key in ("knob", "range", "fill"):
             if key in values and node.cls not in KNOBBED:
@@ -646,6 +650,13 @@ class Writer:
             out.line('<BackFrame><Frame Resfile="%d" Frameid="%d" /><Color A="%g" R="%g" G="%g" B="%g" /></BackFrame>'
                      % (guid, frame, tint[3], tint[0], tint[1], tint[2]))
             out.close("</BackFrameRoot>")
+        if "down" in v:
+            # A button's pressed face, drawn while it is held (and, with no image=, its only one).
+            guid, frame = self.frames(line, v["down"])[0]
+            out.open("<DownFrameRoot>")
+            out.line('<DownFrame><Frame Resfile="%d" Frameid="%d" /><Color A="1" R="1" G="1" B="1" /></DownFrame>'
+                     % (guid, frame))
+            out.close("</DownFrameRoot>")
         if rgba and not (image and node.cls in BUTTONS):
             out.line('<Color A="%g" R="%g" G="%g" B="%g" />' % (rgba[3], rgba[0], rgba[1], rgba[2]))
             out.line("<DrawColor>True</DrawColor>")
@@ -714,7 +725,7 @@ class Writer:
                 out.line("<RenderText>%s</RenderText>" % entry)
             out.close("</RenderTextList>")
         if "condition" in v:
-            # The text drawn from loading on; without it none is until the page chooses one.
+            # The text (or picture) drawn from loading on; without it none is until the page chooses one.
             out.line("<Index>%d</Index>" % int(v["condition"]))
         if "rich" in v:
             out.open("<RichElemList>")
