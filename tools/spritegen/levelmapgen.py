@@ -16,7 +16,7 @@ Writes under the resources folder:
 - UI/Image/Menu/small_map.pzd, UI/Image/Menu/SmallMap.xml and UI/Sprite/Menu/small_map.zoSprite: the
   small maps' pieces (SMALL_MAP_PIECES), each drawn at the size the small maps show it, 1:1: the
   stage's plinth in its three looks (open, locked, current), the road across between two stages of a
-  row, the road up between two rows, a cloud of the map beyond, the avatar's card (the player's own, a
+  row, the road up between two rows (and between the activity map's rows, further apart), a cloud of the map beyond, the avatar's card (the player's own, a
   friend's), the row of a stage's three stars with none to three of them earned, the lock's padlock
   (the unlock page's, drawn at the 56 pixels of the small maps' and the scroll map's lock), the
   all-passed tip, a red ribbon with a gold cup and three earned stars, the default head picture on
@@ -74,6 +74,8 @@ SMALL_MAP_PIECES = [
 # corner at its 32, golden and red (where the sheet of 64-pixel hearts was squeezed into them).
 SMALL_MAP_PIECES += [("Face", 64, 64, (256, 148)), ("HeartGolden", 32, 32, (324, 148)),
                      ("Heart", 32, 32, (360, 148))]
+# The road up between two rows of the activity map, whose rows lie 28 pixels apart (the small maps' 20).
+SMALL_MAP_PIECES += [("RoadUpLong", 28, 36, (400, 148))]
 SMALL_MAP_SHEET = (512, 256)
 # The avatar cards' rims: the player's own warm gold, a friend's white.
 AVATAR_RIMS = {"AvatarOwn": (250, 170, 60), "AvatarFriend": (245, 245, 250)}
@@ -189,7 +191,7 @@ def small_map_piece(ctx, name, w, h):
             artkit.gold_star(ctx, 118 + 30 * k, 40, 13)
     elif name == "RoadAcross":
         road(ctx, 0, h / 2, w, h / 2)
-    elif name == "RoadUp":
+    elif name in ("RoadUp", "RoadUpLong"):
         road(ctx, w / 2, h, w / 2, 0)
     elif name == "Cloud":
         # Three puffs on a flat foot, white with a cool shade underneath.
