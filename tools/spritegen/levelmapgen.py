@@ -16,17 +16,19 @@ Writes under the resources folder:
 - UI/Image/Menu/small_map.pzd, UI/Image/Menu/SmallMap.xml and UI/Sprite/Menu/small_map.zoSprite: the
   small maps' pieces (SMALL_MAP_PIECES), each drawn at the size the small maps show it, 1:1: the
   stage's plinth in its three looks (open, locked, current), the road across between two stages of a
-  row, the road up between two rows (and between the activity map's rows, further apart), a cloud of the map beyond, the avatar's card (the player's own, a
-  friend's), the row of a stage's three stars with none to three of them earned, the lock's padlock
+  row, the road up between two rows (and between the activity map's rows, further apart), a cloud of
+  the map beyond, the avatar's card (the player's own, a friend's), the row of a stage's three stars
+  with none to three of them earned, the lock's padlock
   (the unlock page's, drawn at the 56 pixels of the small maps' and the scroll map's lock), the
   all-passed tip, a red ribbon with a gold cup and three earned stars, the default head picture on
-  the avatar's card and the heart to send a friend over its corner, golden and red.
+  the avatar's card and the heart to send a friend over its corner, golden and red; after them the
+  scroll map's cloud bank's body (CLOUD_BANK), nine parts stretched to the bank.
 """
 
 import argparse
 import os
 
-from puzzlegen import CELL, cell_sheet, frame_file, image_file, rect_image_file, write_text
+from puzzlegen import CELL, cell_sheet, frame_file, image_file, nine_part_frame, rect_image_file, write_text
 from spritegen import artkit, painter, write_pzd
 from themegen import draw_padlock
 
@@ -76,6 +78,14 @@ SMALL_MAP_PIECES += [("Face", 64, 64, (256, 148)), ("HeartGolden", 32, 32, (324,
                      ("Heart", 32, 32, (360, 148))]
 # The road up between two rows of the activity map, whose rows lie 28 pixels apart (the small maps' 20).
 SMALL_MAP_PIECES += [("RoadUpLong", 28, 36, (400, 148))]
+# The body of the scroll map's cloud bank over the map beyond a lock, after the pieces: nine parts of a
+# soft white that pales to the clouds' cool shade downwards, stretched to the bank (its puffy edges are the
+# pieces' clouds laid over it), at (left, top) on the sheet, its parts' (start, size) along each side.
+CLOUD_BANK = (440, 148)
+CLOUD_BANK_PARTS = [(0, 8), (8, 8), (16, 8)]
+CLOUD_BANK_SIZE = 24
+CLOUD_WHITE = (255, 255, 255)
+CLOUD_SHADE = (226, 236, 248)
 SMALL_MAP_SHEET = (512, 256)
 # The avatar cards' rims: the player's own warm gold, a friend's white.
 AVATAR_RIMS = {"AvatarOwn": (250, 170, 60), "AvatarFriend": (245, 245, 250)}
@@ -215,7 +225,7 @@ def small_map_piece(ctx, name, w, h):
 
 
 def small_map_sheet():
-    """The small maps' pieces on one sheet, each clipped to its own box."""
+    """The small maps' pieces on one sheet, each clipped to its own box, and the cloud bank's body."""
     surface, ctx = artkit.canvas(*SMALL_MAP_SHEET)
     for name, w, h, (left, up) in SMALL_MAP_PIECES:
         ctx.save()
@@ -224,7 +234,32 @@ def small_map_sheet():
         ctx.translate(left, up)
         small_map_piece(ctx, name, w, h)
         ctx.restore()
+    left, up = CLOUD_BANK
+    middle = CLOUD_BANK_PARTS[1]
+    body = artkit.cairo.LinearGradient(0, up + middle[0], 0, up + middle[0] + middle[1])
+    body.add_color_stop_rgb(0, *(v / 255 for v in CLOUD_WHITE))
+    body.add_color_stop_rgb(1, *(v / 255 for v in CLOUD_SHADE))
+    ctx.rectangle(left, up, CLOUD_BANK_SIZE, CLOUD_BANK_SIZE)
+    ctx.set_source(body)
+    ctx.fill()
     return surface
+
+
+def small_map_images():
+    """The small maps' image file's images: one a piece, then the cloud bank's nine parts in row order."""
+    left, up = CLOUD_BANK
+    return ([(name, x, y, w, h) for name, w, h, (x, y) in SMALL_MAP_PIECES] +
+            [(f"CloudBank{n}", left + x, up + y, w, h)
+             for n, ((y, h), (x, w)) in enumerate((row, column) for row in CLOUD_BANK_PARTS
+                                                  for column in CLOUD_BANK_PARTS)])
+
+
+def small_map_frames():
+    """The small maps' frame file: one frame a piece at its size, then "CloudBank" stretched to its box."""
+    pieces = frame_file([(piece[0], n) for n, piece in enumerate(SMALL_MAP_PIECES)], centred=False,
+                        image_guid=SMALL_MAP_IMAGE_GUID, scale=1)
+    bank = nine_part_frame(len(SMALL_MAP_PIECES), "CloudBank", SMALL_MAP_IMAGE_GUID, len(SMALL_MAP_PIECES))
+    return pieces.replace("</FrameList>\n", "\n".join(bank) + "\n</FrameList>\n")
 
 
 def road_image_file():
@@ -257,12 +292,8 @@ def main():
                frame_file([(piece[0], n) for n, piece in enumerate(ROAD_PIECES)], centred=False,
                           image_guid=ROAD_IMAGE_GUID, scale=1))
     write_pzd(image, "small_map", *SMALL_MAP_SHEET, small_map_sheet())
-    write_text(os.path.join(image, "SmallMap.xml"),
-               rect_image_file("UI/Image/Menu/", "small_map",
-                               [(name, left, up, w, h) for name, w, h, (left, up) in SMALL_MAP_PIECES]))
-    write_text(os.path.join(sprite, "small_map.zoSprite"),
-               frame_file([(piece[0], n) for n, piece in enumerate(SMALL_MAP_PIECES)], centred=False,
-                          image_guid=SMALL_MAP_IMAGE_GUID, scale=1))
+    write_text(os.path.join(image, "SmallMap.xml"), rect_image_file("UI/Image/Menu/", "small_map", small_map_images()))
+    write_text(os.path.join(sprite, "small_map.zoSprite"), small_map_frames())
 
 
 if __name__ == "__main__":
