@@ -420,7 +420,7 @@ class Sheets(unittest.TestCase):
                               (("UI", "Sprite", "Menu", "PetSkillArt.zoSprite"), 30),
                               (("UI", "Sprite", "Menu", "adventure_map.zoSprite"), 4),
                               (("UI", "Sprite", "Menu", "adventure_huodong.zoSprite"), 2),
-                              (("UI", "Sprite", "Menu", "adventure_road.zoSprite"), 5),
+                              (("UI", "Sprite", "Menu", "adventure_road.zoSprite"), 6),
                               (("UI", "Sprite", "Menu", "small_map.zoSprite"), 19),
                               (("UI", "Sprite", "Menu", "LevelStart.zoSprite"), 4),
                               (("UI", "Sprite", "Menu", "adventure_special.zoSprite"), 27),
