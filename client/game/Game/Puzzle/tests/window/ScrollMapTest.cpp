@@ -253,7 +253,7 @@ TEST_F(ScrollMap, ALockBeyondThePlayersMapShowsNoAvatarButItsFriendsHeartState) 
         PageTest::ShowsFace(VeyGame::FindControl<ZoGUIPicture>(bank, "pic_bank"), "small_map.zoSprite", "CloudBank"));
     const ZoGUIFrameRef cloud = PageTest::NamedMenuFrame("small_map.zoSprite", "Cloud");
     for (const char* edge : {"pic_puffLow", "pic_puffHigh"}) {
-        for (int k = 1; k <= 9; ++k) {
+        for (int k = 1; k <= 11; ++k) {
             const ZoGUIPicture* puff = VeyGame::FindControl<ZoGUIPicture>(bank, edge + std::to_string(k));
             ASSERT_NE(nullptr, puff) << edge << k;
             EXPECT_TRUE(PageTest::ShowsFace(puff, "small_map.zoSprite", "Cloud"));
