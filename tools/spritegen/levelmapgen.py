@@ -12,22 +12,30 @@ Writes under the resources folder:
 - UI/Image/Menu/adventure_road.pzd, UI/Image/Menu/AdventureRoad.xml and
   UI/Sprite/Menu/adventure_road.zoSprite: the scrolling map's road pieces (ROAD_PIECES), each a sandy
   path with darker verges and a dashed middle, drawn at the size the map's road table gives it, from
-  the stage below (its bottom edge) to the stage or lock above (its top edge).
+  the stage below (its bottom edge) to the stage or lock above (its top edge); after them the sky over
+  a map above the lobby's picture (ROAD_STRETCHED), nine parts stretched to it.
 - UI/Image/Menu/small_map.pzd, UI/Image/Menu/SmallMap.xml and UI/Sprite/Menu/small_map.zoSprite: the
   small maps' pieces (SMALL_MAP_PIECES), each drawn at the size the small maps show it, 1:1: the
   stage's plinth in its three looks (open, locked, current), the road across between two stages of a
-  row, the road up between two rows, a cloud of the map beyond, the avatar's card (the player's own, a
-  friend's), the row of a stage's three stars with none to three of them earned, the lock's padlock
+  row, the road up between two rows (and between the activity map's rows, further apart), a cloud of
+  the map beyond, the avatar's card (the player's own, a friend's), the row of a stage's three stars
+  with none to three of them earned, the lock's padlock
   (the unlock page's, drawn at the 56 pixels of the small maps' and the scroll map's lock), the
   all-passed tip, a red ribbon with a gold cup and three earned stars, the default head picture on
-  the avatar's card and the heart to send a friend over its corner, golden and red.
+  the avatar's card and the heart to send a friend over its corner, golden and red; after them the
+  scroll map's cloud bank's body (SMALL_MAP_STRETCHED), nine parts stretched to the bank.
+- UI/Action/Menu/SmallMap.zoAction: actor 0 "SkyCloud", the theme's cloud breathing (looping), the
+  scroll map's decoration in its sky.
 """
 
 import argparse
 import os
 
-from puzzlegen import CELL, cell_sheet, frame_file, image_file, rect_image_file, write_text
+from puzzlegen import CELL, actor_file, cell_sheet, frame_file, image_file, nine_part_frame, rect_image_file, write_text
 from spritegen import artkit, painter, write_pzd
+from lobbygen import SKY_TOP
+from themegen import FRAMES_GUID as THEME_FRAMES_GUID
+from themegen import IMAGES as THEME_IMAGES
 from themegen import draw_padlock
 
 COLUMNS = 6
@@ -74,6 +82,24 @@ SMALL_MAP_PIECES = [
 # corner at its 32, golden and red (where the sheet of 64-pixel hearts was squeezed into them).
 SMALL_MAP_PIECES += [("Face", 64, 64, (256, 148)), ("HeartGolden", 32, 32, (324, 148)),
                      ("Heart", 32, 32, (360, 148))]
+# The road up between two rows of the activity map, whose rows lie 28 pixels apart (the small maps' 20).
+SMALL_MAP_PIECES += [("RoadUpLong", 28, 36, (400, 148))]
+# The scroll map's stretched pieces, after the pieces of their sheets: (frame name, (left, top) on the
+# sheet, top colour, bottom colour), each nine parts (STRETCHED_PARTS, (start, size) along each side) of a
+# colour that turns from its top one to its bottom one in the middle rows, stretched to its box. On the
+# small maps' sheet, which the lock's padlock draws, "CloudBank", the body of the cloud bank over the map
+# beyond a lock, a soft white paling to the clouds' cool shade downwards (its puffy edges are the pieces'
+# clouds laid over it); on the road pieces' sheet, which the map's first window draws, "Sky", the sky over a
+# map above the lobby's picture at its foot, deepening upwards from that picture's top, so that the picture
+# is not stacked to fill the map.
+STRETCHED_PARTS = [(0, 8), (8, 8), (16, 8)]
+STRETCHED_SIZE = 24
+# The scroll map's decoration actor: the theme's cloud (its 120 x 60 picture, drawn 1:1) floating in the
+# sky over a map, its light breathing a little; the map table places it.
+SKY_CLOUD = "SkyCloud"
+SKY_CLOUD_KEYS = [(0, 1.0, 1.0), (45, 1.0, 0.85), (90, 1.0, 1.0)]
+SMALL_MAP_STRETCHED = [("CloudBank", (440, 148), (255, 255, 255), (226, 236, 248))]
+ROAD_STRETCHED = [("Sky", (180, 110), artkit.darker(SKY_TOP, 0.3), SKY_TOP)]
 SMALL_MAP_SHEET = (512, 256)
 # The avatar cards' rims: the player's own warm gold, a friend's white.
 AVATAR_RIMS = {"AvatarOwn": (250, 170, 60), "AvatarFriend": (245, 245, 250)}
@@ -113,7 +139,36 @@ def road_sheet():
         dx, dy = top - bottom, -h
         road(ctx, bottom - dx * 0.2, h - dy * 0.2, top + dx * 0.2, dy * 0.2)
         ctx.restore()
+    draw_stretched(ctx, ROAD_STRETCHED)
     return surface
+
+
+def draw_stretched(ctx, pieces):
+    """The stretched pieces, each a colour turning from its top one to its bottom one in its middle rows."""
+    middle = STRETCHED_PARTS[1]
+    for _name, (left, up), top, bottom in pieces:
+        body = artkit.cairo.LinearGradient(0, up + middle[0], 0, up + middle[0] + middle[1])
+        body.add_color_stop_rgb(0, *(v / 255 for v in top))
+        body.add_color_stop_rgb(1, *(v / 255 for v in bottom))
+        ctx.rectangle(left, up, STRETCHED_SIZE, STRETCHED_SIZE)
+        ctx.set_source(body)
+        ctx.fill()
+
+
+def stretched_images(pieces):
+    """The images of the stretched pieces: each one's nine parts in row order."""
+    return [(f"{name}{n}", left + x, up + y, w, h) for name, (left, up), *_ in pieces
+            for n, ((y, h), (x, w)) in enumerate((row, column) for row in STRETCHED_PARTS for column in STRETCHED_PARTS)]
+
+
+def with_stretched(frames, pieces, guid):
+    """A frame file of one frame an image of the image file guid, frames (list of (name, image id)), then
+    one frame a stretched piece laid out to its box, its nine images after those."""
+    text = frame_file(frames, centred=False, image_guid=guid, scale=1)
+    stretched = []
+    for k, (name, *_) in enumerate(pieces):
+        stretched += nine_part_frame(len(frames) + k, name, guid, len(frames) + 9 * k, note=k == 0)
+    return text.replace("</FrameList>\n", "\n".join(stretched) + "\n</FrameList>\n")
 
 
 def road(ctx, x0, y0, x1, y1):
@@ -189,7 +244,7 @@ def small_map_piece(ctx, name, w, h):
             artkit.gold_star(ctx, 118 + 30 * k, 40, 13)
     elif name == "RoadAcross":
         road(ctx, 0, h / 2, w, h / 2)
-    elif name == "RoadUp":
+    elif name in ("RoadUp", "RoadUpLong"):
         road(ctx, w / 2, h, w / 2, 0)
     elif name == "Cloud":
         # Three puffs on a flat foot, white with a cool shade underneath.
@@ -213,7 +268,7 @@ def small_map_piece(ctx, name, w, h):
 
 
 def small_map_sheet():
-    """The small maps' pieces on one sheet, each clipped to its own box."""
+    """The small maps' pieces on one sheet, each clipped to its own box, and the cloud bank's body."""
     surface, ctx = artkit.canvas(*SMALL_MAP_SHEET)
     for name, w, h, (left, up) in SMALL_MAP_PIECES:
         ctx.save()
@@ -222,12 +277,19 @@ def small_map_sheet():
         ctx.translate(left, up)
         small_map_piece(ctx, name, w, h)
         ctx.restore()
+    draw_stretched(ctx, SMALL_MAP_STRETCHED)
     return surface
+
+
+def small_map_images():
+    """The small maps' image file's images: one a piece, then the stretched pieces' parts."""
+    return [(name, x, y, w, h) for name, w, h, (x, y) in SMALL_MAP_PIECES] + stretched_images(SMALL_MAP_STRETCHED)
 
 
 def road_image_file():
     return rect_image_file("UI/Image/Menu/", "adventure_road",
-                           [(name, left, up, w, h) for name, w, h, _bottom, _top, (left, up) in ROAD_PIECES])
+                           [(name, left, up, w, h) for name, w, h, _bottom, _top, (left, up) in ROAD_PIECES] +
+                           stretched_images(ROAD_STRETCHED))
 
 
 def main():
@@ -252,15 +314,17 @@ def main():
     write_pzd(image, "adventure_road", *ROAD_SHEET, road_sheet())
     write_text(os.path.join(image, "AdventureRoad.xml"), road_image_file())
     write_text(os.path.join(sprite, "adventure_road.zoSprite"),
-               frame_file([(piece[0], n) for n, piece in enumerate(ROAD_PIECES)], centred=False,
-                          image_guid=ROAD_IMAGE_GUID, scale=1))
+               with_stretched([(piece[0], n) for n, piece in enumerate(ROAD_PIECES)], ROAD_STRETCHED, ROAD_IMAGE_GUID))
     write_pzd(image, "small_map", *SMALL_MAP_SHEET, small_map_sheet())
-    write_text(os.path.join(image, "SmallMap.xml"),
-               rect_image_file("UI/Image/Menu/", "small_map",
-                               [(name, left, up, w, h) for name, w, h, (left, up) in SMALL_MAP_PIECES]))
+    write_text(os.path.join(image, "SmallMap.xml"), rect_image_file("UI/Image/Menu/", "small_map", small_map_images()))
     write_text(os.path.join(sprite, "small_map.zoSprite"),
-               frame_file([(piece[0], n) for n, piece in enumerate(SMALL_MAP_PIECES)], centred=False,
-                          image_guid=SMALL_MAP_IMAGE_GUID, scale=1))
+               with_stretched([(piece[0], n) for n, piece in enumerate(SMALL_MAP_PIECES)], SMALL_MAP_STRETCHED,
+                              SMALL_MAP_IMAGE_GUID))
+    action = os.path.join(root, "UI", "Action", "Menu")
+    os.makedirs(action, exist_ok=True)
+    cloud = [image[0] for image in THEME_IMAGES].index("cloud")
+    write_text(os.path.join(action, "SmallMap.zoAction"),
+               actor_file([(SKY_CLOUD, cloud, True, SKY_CLOUD_KEYS)], frames_guid=THEME_FRAMES_GUID))
 
 
 if __name__ == "__main__":

@@ -63,15 +63,19 @@ IMAGE_GUID = 1886
 FRAMES_GUID = 2886
 
 
-def draw_face(ctx, left, top, width, height, face, shade, frame, strip):
+def draw_face(ctx, left, top, width, height, face, shade, frame, strip, radius=None, shade_width=SHADE_WIDTH,
+              mat=MAT, paper=None):
+    """A face of the family at (left, top): its rounding (radius), the shade's width and, on a mat (face None),
+    the mat's width and its paper are the notice panels' unless a smaller face is drawn."""
     inset = FRAME_WIDTH / 2
-    radius = RADIUS if face is not None else MAT_RADIUS
+    if radius is None:
+        radius = RADIUS if face is not None else MAT_RADIUS
 
     def outline(k):
         artkit.rounded_rect(k, left + inset, top + inset, width - 2 * inset, height - 2 * inset, radius)
 
     def opening(k):
-        artkit.rounded_rect(k, left + MAT, top + MAT, width - 2 * MAT, height - 2 * MAT, 2)
+        artkit.rounded_rect(k, left + mat, top + mat, width - 2 * mat, height - 2 * mat, 2)
 
     if face is None:
         # The mat: paper between the outline and the opening, then the line round the opening.
@@ -79,7 +83,7 @@ def draw_face(ctx, left, top, width, height, face, shade, frame, strip):
         ctx.set_fill_rule(artkit.cairo.FILL_RULE_EVEN_ODD)
         outline(ctx)
         opening(ctx)
-        artkit.rgb(ctx, FACES[0][7])
+        artkit.rgb(ctx, paper if paper is not None else FACES[0][7])
         ctx.fill()
         ctx.restore()
     else:
@@ -104,7 +108,7 @@ def draw_face(ctx, left, top, width, height, face, shade, frame, strip):
         outline(ctx)
         opening(ctx)
         ctx.clip()
-    for step in range(SHADE_WIDTH, 0, -1):
+    for step in range(shade_width, 0, -1):
         outline(ctx)
         artkit.stroke_path(ctx, shade, 2 * step, 0.22)
     ctx.restore()

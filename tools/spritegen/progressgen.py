@@ -16,12 +16,17 @@ Writes under the resources folder:
   (corners one design unit a pixel), as the bar clips it to its fraction; frame 1 "track", the track's
   nine parts stretched the same way, so that its corners lie under the fill's; frame 2 "photo", the
   photo frame's nine parts stretched to its rect: a picture laid PHOTO_BORDER in from its left and top
-  and as far from its right and bottom as PHOTO_BORDER and the shadow covers the pale photo.
+  and as far from its right and bottom as PHOTO_BORDER and the shadow covers the pale photo; frames 3
+  to 6 the sign-in calendar's day cells (DAYS), each nine parts stretched to the cell: "day" a day's card,
+  "day_today" today's warmer card, "day_ring" today's gold ring laid round it, clear inside, and
+  "day_taken" the veil over a day already taken. They are the notice panels' cards (panelgen.draw_face)
+  at a smaller rounding, below the bars.
 """
 
 import argparse
 import os
 
+from panelgen import draw_face
 from puzzlegen import nine_part_frame, rect_image_file, write_text
 from spritegen import artkit, write_pzd
 
@@ -43,6 +48,21 @@ PHOTO_SHADOW = 2
 PHOTO_COLUMNS = [(0, 10), (10, 8), (18, 10)]
 PHOTO_ROWS = PHOTO_COLUMNS
 SHEET_W, SHEET_H = 64, 64
+# The day cells below the track and the photo frame, side by side a pixel apart: (name, left, face, shade,
+# frame, paper, alpha) of each, DAY_SIZE square, its corners DAY_CORNER wide. A face of None is the ring:
+# DAY_RING of paper round a clear middle, through which the cell's card and reward show. The taken veil is
+# the card's outline in a dark brown, see-through, laid over a taken day's card and reward.
+DAY_TOP = 44
+DAY_SIZE = 15
+DAY_CORNER = 5
+DAY_RADIUS = 3.5
+DAY_SHADE = 2
+DAY_RING = 4
+DAY_PARTS = [(0, DAY_CORNER), (DAY_CORNER, DAY_SIZE - 2 * DAY_CORNER), (DAY_SIZE - DAY_CORNER, DAY_CORNER)]
+DAYS = [("day", 0, (224, 200, 152), (198, 170, 118), (150, 110, 62), None, 1.0),
+        ("day_today", 16, (255, 230, 156), (242, 194, 86), (200, 132, 32), None, 1.0),
+        ("day_ring", 32, None, (214, 150, 30), (160, 100, 20), (250, 198, 64), 1.0),
+        ("day_taken", 48, (60, 44, 28), (40, 28, 16), (40, 28, 16), None, 0.45)]
 
 # Guids of the files, as listed in the resource meta.
 IMAGE_GUID = 1880
@@ -87,6 +107,12 @@ def fill_sheet():
     ctx.fill()
     draw_track(ctx, TRACK_TOP)
     draw_photo_frame(ctx, PHOTO_LEFT, 0)
+    for _name, left, face, shade, frame, paper, alpha in DAYS:
+        ctx.push_group()
+        draw_face(ctx, left, DAY_TOP, DAY_SIZE, DAY_SIZE, face, shade, frame, None, radius=DAY_RADIUS,
+                  shade_width=DAY_SHADE, mat=DAY_RING, paper=paper)
+        ctx.pop_group_to_source()
+        ctx.paint_with_alpha(alpha)
     return surface
 
 
@@ -133,15 +159,18 @@ def image_file():
     parts = [(left, top, width, height) for top, height in ROWS for left, width in COLUMNS]
     tracks = [(left, TRACK_TOP + top, width, height) for left, top, width, height in parts]
     photo = [(PHOTO_LEFT + left, top, width, height) for top, height in PHOTO_ROWS for left, width in PHOTO_COLUMNS]
+    days = [(f"{name}{n}", day_left + left, DAY_TOP + top, width, height)
+            for name, day_left, *_ in DAYS
+            for n, ((top, height), (left, width)) in enumerate((row, column) for row in DAY_PARTS for column in DAY_PARTS)]
     return rect_image_file("UI/Image/Menu/", "progress_fill",
                            [(f"fill{n}", *part) for n, part in enumerate(parts)] +
                            [(f"track{n}", *part) for n, part in enumerate(tracks)] +
-                           [(f"photo{n}", *part) for n, part in enumerate(photo)])
+                           [(f"photo{n}", *part) for n, part in enumerate(photo)] + days)
 
 
 def frame_file():
     lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>', '<FrameList>']
-    for frame, name in enumerate(("fill", "track", "photo")):
+    for frame, name in enumerate(("fill", "track", "photo") + tuple(day[0] for day in DAYS)):
         lines += nine_part_frame(frame, name, IMAGE_GUID, 9 * frame)
     lines += ['</FrameList>']
     return "\n".join(lines) + "\n"

@@ -3,6 +3,7 @@
 // stacks three maps of 2000 pixels: map 3 at 0, map 2 at 2000, map 1 at 4000 (strip of 6000).
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <tuple>
 
@@ -14,6 +15,7 @@
 #include "LevelScrollMapBinder.h"
 #include "PuzzleMapConfig.h"
 #include "PuzzleScrollMapImpl.h"
+#include "Zo2DSFrameFile.h"
 #include "Zo2DSFrameFileMgr.h"
 #include "Zo2DSTextureCache.h"
 #include "ZoCommonTexture.h"
@@ -180,16 +182,33 @@ TEST_F(ScrollMapTest, TheSampleWorldShowsItsFirstStages) {
     h.ScrollToLevel(1, 1, true);
     EXPECT_FLOAT_EQ(5460.0f, h.m_ScrollValue);
     EXPECT_EQ((std::vector<int>{2, 1}), mPage->mRankRequests);  // maps within 500 pixels of the window
-    // Map 1's ten stages and their roads reach up to 720 pixels into it, inside the window; its
-    // lock (160) lies above it.
-    std::set<ItemKey> expected = {
-        {VeyGame::TemplateMapActor, 1, 1}, {VeyGame::TemplateMapBack, 1, 1}, {VeyGame::TemplateMapBack, 1, 2}};
+    // Map 1's ten stages and their roads reach up to 720 pixels into it, inside the window, with its
+    // two lower clouds (470 and 700); its lock (160) and its highest cloud (300) lie above it.
+    std::set<ItemKey> expected = {{VeyGame::TemplateMapActor, 1, 2},
+                                  {VeyGame::TemplateMapActor, 1, 3},
+                                  {VeyGame::TemplateMapBack, 1, 1},
+                                  {VeyGame::TemplateMapBack, 1, 2}};
     for (int n = 1; n <= 10; ++n) {
         expected.insert({VeyGame::TemplateStage, 1, n});
         expected.insert({VeyGame::TemplateRoad, 1, n});
     }
     EXPECT_EQ(expected, Attached());
     EXPECT_EQ(1, h.GetCurMainMapID());
+    // Map 1's sky stands over the lobby's picture at its foot and meets it, where the picture was stacked
+    // twice, its hills over the sky of the second.
+    std::map<int, const ZoGUIControl*> backs;
+    for (const ZoGUIControl* item : h.m_pMapBackPanel->mChildren)
+        backs[ScrollMapHelper::GetItemInfo(item)->itemId] = item;
+    ASSERT_EQ(2u, backs.size());
+    const auto shows = [](const ZoGUIControl* back, const char* file, const char* frame) {
+        Zo2DSFrameFileMgr* files = Zo2DSFrameFileMgr::sInstance;
+        const std::uint32_t index = files->GetFileID("UI/Sprite/Menu/", file, true);
+        return back->mBackFrames.size() == 1 && back->mBackFrames[0].mFrame.mFrameFile == index &&
+               int(back->mBackFrames[0].mFrame.mFrameID) == files->GetFile(index)->GetAssetID(frame);
+    };
+    EXPECT_TRUE(shows(backs[1], "adventure_road.zoSprite", "Sky"));
+    EXPECT_TRUE(shows(backs[2], "game_out_bg.zoSprite", "game_out_bg"));
+    EXPECT_EQ(backs[1]->GetOwnRealRTAbs().bottom, backs[2]->GetOwnRealRTAbs().top);
     Frames(2);
     SaveViewForPeople("scroll_map");
     // Stage 1's point at 120, 840 on the screen: its face, grey until the page fills the point.

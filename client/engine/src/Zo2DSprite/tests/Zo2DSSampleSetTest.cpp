@@ -64,8 +64,8 @@ TEST_F(Zo2DSSampleSetTest, EveryFileLoadsFromXmlAndFromItsTwin) {
     // and one actor file) and the small maps' (UI/: one image and one frame file), level mode's bars
     // (UI/: one image, one frame and one actor file), the lobby's item
     // page and hearts (UI/: one image, one frame and one actor file), the level maps' pressed frames
-    // (UI/: one image and two frame files), road pieces and small maps' pieces (UI/: one image and
-    // one frame file each), the
+    // (UI/: one image and two frame files), road pieces (UI/: one image and one frame file) and small
+    // maps' pieces (UI/: one image, one frame file and the scroll map's cloud's actor file), the
     // stage start's flower (UI/: one image, one frame and one actor file), the level result's icons
     // and hints (UI/: one image, one frame and one actor file), the weekly contest's art (UI/: two
     // image, two frame files and one actor file), the medal
@@ -78,7 +78,7 @@ TEST_F(Zo2DSSampleSetTest, EveryFileLoadsFromXmlAndFromItsTwin) {
     // faces and the log-in page's cast (UI/: one image and one frame file each).
     ASSERT_EQ(37u, images->GetFileCount());
     ASSERT_EQ(39u, Zo2DSFrameFileMgr::sInstance->GetFileCount());
-    ASSERT_EQ(46u, Zo2DSActorFileMgr::sInstance->GetFileCount());
+    ASSERT_EQ(47u, Zo2DSActorFileMgr::sInstance->GetFileCount());
 
     // The art font of the configuration is loaded at start-up: one image per digit's code.
     ASSERT_EQ(1u, ZoConfig::mArtFontVec.size());

@@ -100,7 +100,7 @@ void EveryDayAwardImpl::SetSingleDayDate(int d, int today) {
     SetVisible(mUi.pic_selected[c], d == today);
     ZoGUIPictureCondition* award = mUi.picc_Award[c];
     ZoGUILabel* label = mUi.lab_todayshow[c];
-    // Only the first and the last row of cells have a background picture: null in the others.
+    // A layout may leave a cell without its background picture: null then.
     ZoGUIPictureCondition* background = mUi.picc_BG[c];
     if (d == today) {
         mTodayAward = award;

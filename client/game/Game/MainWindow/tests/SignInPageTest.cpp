@@ -11,6 +11,7 @@
 #include "IconPicture.h"
 #include "LobbyTestSupport.h"
 #include "PageTouch.h"
+#include "PanelFaces.h"
 #include "SafeFormat.h"
 #include "SignedInPlayer.h"
 #include "TextId.h"
@@ -47,6 +48,19 @@ protected:
                                           name);
     }
     static unsigned long IndexOf(ZoGUIPictureCondition* picture) { return picture != nullptr ? picture->mIndex : 99; }
+    // Whether the day cell's background shows the calendar's face called name (nine parts laid out to
+    // the cell) at the index the page chose.
+    ::testing::AssertionResult BackgroundIs(int day, const char* name) const {
+        const ZoGUIPictureCondition* background = In<ZoGUIPictureCondition>(day, "picc_BG");
+        if (!background->mVisible) return ::testing::AssertionFailure() << "day " << day << "'s background is hidden";
+        if (background->mIndex >= background->mRenderDataList.size())
+            return ::testing::AssertionFailure() << "day " << day << "'s background shows no picture";
+        if (background->mRenderDataList[background->mIndex].mFrame != PageTest::NamedMenuFrame(kDays, name))
+            return ::testing::AssertionFailure() << "day " << day << "'s background is not \"" << name << "\"";
+        return ::testing::AssertionSuccess();
+    }
+    // The sprite file of the calendar's drawn day cells.
+    static constexpr const char* kDays = "ProgressFill.zoSprite";
     void ClickCell(int day) {
         ZoGUIEventArgs click(In<ZoGUIButton>(day, "btn_GotAward"), 0, 0);
         mPage->OnEventButtonClick(click);
@@ -106,8 +120,9 @@ TEST_F(SignInPageTest, DayOneOfATwentyEightDayPeriodShowsTheCalendarAndClosesInt
     EXPECT_EQ(1u, Heard(GameEvent_RewardSound));
     ASSERT_TRUE(Settle());
     EXPECT_FALSE(mShown.pic_notTouch->mVisible) << "the cover goes when today's label stops";
-    EXPECT_TRUE(In<ZoGUIPictureCondition>(1, "picc_BG")->mVisible);
+    EXPECT_TRUE(BackgroundIs(1, "day_today")) << "today's warm card, once its label has played";
     EXPECT_EQ(1u, IndexOf(In<ZoGUIPictureCondition>(1, "picc_BG")));
+    EXPECT_TRUE(PageTest::ShowsFace(In<ZoGUIPicture>(1, "pic_selected"), kDays, "day_ring"));
     EXPECT_TRUE(Snapshot("sign-in"));
 
     ASSERT_TRUE(Press("btn_close"));
@@ -130,6 +145,20 @@ TEST_F(SignInPageTest, DayTwentyKeepsTheScrollAndDayTwentyOneScrollsItsCellToThe
     EXPECT_GT(mShown.SCR_DayAward->mVScrollValue, 0);
     EXPECT_TRUE(In<ZoGUIPicture>(21, "pic_selected")->mVisible);
     EXPECT_TRUE(In<ZoGUIPanel>(20, "pan_gotit")->mVisible);
+    // Every cell is a drawn card, in every row; a taken day lies under the card's veil with the tick, a
+    // coming one shows its card bare, where sample gems were stretched over the first and last rows only.
+    const ZoGUIFrameRef tick = PageTest::NamedMenuFrame("ThemeArt.zoSprite", "tick");
+    for (int d : {1, 8, 20, 22, 28, 31}) {
+        SCOPED_TRACE(d);
+        EXPECT_TRUE(PageTest::ShowsFace(mShown.pan_DailyAward[std::size_t(d - 1)], kDays, "day"));
+        EXPECT_TRUE(BackgroundIs(d, "day"));
+        EXPECT_TRUE(PageTest::ShowsFace(In<ZoGUIPanel>(d, "pan_gotit"), kDays, "day_taken"));
+        const ZoGUIPicture* mark = In<ZoGUIPicture>(d, "pic_tick");
+        ASSERT_EQ(1u, mark->mBackFrames.size());
+        EXPECT_EQ(tick, mark->mBackFrames[0].mFrame);
+        EXPECT_TRUE(PageTest::ShowsFrameAtItsSize(mark, mark->mBackFrames[0].mFrame, tick.mFrameID));
+    }
+    EXPECT_TRUE(Snapshot("sign-in-taken"));
 }
 
 TEST_F(SignInPageTest, PeriodsAndDaysBeyondTheCellsTouchOnlyCellsThatExist) {

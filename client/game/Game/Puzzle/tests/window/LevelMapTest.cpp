@@ -390,8 +390,8 @@ TEST_F(LevelMap, TheSmallMapsDrawTheirGroundStagesRoadsAndLockAtTheirSize) {
     }
 }
 
-// The activity map's stages stand on the small maps' plinths with their earned stars in a row, and the
-// current stage's avatar on its card, all at their sizes.
+// The activity map's stages stand on the small maps' plinths with their earned stars in a row, the
+// current stage's avatar on its card and drawn roads joining each stage to the next, all at their sizes.
 TEST_F(LevelMap, AnActivityMapsStagesStandOnPlinthsWithTheirStarsAndAvatarAtTheirSize) {
     ASSERT_TRUE(EnterLevelMode());
     ASSERT_TRUE(Press("btn_Activity"));
@@ -407,6 +407,17 @@ TEST_F(LevelMap, AnActivityMapsStagesStandOnPlinthsWithTheirStarsAndAvatarAtThei
     ASSERT_TRUE(Visible(stages[3].m_pan_pMapAvatar));
     EXPECT_TRUE(ShowsPiece(stages[3].m_picc_AvatarBG, "AvatarOwn"));
     EXPECT_TRUE(ShowsPiece(stages[3].m_pic_Defaule, "small_map.zoSprite", "Face"));
+    // Its rows lie further apart than the small maps': the road up between them is drawn at its length.
+    for (int id = 1; id < 15; ++id) {
+        SCOPED_TRACE(id);
+        const ZoGUIPicture* road = stages[id + 1].road;
+        ASSERT_NE(nullptr, road);
+        const ZoRect box = road->GetOwnRealRTAbs();
+        EXPECT_TRUE(ShowsPiece(road, "small_map.zoSprite", box.Width() > box.Height() ? "RoadAcross" : "RoadUpLong"));
+        EXPECT_TRUE(Overlap(road, stages[id].m_picc_starBG) && Overlap(road, stages[id + 1].m_picc_starBG))
+            << road->mName << " joins its stage to the next";
+        EXPECT_TRUE(InFront(stages[id].m_pStagePanel, road)) << road->mName;
+    }
 }
 
 TEST_F(LevelMap, APressedFrameSwapsWithinItsPairAndAnUnknownOneIsCleared) {

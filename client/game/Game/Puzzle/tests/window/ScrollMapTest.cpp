@@ -15,6 +15,7 @@
 #include "LevelModeTestSupport.h"
 #include "LevelScrollMapBinder.h"
 #include "PageTouch.h"
+#include "PanelFaces.h"
 #include "PuzzleDetailImpl.h"
 #include "PuzzleMonsterMapImpl.h"
 #include "PuzzleScrollMapImpl.h"
@@ -244,6 +245,24 @@ TEST_F(ScrollMap, ALockBeyondThePlayersMapShowsNoAvatarButItsFriendsHeartState) 
     EXPECT_FALSE(ScrollMapVisible(map2->m_pan_pMapAvatar)) << "beyond the player's map";
     EXPECT_EQ(0, Index(map2->m_PicCon_giveheart));
     EXPECT_TRUE(ScrollMapVisible(map2->m_pCloudPanel)) << "map 3 lies under its cloud";
+    // The cloud bank is drawn: its body stretched to it and puffs of the small maps' clouds at their size
+    // along its edges, where a flat white block stood.
+    ZoGUIPanel* bank = map2->m_pCloudPanel;
+    EXPECT_FALSE(bank->mDrawColor);
+    EXPECT_TRUE(
+        PageTest::ShowsFace(VeyGame::FindControl<ZoGUIPicture>(bank, "pic_bank"), "small_map.zoSprite", "CloudBank"));
+    const ZoGUIFrameRef cloud = PageTest::NamedMenuFrame("small_map.zoSprite", "Cloud");
+    for (const char* edge : {"pic_puffLow", "pic_puffHigh"}) {
+        for (int k = 1; k <= 11; ++k) {
+            const ZoGUIPicture* puff = VeyGame::FindControl<ZoGUIPicture>(bank, edge + std::to_string(k));
+            ASSERT_NE(nullptr, puff) << edge << k;
+            EXPECT_TRUE(PageTest::ShowsFace(puff, "small_map.zoSprite", "Cloud"));
+            EXPECT_EQ(puff->GetOwnRealRTAbs().Width(), cloud.GetFrameBounding().Width()) << "drawn at its size";
+            EXPECT_EQ(puff->GetOwnRealRTAbs().Height(), cloud.GetFrameBounding().Height()) << "drawn at its size";
+        }
+    }
+    Frames(10);
+    EXPECT_TRUE(Snapshot("scroll-map-cloud"));
 }
 
 TEST_F(ScrollMap, HeartStatesFollowTheFriendsSwitchAndCoolDown) {
