@@ -95,7 +95,7 @@ class Sheets(unittest.TestCase):
             (("UI", "Image", "Menu", "medal_show.pzd"), (512, 128), 64, list(range(13))),
             (("UI", "Image", "Menu", "special_show.pzd"), (1152, 384), 64, list(range(92))),
             (("UI", "Texture", "Special", "special_big_3.pzd"), (64, 64), 64, [0]),
-            (("UI", "Image", "Menu", "special_medal.pzd"), (768, 384), 128, list(range(18))),
+            (("UI", "Image", "Menu", "special_medal.pzd"), (1920, 960), 320, list(range(18))),
             (("UI", "Image", "Menu", "profile_medal.pzd"), (1020, 504), 60, list(range(135))),
             (("Game", "Image", "puzzle_backdrop.pzd"), (60, 960), 20, list(range(3 * 48))),
         ]
