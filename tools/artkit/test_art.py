@@ -125,7 +125,7 @@ class Sheets(unittest.TestCase):
                  (("UI", "Image", "Menu", "WeeklyRank2.xml"), ("UI", "Image", "Menu", "weekly_rank2.pzd"), set(),
                   (640, 554)),
                  (("UI", "Image", "Menu", "MedalShow2.xml"), ("UI", "Image", "Menu", "medal_show2.pzd"), set(),
-                  (640, 172)),
+                  (780, 172)),
                  (("UI", "Image", "Menu", "SpecialShow2.xml"), ("UI", "Image", "Menu", "special_show2.pzd"),
                   {72 + 9 * k + 4 for k in range(18)}, (1024, 640)),
                  (("UI", "Image", "Menu", "AdventureRoad.xml"), ("UI", "Image", "Menu", "adventure_road.pzd"), set(),
