@@ -389,6 +389,7 @@ TEST_F(ActivityCentreTest, OnlyWebAddressesAreOpened) {
     Server().Send(FakeReplies::ActivityBodyPush(web, static_cast<std::uint32_t>(Sample().serverTime)));
     Frames(2);
     EXPECT_TRUE(shown.pic_Loading->mVisible);
+    EXPECT_TRUE(PageTest::ShowsIcon(shown.pic_Loading, 17)) << "the theme's loading ring at its 40 pixels";
     EXPECT_EQ(shown.pan_bottom1_pic_WebView, page->mWaitingWebArea);
     page->OnWebFinishLoaded();
     EXPECT_EQ(nullptr, page->mWaitingWebArea);
