@@ -180,6 +180,11 @@ TEST_F(ActivityCentreTest, OpensFromTheLobbyWithTheSampleTabsAndClosesBack) {
     EXPECT_EQ(nullptr, page->mTabs[3].key);
     EXPECT_TRUE(PageTest::ShownUp(FindControl<ZoGUIPicture>(shown.List_Activity->GetItem(1ul), "pic_RedPoint")))
         << "the task activity has something to claim";
+    // The claim dot and the tab list's arrows are drawn at their sizes.
+    EXPECT_TRUE(PageTest::ShowsIcon(FindControl<ZoGUIPicture>(shown.List_Activity->GetItem(1ul), "pic_RedPoint"),
+                                    VeyGame::kIconActivityClaimDot));
+    EXPECT_TRUE(PageTest::ShowsIcon(shown.pic_left, VeyGame::kIconActivityLeft));
+    EXPECT_TRUE(PageTest::ShowsIcon(shown.pic_right, VeyGame::kIconActivityRight));
     // The first tab is selected and its text page shows once the body has come.
     EXPECT_EQ(0u, page->mSelected);
     EXPECT_EQ(shown.pan_bottom3, page->mShownPanel);
@@ -561,6 +566,9 @@ TEST_F(ActivityCentreTest, ClaimingATaskMarksItsRow) {
     EXPECT_EQ(1u, Sent(kCmdClaim)[0]->body.CSActivityGetOneProgressRewardReq.stepIndex);
     EXPECT_FALSE(PageTest::ControlOrFail<ZoGUIButton>(TaskRow(1), "btn_receive")->mVisible);
     EXPECT_TRUE(PageTest::ControlOrFail<ZoGUIPicture>(TaskRow(1), "pic_finished")->mVisible);
+    EXPECT_TRUE(PageTest::ShowsIcon(PageTest::ControlOrFail<ZoGUIPicture>(TaskRow(1), "pic_finished"),
+                                    VeyGame::kIconActivityClaimed))
+        << "the claimed tick at its 80 pixels";
 
     // Refusals 1 and 2 redraw the row from the reply's progress, with the button usable again.
     for (std::int32_t result : {1, 2}) {
