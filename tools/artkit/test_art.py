@@ -140,6 +140,8 @@ class Sheets(unittest.TestCase):
                   ("UI", "Image", "Menu", "profile_medal_masters.pzd"), set(), (440, 220)),
                  (("UI", "Image", "Menu", "PetMenu.xml"), ("UI", "Image", "Menu", "pet_menu.pzd"), set(), (512, 512)),
                  (("UI", "Image", "Menu", "PvpMarks.xml"), ("UI", "Image", "Menu", "pvp_marks.pzd"), set(), (800, 568)),
+                 (("UI", "Image", "Menu", "ActivityMarks.xml"), ("UI", "Image", "Menu", "activity_marks.pzd"),
+                  set(), (128, 64)),
                  (("UI", "Image", "Menu", "ProgressFill.xml"), ("UI", "Image", "Menu", "progress_fill.pzd"), set(),
                   (64, 64)),
                  (("UI", "Image", "Menu", "NoticePanels.xml"), ("UI", "Image", "Menu", "notice_panels.pzd"), {22},

@@ -187,6 +187,17 @@ TEST_F(ActivityCentreTest, OpensFromTheLobbyWithTheSampleTabsAndClosesBack) {
     EXPECT_TRUE(PageTest::ShowsIcon(shown.pic_right, VeyGame::kIconActivityRight));
     // The first tab is selected and its text page shows once the body has come.
     EXPECT_EQ(0u, page->mSelected);
+    // The chosen tab stands between gold marks (frames 1 and 3 of the tab marks), the others between
+    // tracks (0 and 2), each drawn at its size.
+    for (unsigned i : {0u, 1u}) {
+        ZoGUIListBoxAdvItem* item = shown.List_Activity->GetItem(i);
+        EXPECT_TRUE(PageTest::ShowsListedIcon(FindControl<ZoGUIPictureCondition>(item, "picc_ActivityContent"),
+                                              i == 0 ? 1u : 0u))
+            << i;
+        EXPECT_TRUE(
+            PageTest::ShowsListedIcon(FindControl<ZoGUIPictureCondition>(item, "picc_ActivityLab"), i == 0 ? 3u : 2u))
+            << i;
+    }
     EXPECT_EQ(shown.pan_bottom3, page->mShownPanel);
     EXPECT_TRUE(shown.pan_bottom3->mVisible);
     EXPECT_EQ("Get gold", shown.pan_bottom3_btn_participate_lab_buttonName->GetTextA());
