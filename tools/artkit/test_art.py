@@ -95,7 +95,7 @@ class Sheets(unittest.TestCase):
             (("UI", "Image", "Menu", "medal_show.pzd"), (512, 128), 64, list(range(13))),
             (("UI", "Image", "Menu", "special_show.pzd"), (1152, 384), 64, list(range(92))),
             (("UI", "Texture", "Special", "special_big_3.pzd"), (64, 64), 64, [0]),
-            (("UI", "Image", "Menu", "special_medal.pzd"), (768, 384), 128, list(range(18))),
+            (("UI", "Image", "Menu", "special_medal.pzd"), (1920, 960), 320, list(range(18))),
             (("UI", "Image", "Menu", "profile_medal.pzd"), (1020, 504), 60, list(range(135))),
             (("Game", "Image", "puzzle_backdrop.pzd"), (60, 960), 20, list(range(3 * 48))),
         ]
@@ -125,15 +125,23 @@ class Sheets(unittest.TestCase):
                  (("UI", "Image", "Menu", "WeeklyRank2.xml"), ("UI", "Image", "Menu", "weekly_rank2.pzd"), set(),
                   (640, 554)),
                  (("UI", "Image", "Menu", "MedalShow2.xml"), ("UI", "Image", "Menu", "medal_show2.pzd"), set(),
-                  (640, 172)),
+                  (780, 172)),
                  (("UI", "Image", "Menu", "SpecialShow2.xml"), ("UI", "Image", "Menu", "special_show2.pzd"),
                   {72 + 9 * k + 4 for k in range(18)}, (1024, 640)),
                  (("UI", "Image", "Menu", "AdventureRoad.xml"), ("UI", "Image", "Menu", "adventure_road.pzd"), set(),
                   None),
                  (("UI", "Image", "Menu", "ProfileMedal.xml"), ("UI", "Image", "Menu", "profile_medal.pzd"),
                   {135}, (1020, 504)),
+                 (("UI", "Image", "Menu", "ProfileMedalLarge.xml"), ("UI", "Image", "Menu", "profile_medal_large.pzd"),
+                  set(), (2040, 960)),
+                 (("UI", "Image", "Menu", "ProfileMedalNearby.xml"),
+                  ("UI", "Image", "Menu", "profile_medal_nearby.pzd"), set(), (2000, 700)),
+                 (("UI", "Image", "Menu", "ProfileMedalMasters.xml"),
+                  ("UI", "Image", "Menu", "profile_medal_masters.pzd"), set(), (440, 220)),
                  (("UI", "Image", "Menu", "PetMenu.xml"), ("UI", "Image", "Menu", "pet_menu.pzd"), set(), (512, 512)),
                  (("UI", "Image", "Menu", "PvpMarks.xml"), ("UI", "Image", "Menu", "pvp_marks.pzd"), set(), (800, 568)),
+                 (("UI", "Image", "Menu", "ActivityMarks.xml"), ("UI", "Image", "Menu", "activity_marks.pzd"),
+                  set(), (128, 64)),
                  (("UI", "Image", "Menu", "ProgressFill.xml"), ("UI", "Image", "Menu", "progress_fill.pzd"), {49},
                   (64, 64)),
                  (("UI", "Image", "Menu", "NoticePanels.xml"), ("UI", "Image", "Menu", "notice_panels.pzd"), {22},
@@ -341,7 +349,8 @@ class Sheets(unittest.TestCase):
                           "kIconProfileMember", "kIconProfileSuperMember", "kIconPvpCrownRow", "kIconPvpCrownStage",
                           "kIconPvpCrownResult", "kIconPvpCrownMatch", "kIconBigMapLock", "kIconBigMapFace",
                           "kIconSendHeart", "kIconSendHeartGolden", "kIconDefaultHead72", "kIconDefaultHead80",
-                          "kIconLandlordCrown28", "kIconLandlordCrown22"}, on_sheet[1052])
+                          "kIconLandlordCrown28", "kIconLandlordCrown22", "kIconMailEmpty", "kIconActivityClaimDot",
+                          "kIconActivityClaimed", "kIconActivityLeft", "kIconActivityRight"}, on_sheet[1052])
 
     def test_the_packed_sheets_keep_their_icons_apart_within_a_sheet_no_taller_than_they_need(self):
         # The third to fifth sheets pack their icons: each keeps four clear pixels from the others and

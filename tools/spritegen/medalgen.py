@@ -13,7 +13,7 @@ Writes under the resources folder:
 - UI/Sprite/Menu/MedalShow.zoSprite: one frame per cell, in cell order.
 - UI/Image/Menu/medal_show2.pzd, MedalShow2.xml and UI/Sprite/Menu/MedalShow2.zoSprite: the pictures the
   pop-ups show at another size than a cell's, each drawn at the size it is shown (SIZED_PIECES): the title
-  ribbons at the widths of their title strips and the achievement medals at 100.
+  ribbons at the widths of their title strips, the achievement medals at 100 and the level-up star at 140.
 - UI/Action/Menu/MedalShow.zoAction: "share_hint", the hint pulsing (looped), and "levelup_star",
   the star swelling once.
 """
@@ -151,8 +151,10 @@ SIZED_PIECES = [
     ("ribbon_top_wide", RIBBON_TOP, 220, 60, (0, 0)), ("ribbon_congrats_wide", RIBBON_CONGRATS, 220, 60, (220, 0)),
     ("ribbon_congrats_mark", RIBBON_CONGRATS, 180, 40, (440, 0)),
     ("ribbon_congrats_small", RIBBON_CONGRATS, 44, 32, (440, 40)),
-] + [(f"medal{grade}_large", grade, 100, 100, (grade * 100, 72)) for grade in range(GRADES)]
-SIZED_SHEET = (640, 172)
+] + [(f"medal{grade}_large", grade, 100, 100, (grade * 100, 72)) for grade in range(GRADES)] + [
+    ("star_levelup", STAR, 140, 140, (640, 0)),
+]
+SIZED_SHEET = (780, 172)
 RIBBON_COLOURS = {RIBBON_TOP: (215, 60, 60), RIBBON_CONGRATS: (235, 180, 50)}
 
 

@@ -16,6 +16,11 @@ Writes under the resources folder:
   plate (136 to 145).
 - UI/Sprite/Menu/ProfileMedal.zoSprite: one frame per used cell, in cell order, then the name plates
   (135 to 144, achievement n at frame n + 128), each showing its picture 1:1 from its top-left corner.
+- The medal icons at the other sizes the pages show them, each size on a sheet of its own that only its
+  page loads (SIZED_MEDALS): UI/Image/Menu/profile_medal_<sheet>.pzd, ProfileMedal<Sheet>.xml and
+  UI/Sprite/Menu/ProfileMedal<Sheet>.zoSprite, frame n the medal icon first + n, shown 1:1: the profile's
+  medal detail at 120 (large, all 124), the nearby profile's at 100 (nearby, all 124) and the masters
+  list's rows at 44 (masters, the graded achievements' 3 to 52).
 """
 
 import argparse
@@ -23,7 +28,7 @@ import colorsys
 import math
 import os
 
-from puzzlegen import CELL, cell_sheet, frame_file, image_file, write_text
+from puzzlegen import CELL, cell_sheet, frame_file, image_file, write_menu_sheet, write_text
 from spritegen import artkit, painter, write_pzd
 
 COLUMNS = 17
@@ -297,6 +302,33 @@ def profile_frame_file():
     return text.replace("</FrameList>", "\n".join(lines) + "\n</FrameList>")
 
 
+# (texture, file name, image guid, size drawn and shown, first medal icon, count, columns of the sheet)
+SIZED_MEDALS = [("profile_medal_large", "ProfileMedalLarge", 1801, 120, 0, MEDALS, 17),
+                ("profile_medal_nearby", "ProfileMedalNearby", 1802, 100, 0, MEDALS, 20),
+                ("profile_medal_masters", "ProfileMedalMasters", 1803, 44, 3, 50, 10)]
+
+
+def sized_medals(first, count):
+    """A painter of the medal icons first to first + count - 1 as cells 0 to count - 1."""
+    @painter
+    def paint(ctx, n):
+        if n >= count:
+            return False
+        medal(ctx, first + n, CELL / 2)
+        return True
+    return paint
+
+
+def write_sized_medals(root):
+    for texture, name, guid, size, first, count, columns in SIZED_MEDALS:
+        rows = -(-count // columns)
+        places = [(f"medal{first + n}", (n % columns) * size, (n // columns) * size, size, size) for n in range(count)]
+        write_menu_sheet(root, texture, name, columns * size, rows * size,
+                         cell_sheet(sized_medals(first, count), columns, rows, drawn=size), places,
+                         frame_file([(place[0], n) for n, place in enumerate(places)], centred=False,
+                                    image_guid=guid, cell=size))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("resources", help="the resources folder")
@@ -306,6 +338,7 @@ def main():
     write_pzd(image, "profile_medal", DRAWN * COLUMNS, SHEET_H, sheet())
     write_text(os.path.join(image, "ProfileMedal.xml"), profile_image_file())
     write_text(os.path.join(args.resources, "UI", "Sprite", "Menu", "ProfileMedal.zoSprite"), profile_frame_file())
+    write_sized_medals(args.resources)
 
 
 if __name__ == "__main__":

@@ -2,7 +2,8 @@
 """Makes the pages' stretched frames, drawn with cairo: one rounded, shaded fill that every page's progress
 bar stretches (the pages name it through the theme's style "progress"), the empty bar that a page lays
 under a bar where the fill does not reach (the style "progress.track"), and the photo frame a page lays
-round a picture (the style "frame.photo").
+round a picture (the style "frame.photo"); and, in the bars' outline, the marks along the top and bottom
+edges of the activity centre's tabs.
 
 Writes under the resources folder:
 - UI/Image/Menu/progress_fill.pzd: a SHEET_W x SHEET_H sheet holding the fill at its top: a rounded bar
@@ -21,13 +22,17 @@ Writes under the resources folder:
   "day_today" today's warmer card, "day_ring" today's gold ring laid round it, clear inside, and
   "day_taken" the veil over a day already taken. They are the notice panels' cards (panelgen.draw_face)
   at a smaller rounding, below the bars.
+- UI/Image/Menu/activity_marks.pzd, ActivityMarks.xml and UI/Sprite/Menu/ActivityMarks.zoSprite: the tab
+  marks (TAB_MARKS) at the sizes the activity centre shows them, one image and one frame each, shown 1:1:
+  a tab's top mark not chosen and chosen, then its bottom mark not chosen and chosen; not chosen a track,
+  chosen a gold fill, so that the chosen tab stands out between gold edges.
 """
 
 import argparse
 import os
 
 from panelgen import draw_face
-from puzzlegen import nine_part_frame, rect_image_file, write_text
+from puzzlegen import image_frame, nine_part_frame, rect_image_file, write_menu_sheet, write_text
 from spritegen import artkit, write_pzd
 
 FILL_W = 32
@@ -84,11 +89,11 @@ PHOTO_EMPTY = (214, 222, 234)
 PHOTO_EDGE = (160, 170, 188)
 
 
-def draw_bar(ctx, top, stops, rim, rim_alpha):
-    """A bar's outline at (0, top), FILL_W x FILL_H: its face shaded down through stops (offset, colour),
-    inside a 1-px rim."""
-    artkit.rounded_rect(ctx, 0.5, top + 0.5, FILL_W - 1, FILL_H - 1, RADIUS)
-    face = artkit.cairo.LinearGradient(0, top, 0, top + FILL_H)
+def draw_bar(ctx, top, stops, rim, rim_alpha, left=0, width=FILL_W, height=FILL_H, radius=RADIUS):
+    """A bar's outline at (left, top), width x height (FILL_W x FILL_H unless told): its face shaded down
+    through stops (offset, colour), inside a 1-px rim."""
+    artkit.rounded_rect(ctx, left + 0.5, top + 0.5, width - 1, height - 1, radius)
+    face = artkit.cairo.LinearGradient(0, top, 0, top + height)
     for offset, colour in stops:
         face.add_color_stop_rgb(offset, *(v / 255 for v in colour))
     ctx.set_source(face)
@@ -155,6 +160,34 @@ def draw_track(ctx, top):
     ctx.restore()
 
 
+# The activity centre's tab marks: (name, left, top, width, height, chosen) on their sheet, in frame order.
+TAB_MARKS = [("top", 0, 0, 110, 6, False), ("top_chosen", 0, 10, 110, 6, True),
+             ("bottom", 0, 20, 100, 8, False), ("bottom_chosen", 0, 32, 100, 8, True)]
+MARKS_W, MARKS_H = 128, 64
+MARKS_IMAGE_GUID = 1883
+# The chosen mark's gold, lit from above, and its rim.
+CHOSEN_STOPS = ((0, (255, 238, 160)), (0.5, (236, 182, 52)), (1, (176, 118, 24)))
+CHOSEN_RIM = (110, 70, 12)
+
+
+def marks_sheet():
+    surface, ctx = artkit.canvas(MARKS_W, MARKS_H)
+    for _name, left, top, width, height, chosen in TAB_MARKS:
+        stops, rim, alpha = (CHOSEN_STOPS, CHOSEN_RIM, 0.9) if chosen else (
+            ((0, TRACK_TOP_SHADE), (0.35, TRACK_FACE), (1, TRACK_BOTTOM)), TRACK_RIM, 0.9)
+        draw_bar(ctx, top, stops, rim, alpha, left, width, height, height / 2)
+    return surface
+
+
+def write_marks(root):
+    lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>', '<FrameList>']
+    for n, (name, *_rest) in enumerate(TAB_MARKS):
+        lines += image_frame(n, name, MARKS_IMAGE_GUID, n)
+    write_menu_sheet(root, "activity_marks", "ActivityMarks", MARKS_W, MARKS_H, marks_sheet(),
+                     [(name, left, top, w, h) for name, left, top, w, h, _chosen in TAB_MARKS],
+                     "\n".join(lines + ['</FrameList>']) + "\n")
+
+
 def image_file():
     parts = [(left, top, width, height) for top, height in ROWS for left, width in COLUMNS]
     tracks = [(left, TRACK_TOP + top, width, height) for left, top, width, height in parts]
@@ -185,6 +218,7 @@ def main():
     write_pzd(image, "progress_fill", SHEET_W, SHEET_H, fill_sheet())
     write_text(os.path.join(image, "ProgressFill.xml"), image_file())
     write_text(os.path.join(args.resources, "UI", "Sprite", "Menu", "ProgressFill.zoSprite"), frame_file())
+    write_marks(args.resources)
 
 
 if __name__ == "__main__":

@@ -14,8 +14,7 @@ Writes under the resources folder:
   91 the lock).
 - UI/Action/Menu/SpecialShow.zoAction: "camera_shine", the camera button's pulse.
 - UI/Image/Menu/special_medal.pzd, SpecialMedal.xml and UI/Sprite/Menu/SpecialMedal.zoSprite: the big pictures
-  the swiper shows, special n's medal in frame n, drawn at 128 x 128 so that they stay sharp at the swiper's
-  size.
+  the swiper shows, special n's medal in frame n, drawn at the swiper's 320 x 320.
 - UI/Image/Menu/special_show2.pzd, SpecialShow2.xml and UI/Sprite/Menu/SpecialShow2.zoSprite: the logos,
   titles and small icons as the page shows them, each drawn at its size (SIZED_ROWS): frame n special n's logo
   at 100 x 100, 18 + n its title at 100 x 50, 36 + n its chosen icon at 80 and 54 + n its icon at 60; then
@@ -40,8 +39,9 @@ CELL = 32
 COLUMNS = 18
 ROWS = 6
 BIG = 64
-# The swiper's big pictures: one 128 x 128 cell a special on a sheet of their own, 6 x 3.
-MEDAL = 128
+# The swiper's big pictures: one 320 x 320 cell a special, the size the swiper shows it, on a sheet of their
+# own, 6 x 3.
+MEDAL = 320
 MEDAL_COLUMNS = 6
 MEDAL_ROWS = 3
 

@@ -54,7 +54,8 @@ SHOP_PREFIX = "kIconShop"
 # previews, the share dialog's service logos, the pet skill page's sockets, the rank-up and passed-a-friend
 # pages' faces and marks, the traffic page's peak, the profile's sex and membership marks, the PvP pages'
 # landlord crowns, the world overview's locks and faces, the send-hearts list's hearts and the default head
-# and the landlord's crown at the sizes of the lists off the game's way) lie on the fifth sheet, which only
+# and the landlord's crown at the sizes of the lists off the game's way, the mail box's empty mail and the
+# activity centre's claim dot, claimed tick and tab arrows) lie on the fifth sheet, which only
 # those pages load: on the third they would double the sheet the lobby and the level map load for a few icons.
 OWN_SHEET = {"kIconStudioLogo", "kIconUnlockLock", "kIconUnlockLockOpen", "kIconGiftBoxGoldLarge",
              "kIconGiftBoxBlueLarge", "kIconGiftBoxRedLarge", "kIconBoardStyle1", "kIconBoardStyle2",
@@ -65,7 +66,8 @@ OWN_SHEET = {"kIconStudioLogo", "kIconUnlockLock", "kIconUnlockLockOpen", "kIcon
              "kIconProfileMember", "kIconProfileSuperMember", "kIconPvpCrownRow", "kIconPvpCrownStage",
              "kIconPvpCrownResult", "kIconPvpCrownMatch", "kIconBigMapLock", "kIconBigMapFace", "kIconSendHeart",
              "kIconSendHeartGolden", "kIconDefaultHead72", "kIconDefaultHead80", "kIconLandlordCrown28",
-             "kIconLandlordCrown22"}
+             "kIconLandlordCrown22", "kIconMailEmpty", "kIconActivityClaimDot", "kIconActivityClaimed",
+             "kIconActivityLeft", "kIconActivityRight"}
 IMAGE_GUID = SHEETS[0][4]
 FRAMES_GUID = 2052
 TITLE = "VeyGame"
@@ -321,10 +323,18 @@ def draw_rating(ctx, n, x, y, w, h):
         artkit.gold_star(ctx, left + h * (k + 0.5), y + h / 2, size)
 
 
-def draw_arrow(ctx, cx, cy, r, up):
-    sign = -1 if up else 1
-    artkit.shaded(ctx, lambda c: (c.move_to(cx, cy + sign * r * 0.8), c.line_to(cx + r * 0.95, cy - sign * r * 0.5),
-                                  c.line_to(cx - r * 0.95, cy - sign * r * 0.5), c.close_path()),
+# A list arrow's way: the unit step it points along, across and down.
+ARROW_WAYS = {"arrow_up": (0, -1), "arrow_down": (0, 1), "arrow_left": (-1, 0), "arrow_right": (1, 0)}
+
+
+def draw_arrow(ctx, cx, cy, r, way):
+    """A list arrow: a blue triangle pointing along way (ARROW_WAYS), its base across it."""
+    dx, dy = ARROW_WAYS[way]
+    # The base's corners lie either side of it, the first to the right of an upright arrow, below one across.
+    bx, by, ax, ay = cx - dx * r * 0.5, cy - dy * r * 0.5, abs(dy), abs(dx)
+    tip = (cx + dx * r * 0.8, cy + dy * r * 0.8)
+    first, second = (bx + ax * r * 0.95, by + ay * r * 0.95), (bx - ax * r * 0.95, by - ay * r * 0.95)
+    artkit.shaded(ctx, lambda c: (c.move_to(*tip), c.line_to(*first), c.line_to(*second), c.close_path()),
                   (90, 150, 230), cx, cy, r, gloss=False)
 
 
@@ -506,8 +516,8 @@ def draw_icon(ctx, name, x, y, w, h):
     elif name == "heart_none":
         artkit.heart(ctx, cx, cy + r * 0.05, r * 0.9)
         artkit.stroke_path(ctx, grey, max(1.5, r * 0.1), 0.8)
-    elif name in ("arrow_up", "arrow_down"):
-        draw_arrow(ctx, cx, cy, r * 0.8, name == "arrow_up")
+    elif name in ARROW_WAYS:
+        draw_arrow(ctx, cx, cy, r * 0.8, name)
     elif name == "pause":
         artkit.badge_disc(ctx, cx, cy, r, (70, 110, 190))
         for dx in (-0.28, 0.28):
@@ -1885,6 +1895,35 @@ def draw_peak_marker(ctx, cx, cy, r):
 KIND_ART["peak_marker"] = draw_peak_marker
 
 
+def draw_envelope(ctx, cx, cy, r):
+    """An empty mail: a paper envelope with its flap open upwards and nothing in it, its folds drawn in."""
+    paper, rim = (250, 246, 236), (120, 140, 180)
+    left, right, top, bottom = cx - r * 0.9, cx + r * 0.9, cy - r * 0.2, cy + r * 0.75
+    line = max(1.0, r * 0.05)
+    # The open flap behind the body, a shade darker: its inside shows.
+    ctx.move_to(left, top)
+    ctx.line_to(cx, cy - r * 0.9)
+    ctx.line_to(right, top)
+    ctx.close_path()
+    artkit.rgb(ctx, artkit.darker(paper, 0.12))
+    ctx.fill_preserve()
+    artkit.stroke_path(ctx, rim, line)
+    artkit.shaded(ctx, lambda c: artkit.rounded_rect(c, left, top, right - left, bottom - top, r * 0.08), paper, cx,
+                  cy + r * 0.25, r, gloss=False)
+    # The folds of its front: from the lower corners up to the middle, the side flaps under them.
+    ctx.move_to(left + line, bottom - line)
+    ctx.line_to(cx, cy + r * 0.2)
+    ctx.line_to(right - line, bottom - line)
+    ctx.move_to(left + line, top + line)
+    ctx.line_to(cx - r * 0.25, cy + r * 0.3)
+    ctx.move_to(right - line, top + line)
+    ctx.line_to(cx + r * 0.25, cy + r * 0.3)
+    artkit.stroke_path(ctx, rim, line)
+
+
+KIND_ART["envelope"] = draw_envelope
+
+
 def draw_wooden_box(lid_open):
     """The gift box of the level mode's sheet, its lid on or tipped up, drawn at the icon's size."""
     def draw(ctx, cx, cy, r):
@@ -1931,6 +1970,14 @@ KIND_ART["landlord_crown"] = draw_landlord_crown
 KIND_ART.update({name: lambda ctx, cx, cy, r, name=name: draw_icon(ctx, name, cx - r - 2, cy - r - 2, 2 * r + 4, 2 * r + 4)
                  for name in ("heart_send", "heart_wait", "heart_on", "heart_off", "heart_none", "light_off",
                               "light_on")})
+# The unread row's red dot and the list arrows across, as the small icons draw them, and the tick of the
+# chosen name icon, as the rank rows' marks draw it, at any size.
+KIND_ART.update({"dot_new": lambda ctx, cx, cy, r: draw_icon(ctx, "new", cx - r - 2, cy - r - 2, 2 * r + 4, 2 * r + 4),
+                 "arrow_left": lambda ctx, cx, cy, r: draw_icon(ctx, "arrow_left", cx - r - 2, cy - r - 2, 2 * r + 4,
+                                                                2 * r + 4),
+                 "arrow_right": lambda ctx, cx, cy, r: draw_icon(ctx, "arrow_right", cx - r - 2, cy - r - 2,
+                                                                 2 * r + 4, 2 * r + 4),
+                 "tick": lambda ctx, cx, cy, r: draw_mark(ctx, "tick", cx - r - 2, cy - r - 2, 2 * r + 4, 2 * r + 4)})
 # The pet skills' drawings by picture number, the first for picture 1, as the icon table's skill rows name
 # them; the pet menus' skill page animates their 60-pixel icons.
 SKILL_ARTS = ["second_wind", "gold_rush", "slow_time", "shadow_step", "twin_strike"]

@@ -210,6 +210,7 @@ TEST_F(MedalPopups, TheLevelUpTextsAndEveryShowingRestartsItsPicture) {
         EXPECT_EQ(c.bonusText, ShownBy(page).lab_Bonusadd->GetTextA());
     }
     EXPECT_FALSE(page->mVisible) << "setting the texts does not show it";
+    EXPECT_TRUE(PageTest::ShowsIcon(ShownBy(page).pic_Levelup, 9)) << "the star at rest is drawn at its size";
     ClearEvents();
     for (int showing = 0; showing < 2; ++showing) {
         page->Hide(false);

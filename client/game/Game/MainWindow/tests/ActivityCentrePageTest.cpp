@@ -180,8 +180,24 @@ TEST_F(ActivityCentreTest, OpensFromTheLobbyWithTheSampleTabsAndClosesBack) {
     EXPECT_EQ(nullptr, page->mTabs[3].key);
     EXPECT_TRUE(PageTest::ShownUp(FindControl<ZoGUIPicture>(shown.List_Activity->GetItem(1ul), "pic_RedPoint")))
         << "the task activity has something to claim";
+    // The claim dot and the tab list's arrows are drawn at their sizes.
+    EXPECT_TRUE(PageTest::ShowsIcon(FindControl<ZoGUIPicture>(shown.List_Activity->GetItem(1ul), "pic_RedPoint"),
+                                    VeyGame::kIconActivityClaimDot));
+    EXPECT_TRUE(PageTest::ShowsIcon(shown.pic_left, VeyGame::kIconActivityLeft));
+    EXPECT_TRUE(PageTest::ShowsIcon(shown.pic_right, VeyGame::kIconActivityRight));
     // The first tab is selected and its text page shows once the body has come.
     EXPECT_EQ(0u, page->mSelected);
+    // The chosen tab stands between gold marks (frames 1 and 3 of the tab marks), the others between
+    // tracks (0 and 2), each drawn at its size.
+    for (unsigned i : {0u, 1u}) {
+        ZoGUIListBoxAdvItem* item = shown.List_Activity->GetItem(i);
+        EXPECT_TRUE(PageTest::ShowsListedIcon(FindControl<ZoGUIPictureCondition>(item, "picc_ActivityContent"),
+                                              i == 0 ? 1u : 0u))
+            << i;
+        EXPECT_TRUE(
+            PageTest::ShowsListedIcon(FindControl<ZoGUIPictureCondition>(item, "picc_ActivityLab"), i == 0 ? 3u : 2u))
+            << i;
+    }
     EXPECT_EQ(shown.pan_bottom3, page->mShownPanel);
     EXPECT_TRUE(shown.pan_bottom3->mVisible);
     EXPECT_EQ("Get gold", shown.pan_bottom3_btn_participate_lab_buttonName->GetTextA());
@@ -389,6 +405,7 @@ TEST_F(ActivityCentreTest, OnlyWebAddressesAreOpened) {
     Server().Send(FakeReplies::ActivityBodyPush(web, static_cast<std::uint32_t>(Sample().serverTime)));
     Frames(2);
     EXPECT_TRUE(shown.pic_Loading->mVisible);
+    EXPECT_TRUE(PageTest::ShowsIcon(shown.pic_Loading, 17)) << "the theme's loading ring at its 40 pixels";
     EXPECT_EQ(shown.pan_bottom1_pic_WebView, page->mWaitingWebArea);
     page->OnWebFinishLoaded();
     EXPECT_EQ(nullptr, page->mWaitingWebArea);
@@ -560,6 +577,9 @@ TEST_F(ActivityCentreTest, ClaimingATaskMarksItsRow) {
     EXPECT_EQ(1u, Sent(kCmdClaim)[0]->body.CSActivityGetOneProgressRewardReq.stepIndex);
     EXPECT_FALSE(PageTest::ControlOrFail<ZoGUIButton>(TaskRow(1), "btn_receive")->mVisible);
     EXPECT_TRUE(PageTest::ControlOrFail<ZoGUIPicture>(TaskRow(1), "pic_finished")->mVisible);
+    EXPECT_TRUE(PageTest::ShowsIcon(PageTest::ControlOrFail<ZoGUIPicture>(TaskRow(1), "pic_finished"),
+                                    VeyGame::kIconActivityClaimed))
+        << "the claimed tick at its 80 pixels";
 
     // Refusals 1 and 2 redraw the row from the reply's progress, with the button usable again.
     for (std::int32_t result : {1, 2}) {

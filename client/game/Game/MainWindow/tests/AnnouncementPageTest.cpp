@@ -90,6 +90,8 @@ TEST_F(AnnouncementPageTest, FourAnnouncementsShowCThenBThenAAndTheDetailReaches
     EXPECT_FALSE(BulletinShown().pan_text->mVisible);
     EXPECT_EQ(KestrelWebHandler::GetIns()->GetListener(), static_cast<KestrelWebCallback*>(page));
     EXPECT_EQ(1, page->LoadingIndex());
+    EXPECT_TRUE(BulletinShown().pic_Loading->mVisible);
+    EXPECT_TRUE(PageTest::ShowsIcon(BulletinShown().pic_Loading, 17)) << "the theme's loading ring at its 40 pixels";
     EXPECT_TRUE(BulletinShown().pan_Notice_btn_close->mVisible);
     EXPECT_FALSE(BulletinShown().pan_button->mVisible);
 

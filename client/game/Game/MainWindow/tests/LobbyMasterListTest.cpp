@@ -116,6 +116,8 @@ TEST_F(LobbyMasterListTest, TheTenAchievementsWithTheirLeaders) {
     ZoGUIListBoxAdvItem* last = Row(9);
     ASSERT_NE(nullptr, last);
     EXPECT_EQ(48ul, Frame(last, "picc_icon"));
+    EXPECT_TRUE(PageTest::ShowsListedIcon(FindControl<ZoGUIPictureCondition>(last, "picc_icon"), 48u))
+        << "the medal is drawn at the row's size";
     EXPECT_EQ(9ul, Frame(last, "picc_medalname"));
     EXPECT_EQ("Most days played", TextOf(last, "lab_medaltips"));
     // Medals, icons and texts stay on the row's background band, which leaves 36 of the row's 580

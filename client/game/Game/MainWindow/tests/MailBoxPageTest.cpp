@@ -182,6 +182,10 @@ TEST_F(MailBoxPageTest, TheLobbysMailButtonListsTheSamplesHeartMail) {
     EXPECT_EQ(SafeFormat(Text(100060), {FormatArg::Text("30" + Text(100034))}),
               PageRows::RowText(friendRow, "lab_ItemText"));
     EXPECT_FALSE(PageRows::RowShown(friendRow, "pic_RichIcon"));
+    EXPECT_FALSE(PageRows::RowShown(friendRow, "pic_SystemPic"));
+    EXPECT_TRUE(
+        PageTest::ShowsIcon(PageTest::ControlOrFail<ZoGUIPicture>(friendRow, "pic_SystemPic"), VeyGame::kIconMailGift))
+        << "the system's mark, hidden on a heart, is a system mail's sender icon at its 90 pixels";
     EXPECT_EQ("Wanderer", PageRows::RowText(strangerRow, "lab_NameText"))
         << "a sender known only by the mail's display data";
     EXPECT_TRUE(PageRows::RowShown(strangerRow, "pic_RichIcon")) << "its landlord mark";
@@ -386,6 +390,8 @@ TEST_F(MailBoxPageTest, ListsThatNeverArriveShowOnlyTheLoadingMarkOnEitherTab) {
     ASSERT_TRUE(Press("btn_HeartTab"));
     EXPECT_TRUE(Ui(box).lab_nomail1->mVisible);
     EXPECT_TRUE(Ui(box).lab_nomail2->mVisible);
+    EXPECT_TRUE(Ui(box).pic_Aninomail->mVisible);
+    EXPECT_TRUE(PageTest::ShowsIcon(Ui(box).pic_Aninomail, VeyGame::kIconMailEmpty)) << "an empty envelope at its 100";
 }
 
 TEST_F(MailBoxPageTest, AListsTimeOutMessageBelongsToTheMailbox) {

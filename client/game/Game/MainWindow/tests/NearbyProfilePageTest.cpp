@@ -195,6 +195,7 @@ TEST_F(NearbyProfileTest, ARowOpensTheProfileWithHeaderMedalsAndPet) {
     auto* icon = FindControl<ZoGUIPictureCondition>(ProfileUi().pan_other, "picc_icon");
     ASSERT_NE(nullptr, icon);
     EXPECT_EQ(5u * 7u + 2u - 32u, icon->mIndex) << "achievement 7 at grade 2";
+    EXPECT_TRUE(PageTest::ShowsListedIcon(icon, 5u * 7u + 2u - 32u)) << "drawn at the detail's size";
     EXPECT_TRUE(Visible(FindControl<ZoGUIControl>(ProfileUi().pan_other, "lab_title")));
     EXPECT_EQ("120", TextIn(ProfileUi().pan_other, "lab_iconnum"));
     EXPECT_TRUE(Snapshot("nearby-profile-detail"));

@@ -424,6 +424,9 @@ TEST_F(ProfilePageTest, DetailPanelsOfTheOwnAchievements) {
             EXPECT_EQ(next, TextIn(panel, "lab_medalnext"));
         }
         EXPECT_EQ(icon, FrameIn(panel, "picc_icon"));
+        EXPECT_TRUE(PageTest::ShowsListedIcon(FindControl<ZoGUIPictureCondition>(panel, "picc_icon"),
+                                              static_cast<std::uint32_t>(icon)))
+            << "the medal is drawn at the detail's size";
         EXPECT_EQ(toggle >= 0, ProfileUi().cb_heartshare->mVisible);
         EXPECT_EQ(toggle >= 0, ProfileUi().lab_text->mVisible);
         if (toggle >= 0) {

@@ -150,7 +150,11 @@ TEST_F(RecallWindowTest, TheProgressAndTheStepList) {
         ASSERT_NE(nullptr, panel);
         EXPECT_EQ(std::to_string(i), PageTest::ControlOrFail<ZoGUILabel>(panel, "lab_Peoplenum")->GetTextA());
         EXPECT_EQ(i <= 3, PageTest::ControlOrFail<ZoGUIPicture>(panel, "pic_gotbonus")->mVisible);
-        EXPECT_EQ(i <= 3 ? 1u : 0u, PageTest::ControlOrFail<ZoGUIPictureCondition>(panel, "picc_bonusBG")->mIndex);
+        const auto* background = PageTest::ControlOrFail<ZoGUIPictureCondition>(panel, "picc_bonusBG");
+        EXPECT_EQ(i <= 3 ? 1u : 0u, background->mIndex);
+        // A notice card, a step reached on the sky card: stretched panels, neither a button's face.
+        ASSERT_LT(background->mIndex, background->mRenderDataList.size());
+        EXPECT_EQ(i <= 3 ? 3u : 0u, background->mRenderDataList[background->mIndex].mFrame.mFrameID);
         EXPECT_TRUE(PageTest::ShowsIcon(PageTest::ControlOrFail<ZoGUIPictureCondition>(panel, "picc_ReBonus"),
                                         VeyGame::kIconRecallWand));
     }

@@ -183,11 +183,12 @@ TEST_F(SpecialShowTest, AchievedSpecialsComeFirstAndTwelveIsDoubledOnlyWithoutAS
         std::int32_t sex;
         std::vector<Entry> head;
         std::vector<std::string> bigPictures;  // pages 2 and 3
+        std::vector<std::uint32_t> medals;     // their medals' frames, drawn at the swiper's size
         int femaleCopy;
     } cases[] = {
-        {0, {{1, false}, {3, false}, {12, false}, {12, false}}, {"pic_bigpicMan", "pic_bigpicFe"}, 3},
-        {1, {{1, false}, {3, false}, {12, false}}, {"pic_bigpicMan", "pic_bigpic"}, -1},
-        {2, {{1, false}, {3, false}, {12, false}}, {"pic_bigpicFe", "pic_bigpic"}, -1},
+        {0, {{1, false}, {3, false}, {12, false}, {12, false}}, {"pic_bigpicMan", "pic_bigpicFe"}, {12, 13}, 3},
+        {1, {{1, false}, {3, false}, {12, false}}, {"pic_bigpicMan", "pic_bigpic"}, {12, 0}, -1},
+        {2, {{1, false}, {3, false}, {12, false}}, {"pic_bigpicFe", "pic_bigpic"}, {13, 0}, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sex);
@@ -204,6 +205,11 @@ TEST_F(SpecialShowTest, AchievedSpecialsComeFirstAndTwelveIsDoubledOnlyWithoutAS
         EXPECT_EQ(expected.size() + 1, ShowUi().LBR_iconSelect->GetItemCount()) << "one spare cell";
         EXPECT_EQ(c.bigPictures[0], PageShows(ShowUi().swip_bigpicSelect, 2));
         EXPECT_EQ(c.bigPictures[1], PageShows(ShowUi().swip_bigpicSelect, 3));
+        for (int page : {2, 3}) {
+            EXPECT_TRUE(PageTest::ShowsIcon(
+                FindControl<ZoGUIPicture>(SwiperPage(ShowUi().swip_bigpicSelect, page), c.bigPictures[page - 2]),
+                c.medals[page - 2]));
+        }
         EXPECT_EQ(c.sex == 2 ? 16 : 15, Show().GetShareType(2)) << "special 12 shares by its variant";
         EXPECT_EQ(kUIStatusSpecialShow, mLobby->TopUIStatus());
         EXPECT_FALSE(Lobby().mVisible);

@@ -178,6 +178,10 @@ TEST_F(SendHeart, TheRankingShowsEachFriendsHeartStateAndTheOwnRow) {
     EXPECT_TRUE(PageTest::ShowsListedIcon(In<ZoGUIPictureCondition>("FRIEND0003", "PicCon_giveheart"),
                                           VeyGame::kIconSendHeart));
     EXPECT_TRUE(PageTest::ShowsIcon(In<ZoGUIPicture>("FRIEND0001", "pic_Defaule"), VeyGame::kIconDefaultHead72));
+    // The rows lie on the ranking list's row pictures, the player's own on its own, drawn at the rows' size.
+    EXPECT_TRUE(PageTest::ShowsListedIcon(In<ZoGUIPictureCondition>("FRIEND0001", "PicCon_BG"), 59));
+    EXPECT_TRUE(
+        PageTest::ShowsListedIcon(In<ZoGUIPictureCondition>(VeyGame::SignedInPlayer()->GetOpenId(), "PicCon_BG"), 60));
     EXPECT_TRUE(PageTest::ShowsIcon(In<ZoGUIPicture>("FRIEND0001", "pic_RichIcon"), VeyGame::kIconLandlordCrown28));
     EXPECT_TRUE(Snapshot("send-hearts"));
 
