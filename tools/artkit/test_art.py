@@ -417,7 +417,7 @@ class Sheets(unittest.TestCase):
                               (("UI", "Sprite", "Menu", "LoginCast.zoSprite"), 7),
                               (("Game", "Sprite", "vey_sample.zoSprite"), 32),
                               (("UI", "Sprite", "Menu", "game_out_bg.zoSprite"), 1),
-                              (("UI", "Sprite", "Menu", "PET01.zoSprite"), 53),
+                              (("UI", "Sprite", "Menu", "PET01.zoSprite"), 54),
                               (("UI", "Sprite", "Menu", "PetSkillArt.zoSprite"), 30),
                               (("UI", "Sprite", "Menu", "adventure_map.zoSprite"), 4),
                               (("UI", "Sprite", "Menu", "adventure_huodong.zoSprite"), 2),
@@ -443,6 +443,7 @@ class Sheets(unittest.TestCase):
                  ("PET01.zoSprite", "PetMenu.xml", 49, "egg"),
                  ("PET01.zoSprite", "PetMenu.xml", 51, "egg_bottom"),
                  ("PET01.zoSprite", "PetMenu.xml", 52, "cell8"),
+                 ("PET01.zoSprite", "PetMenu.xml", 53, "cell0"),
                  ("ProfileMedal.zoSprite", "ProfileMedal.xml", 134, "cell134"),
                  ("ProfileMedal.zoSprite", "ProfileMedal.xml", 135, "master_name7"),
                  ("ProfileMedal.zoSprite", "ProfileMedal.xml", 144, "master_name16")]
