@@ -133,7 +133,7 @@ class Sheets(unittest.TestCase):
                  (("UI", "Image", "Menu", "ProfileMedal.xml"), ("UI", "Image", "Menu", "profile_medal.pzd"),
                   {135}, (1020, 504)),
                  (("UI", "Image", "Menu", "PetMenu.xml"), ("UI", "Image", "Menu", "pet_menu.pzd"), set(), (512, 512)),
-                 (("UI", "Image", "Menu", "PvpMarks.xml"), ("UI", "Image", "Menu", "pvp_marks.pzd"), set(), (800, 568)),
+                 (("UI", "Image", "Menu", "PvpMarks.xml"), ("UI", "Image", "Menu", "pvp_marks.pzd"), set(), (800, 684)),
                  (("UI", "Image", "Menu", "ProgressFill.xml"), ("UI", "Image", "Menu", "progress_fill.pzd"), set(),
                   (64, 64)),
                  (("UI", "Image", "Menu", "NoticePanels.xml"), ("UI", "Image", "Menu", "notice_panels.pzd"), {22},
@@ -411,7 +411,7 @@ class Sheets(unittest.TestCase):
     def test_frame_files_name_every_cell(self):
         for parts, frames in ((("Game", "Sprite", "puzzle_sample.zoSprite"), 96),
                               (("UI", "Sprite", "Menu", "ThemeArt.zoSprite"), THEME_FRAMES),
-                              (("UI", "Sprite", "Menu", "PvpMarks.zoSprite"), 20),
+                              (("UI", "Sprite", "Menu", "PvpMarks.zoSprite"), 26),
                               (("UI", "Sprite", "Menu", "ProgressFill.zoSprite"), 3),
                               (("UI", "Sprite", "Menu", "NoticePanels.zoSprite"), 6),
                               (("UI", "Sprite", "Menu", "LoginCast.zoSprite"), 7),
