@@ -55,7 +55,7 @@ SHOP_PREFIX = "kIconShop"
 # pages' faces and marks, the traffic page's peak, the profile's sex and membership marks, the PvP pages'
 # landlord crowns, the world overview's locks and faces, the send-hearts list's hearts and the default head
 # and the landlord's crown at the sizes of the lists off the game's way, the match lobby's diamonds and
-# tickets, the return and seven-day gifts' taken marks) lie on the fifth sheet, which only
+# tickets, the return and seven-day gifts' taken marks, the opening's gem) lie on the fifth sheet, which only
 # those pages load: on the third they would double the sheet the lobby and the level map load for a few icons.
 OWN_SHEET = {"kIconStudioLogo", "kIconUnlockLock", "kIconUnlockLockOpen", "kIconGiftBoxGoldLarge",
              "kIconGiftBoxBlueLarge", "kIconGiftBoxRedLarge", "kIconBoardStyle1", "kIconBoardStyle2",
@@ -66,7 +66,8 @@ OWN_SHEET = {"kIconStudioLogo", "kIconUnlockLock", "kIconUnlockLockOpen", "kIcon
              "kIconProfileMember", "kIconProfileSuperMember", "kIconPvpCrownRow", "kIconPvpCrownStage",
              "kIconPvpCrownResult", "kIconPvpCrownMatch", "kIconBigMapLock", "kIconBigMapFace", "kIconSendHeart",
              "kIconSendHeartGolden", "kIconDefaultHead72", "kIconDefaultHead80", "kIconLandlordCrown28",
-             "kIconLandlordCrown22", "kIconDiamonds50", "kIconTicket50", "kIconGiftTaken100", "kIconGiftTaken80"}
+             "kIconLandlordCrown22", "kIconDiamonds50", "kIconTicket50", "kIconGiftTaken100", "kIconGiftTaken80",
+             "kIconOpeningGem"}
 IMAGE_GUID = SHEETS[0][4]
 FRAMES_GUID = 2052
 TITLE = "VeyGame"
@@ -1935,6 +1936,10 @@ KIND_ART.update({name: lambda ctx, cx, cy, r, name=name: draw_icon(ctx, name, cx
 # The rank rows' tick, as the marks draw it, at any size: the return gifts' and the seven-day gifts' mark
 # of a gift taken.
 KIND_ART["tick"] = lambda ctx, cx, cy, r: draw_mark(ctx, "tick", cx - r - 2, cy - r - 2, 2 * r + 4, 2 * r + 4)
+# The board's gem piece (the cyan cut gem), as the board draws it, at any size: the opening's gem of the
+# valley.
+BOARD_GEM = next(k for k, (name, _colour, _path) in enumerate(artkit.PIECE_KINDS) if name == "gem")
+KIND_ART["board_gem"] = lambda ctx, cx, cy, r: artkit.piece(ctx, BOARD_GEM, cx, cy, r)
 # The pet skills' drawings by picture number, the first for picture 1, as the icon table's skill rows name
 # them; the pet menus' skill page animates their 60-pixel icons.
 SKILL_ARTS = ["second_wind", "gold_rush", "slow_time", "shadow_step", "twin_strike"]
