@@ -164,7 +164,7 @@ FIRST_CORNERS = [(404, 4, 3, 4, 36), (948, 4, 1, 2, 44)]
 FIRST_CORNER_ICONS = {"kIconHudStar", "kIconSuperLightOff", "kIconSuperLightOn", "kIconCardMedalGold",
                       "kIconCardMedalSilver", "kIconCardMedalBronze", "kIconCardHeart", "kIconCardGoldenHeart",
                       "kIconLobbyScoreStar", "kIconItemsPriceGold", "kIconItemsPriceDiamonds",
-                      "kIconLobbyStarDim", "kIconLobbyStar"}
+                      "kIconLobbyStarDim", "kIconLobbyStar", "kIconLobbyNewDot"}
 
 
 def read_kinds(path=KIND_TABLE):
@@ -1928,11 +1928,11 @@ def draw_landlord_crown(ctx, cx, cy, r):
 
 
 KIND_ART["landlord_crown"] = draw_landlord_crown
-# A friend's heart button in its states and the super mode's lights, as the small icons draw them
+# A friend's heart button in its states, the super mode's lights and the "new" dot, as the small icons draw them
 # (draw_icon), at any size.
 KIND_ART.update({name: lambda ctx, cx, cy, r, name=name: draw_icon(ctx, name, cx - r - 2, cy - r - 2, 2 * r + 4, 2 * r + 4)
                  for name in ("heart_send", "heart_wait", "heart_on", "heart_off", "heart_none", "light_off",
-                              "light_on")})
+                              "light_on", "new")})
 # The rank rows' tick, as the marks draw it, at any size: the return gifts' and the seven-day gifts' mark
 # of a gift taken.
 KIND_ART["tick"] = lambda ctx, cx, cy, r: draw_mark(ctx, "tick", cx - r - 2, cy - r - 2, 2 * r + 4, 2 * r + 4)
