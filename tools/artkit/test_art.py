@@ -119,7 +119,9 @@ class Sheets(unittest.TestCase):
                  (("UI", "Image", "Menu", "ThemeArt4.xml"), ("UI", "Image", "Menu", "theme_art4.pzd"), set(), None),
                  (("UI", "Image", "Menu", "ThemeArt5.xml"), ("UI", "Image", "Menu", "theme_art5.pzd"), set(), None),
                  (("UI", "Image", "Menu", "LevelMode.xml"), ("UI", "Image", "Menu", "level_mode.pzd"), set(), None),
-                 (("UI", "Image", "Menu", "LobbyItems.xml"), ("UI", "Image", "Menu", "lobby_items.pzd"), set(range(66, 72)),
+                 (("UI", "Image", "Menu", "LobbyItems.xml"), ("UI", "Image", "Menu", "lobby_items.pzd"),
+                  # The free cells, and the rank row plates' one-pixel middle row.
+                  set(range(66, 72)) | {72 + 9 * k + n for k in range(2) for n in (3, 4, 5)},
                   None),
                  (("UI", "Image", "Menu", "WeeklyRank.xml"), ("UI", "Image", "Menu", "weekly_rank.pzd"), set(), None),
                  (("UI", "Image", "Menu", "WeeklyRank2.xml"), ("UI", "Image", "Menu", "weekly_rank2.pzd"), set(),
@@ -139,7 +141,7 @@ class Sheets(unittest.TestCase):
                  (("UI", "Image", "Menu", "ProfileMedalMasters.xml"),
                   ("UI", "Image", "Menu", "profile_medal_masters.pzd"), set(), (440, 220)),
                  (("UI", "Image", "Menu", "PetMenu.xml"), ("UI", "Image", "Menu", "pet_menu.pzd"), set(), (512, 512)),
-                 (("UI", "Image", "Menu", "PvpMarks.xml"), ("UI", "Image", "Menu", "pvp_marks.pzd"), set(), (800, 568)),
+                 (("UI", "Image", "Menu", "PvpMarks.xml"), ("UI", "Image", "Menu", "pvp_marks.pzd"), set(), (800, 684)),
                  (("UI", "Image", "Menu", "ActivityMarks.xml"), ("UI", "Image", "Menu", "activity_marks.pzd"),
                   set(), (128, 64)),
                  (("UI", "Image", "Menu", "ProgressFill.xml"), ("UI", "Image", "Menu", "progress_fill.pzd"), {49},
@@ -349,8 +351,9 @@ class Sheets(unittest.TestCase):
                           "kIconProfileMember", "kIconProfileSuperMember", "kIconPvpCrownRow", "kIconPvpCrownStage",
                           "kIconPvpCrownResult", "kIconPvpCrownMatch", "kIconBigMapLock", "kIconBigMapFace",
                           "kIconSendHeart", "kIconSendHeartGolden", "kIconDefaultHead72", "kIconDefaultHead80",
-                          "kIconLandlordCrown28", "kIconLandlordCrown22", "kIconMailEmpty", "kIconActivityClaimDot",
-                          "kIconActivityClaimed", "kIconActivityLeft", "kIconActivityRight"}, on_sheet[1052])
+                          "kIconLandlordCrown28", "kIconLandlordCrown22", "kIconMailEmpty", "kIconActivityLeft",
+                          "kIconActivityRight", "kIconDiamonds50", "kIconTicket50", "kIconGiftTaken100",
+                          "kIconGiftTaken80", "kIconOpeningGem"}, on_sheet[1052])
 
     def test_the_packed_sheets_keep_their_icons_apart_within_a_sheet_no_taller_than_they_need(self):
         # The third to fifth sheets pack their icons: each keeps four clear pixels from the others and
@@ -419,13 +422,13 @@ class Sheets(unittest.TestCase):
     def test_frame_files_name_every_cell(self):
         for parts, frames in ((("Game", "Sprite", "puzzle_sample.zoSprite"), 96),
                               (("UI", "Sprite", "Menu", "ThemeArt.zoSprite"), THEME_FRAMES),
-                              (("UI", "Sprite", "Menu", "PvpMarks.zoSprite"), 20),
+                              (("UI", "Sprite", "Menu", "PvpMarks.zoSprite"), 26),
                               (("UI", "Sprite", "Menu", "ProgressFill.zoSprite"), 7),
                               (("UI", "Sprite", "Menu", "NoticePanels.zoSprite"), 6),
                               (("UI", "Sprite", "Menu", "LoginCast.zoSprite"), 7),
                               (("Game", "Sprite", "vey_sample.zoSprite"), 32),
                               (("UI", "Sprite", "Menu", "game_out_bg.zoSprite"), 1),
-                              (("UI", "Sprite", "Menu", "PET01.zoSprite"), 53),
+                              (("UI", "Sprite", "Menu", "PET01.zoSprite"), 54),
                               (("UI", "Sprite", "Menu", "PetSkillArt.zoSprite"), 30),
                               (("UI", "Sprite", "Menu", "adventure_map.zoSprite"), 4),
                               (("UI", "Sprite", "Menu", "adventure_huodong.zoSprite"), 2),
@@ -451,6 +454,7 @@ class Sheets(unittest.TestCase):
                  ("PET01.zoSprite", "PetMenu.xml", 49, "egg"),
                  ("PET01.zoSprite", "PetMenu.xml", 51, "egg_bottom"),
                  ("PET01.zoSprite", "PetMenu.xml", 52, "cell8"),
+                 ("PET01.zoSprite", "PetMenu.xml", 53, "cell0"),
                  ("ProfileMedal.zoSprite", "ProfileMedal.xml", 134, "cell134"),
                  ("ProfileMedal.zoSprite", "ProfileMedal.xml", 135, "master_name7"),
                  ("ProfileMedal.zoSprite", "ProfileMedal.xml", 144, "master_name16")]

@@ -6,9 +6,11 @@ Writes under the resources folder:
 - UI/Image/Menu/lobby_items.pzd: a 256 x 288 sheet of 32 x 32 cells (8 columns, 9 rows): 0 to 7 the
   items 1 to 8 available, 8 to 15 the same locked (grey), 16 to 23 the same chosen (with a gold ring),
   24 to 52 the 29 random items, 53 an empty heart, 54 to 58 a heart refilled a sixth further each,
-  59 a full heart, 60 a glitter, 61 a lock, 62 a burst ring, 63 a roll circle, 64 a bomb, 65 a shine.
-- UI/Image/Menu/LobbyItems.xml: the image file of that sheet, one image per cell.
-- UI/Sprite/Menu/LobbyItems.zoSprite: one frame per cell, in cell order.
+  59 a full heart, 60 a glitter, 61 a lock, 62 a burst ring, 63 a roll circle, 64 a bomb, 65 a shine; in
+  the free cells after them the rank rows' plates (PLATES).
+- UI/Image/Menu/LobbyItems.xml: the image file of that sheet, one image per cell, then the plates' nine
+  parts each.
+- UI/Sprite/Menu/LobbyItems.zoSprite: one frame per cell, in cell order, then a stretched frame per plate.
 - UI/Action/Menu/LobbyItems.zoAction: the hearts' fire animations "heart_empty", "heart_stage1" to
   "heart_stage5" and "heart_full" (actors 0 to 6, looping), "glitter", "anilock" (the slot's unlock,
   played once), "heart_burst", and the random item's "roll", "circle", "bomb" and "shine".
@@ -20,6 +22,7 @@ import math
 
 from puzzlegen import write_menu_art
 from spritegen import artkit, painter
+from themegen import draw_row
 
 CELL = 32
 COLUMNS = 8
@@ -37,6 +40,16 @@ HEART_EMPTY = RANDOM_FIRST + RANDOM_COUNT
 HEART_STAGES = 5
 HEART_FULL = HEART_EMPTY + HEART_STAGES + 1
 GLITTER, LOCK, BURST, CIRCLE, BOMB, SHINE = range(HEART_FULL + 1, HEART_FULL + 7)
+# The friends' rank rows' plates on the lobby's main page, the theme's list-row plate of a friend and the
+# player's own, as stretched faces laid out to the row (frames 72 and 73), in the free cells of the last
+# row: their corners, which hold the rounding, at their pixel size, a line between them stretched.
+PLATE_W, PLATE_H = 48, 32
+PLATE_COLUMNS = [(0, 16), (16, 16), (32, 16)]
+PLATE_ROWS = [(0, 16), (16, 1), (17, 15)]
+PLATES = [("rank_row", 2 * CELL, (ROWS - 1) * CELL, PLATE_COLUMNS, PLATE_ROWS,
+           lambda ctx, x, y, w, h: draw_row(ctx, x, y, w, h, False)),
+          ("rank_row_own", 2 * CELL + PLATE_W + 4, (ROWS - 1) * CELL, PLATE_COLUMNS, PLATE_ROWS,
+           lambda ctx, x, y, w, h: draw_row(ctx, x, y, w, h, True))]
 
 
 def random_item(ctx, index, c):
@@ -153,7 +166,7 @@ def main():
     args = parser.parse_args()
     # Cells at their own size: a heart's fire animation fills its 34-pixel label on the design screen.
     write_menu_art(args.resources, "lobby_items", "LobbyItems", drawn_cell, COLUMNS, ROWS, frames(), actors(), IMAGE_GUID,
-                   FRAMES_GUID, scale=1)
+                   FRAMES_GUID, scale=1, faces=PLATES)
 
 
 if __name__ == "__main__":

@@ -14,13 +14,15 @@ Writes under the resources folder:
   its top and bottom halves (17, 18), which the egg break throws apart.
 - UI/Sprite/Menu/PET01.zoSprite (pets "Pet_<n>_Normal_Frame" and their shadow pictures
   "Pet_<n>_Shadow_Frame", the pet's silhouette), with the egg "Pet_Egg_Frame",
-  its halves "Pet_EggTop_Frame" and "Pet_EggBottom_Frame" and the ground shadow "Pet_Ground_Frame" last,
+  its halves "Pet_EggTop_Frame" and "Pet_EggBottom_Frame", the ground shadow "Pet_Ground_Frame" and the
+  first pet at its picture's 128 pixels "Pet_1_Lobby_Frame" (the lobby's background's) last,
   pet07.zoSprite (heads "Pet_<n>_Block_Frame", the pet's face), PET.zoSprite (ratings "xing<n>" of n
   stars, from the theme art), PET06.zoSprite (skill icons "skillicon2_<n>", those of the skills the
   icon table draws its icons of the theme art, and draw texts
   "10chouText_<n>"), fruit.zoSprite (bullets "Bullet_<n>_Normal_Frame") and shield.zoSprite (shields
   "Dun_<n>_0"), for a few numbers each; every frame centred on its origin, a pet's 64 design units
-  large (its picture reduced by half, filtered smoothly), every other one showing its picture 1:1.
+  large (its picture reduced by half, filtered smoothly) but the lobby's, every other one showing its
+  picture 1:1.
 - UI/Action/Menu/UIMenu_effect3.zoAction: the synthesis page's absorb and level-up effects and the summon
   page's egg break, each a glow ring that grows and fades, played once (the egg break's halves part and
   fade over it); the pet birth (a ring with the
@@ -239,19 +241,26 @@ def pet_image_file():
     return rect_image_file("UI/Image/Menu/", "pet_menu", images)
 
 
+def full_size_frame(index, name, image, w, h):
+    """The lines of frame index, image (w x h) centred on its origin at one design unit a pixel."""
+    return [f'    <Frame ID="{index}" Name="{name}">', '        <ImageRefList>',
+            f'            <ImageRef Resfile="{IMAGE_GUID}" Imageid="{image}">',
+            '                <LocalScale>1.0000,1.0000,1</LocalScale>',
+            f'                <LocalTrans>{-w / 2:.1f},{-h / 2:.1f},0</LocalTrans>',
+            '            </ImageRef>', '        </ImageRefList>', '    </Frame>']
+
+
 def with_egg_frames(text, first):
     """The pet frame file's text with the egg's frame and its halves' appended from frame first, each
-    centred on its origin at one design unit a pixel, then the pets' ground shadow (frame first + 3)."""
+    centred on its origin at one design unit a pixel, then the pets' ground shadow (frame first + 3), then
+    the first pet at its picture's full size (frame first + 4), as the lobby's background shows it."""
     lines = []
     for k, (name, (image, _, _, w, h)) in enumerate(zip(("Pet_Egg_Frame", "Pet_EggTop_Frame", "Pet_EggBottom_Frame"),
                                                          [EGG] + EGG_HALVES)):
-        lines += [f'    <Frame ID="{first + k}" Name="{name}">', '        <ImageRefList>',
-                  f'            <ImageRef Resfile="{IMAGE_GUID}" Imageid="{image}">',
-                  '                <LocalScale>1.0000,1.0000,1</LocalScale>',
-                  f'                <LocalTrans>{-w / 2:.1f},{-h / 2:.1f},0</LocalTrans>',
-                  '            </ImageRef>', '        </ImageRefList>', '    </Frame>']
+        lines += full_size_frame(first + k, name, image, w, h)
     ground = pet_frame_file([("Pet_Ground_Frame", SHADOW)]).split("\n")
     lines += [line.replace('<Frame ID="0"', f'<Frame ID="{first + 3}"') for line in ground[2:-2]]
+    lines += full_size_frame(first + 4, "Pet_1_Lobby_Frame", 0, PET_DRAWN, PET_DRAWN)
     return text.replace("</FrameList>", "\n".join(lines) + "\n</FrameList>")
 
 

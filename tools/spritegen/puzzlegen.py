@@ -701,18 +701,30 @@ def write_menu_sheet(root, texture, name, width, height, picture, images, frames
     write_text(os.path.join(root, "UI", "Sprite", "Menu", name + ".zoSprite"), frames)
 
 
-def write_menu_art(root, texture, name, paint, columns, rows, frames, actors, image_guid, frames_guid, scale=2):
+def write_menu_art(root, texture, name, paint, columns, rows, frames, actors, image_guid, frames_guid, scale=2,
+                   faces=()):
     """A menu's sheet under root: UI/Image/Menu/<texture>.pzd and <name>.xml, the frame file
     UI/Sprite/Menu/<name>.zoSprite (not centred) and the actor file UI/Action/Menu/<name>.zoAction. paint
     draws in a CELL x CELL box; each cell is shown scale times as large (twice by default), so it is drawn
-    at that size and its frame shows it 1:1."""
+    at that size and its frame shows it 1:1. faces, (name, left, top, columns, rows, draw) each, are
+    stretched faces drawn over the sheet by draw(ctx, left, top, width, height) where cells leave room, each
+    cut into nine parts by its columns' and rows' (start, size) (images after the cells', row by row) and
+    framed by a nine-part frame after the cells' frames."""
     image = os.path.join(root, "UI", "Image", "Menu")
     os.makedirs(image, exist_ok=True)
     drawn = round(CELL * scale)
-    write_pzd(image, texture, drawn * columns, drawn * rows, cell_sheet(paint, columns, rows, drawn=drawn))
-    write_text(os.path.join(image, name + ".xml"), image_file("UI/Image/Menu/", texture, columns, rows, cell=drawn))
-    write_text(os.path.join(root, "UI", "Sprite", "Menu", name + ".zoSprite"),
-               frame_file(frames, centred=False, image_guid=image_guid, cell=drawn))
+    surface = cell_sheet(paint, columns, rows, drawn=drawn)
+    ctx = artkit.cairo.Context(surface)
+    images = [(f"cell{n}", (n % columns) * drawn, (n // columns) * drawn, drawn, drawn) for n in range(columns * rows)]
+    lines = frame_file(frames, centred=False, image_guid=image_guid, cell=drawn).split("\n")[:-2]
+    for k, (face, left, top, face_columns, face_rows, draw) in enumerate(faces):
+        draw(ctx, left, top, sum(face_columns[-1]), sum(face_rows[-1]))
+        lines += nine_part_frame(len(frames) + k, face, image_guid, len(images), note=False)
+        images += [(f"{face}{n}", left + x, top + y, w, h)
+                   for n, ((y, h), (x, w)) in enumerate((row, column) for row in face_rows for column in face_columns)]
+    write_pzd(image, texture, drawn * columns, drawn * rows, surface)
+    write_text(os.path.join(image, name + ".xml"), rect_image_file("UI/Image/Menu/", texture, images))
+    write_text(os.path.join(root, "UI", "Sprite", "Menu", name + ".zoSprite"), "\n".join(lines + ["</FrameList>"]) + "\n")
     write_text(os.path.join(root, "UI", "Action", "Menu", name + ".zoAction"), actor_file(actors, frames_guid=frames_guid))
 
 

@@ -2,19 +2,20 @@
 """Makes the PvP pages' marks, drawn with cairo, and the sample actor files of the timed round's attack
 layers, on the timed board's sample frames (veygen.py, which must run first):
 
-- UI/Image/Menu/pvp_marks.pzd: an 800 x 568 sheet: the four result banners (300 x 90 each: a win, a loss,
+- UI/Image/Menu/pvp_marks.pzd: an 800 x 684 sheet: the four result banners (300 x 90 each: a win, a loss,
   a rich match's win and loss) in two rows at the top; below them the mark of a player without a pet
   (48 x 48), the three status marks (60 x 40 each: ready, left, waiting), the "more" oval (80 x 40) and
   the six stage cups (48 x 48 each); below those the search for a rival (200 x 120), the empty
   challenge list (140 x 140) and the versus badge (80 x 80); at the bottom the lost match's two
-  pictures (400 x 200 each: a narrow loss, a clear loss).
+  pictures (400 x 200 each: a narrow loss, a clear loss); under those the six stage cups again (110 x 110
+  each), the size of the stage panel's.
 - UI/Image/Menu/PvpMarks.xml: the image file of that sheet, one image per picture (IMAGES).
 - UI/Sprite/Menu/PvpMarks.zoSprite: one frame per image, drawn at one design unit a pixel from its
   top-left corner, in the order of IMAGES: 0 the mark without a pet, 1 to 6 the cups of PvP stages 1
   to 6, 7 to 9 the status marks in the order the result page's status pictures index them, 10 the
   "more" oval, 11 to 14 the banners, 15 the search, 16 the empty list, 17 the versus badge, 18 the
   narrow loss (a silver cup tipped over under a small rain cloud), 19 the clear loss (a gold cup broken
-  in two under a storm cloud with lightning).
+  in two under a storm cloud with lightning), 20 to 25 the large cups of PvP stages 1 to 6.
 - Game/Action/PVP_blik_eff.zoAction gains the PvP direct attacks: the dye's flight, stay and end
   ("dark_fly1", "dark_fly2", "dark_fly3") and the lock's flight, stay, end and the rival's lock
   appearing on the player's board ("lock_ani1" to "lock_ani4").
@@ -45,7 +46,7 @@ PVP_ATTACKS = [("dark_fly1", DARK, True, False), ("dark_fly2", DARK, True, False
                ("lock_ani3", LOCK_BROKEN, False, True), ("lock_ani4", LOCK, False, True)]
 
 
-WIDTH, HEIGHT = 800, 568
+WIDTH, HEIGHT = 800, 684
 IMAGE_GUID = 1870
 
 BANNER_W, BANNER_H = 300, 90
@@ -63,6 +64,9 @@ IMAGES += [("banner_win", 0, 0, BANNER_W, BANNER_H), ("banner_lose", BANNER_W, 0
 IMAGES += [("searching", 0, 228, 200, 120), ("no_challenge", 200, 228, 140, 140), ("versus", 340, 228, 80, 80)]
 LOSS_W, LOSS_H = 400, 200
 IMAGES += [("lose_narrow", 0, 368, LOSS_W, LOSS_H), ("lose_clear", LOSS_W, 368, LOSS_W, LOSS_H)]
+# The stage cups again at the 110 pixels of the stage panel's own stage, in a row under the losses.
+CUP_LARGE = 110
+IMAGES += [(f"cup_large{stage}", 4 + (stage - 1) * (CUP_LARGE + 4), 572, CUP_LARGE, CUP_LARGE) for stage in range(1, 7)]
 
 # The stage cups: each stage its own metal, and its number on a badge, so the stages tell apart
 # without their colours.
@@ -432,7 +436,7 @@ def sheet():
         elif name == "lose_clear":
             draw_lose_clear(ctx, x, y, w, h)
         elif name.startswith("cup"):
-            draw_cup(ctx, int(name[3:]), x, y, w, h)
+            draw_cup(ctx, int(name[-1]), x, y, w, h)
         else:
             draw_more(ctx, x, y, w, h)
     return surface

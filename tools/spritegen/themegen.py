@@ -54,8 +54,9 @@ SHOP_PREFIX = "kIconShop"
 # previews, the share dialog's service logos, the pet skill page's sockets, the rank-up and passed-a-friend
 # pages' faces and marks, the traffic page's peak, the profile's sex and membership marks, the PvP pages'
 # landlord crowns, the world overview's locks and faces, the send-hearts list's hearts and the default head
-# and the landlord's crown at the sizes of the lists off the game's way, the mail box's empty mail and the
-# activity centre's claim dot, claimed tick and tab arrows) lie on the fifth sheet, which only
+# and the landlord's crown at the sizes of the lists off the game's way, the mail box's empty mail, the
+# activity centre's tab arrows, the match lobby's diamonds and tickets, the return and seven-day gifts'
+# and the activity centre's taken marks, the opening's gem) lie on the fifth sheet, which only
 # those pages load: on the third they would double the sheet the lobby and the level map load for a few icons.
 OWN_SHEET = {"kIconStudioLogo", "kIconUnlockLock", "kIconUnlockLockOpen", "kIconGiftBoxGoldLarge",
              "kIconGiftBoxBlueLarge", "kIconGiftBoxRedLarge", "kIconBoardStyle1", "kIconBoardStyle2",
@@ -66,8 +67,8 @@ OWN_SHEET = {"kIconStudioLogo", "kIconUnlockLock", "kIconUnlockLockOpen", "kIcon
              "kIconProfileMember", "kIconProfileSuperMember", "kIconPvpCrownRow", "kIconPvpCrownStage",
              "kIconPvpCrownResult", "kIconPvpCrownMatch", "kIconBigMapLock", "kIconBigMapFace", "kIconSendHeart",
              "kIconSendHeartGolden", "kIconDefaultHead72", "kIconDefaultHead80", "kIconLandlordCrown28",
-             "kIconLandlordCrown22", "kIconMailEmpty", "kIconActivityClaimDot", "kIconActivityClaimed",
-             "kIconActivityLeft", "kIconActivityRight"}
+             "kIconLandlordCrown22", "kIconMailEmpty", "kIconActivityLeft", "kIconActivityRight",
+             "kIconDiamonds50", "kIconTicket50", "kIconGiftTaken100", "kIconGiftTaken80", "kIconOpeningGem"}
 IMAGE_GUID = SHEETS[0][4]
 FRAMES_GUID = 2052
 TITLE = "VeyGame"
@@ -164,7 +165,7 @@ FIRST_CORNERS = [(404, 4, 3, 4, 36), (948, 4, 1, 2, 44)]
 FIRST_CORNER_ICONS = {"kIconHudStar", "kIconSuperLightOff", "kIconSuperLightOn", "kIconCardMedalGold",
                       "kIconCardMedalSilver", "kIconCardMedalBronze", "kIconCardHeart", "kIconCardGoldenHeart",
                       "kIconLobbyScoreStar", "kIconItemsPriceGold", "kIconItemsPriceDiamonds",
-                      "kIconLobbyStarDim", "kIconLobbyStar"}
+                      "kIconLobbyStarDim", "kIconLobbyStar", "kIconLobbyNewDot"}
 
 
 def read_kinds(path=KIND_TABLE):
@@ -1965,19 +1966,22 @@ def draw_landlord_crown(ctx, cx, cy, r):
 
 
 KIND_ART["landlord_crown"] = draw_landlord_crown
-# A friend's heart button in its states and the super mode's lights, as the small icons draw them
+# A friend's heart button in its states, the super mode's lights and the "new" dot, as the small icons draw them
 # (draw_icon), at any size.
 KIND_ART.update({name: lambda ctx, cx, cy, r, name=name: draw_icon(ctx, name, cx - r - 2, cy - r - 2, 2 * r + 4, 2 * r + 4)
                  for name in ("heart_send", "heart_wait", "heart_on", "heart_off", "heart_none", "light_off",
-                              "light_on")})
-# The unread row's red dot and the list arrows across, as the small icons draw them, and the tick of the
-# chosen name icon, as the rank rows' marks draw it, at any size.
-KIND_ART.update({"dot_new": lambda ctx, cx, cy, r: draw_icon(ctx, "new", cx - r - 2, cy - r - 2, 2 * r + 4, 2 * r + 4),
-                 "arrow_left": lambda ctx, cx, cy, r: draw_icon(ctx, "arrow_left", cx - r - 2, cy - r - 2, 2 * r + 4,
-                                                                2 * r + 4),
-                 "arrow_right": lambda ctx, cx, cy, r: draw_icon(ctx, "arrow_right", cx - r - 2, cy - r - 2,
-                                                                 2 * r + 4, 2 * r + 4),
-                 "tick": lambda ctx, cx, cy, r: draw_mark(ctx, "tick", cx - r - 2, cy - r - 2, 2 * r + 4, 2 * r + 4)})
+                              "light_on", "new")})
+# The rank rows' tick, as the marks draw it, at any size: the return gifts', the seven-day gifts' and the
+# activity centre's mark of a gift taken.
+KIND_ART["tick"] = lambda ctx, cx, cy, r: draw_mark(ctx, "tick", cx - r - 2, cy - r - 2, 2 * r + 4, 2 * r + 4)
+# The board's gem piece (the cyan cut gem), as the board draws it, at any size: the opening's gem of the
+# valley.
+BOARD_GEM = next(k for k, (name, _colour, _path) in enumerate(artkit.PIECE_KINDS) if name == "gem")
+KIND_ART["board_gem"] = lambda ctx, cx, cy, r: artkit.piece(ctx, BOARD_GEM, cx, cy, r)
+# The list arrows across, as the small icons draw them, at any size.
+KIND_ART.update({name: lambda ctx, cx, cy, r, name=name: draw_icon(ctx, name, cx - r - 2, cy - r - 2, 2 * r + 4,
+                                                                   2 * r + 4)
+                 for name in ("arrow_left", "arrow_right")})
 # The pet skills' drawings by picture number, the first for picture 1, as the icon table's skill rows name
 # them; the pet menus' skill page animates their 60-pixel icons.
 SKILL_ARTS = ["second_wind", "gold_rush", "slow_time", "shadow_step", "twin_strike"]

@@ -21,6 +21,11 @@ TEST_F(LobbyBackgroundArtTest, TheBackgroundPictureFillsTheScreenAndTheCatStarts
     ZoGUIControl* cat = page->RecChildByName("pic_cats");
     ASSERT_NE(nullptr, ZoDynamicCast<ZoGUIPicture>(cat));
     EXPECT_FALSE(cat->mVisible);
+    // The cat's frame is as large as its box: its picture is drawn 1:1, not stretched.
+    ASSERT_EQ(1u, cat->mBackFrames.size());
+    const ZoRect drawn = cat->mBackFrames[0].mFrame.GetFrameBounding();
+    EXPECT_EQ(cat->GetOwnRealRTAbs().Width(), drawn.Width());
+    EXPECT_EQ(cat->GetOwnRealRTAbs().Height(), drawn.Height());
     page->Show(false);
     Frames(2);
 

@@ -12,6 +12,7 @@
 #include "ChallengeRankImpl.h"
 #include "ChallengeSystem.h"
 #include "GameEvent.h"
+#include "IconId.h"
 #include "MainQueue.h"
 #include "MainWindowComp.h"
 #include "MatchSystem.h"
@@ -161,6 +162,17 @@ TEST_F(MatchLobby, ThePvpButtonOpensItWithTheStakesBonusesScoresAndTickets) {
     EXPECT_TRUE(ticketed.pan_ticket->mVisible);
     EXPECT_TRUE(Page()->mGoldMoney1.lab_Cost->mVisible);
     EXPECT_FALSE(Page()->mGoldMoney1.pan_ticket->mVisible);
+    // The stakes' and bonuses' coins, diamonds and ticket, and a win's score star, at the sizes the rows
+    // show them.
+    const struct {
+        const ZoGUIControl* control;
+        std::uint32_t icon;
+    } kIcons[] = {{PageTest::ControlOrFail<ZoGUIPicture>(Page()->mGoldMoney1.pan, "pic_CostIcon"), kIconGold50},
+                  {PageTest::ControlOrFail<ZoGUIPicture>(Page()->mGoldMoney3.pan, "pic_BonusIcon"), kIconGold50},
+                  {PageTest::ControlOrFail<ZoGUIPicture>(Page()->mGoldDia1.pan, "pic_CostIcon"), kIconDiamonds50},
+                  {PageTest::ControlOrFail<ZoGUIPicture>(Page()->mGoldDia1.pan, "pic_ScoreIcon"), kIconLobbyStar},
+                  {ticketed.pic_Costticket, kIconTicket50}};
+    for (const auto& icon : kIcons) EXPECT_TRUE(PageTest::ShowsIcon(icon.control, icon.icon));
     // The top bar shows in front of the page.
     auto* bar = PageOf<PuzzleCommonHeadImpl>(PanelType_PuzzleCommonHead);
     ASSERT_NE(nullptr, bar);

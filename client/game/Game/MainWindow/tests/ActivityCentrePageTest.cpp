@@ -182,7 +182,7 @@ TEST_F(ActivityCentreTest, OpensFromTheLobbyWithTheSampleTabsAndClosesBack) {
         << "the task activity has something to claim";
     // The claim dot and the tab list's arrows are drawn at their sizes.
     EXPECT_TRUE(PageTest::ShowsIcon(FindControl<ZoGUIPicture>(shown.List_Activity->GetItem(1ul), "pic_RedPoint"),
-                                    VeyGame::kIconActivityClaimDot));
+                                    VeyGame::kIconLobbyNewDot));
     EXPECT_TRUE(PageTest::ShowsIcon(shown.pic_left, VeyGame::kIconActivityLeft));
     EXPECT_TRUE(PageTest::ShowsIcon(shown.pic_right, VeyGame::kIconActivityRight));
     // The first tab is selected and its text page shows once the body has come.
@@ -578,7 +578,7 @@ TEST_F(ActivityCentreTest, ClaimingATaskMarksItsRow) {
     EXPECT_FALSE(PageTest::ControlOrFail<ZoGUIButton>(TaskRow(1), "btn_receive")->mVisible);
     EXPECT_TRUE(PageTest::ControlOrFail<ZoGUIPicture>(TaskRow(1), "pic_finished")->mVisible);
     EXPECT_TRUE(PageTest::ShowsIcon(PageTest::ControlOrFail<ZoGUIPicture>(TaskRow(1), "pic_finished"),
-                                    VeyGame::kIconActivityClaimed))
+                                    VeyGame::kIconGiftTaken80))
         << "the claimed tick at its 80 pixels";
 
     // Refusals 1 and 2 redraw the row from the reply's progress, with the button usable again.

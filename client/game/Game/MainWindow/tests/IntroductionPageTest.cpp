@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ControlLookup.h"
+#include "IconId.h"
 #include "PageHarness.h"
 #include "PageTouch.h"
 #include "PanelCenter.h"
@@ -64,6 +65,8 @@ TEST_F(IntroductionPageTest, TheOpeningPlaysThenMarksItselfPlayedAndEntersTheLev
     for (int i = 0; i < 300 && Playing(Picture(page)); ++i) Frames(1);
     EXPECT_FALSE(Playing(Picture(page)));
     EXPECT_TRUE(Snapshot("introduction"));
+    // The valley's gem of the story is the board's gem, drawn at the size of its picture.
+    EXPECT_TRUE(PageTest::ShowsIcon(PageTest::ControlOrFail<ZoGUIPicture>(page, "pic_Gem"), VeyGame::kIconOpeningGem));
 
     ASSERT_TRUE(LevelMapEnteredWithin(300)) << "the end of the picture's animation leads on";
     EXPECT_EQ(WorldIntruductionImpl::kPlayedValue, Mark());

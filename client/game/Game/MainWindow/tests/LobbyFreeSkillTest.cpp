@@ -117,8 +117,21 @@ TEST_F(LobbyFreeSkillTest, OneBoxChecksBothAndUncheckingEitherClearsTheMark) {
     ASSERT_LT(slot, 3);
     const PveFreeSkillSlotUIModel& grid = Panel().mPve.slots[std::size_t(slot)];
     EXPECT_TRUE(Visible(grid.bottom)) << "the free-skill mark";
+    // The mark is the item slots' FREE tag at its size, drawn over the skill (siblings listed first are
+    // drawn over the later).
+    EXPECT_TRUE(PageTest::ShowsIcon(grid.bottom, kIconSlotFree));
+    const auto& siblings = grid.skill->mParent->mChildren;
+    EXPECT_LT(std::distance(siblings.begin(), std::find(siblings.begin(), siblings.end(), grid.bottom)),
+              std::distance(siblings.begin(), std::find(siblings.begin(), siblings.end(), grid.skill)));
     EXPECT_EQ("5", TextOf(grid.petLv)) << "at its top level";
     EXPECT_TRUE(Visible(grid.aniChange)) << "the change animation over the slot";
+    // Once it has played, the change animation leaves no square of its own behind over the slot.
+    EXPECT_FALSE(grid.aniChange->mDrawColor);
+    EXPECT_TRUE(grid.aniChange->mBackFrames.empty());
+    PageTest::Tap(Lobby().mPages[0].start);
+    ASSERT_TRUE(Settle());
+    Frames(30);
+    EXPECT_TRUE(Snapshot("lobby-free-skill-on"));
     Check(Panel().mPve.checkBox, false);
     EXPECT_FALSE(Panel().mPvp.checkBox->mChecked);
     EXPECT_EQ(-1, VeyGame::SignedInPlayer()->GetPetSkillSystem()->mWeekSlot);

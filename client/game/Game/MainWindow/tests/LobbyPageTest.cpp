@@ -21,6 +21,7 @@
 #include "FruitBulletSystem.h"
 #include "GameBaseConfig.h"
 #include "GiftController.h"
+#include "IconId.h"
 #include "LobbyAction.h"
 #include "LobbyTestSupport.h"
 #include "MatchSystem.h"
@@ -147,6 +148,8 @@ TEST_F(LobbyPageTest, OpensOnTheMainPageWithItsControlsAsLaidOut) {
     };
     // The level world's activity dot: the sample's activity runs, and the rank page's layout checks it.
     for (const auto& c : kLoaded) EXPECT_EQ(c.shown, Shown(c.name)) << c.name;
+    // The events button's "new" dot is drawn at its size.
+    EXPECT_TRUE(PageTest::ShowsIcon(PageTest::ControlOrFail<ZoGUIPicture>(&Page(), "pic_ACNTips"), kIconLobbyNewDot));
     // The mail tips wait for the mail count, which may be in by the time the world has loaded.
     Frames(3);
     EXPECT_TRUE(Shown("lab_mailboxTips")) << "the sample player's unread mail";

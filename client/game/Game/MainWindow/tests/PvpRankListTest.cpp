@@ -523,6 +523,11 @@ TEST_F(PvpStagePanelTest, TheOwnCupsComeFromTheOwnRecordAndALandlordShowsHisMark
     Stages().RefreshInfo(Cups(kRankOwnId, 250));
     EXPECT_EQ("777", StagesUi().lab_Numwin->GetTextA());
     EXPECT_EQ(3u, StagesUi().picc_wincup->mIndex);
+    // The stage's cup is drawn at the size of its box, not stretched.
+    const ZoGUIPictureCondition* cup = StagesUi().picc_wincup;
+    const ZoRect drawn = cup->mRenderDataList[cup->mIndex].mFrame.GetFrameBounding();
+    EXPECT_EQ(cup->GetOwnRealRTAbs().Width(), drawn.Width());
+    EXPECT_EQ(cup->GetOwnRealRTAbs().Height(), drawn.Height());
     EXPECT_FALSE(StagesUi().pic_RichOtherIcon->mVisible);
 
     LocalPlayerInfo landlord = Cups("FRIEND0036", 650);

@@ -97,6 +97,7 @@ TEST_F(SevenDayPageTest, AClaimAnsweredDoneOrDoneBeforeMarksTheDay) {
     EXPECT_EQ(2u, claims[0]->body.CSGetNewPlayerRewardReq);
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Visible(page.Day(1).finished));
+    EXPECT_TRUE(PageTest::ShowsIcon(page.Day(1).finished, kIconGiftTaken80)) << "the claimed mark, at its size";
     EXPECT_FALSE(Visible(page.Day(1).receive));
     EXPECT_EQ(1, ConfigCenter::self->GetNewPlayerConfig()->GetNewPlayerGiftInfoState(2)->state);
 
@@ -218,6 +219,7 @@ TEST_F(ReturningPageTest, GiftDaysOneThreeSevenAcrossTheReturnDays) {
     page->OnEventAnimStop(stop);
     EXPECT_FALSE(gift.stamp->mVisible);
     EXPECT_TRUE(Received(*page, 1));
+    EXPECT_TRUE(PageTest::ShowsIcon(gift.received, kIconGiftTaken100)) << "the mark of a gift taken, at its size";
     EXPECT_EQ(-1, page->AnimatedGift());
     Frames(20);
     EXPECT_FALSE(gift.stamp->mVisible);
