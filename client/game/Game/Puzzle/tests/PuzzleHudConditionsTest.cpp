@@ -35,6 +35,24 @@ using VeyGame::SingleCommonToolUIModel;
 using VeyGame::WeekGameCloudConditionSingleUIModel;
 using VeyGame::WeekGamePassConSingleUIModel;
 
+// The theme sheet's frame of the first goal's picture, the jelly; the others follow by picture number.
+constexpr std::uint32_t kFirstGoalFrame = 33;
+
+// Whether a goal's picture on a tip card is the goal its index names, at the size of its box.
+::testing::AssertionResult ShowsGoalAtItsSize(const ZoGUIPictureCondition* picture, std::uint32_t goal) {
+    if (picture->mIndex >= picture->mRenderDataList.size())
+        return ::testing::AssertionFailure() << picture->mName << " shows no picture at index " << picture->mIndex;
+    const ZoGUIFrameRef& shown = picture->mRenderDataList[picture->mIndex].mFrame;
+    if (shown.mFrameID != kFirstGoalFrame + goal)
+        return ::testing::AssertionFailure() << picture->mName << " shows frame " << shown.mFrameID;
+    const ZoRect drawn = shown.GetFrameBounding();
+    const auto box = picture->GetOwnRealRTAbs();
+    if (drawn.Width() != box.Width() || drawn.Height() != box.Height())
+        return ::testing::AssertionFailure() << picture->mName << " is " << box.Width() << " x " << box.Height()
+                                             << ", its goal " << drawn.Width() << " x " << drawn.Height();
+    return ::testing::AssertionSuccess();
+}
+
 int Count(const std::vector<std::int32_t>& seen, std::int32_t id) {
     int n = 0;
     for (std::int32_t each : seen) n += each == id ? 1 : 0;
@@ -228,6 +246,10 @@ TEST_F(HudConditions, TheTargetCardFitsTheStage) {
     EXPECT_EQ("x12", Text(four.targetNumbers[0]));
     EXPECT_EQ(0u, four.targets[0]->mIndex);
     EXPECT_EQ(4u, four.targets[1]->mIndex);
+    // The goals' pictures at the 40 pixels the top bar's goals are drawn at.
+    for (ZoGUIPictureCondition* target : four.targets) {
+        EXPECT_TRUE(ShowsGoalAtItsSize(target, static_cast<std::uint32_t>(target->mIndex)));
+    }
     EXPECT_EQ(nullptr, mPage->GetPassConditionControl(reinterpret_cast<void*>(53)))
         << "the card's pictures are not flight targets";
 }
@@ -282,6 +304,8 @@ TEST_F(HudConditions, TheWeeklyTipPlaysItsThreeClouds) {
     ASSERT_GE(card.targets.size(), 2u);
     EXPECT_EQ(16u, card.targets[0]->mIndex);
     EXPECT_EQ(2u, card.targets[1]->mIndex);
+    EXPECT_TRUE(ShowsGoalAtItsSize(card.targets[0], 16));
+    EXPECT_TRUE(ShowsGoalAtItsSize(card.targets[1], 2));
     EXPECT_FALSE(Playing(mShown.cloudTipsPanUIModel.lab_Cloud_anim, 0)) << "the weekly cloud does not wait";
 
     mPage->PlayTargetTipsAni();
