@@ -152,17 +152,17 @@ KIND_PLACES = {80: [(0, 480, 256, 2, 2, 80), (0, 644, 360, 1, 1, 80), (1, 4, 850
                50: [(1, 478, 752, 9, 1, 54)], 40: [(0, 360, 376, 3, 1, 40), (0, 428, 468, 13, 1, 44)],
                56: [(1, 504, 520, 8, 2, 60)]}
 
-# The small icons of the lobby, the level-start card, the item page and the level's top bars, which draw
-# the first sheet already, lie in free corners of it (keeping the third sheet's room for others): the
-# corner the title leaves free (right of its 400 pixels, above the stars) and a place near its top right
-# corner. (left, top, columns, rows, step) of cells
+# The small icons of the lobby, the level-start card, the item page and the level's top bars, and the
+# tutorial's speaker, which draw the first sheet already, lie in free corners of it (keeping the third
+# sheet's room for others): the corner the title leaves free (right of its 400 pixels, above the stars), a
+# place near its top right corner and one below the rank rows' name frames. (left, top, columns, rows, step) of cells
 # step - 4 pixels wide, each icon, in the table's order, in the first free cell it fits, at the cell's
 # top-left corner. They keep out of the grids by size above, whose rows stay where they were.
-FIRST_CORNERS = [(404, 4, 3, 4, 36), (948, 4, 1, 2, 44)]
+FIRST_CORNERS = [(404, 4, 3, 4, 36), (948, 4, 1, 2, 44), (556, 116, 1, 1, 84)]
 FIRST_CORNER_ICONS = {"kIconHudStar", "kIconSuperLightOff", "kIconSuperLightOn", "kIconCardMedalGold",
                       "kIconCardMedalSilver", "kIconCardMedalBronze", "kIconCardHeart", "kIconCardGoldenHeart",
                       "kIconLobbyScoreStar", "kIconItemsPriceGold", "kIconItemsPriceDiamonds",
-                      "kIconLobbyStarDim", "kIconLobbyStar"}
+                      "kIconLobbyStarDim", "kIconLobbyStar", "kIconGuideSpeaker"}
 
 
 def read_kinds(path=KIND_TABLE):
@@ -1926,6 +1926,16 @@ def draw_landlord_crown(ctx, cx, cy, r):
 
 
 KIND_ART["landlord_crown"] = draw_landlord_crown
+
+
+def draw_guide_pet(ctx, cx, cy, r):
+    """The tutorial's speaker: the first pet of the pet menus, ears and all, as tall as the icon."""
+    from petmenugen import PET_COLOURS, pet  # the pet menus draw on this module's sheets
+    body = r * 0.95
+    pet(ctx, PET_COLOURS[0], cx, cy + body * 0.085, body)
+
+
+KIND_ART["guide_pet"] = draw_guide_pet
 # A friend's heart button in its states and the super mode's lights, as the small icons draw them
 # (draw_icon), at any size.
 KIND_ART.update({name: lambda ctx, cx, cy, r, name=name: draw_icon(ctx, name, cx - r - 2, cy - r - 2, 2 * r + 4, 2 * r + 4)
