@@ -54,8 +54,8 @@ SHOP_PREFIX = "kIconShop"
 # previews, the share dialog's service logos, the pet skill page's sockets, the rank-up and passed-a-friend
 # pages' faces and marks, the traffic page's peak, the profile's sex and membership marks, the PvP pages'
 # landlord crowns, the world overview's locks and faces, the send-hearts list's hearts and the default head
-# and the landlord's crown at the sizes of the lists off the game's way) lie on the fifth sheet, which only
-# those pages load: on the third they would double the sheet the lobby and the level map load for a few icons.
+# and the landlord's crown at the sizes of the lists off the game's way, the boss map news's boss not yet
+# met) lie on the fifth sheet, which only those pages load: on the third they would double the sheet the lobby and the level map load for a few icons.
 OWN_SHEET = {"kIconStudioLogo", "kIconUnlockLock", "kIconUnlockLockOpen", "kIconGiftBoxGoldLarge",
              "kIconGiftBoxBlueLarge", "kIconGiftBoxRedLarge", "kIconBoardStyle1", "kIconBoardStyle2",
              "kIconBoardStyle3", "kIconShareChat", "kIconShareSocial", "kIconShareFriends", "kIconSkillSlotEmpty",
@@ -65,7 +65,7 @@ OWN_SHEET = {"kIconStudioLogo", "kIconUnlockLock", "kIconUnlockLockOpen", "kIcon
              "kIconProfileMember", "kIconProfileSuperMember", "kIconPvpCrownRow", "kIconPvpCrownStage",
              "kIconPvpCrownResult", "kIconPvpCrownMatch", "kIconBigMapLock", "kIconBigMapFace", "kIconSendHeart",
              "kIconSendHeartGolden", "kIconDefaultHead72", "kIconDefaultHead80", "kIconLandlordCrown28",
-             "kIconLandlordCrown22"}
+             "kIconLandlordCrown22", "kIconBossAhead"}
 IMAGE_GUID = SHEETS[0][4]
 FRAMES_GUID = 2052
 TITLE = "VeyGame"
@@ -1928,14 +1928,21 @@ def draw_landlord_crown(ctx, cx, cy, r):
 KIND_ART["landlord_crown"] = draw_landlord_crown
 
 
-def draw_guide_pet(ctx, cx, cy, r):
-    """The tutorial's speaker: the first pet of the pet menus, ears and all, as tall as the icon."""
-    from petmenugen import PET_COLOURS, pet  # the pet menus draw on this module's sheets
-    body = r * 0.95
-    pet(ctx, PET_COLOURS[0], cx, cy + body * 0.085, body)
+def draw_pet_figure(shadow):
+    """The pet menus' first pet, or a pet's silhouette (a boss not yet met), ears and all, as tall as the
+    icon."""
+    def draw(ctx, cx, cy, r):
+        from petmenugen import PET_COLOURS, pet, silhouette  # the pet menus draw on this module's sheets
+        body = r * 0.95
+        if shadow:
+            silhouette(ctx, cx, cy + body * 0.085, body)
+        else:
+            pet(ctx, PET_COLOURS[0], cx, cy + body * 0.085, body)
+    return draw
 
 
-KIND_ART["guide_pet"] = draw_guide_pet
+# The tutorial's speaker, and the boss of a map not yet reached.
+KIND_ART.update({"guide_pet": draw_pet_figure(False), "pet_silhouette": draw_pet_figure(True)})
 # A friend's heart button in its states and the super mode's lights, as the small icons draw them
 # (draw_icon), at any size.
 KIND_ART.update({name: lambda ctx, cx, cy, r, name=name: draw_icon(ctx, name, cx - r - 2, cy - r - 2, 2 * r + 4, 2 * r + 4)
