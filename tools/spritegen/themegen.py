@@ -37,6 +37,8 @@ import os
 
 import cairo
 
+import levelstartgen
+import lobbyitemgen
 from levelmodegen import box as wooden_box
 from profilegen import sex_mark
 from puzzlegen import frame_file, rect_image_file, write_text
@@ -55,7 +57,9 @@ SHOP_PREFIX = "kIconShop"
 # pages' faces and marks, the traffic page's peak, the profile's sex and membership marks, the PvP pages'
 # landlord crowns, the world overview's locks and faces, the send-hearts list's hearts and the default head
 # and the landlord's crown at the sizes of the lists off the game's way, the boss map news's boss not yet
-# met) lie on the fifth sheet, which only those pages load: on the third they would double the sheet the lobby and the level map load for a few icons.
+# met, the tutorial's speaker, the random item's lock and roll circle and the activity flower's burst) lie
+# on the fifth sheet, which only those pages load: on the third they would double the sheet the lobby and
+# the level map load for a few icons.
 OWN_SHEET = {"kIconStudioLogo", "kIconUnlockLock", "kIconUnlockLockOpen", "kIconGiftBoxGoldLarge",
              "kIconGiftBoxBlueLarge", "kIconGiftBoxRedLarge", "kIconBoardStyle1", "kIconBoardStyle2",
              "kIconBoardStyle3", "kIconShareChat", "kIconShareSocial", "kIconShareFriends", "kIconSkillSlotEmpty",
@@ -65,7 +69,8 @@ OWN_SHEET = {"kIconStudioLogo", "kIconUnlockLock", "kIconUnlockLockOpen", "kIcon
              "kIconProfileMember", "kIconProfileSuperMember", "kIconPvpCrownRow", "kIconPvpCrownStage",
              "kIconPvpCrownResult", "kIconPvpCrownMatch", "kIconBigMapLock", "kIconBigMapFace", "kIconSendHeart",
              "kIconSendHeartGolden", "kIconDefaultHead72", "kIconDefaultHead80", "kIconLandlordCrown28",
-             "kIconLandlordCrown22", "kIconBossAhead"}
+             "kIconLandlordCrown22", "kIconBossAhead", "kIconGuideSpeaker",
+             "kIconRandomItemLock", "kIconRandomRollCircle", "kIconFlowerBurst"}
 IMAGE_GUID = SHEETS[0][4]
 FRAMES_GUID = 2052
 TITLE = "VeyGame"
@@ -153,7 +158,7 @@ KIND_PLACES = {80: [(0, 480, 256, 2, 2, 80), (0, 644, 360, 1, 1, 80), (1, 4, 850
                56: [(1, 504, 520, 8, 2, 60)]}
 
 # The small icons of the lobby, the level-start card, the item page and the level's top bars, and the
-# tutorial's speaker, which draw the first sheet already, lie in free corners of it (keeping the third
+# item page's slot lock, which draw the first sheet already, lie in free corners of it (keeping the third
 # sheet's room for others): the corner the title leaves free (right of its 400 pixels, above the stars), a
 # place near its top right corner and one below the rank rows' name frames. (left, top, columns, rows, step) of cells
 # step - 4 pixels wide, each icon, in the table's order, in the first free cell it fits, at the cell's
@@ -162,7 +167,7 @@ FIRST_CORNERS = [(404, 4, 3, 4, 36), (948, 4, 1, 2, 44), (556, 116, 1, 1, 84)]
 FIRST_CORNER_ICONS = {"kIconHudStar", "kIconSuperLightOff", "kIconSuperLightOn", "kIconCardMedalGold",
                       "kIconCardMedalSilver", "kIconCardMedalBronze", "kIconCardHeart", "kIconCardGoldenHeart",
                       "kIconLobbyScoreStar", "kIconItemsPriceGold", "kIconItemsPriceDiamonds",
-                      "kIconLobbyStarDim", "kIconLobbyStar", "kIconGuideSpeaker"}
+                      "kIconLobbyStarDim", "kIconLobbyStar", "kIconItemSlotLock"}
 
 
 def read_kinds(path=KIND_TABLE):
@@ -1943,6 +1948,26 @@ def draw_pet_figure(shadow):
 
 # The tutorial's speaker, and the boss of a map not yet reached.
 KIND_ART.update({"guide_pet": draw_pet_figure(False), "pet_silhouette": draw_pet_figure(True)})
+
+
+def draw_menu_cell(paint, cell):
+    """Cell cell of a menu's sheet (paint draws it in a box of the sheet's cells at the origin), drawn over
+    the whole icon."""
+    def draw(ctx, cx, cy, r):
+        side = 2 * (r + 2)
+        ctx.save()
+        ctx.translate(cx - side / 2, cy - side / 2)
+        ctx.scale(side / lobbyitemgen.CELL, side / lobbyitemgen.CELL)
+        paint(ctx, cell)
+        ctx.restore()
+    return draw
+
+
+# The item page's lock of a slot without an item and the random draw's roll circle, as the lobby items'
+# sheet draws them, and the flower's burst of the stage start's sheet.
+KIND_ART.update({"item_lock": draw_menu_cell(lobbyitemgen.drawn_cell, lobbyitemgen.LOCK),
+                 "roll_circle": draw_menu_cell(lobbyitemgen.drawn_cell, lobbyitemgen.CIRCLE),
+                 "flower_burst": draw_menu_cell(levelstartgen.start_cell, levelstartgen.BURST)})
 # A friend's heart button in its states and the super mode's lights, as the small icons draw them
 # (draw_icon), at any size.
 KIND_ART.update({name: lambda ctx, cx, cy, r, name=name: draw_icon(ctx, name, cx - r - 2, cy - r - 2, 2 * r + 4, 2 * r + 4)
