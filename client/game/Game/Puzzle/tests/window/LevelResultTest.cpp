@@ -790,6 +790,8 @@ TEST_F(LevelResult, TheWeeklyVariantShowsKeysAndTheStageStoppedOn) {
         data->mPassGameState = row.state;
         page->RefreshUI();
         EXPECT_EQ(row.pass, Ui().pan_WeeklyAni.picc_pass->mIndex) << row.state;
+        // The outcome's ribbon (the contest sheet's frames 18 to 20) at its 160 x 60 pixels.
+        EXPECT_TRUE(PageTest::ShowsListedIcon(Ui().pan_WeeklyAni.picc_pass, 18 + row.pass)) << row.state;
         EXPECT_EQ(row.level, TextOfLabel(Ui().pan_WeeklyAni.lab_levelnum)) << row.state;
         EXPECT_EQ(row.state == 2, Ui().pan_WeeklyAni.lab_AniCheat->mVisible) << row.state;
         EXPECT_EQ(row.state == 1, Ui().pan_WeeklyAni.lab_AniFailure->mVisible) << row.state;
