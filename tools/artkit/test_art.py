@@ -123,7 +123,7 @@ class Sheets(unittest.TestCase):
                   None),
                  (("UI", "Image", "Menu", "WeeklyRank.xml"), ("UI", "Image", "Menu", "weekly_rank.pzd"), set(), None),
                  (("UI", "Image", "Menu", "WeeklyRank2.xml"), ("UI", "Image", "Menu", "weekly_rank2.pzd"), set(),
-                  (640, 614)),
+                  (640, 854)),
                  (("UI", "Image", "Menu", "MedalShow2.xml"), ("UI", "Image", "Menu", "medal_show2.pzd"), set(),
                   (640, 172)),
                  (("UI", "Image", "Menu", "SpecialShow2.xml"), ("UI", "Image", "Menu", "special_show2.pzd"),

@@ -18,8 +18,8 @@ Writes under the resources folder:
   medals at 160 for the medal's reveal, the membership icons at 40, the avatar's faces and frame at 90 and the
   star boxes at 80 for the contest's screen, and for the closed week's ranking the avatar placeholder at 80
   and the rank rows' avatar frames of a friend and a landlord (levelmodegen's) at 92, and the contest's rank
-  rows' backgrounds at 580 x 106, and the contest result's ribbon of the round's outcome at 160 x 60. The path's
-  level card loads the first sheet, not this one.
+  rows' backgrounds at 580 x 106, the contest result's ribbon of the round's outcome at 160 x 60 and the stage
+  goals of the contest's target tip at 80. The path's level card loads the first sheet, not this one.
 - UI/Action/Menu/WeeklyRank.zoAction: "open", the box shaking and bursting (played once: its end
   reveals the gifts), and "reveal", the burst ring and sparkle pulsing behind the gifts (looped).
 - Icon/VeyGameWebIcon.png: the invitation's share picture, a 64 x 64 trophy.
@@ -30,6 +30,7 @@ import math
 import os
 
 import levelmodegen
+import themegen
 from medalgen import banner
 from puzzlegen import CELL, frame_file, write_menu_art, write_menu_sheet, write_text
 from spritegen import artkit, painter
@@ -219,7 +220,12 @@ SIZED_PIECES = [
     ("pass_stopped", ("pass", 0), (160, 60), (0, 554)), ("pass_cleared", ("pass", 1), (160, 60), (160, 554)),
     ("pass_void", ("pass", 2), (160, 60), (320, 554)),
 ]
-SIZED_SHEET = (640, 614)
+# The contest's target tip shows the stage goals at 80 pixels, drawn as the theme sheet draws them at the
+# top bar's 40, in the order of their picture numbers, eight a row.
+GOAL_SIZE = 80
+SIZED_PIECES += [(name, ("goal", name), GOAL_SIZE, ((k % 8) * GOAL_SIZE, 614 + (k // 8) * GOAL_SIZE))
+                 for k, name in enumerate(themegen.GOALS)]
+SIZED_SHEET = (640, 614 + 3 * GOAL_SIZE)
 # The contest's result heads its verdict with a ribbon (the medal pop-ups' title ribbon) marked by the
 # round's outcome: a cross for a round stopped, a tick for one cleared, an exclamation mark for one not
 # counted, in a colour of each.
@@ -267,7 +273,9 @@ def sized_sheet():
     """The second sheet: each piece the cell it names, its painter's box scaled to the piece's size."""
     surface, ctx = artkit.canvas(*SIZED_SHEET)
     for _name, cell, size, (left, top) in SIZED_PIECES:
-        if isinstance(cell, tuple) and cell[0] == "pass":
+        if isinstance(cell, tuple) and cell[0] == "goal":
+            themegen.draw_icon(ctx, cell[1], left, top, *extent(size))
+        elif isinstance(cell, tuple) and cell[0] == "pass":
             ctx.save()
             ctx.rectangle(left, top, *extent(size))
             ctx.clip()

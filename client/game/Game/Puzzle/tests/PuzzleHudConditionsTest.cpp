@@ -35,15 +35,18 @@ using VeyGame::SingleCommonToolUIModel;
 using VeyGame::WeekGameCloudConditionSingleUIModel;
 using VeyGame::WeekGamePassConSingleUIModel;
 
-// The theme sheet's frame of the first goal's picture, the jelly; the others follow by picture number.
+// The frames of the first goal's picture, the jelly, on the theme sheet (at the top bar's 40 pixels) and
+// on the weekly contest's second sheet (at 80); the others follow by picture number.
 constexpr std::uint32_t kFirstGoalFrame = 33;
+constexpr std::uint32_t kFirstContestGoalFrame = 21;
 
 // Whether a goal's picture on a tip card is the goal its index names, at the size of its box.
-::testing::AssertionResult ShowsGoalAtItsSize(const ZoGUIPictureCondition* picture, std::uint32_t goal) {
+::testing::AssertionResult ShowsGoalAtItsSize(const ZoGUIPictureCondition* picture, std::uint32_t goal,
+                                              std::uint32_t firstFrame = kFirstGoalFrame) {
     if (picture->mIndex >= picture->mRenderDataList.size())
         return ::testing::AssertionFailure() << picture->mName << " shows no picture at index " << picture->mIndex;
     const ZoGUIFrameRef& shown = picture->mRenderDataList[picture->mIndex].mFrame;
-    if (shown.mFrameID != kFirstGoalFrame + goal)
+    if (shown.mFrameID != firstFrame + goal)
         return ::testing::AssertionFailure() << picture->mName << " shows frame " << shown.mFrameID;
     const ZoRect drawn = shown.GetFrameBounding();
     const auto box = picture->GetOwnRealRTAbs();
@@ -304,8 +307,8 @@ TEST_F(HudConditions, TheWeeklyTipPlaysItsThreeClouds) {
     ASSERT_GE(card.targets.size(), 2u);
     EXPECT_EQ(16u, card.targets[0]->mIndex);
     EXPECT_EQ(2u, card.targets[1]->mIndex);
-    EXPECT_TRUE(ShowsGoalAtItsSize(card.targets[0], 16));
-    EXPECT_TRUE(ShowsGoalAtItsSize(card.targets[1], 2));
+    EXPECT_TRUE(ShowsGoalAtItsSize(card.targets[0], 16, kFirstContestGoalFrame));
+    EXPECT_TRUE(ShowsGoalAtItsSize(card.targets[1], 2, kFirstContestGoalFrame));
     EXPECT_FALSE(Playing(mShown.cloudTipsPanUIModel.lab_Cloud_anim, 0)) << "the weekly cloud does not wait";
 
     mPage->PlayTargetTipsAni();
