@@ -41,7 +41,7 @@ import levelstartgen
 import lobbyitemgen
 from levelmodegen import box as wooden_box
 from profilegen import sex_mark
-from puzzlegen import frame_file, rect_image_file, write_text
+from puzzlegen import CELL, frame_file, rect_image_file, write_text
 from spritegen import artkit, write_pzd
 from veygen import BOARD_SQUARES, KIND_COLOURS, KIND_SHAPES
 
@@ -160,8 +160,8 @@ KIND_PLACES = {80: [(0, 480, 256, 2, 2, 80), (0, 644, 360, 1, 1, 80), (1, 4, 850
 # The small icons of the lobby, the level-start card, the item page and the level's top bars, and the
 # item page's slot lock, which draw the first sheet already, lie in free corners of it (keeping the third
 # sheet's room for others): the corner the title leaves free (right of its 400 pixels, above the stars), a
-# place near its top right corner and one below the rank rows' name frames. (left, top, columns, rows, step) of cells
-# step - 4 pixels wide, each icon, in the table's order, in the first free cell it fits, at the cell's
+# place near its top right corner and one below the rank rows' name frames. (left, top, columns, rows,
+# step) of cells step - 4 pixels wide, each icon, in the table's order, in the first free cell it fits, at the cell's
 # top-left corner. They keep out of the grids by size above, whose rows stay where they were.
 FIRST_CORNERS = [(404, 4, 3, 4, 36), (948, 4, 1, 2, 44), (556, 116, 1, 1, 84)]
 FIRST_CORNER_ICONS = {"kIconHudStar", "kIconSuperLightOff", "kIconSuperLightOn", "kIconCardMedalGold",
@@ -1951,15 +1951,11 @@ KIND_ART.update({"guide_pet": draw_pet_figure(False), "pet_silhouette": draw_pet
 
 
 def draw_menu_cell(paint, cell):
-    """Cell cell of a menu's sheet (paint draws it in a box of the sheet's cells at the origin), drawn over
-    the whole icon."""
+    """Cell cell of a menu's sheet (paint draws it in a CELL x CELL box at the origin), drawn over the
+    whole icon."""
     def draw(ctx, cx, cy, r):
         side = 2 * (r + 2)
-        ctx.save()
-        ctx.translate(cx - side / 2, cy - side / 2)
-        ctx.scale(side / lobbyitemgen.CELL, side / lobbyitemgen.CELL)
-        paint(ctx, cell)
-        ctx.restore()
+        artkit.draw_in_box(ctx, cx - side / 2, cy - side / 2, side, side, CELL, lambda k: paint(k, cell))
     return draw
 
 
