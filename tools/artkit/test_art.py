@@ -125,7 +125,7 @@ class Sheets(unittest.TestCase):
                   None),
                  (("UI", "Image", "Menu", "WeeklyRank.xml"), ("UI", "Image", "Menu", "weekly_rank.pzd"), set(), None),
                  (("UI", "Image", "Menu", "WeeklyRank2.xml"), ("UI", "Image", "Menu", "weekly_rank2.pzd"), set(),
-                  (640, 554)),
+                  (640, 854)),
                  (("UI", "Image", "Menu", "MedalShow2.xml"), ("UI", "Image", "Menu", "medal_show2.pzd"), set(),
                   (780, 172)),
                  (("UI", "Image", "Menu", "SpecialShow2.xml"), ("UI", "Image", "Menu", "special_show2.pzd"),
@@ -353,7 +353,8 @@ class Sheets(unittest.TestCase):
                           "kIconSendHeart", "kIconSendHeartGolden", "kIconDefaultHead72", "kIconDefaultHead80",
                           "kIconLandlordCrown28", "kIconLandlordCrown22", "kIconMailEmpty", "kIconActivityLeft",
                           "kIconActivityRight", "kIconDiamonds50", "kIconTicket50", "kIconGiftTaken100",
-                          "kIconGiftTaken80", "kIconOpeningGem"}, on_sheet[1052])
+                          "kIconGiftTaken80", "kIconOpeningGem", "kIconBossAhead", "kIconGuideSpeaker",
+                          "kIconRandomItemLock", "kIconRandomRollCircle", "kIconFlowerBurst"}, on_sheet[1052])
 
     def test_the_packed_sheets_keep_their_icons_apart_within_a_sheet_no_taller_than_they_need(self):
         # The third to fifth sheets pack their icons: each keeps four clear pixels from the others and

@@ -22,7 +22,6 @@ import math
 
 from puzzlegen import write_menu_art
 from spritegen import artkit, painter
-from themegen import draw_row
 
 CELL = 32
 COLUMNS = 8
@@ -46,10 +45,18 @@ GLITTER, LOCK, BURST, CIRCLE, BOMB, SHINE = range(HEART_FULL + 1, HEART_FULL + 7
 PLATE_W, PLATE_H = 48, 32
 PLATE_COLUMNS = [(0, 16), (16, 16), (32, 16)]
 PLATE_ROWS = [(0, 16), (16, 1), (17, 15)]
-PLATES = [("rank_row", 2 * CELL, (ROWS - 1) * CELL, PLATE_COLUMNS, PLATE_ROWS,
-           lambda ctx, x, y, w, h: draw_row(ctx, x, y, w, h, False)),
-          ("rank_row_own", 2 * CELL + PLATE_W + 4, (ROWS - 1) * CELL, PLATE_COLUMNS, PLATE_ROWS,
-           lambda ctx, x, y, w, h: draw_row(ctx, x, y, w, h, True))]
+
+
+def plate(own):
+    """The theme's list-row plate, the player's own or a friend's."""
+    def draw(ctx, x, y, w, h):
+        from themegen import draw_row  # the theme's sheets draw this module's cells: it loads after this one
+        draw_row(ctx, x, y, w, h, own)
+    return draw
+
+
+PLATES = [("rank_row", 2 * CELL, (ROWS - 1) * CELL, PLATE_COLUMNS, PLATE_ROWS, plate(False)),
+          ("rank_row_own", 2 * CELL + PLATE_W + 4, (ROWS - 1) * CELL, PLATE_COLUMNS, PLATE_ROWS, plate(True))]
 
 
 def random_item(ctx, index, c):

@@ -37,9 +37,11 @@ import os
 
 import cairo
 
+import levelstartgen
+import lobbyitemgen
 from levelmodegen import box as wooden_box
 from profilegen import sex_mark
-from puzzlegen import frame_file, rect_image_file, write_text
+from puzzlegen import CELL, frame_file, rect_image_file, write_text
 from spritegen import artkit, write_pzd
 from veygen import BOARD_SQUARES, KIND_COLOURS, KIND_SHAPES
 
@@ -56,8 +58,10 @@ SHOP_PREFIX = "kIconShop"
 # landlord crowns, the world overview's locks and faces, the send-hearts list's hearts and the default head
 # and the landlord's crown at the sizes of the lists off the game's way, the mail box's empty mail, the
 # activity centre's tab arrows, the match lobby's diamonds and tickets, the return and seven-day gifts'
-# and the activity centre's taken marks, the opening's gem) lie on the fifth sheet, which only
-# those pages load: on the third they would double the sheet the lobby and the level map load for a few icons.
+# and the activity centre's taken marks, the opening's gem, the boss map news's boss not yet met, the
+# tutorial's speaker, the random item's lock and roll circle and the activity flower's burst) lie on the
+# fifth sheet, which only those pages load: on the third they would double the sheet the lobby and the
+# level map load for a few icons.
 OWN_SHEET = {"kIconStudioLogo", "kIconUnlockLock", "kIconUnlockLockOpen", "kIconGiftBoxGoldLarge",
              "kIconGiftBoxBlueLarge", "kIconGiftBoxRedLarge", "kIconBoardStyle1", "kIconBoardStyle2",
              "kIconBoardStyle3", "kIconShareChat", "kIconShareSocial", "kIconShareFriends", "kIconSkillSlotEmpty",
@@ -68,7 +72,9 @@ OWN_SHEET = {"kIconStudioLogo", "kIconUnlockLock", "kIconUnlockLockOpen", "kIcon
              "kIconPvpCrownResult", "kIconPvpCrownMatch", "kIconBigMapLock", "kIconBigMapFace", "kIconSendHeart",
              "kIconSendHeartGolden", "kIconDefaultHead72", "kIconDefaultHead80", "kIconLandlordCrown28",
              "kIconLandlordCrown22", "kIconMailEmpty", "kIconActivityLeft", "kIconActivityRight",
-             "kIconDiamonds50", "kIconTicket50", "kIconGiftTaken100", "kIconGiftTaken80", "kIconOpeningGem"}
+             "kIconDiamonds50", "kIconTicket50", "kIconGiftTaken100", "kIconGiftTaken80", "kIconOpeningGem",
+             "kIconBossAhead", "kIconGuideSpeaker", "kIconRandomItemLock", "kIconRandomRollCircle",
+             "kIconFlowerBurst"}
 IMAGE_GUID = SHEETS[0][4]
 FRAMES_GUID = 2052
 TITLE = "VeyGame"
@@ -155,17 +161,17 @@ KIND_PLACES = {80: [(0, 480, 256, 2, 2, 80), (0, 644, 360, 1, 1, 80), (1, 4, 850
                50: [(1, 478, 752, 9, 1, 54)], 40: [(0, 360, 376, 3, 1, 40), (0, 428, 468, 13, 1, 44)],
                56: [(1, 504, 520, 8, 2, 60)]}
 
-# The small icons of the lobby, the level-start card, the item page and the level's top bars, which draw
-# the first sheet already, lie in free corners of it (keeping the third sheet's room for others): the
-# corner the title leaves free (right of its 400 pixels, above the stars) and a place near its top right
-# corner. (left, top, columns, rows, step) of cells
-# step - 4 pixels wide, each icon, in the table's order, in the first free cell it fits, at the cell's
+# The small icons of the lobby, the level-start card, the item page and the level's top bars, and the
+# item page's slot lock, which draw the first sheet already, lie in free corners of it (keeping the third
+# sheet's room for others): the corner the title leaves free (right of its 400 pixels, above the stars), a
+# place near its top right corner and one below the rank rows' name frames. (left, top, columns, rows,
+# step) of cells step - 4 pixels wide, each icon, in the table's order, in the first free cell it fits, at the cell's
 # top-left corner. They keep out of the grids by size above, whose rows stay where they were.
-FIRST_CORNERS = [(404, 4, 3, 4, 36), (948, 4, 1, 2, 44)]
+FIRST_CORNERS = [(404, 4, 3, 4, 36), (948, 4, 1, 2, 44), (556, 116, 1, 1, 84)]
 FIRST_CORNER_ICONS = {"kIconHudStar", "kIconSuperLightOff", "kIconSuperLightOn", "kIconCardMedalGold",
                       "kIconCardMedalSilver", "kIconCardMedalBronze", "kIconCardHeart", "kIconCardGoldenHeart",
                       "kIconLobbyScoreStar", "kIconItemsPriceGold", "kIconItemsPriceDiamonds",
-                      "kIconLobbyStarDim", "kIconLobbyStar", "kIconLobbyNewDot"}
+                      "kIconLobbyStarDim", "kIconLobbyStar", "kIconLobbyNewDot", "kIconItemSlotLock"}
 
 
 def read_kinds(path=KIND_TABLE):
@@ -1966,6 +1972,39 @@ def draw_landlord_crown(ctx, cx, cy, r):
 
 
 KIND_ART["landlord_crown"] = draw_landlord_crown
+
+
+def draw_pet_figure(shadow):
+    """The pet menus' first pet, or a pet's silhouette (a boss not yet met), ears and all, as tall as the
+    icon."""
+    def draw(ctx, cx, cy, r):
+        from petmenugen import PET_COLOURS, pet, silhouette  # the pet menus draw on this module's sheets
+        body = r * 0.95
+        if shadow:
+            silhouette(ctx, cx, cy + body * 0.085, body)
+        else:
+            pet(ctx, PET_COLOURS[0], cx, cy + body * 0.085, body)
+    return draw
+
+
+# The tutorial's speaker, and the boss of a map not yet reached.
+KIND_ART.update({"guide_pet": draw_pet_figure(False), "pet_silhouette": draw_pet_figure(True)})
+
+
+def draw_menu_cell(paint, cell):
+    """Cell cell of a menu's sheet (paint draws it in a CELL x CELL box at the origin), drawn over the
+    whole icon."""
+    def draw(ctx, cx, cy, r):
+        side = 2 * (r + 2)
+        artkit.draw_in_box(ctx, cx - side / 2, cy - side / 2, side, side, CELL, lambda k: paint(k, cell))
+    return draw
+
+
+# The item page's lock of a slot without an item and the random draw's roll circle, as the lobby items'
+# sheet draws them, and the flower's burst of the stage start's sheet.
+KIND_ART.update({"item_lock": draw_menu_cell(lobbyitemgen.drawn_cell, lobbyitemgen.LOCK),
+                 "roll_circle": draw_menu_cell(lobbyitemgen.drawn_cell, lobbyitemgen.CIRCLE),
+                 "flower_burst": draw_menu_cell(levelstartgen.start_cell, levelstartgen.BURST)})
 # A friend's heart button in its states, the super mode's lights and the "new" dot, as the small icons draw them
 # (draw_icon), at any size.
 KIND_ART.update({name: lambda ctx, cx, cy, r, name=name: draw_icon(ctx, name, cx - r - 2, cy - r - 2, 2 * r + 4, 2 * r + 4)

@@ -18,7 +18,8 @@ Writes under the resources folder:
   medals at 160 for the medal's reveal, the membership icons at 40, the avatar's faces and frame at 90 and the
   star boxes at 80 for the contest's screen, and for the closed week's ranking the avatar placeholder at 80
   and the rank rows' avatar frames of a friend and a landlord (levelmodegen's) at 92, and the contest's rank
-  rows' backgrounds at 580 x 106. The path's level card loads the first sheet, not this one.
+  rows' backgrounds at 580 x 106, the contest result's ribbon of the round's outcome at 160 x 60 and the stage
+  goals of the contest's target tip at 80. The path's level card loads the first sheet, not this one.
 - UI/Action/Menu/WeeklyRank.zoAction: "open", the box shaking and bursting (played once: its end
   reveals the gifts), and "reveal", the burst ring and sparkle pulsing behind the gifts (looped).
 - Icon/VeyGameWebIcon.png: the invitation's share picture, a 64 x 64 trophy.
@@ -29,6 +30,8 @@ import math
 import os
 
 import levelmodegen
+import themegen
+from medalgen import banner
 from puzzlegen import CELL, frame_file, write_menu_art, write_menu_sheet, write_text
 from spritegen import artkit, painter
 
@@ -215,8 +218,44 @@ SIZED_PIECES = [
     ("rank_frame", ("levelmode", levelmodegen.FRAME_FIRST), 92, (80, 250)),
     ("rank_frame_landlord", ("levelmode", levelmodegen.FRAME_FIRST + 1), 92, (172, 250)),
     ("row", ROW_BG, (580, 106), (0, 342)), ("row_own", ROW_BG + 1, (580, 106), (0, 448)),
+    ("pass_stopped", ("pass", 0), (160, 60), (0, 554)), ("pass_cleared", ("pass", 1), (160, 60), (160, 554)),
+    ("pass_void", ("pass", 2), (160, 60), (320, 554)),
 ]
-SIZED_SHEET = (640, 554)
+# The contest's target tip shows the stage goals at 80 pixels, drawn as the theme sheet draws them at the
+# top bar's 40, in the order of their picture numbers, eight a row.
+GOAL_SIZE = 80
+SIZED_PIECES += [(name, ("goal", name), GOAL_SIZE, ((k % 8) * GOAL_SIZE, 614 + (k // 8) * GOAL_SIZE))
+                 for k, name in enumerate(themegen.GOALS)]
+SIZED_SHEET = (640, 614 + 3 * GOAL_SIZE)
+# The contest's result heads its verdict with a ribbon (the medal pop-ups' title ribbon) marked by the
+# round's outcome: a cross for a round stopped, a tick for one cleared, an exclamation mark for one not
+# counted, in a colour of each.
+PASS_COLOURS = [(200, 90, 70), (235, 180, 50), (150, 150, 165)]
+
+
+def pass_ribbon(ctx, outcome, w, h):
+    """The result's ribbon of outcome (0 stopped, 1 cleared, 2 not counted) filling a w x h box."""
+    banner(ctx, PASS_COLOURS[outcome], w, h)
+    cx, cy, r = w / 2, h / 2, h * 0.24
+    edge = artkit.darker(PASS_COLOURS[outcome], 0.55)
+    if outcome == 2:
+        artkit.text(ctx, "!", cx, cy, h * 0.5, (255, 255, 255), outline=edge)
+        return
+
+    def mark():
+        if outcome == 0:
+            for dx in (-1, 1):
+                ctx.move_to(cx - r * 0.8, cy - dx * r * 0.8)
+                ctx.line_to(cx + r * 0.8, cy + dx * r * 0.8)
+        else:
+            ctx.move_to(cx - r, cy)
+            ctx.line_to(cx - r * 0.25, cy + r * 0.8)
+            ctx.line_to(cx + r, cy - r * 0.8)
+    # White over its ribbon's dark edge colour, so that it reads on the ribbon's light and dark bands.
+    mark()
+    artkit.stroke_path(ctx, edge, h * 0.16)
+    mark()
+    artkit.stroke_path(ctx, (255, 255, 255), h * 0.09)
 
 
 def extent(size):
@@ -240,6 +279,15 @@ def sized_sheet():
             ctx.save()
             ctx.translate(left, top)
             row_background(ctx, cell == ROW_BG + 1, *extent(size))
+            ctx.restore()
+        elif isinstance(cell, tuple) and cell[0] == "goal":
+            themegen.draw_icon(ctx, cell[1], left, top, *extent(size))
+        elif isinstance(cell, tuple) and cell[0] == "pass":
+            ctx.save()
+            ctx.rectangle(left, top, *extent(size))
+            ctx.clip()
+            ctx.translate(left, top)
+            pass_ribbon(ctx, cell[1], *extent(size))
             ctx.restore()
         else:
             artkit.draw_in_box(ctx, left, top, *extent(size), CELL, lambda c, cell=cell: sized_cell(c, cell))

@@ -137,6 +137,8 @@ TEST_F(MessageBoxPanelsTest, BossMapAheadShowsTheStillBossAndTheRewardReachedSho
     EXPECT_FALSE(Shown(Child(14, "pic_Anim")));
     EXPECT_TRUE(Shown(Child(14, "picc_Anim")));
     EXPECT_EQ(15u, Frame(14, "picc_Anim"));  // boss id 16 - 1
+    EXPECT_TRUE(PageTest::ShowsListedIcon(Child<ZoGUIPictureCondition>(14, "picc_Anim"), VeyGame::kIconBossAhead))
+        << "the boss not yet met, a silhouette at its 160 pixels";
     EXPECT_TRUE(Shown(Child(14, "pic_Prize")));
     EXPECT_EQ(0u, Frame(14, "pic_Prize"));
     EXPECT_EQ(0u, Frame(14, "pic_GoldOrDiamond"));  // the first boss value (6 % 2)

@@ -187,6 +187,11 @@ TEST_F(MessageBoxTest, TheLayoutHoldsEveryPanelAndTheGiftBoxes) {
                                         VeyGame::kIconBossMapFriendFace))
             << friendPanel;
     }
+    // The boss map's star, kept hidden by the page, lists the 40-pixel star of its box.
+    auto* star = PageTest::ControlOrFail<ZoGUIPictureCondition>(Box()->GetMessagePanel(VeyGame::kMessageTypePVENews),
+                                                                "pic_Star");
+    star->SetIndex(0);
+    EXPECT_TRUE(PageTest::ShowsListedIcon(star, VeyGame::kIconLobbyStar));
     EXPECT_NE(nullptr, Box()->GetDerivedPanel());
     EXPECT_FALSE(Box()->mVisible);
     EXPECT_TRUE(Box()->mAlwaysTop);

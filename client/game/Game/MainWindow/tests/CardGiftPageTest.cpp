@@ -7,6 +7,7 @@
 
 #include "CpCardGiftImpl.h"
 #include "GameEvent.h"
+#include "IconId.h"
 #include "MainWindow.h"
 #include "MainWindowComp.h"
 #include "PageHarness.h"
@@ -59,6 +60,7 @@ TEST_F(CardGiftPageTest, TheCardPromptOpensShowsTheAmountAndHandsOnWhenClosed) {
     EXPECT_TRUE(card->mVisible) << "the award panel is still animating";
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(shown.pan_Award->mVisible);
+    EXPECT_TRUE(PageTest::ShowsIcon(shown.pic_Coin, kIconReceiptGold)) << "the gold at its 100 pixels";
     Frames(1);
     EXPECT_TRUE(Snapshot("card-gift"));
 

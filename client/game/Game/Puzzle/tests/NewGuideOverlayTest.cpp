@@ -1,6 +1,7 @@
 // The HUD page's tutorial overlay on the sample layout: the cover, the dialog, the highlights and
 // the tests of a point against a highlight's hole.
 
+#include <cstdint>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include "ConfigCenter.h"
 #include "DeviceAdaptor.h"
 #include "GameTestSupport.h"
+#include "IconId.h"
 #include "PanelCenter.h"
 #include "PanelType.h"
 #include "PuzzleGameUIImpl.h"
@@ -63,6 +65,14 @@ TEST_F(NewGuideOverlayTest, CoverShadowPanelAndDialog) {
     p.ShowNewGuideDialog(2, 320.0f, 200.0f, "Swipe down");
     EXPECT_TRUE(mShown.pan_NewGuide.pan_NewGuideText->mVisible);
     EXPECT_EQ("Swipe down", mShown.pan_NewGuide.lab_NewGuide->GetTextA());
+    // The speaker beside the words, the tutorial's pet, at the 80 pixels it is drawn.
+    const ZoGUIPictureCondition* speaker = mShown.pan_NewGuide.picc_NewGuideicon;
+    ASSERT_EQ(2u, speaker->mIndex);
+    ASSERT_LT(speaker->mIndex, speaker->mRenderDataList.size());
+    const ZoGUIFrameRef& drawn = speaker->mRenderDataList[speaker->mIndex].mFrame;
+    EXPECT_EQ(static_cast<std::uint32_t>(VeyGame::kIconGuideSpeaker), drawn.mFrameID);
+    EXPECT_EQ(speaker->GetOwnRealRTAbs().Width(), drawn.GetFrameBounding().Width());
+    EXPECT_EQ(speaker->GetOwnRealRTAbs().Height(), drawn.GetFrameBounding().Height());
     const VeyGame::AdaptorPoint at = VeyGame::ConfigCenter::self->GetDeviceAdaptor()->GetAdaptorPos(320, 200);
     const ZoVector2 placed =
         mShown.pan_NewGuide.pan_NewGuideText->mRenderPT.ToReal(mShown.pan_NewGuide.pan_NewGuideText->mAcceptPTLS);

@@ -35,6 +35,27 @@ using VeyGame::SingleCommonToolUIModel;
 using VeyGame::WeekGameCloudConditionSingleUIModel;
 using VeyGame::WeekGamePassConSingleUIModel;
 
+// The frames of the first goal's picture, the jelly, on the theme sheet (at the top bar's 40 pixels) and
+// on the weekly contest's second sheet (at 80); the others follow by picture number.
+constexpr std::uint32_t kFirstGoalFrame = 33;
+constexpr std::uint32_t kFirstContestGoalFrame = 21;
+
+// Whether a goal's picture on a tip card is the goal its index names, at the size of its box.
+::testing::AssertionResult ShowsGoalAtItsSize(const ZoGUIPictureCondition* picture, std::uint32_t goal,
+                                              std::uint32_t firstFrame = kFirstGoalFrame) {
+    if (picture->mIndex >= picture->mRenderDataList.size())
+        return ::testing::AssertionFailure() << picture->mName << " shows no picture at index " << picture->mIndex;
+    const ZoGUIFrameRef& shown = picture->mRenderDataList[picture->mIndex].mFrame;
+    if (shown.mFrameID != firstFrame + goal)
+        return ::testing::AssertionFailure() << picture->mName << " shows frame " << shown.mFrameID;
+    const ZoRect drawn = shown.GetFrameBounding();
+    const auto box = picture->GetOwnRealRTAbs();
+    if (drawn.Width() != box.Width() || drawn.Height() != box.Height())
+        return ::testing::AssertionFailure() << picture->mName << " is " << box.Width() << " x " << box.Height()
+                                             << ", its goal " << drawn.Width() << " x " << drawn.Height();
+    return ::testing::AssertionSuccess();
+}
+
 int Count(const std::vector<std::int32_t>& seen, std::int32_t id) {
     int n = 0;
     for (std::int32_t each : seen) n += each == id ? 1 : 0;
@@ -228,6 +249,10 @@ TEST_F(HudConditions, TheTargetCardFitsTheStage) {
     EXPECT_EQ("x12", Text(four.targetNumbers[0]));
     EXPECT_EQ(0u, four.targets[0]->mIndex);
     EXPECT_EQ(4u, four.targets[1]->mIndex);
+    // The goals' pictures at the 40 pixels the top bar's goals are drawn at.
+    for (ZoGUIPictureCondition* target : four.targets) {
+        EXPECT_TRUE(ShowsGoalAtItsSize(target, static_cast<std::uint32_t>(target->mIndex)));
+    }
     EXPECT_EQ(nullptr, mPage->GetPassConditionControl(reinterpret_cast<void*>(53)))
         << "the card's pictures are not flight targets";
 }
@@ -282,6 +307,8 @@ TEST_F(HudConditions, TheWeeklyTipPlaysItsThreeClouds) {
     ASSERT_GE(card.targets.size(), 2u);
     EXPECT_EQ(16u, card.targets[0]->mIndex);
     EXPECT_EQ(2u, card.targets[1]->mIndex);
+    EXPECT_TRUE(ShowsGoalAtItsSize(card.targets[0], 16, kFirstContestGoalFrame));
+    EXPECT_TRUE(ShowsGoalAtItsSize(card.targets[1], 2, kFirstContestGoalFrame));
     EXPECT_FALSE(Playing(mShown.cloudTipsPanUIModel.lab_Cloud_anim, 0)) << "the weekly cloud does not wait";
 
     mPage->PlayTargetTipsAni();

@@ -77,7 +77,10 @@ void PuzzleToolTipsImpl::RefreshToolTipsPropUI() {
     mUi.lab_Toolname->SetTextA(mChooseIndex == 1   ? UIText(kTextShuffle)
                                : mChooseIndex == 2 ? UIText(kTextExtraMoves)
                                                    : std::string());
-    mUi.lab_Diamondnumber->SetTextA(std::to_string(mPropList[static_cast<std::size_t>(mChooseIndex)].price));
+    const MyPropData& prop = mPropList[static_cast<std::size_t>(mChooseIndex)];
+    mUi.lab_Diamondnumber->SetTextA(std::to_string(prop.price));
+    // The price stands after the coin or the diamond it is paid in.
+    mUi.picc_cost1->SetIndex(prop.currency == kCurrencyDiamond ? 1 : 0);
 }
 
 void PuzzleToolTipsImpl::ControlShow() {

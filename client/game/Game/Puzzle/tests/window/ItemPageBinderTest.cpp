@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "IconId.h"
 #include "LeveltoolsBinder.h"
+#include "PageTouch.h"
 #include "StartPagesTestSupport.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
@@ -30,6 +32,12 @@ TEST_F(ItemPageBinder, TheSampleLayoutTellsTheRepeatedNamesApartAndStartsWithIts
         EXPECT_NE(shown.pan_normal_lab_itemname[i], shown.pan_newguide_lab_itemname[i]) << "the faces' names";
     }
     EXPECT_NE(shown.ItemSPFirst_Panel_pic_iconAniCri, shown.ItemSPSecond_Panel_pic_iconAniCri);
+    // The draw's roll circles and the activity flower's burst rest at the sizes of their boxes.
+    for (const ZoGUIPicture* circle :
+         {shown.ItemSPFirst_Panel_pic_iconAniCri, shown.ItemSPSecond_Panel_pic_iconAniCri, shown.pic_AniCircle}) {
+        EXPECT_TRUE(PageTest::ShowsIcon(circle, VeyGame::kIconRandomRollCircle));
+    }
+    EXPECT_TRUE(PageTest::ShowsIcon(shown.pic_AniFlowerbreak, VeyGame::kIconFlowerBurst));
     EXPECT_NE(shown.ItemSPFirst_Panel_pan_text, shown.ItemSPSecond_Panel_pan_text);
     EXPECT_EQ(shown.pan_buyflower, shown.pan_Box_lab_ItemNum->mParent->mParent) << "the ticket panel's own count";
     EXPECT_EQ("0", TextOfLabel(shown.lab_totalmoney1));

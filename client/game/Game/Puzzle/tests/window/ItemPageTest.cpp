@@ -94,6 +94,8 @@ TEST_F(ItemPage, SlotsShowTheirPricesHeldCountsAndDiscount) {
     for (std::size_t i = 3; i < 5; ++i) {
         SCOPED_TRACE(i);
         EXPECT_TRUE(On(ItemsUi().pan_normal_pic_itemlock[i]));
+        EXPECT_TRUE(PageTest::ShowsIcon(ItemsUi().pan_normal_pic_itemlock[i], VeyGame::kIconItemSlotLock));
+        EXPECT_TRUE(PageTest::ShowsIcon(ItemsUi().pan_newguide_pic_itemlock[i], VeyGame::kIconItemSlotLock));
         EXPECT_TRUE(On(ItemsUi().pan_normal_lab_waiting[i]));
         EXPECT_FALSE(On(ItemsUi().pan_normal_lab_itemname[i]));
     }
@@ -395,6 +397,7 @@ TEST_F(ItemPage, AGuideStageShowsTheGuideFacesAndNoDraw) {
     EXPECT_EQ(Text(100300), TextOfLabel(ItemsUi().pan_newguide_lab_itemname[0]));
     EXPECT_EQ("", Label("lab_puzzleitemdesc"));
     EXPECT_TRUE(On(ItemsUi().pan_itemSP_pic_itemlock));
+    EXPECT_TRUE(PageTest::ShowsIcon(ItemsUi().pan_itemSP_pic_itemlock, VeyGame::kIconRandomItemLock));
     Items()->OpenGetRandomItemPanel();
     EXPECT_FALSE(On(ItemsUi().ItemSP_Panel)) << "no draw in a guide stage";
 }

@@ -609,6 +609,7 @@ TEST_F(LevelResult, RewardsShowTheCoinsByMembershipTheStagesOwnFirstPassRewardAn
     EXPECT_FALSE(On(Ui().pan_notKoVip.self));
     EXPECT_EQ("+150", TextOfLabel(Ui().pan_notKoVipFirst.lab_numFirst));
     EXPECT_EQ(14u, Ui().pan_notKoVipFirst.picc_First->mIndex);
+    EXPECT_TRUE(PageTest::ShowsListedIcon(Ui().pan_notKoVipFirst.picc_First, 14)) << "the reward at its 64 pixels";
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Snapshot("level-result-rewards"));
 
@@ -628,6 +629,13 @@ TEST_F(LevelResult, RewardsShowTheCoinsByMembershipTheStagesOwnFirstPassRewardAn
         if (row.vipPanel) {
             EXPECT_EQ(row.member, Ui().pan_KoVipFirst.picc_KoVIPIcon->mVisible) << trace;
             EXPECT_EQ(!row.member, Ui().pan_KoVipFirst.pic_ChirpyLogo->mVisible) << trace;
+            // The member's mark or the service's logo, and the reward, at their 60 and 64 pixels.
+            EXPECT_TRUE(
+                PageTest::ShowsListedIcon(Ui().pan_KoVipFirst.picc_KoVIPIcon,
+                                          129 + static_cast<std::uint32_t>(Ui().pan_KoVipFirst.picc_KoVIPIcon->mIndex)))
+                << trace;
+            EXPECT_TRUE(PageTest::ShowsIcon(Ui().pan_KoVipFirst.pic_ChirpyLogo, 130)) << trace;
+            EXPECT_TRUE(PageTest::ShowsListedIcon(Ui().pan_KoVipFirst.picc_First, 14)) << trace;
             if (!row.percent.empty()) {
                 EXPECT_EQ(row.percent, TextOfLabel(Ui().pan_KoVipFirst.lab_VipAddNum)) << trace;
             }
@@ -782,6 +790,8 @@ TEST_F(LevelResult, TheWeeklyVariantShowsKeysAndTheStageStoppedOn) {
         data->mPassGameState = row.state;
         page->RefreshUI();
         EXPECT_EQ(row.pass, Ui().pan_WeeklyAni.picc_pass->mIndex) << row.state;
+        // The outcome's ribbon (the contest sheet's frames 18 to 20) at its 160 x 60 pixels.
+        EXPECT_TRUE(PageTest::ShowsListedIcon(Ui().pan_WeeklyAni.picc_pass, 18 + row.pass)) << row.state;
         EXPECT_EQ(row.level, TextOfLabel(Ui().pan_WeeklyAni.lab_levelnum)) << row.state;
         EXPECT_EQ(row.state == 2, Ui().pan_WeeklyAni.lab_AniCheat->mVisible) << row.state;
         EXPECT_EQ(row.state == 1, Ui().pan_WeeklyAni.lab_AniFailure->mVisible) << row.state;

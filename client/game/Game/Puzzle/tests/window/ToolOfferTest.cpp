@@ -98,6 +98,12 @@ TEST_F(ToolOffer, PositionZeroIsNeverOfferedAndOnlyOneAndTwoAreNamed) {
             EXPECT_EQ(std::to_string(Offer()->mPropList[static_cast<std::size_t>(index)].price),
                       TextOfLabel(OfferUi().lab_Diamondnumber));
             EXPECT_EQ(static_cast<std::uint32_t>(index), OfferUi().picc_Toolicon->mIndex);
+            // The price after the coin or the diamond it is paid in, at the 32 pixels of its row.
+            EXPECT_TRUE(PageTest::ShowsListedIcon(
+                OfferUi().picc_cost1,
+                Offer()->mPropList[static_cast<std::size_t>(index)].currency == PuzzleToolTipsImpl::kCurrencyDiamond
+                    ? VeyGame::kIconItemsTotalDiamonds
+                    : VeyGame::kIconPetBonusGold));
             // The icon is the tool the card names, and no picture when it names none.
             const std::vector<ZoGUIFrameRefWrap>& icon = OfferUi().picc_Toolicon->mBackFrames;
             if (index <= 2) {
