@@ -21,6 +21,9 @@ Writes under the resources folder:
   "10chouText_<n>"), fruit.zoSprite (bullets "Bullet_<n>_Normal_Frame") and shield.zoSprite (shields
   "Dun_<n>_0"), for a few numbers each; every frame centred on its origin, a pet's 64 design units
   large (its picture reduced by half, filtered smoothly), every other one showing its picture 1:1.
+- UI/Image/Menu/pet_pages.pzd, PetPages.xml and UI/Sprite/Menu/PetPages.zoSprite: the pet pages' pictures
+  each drawn at the size a page shows it (the ratings of one to five stars at each size, the overview's
+  clouds), one frame a picture, 1:1.
 - UI/Action/Menu/UIMenu_effect3.zoAction: the synthesis page's absorb and level-up effects and the summon
   page's egg break, each a glow ring that grows and fades, played once (the egg break's halves part and
   fade over it); the pet birth (a ring with the
@@ -35,7 +38,7 @@ import argparse
 import math
 import os
 
-from puzzlegen import actor_file, cell_sheet, image_file, rect_image_file, write_text
+from puzzlegen import actor_file, cell_sheet, image_file, image_frame, rect_image_file, write_menu_sheet, write_text
 from spritegen import artkit, painter, write_pzd
 import themegen  # noqa: E402
 
@@ -414,6 +417,62 @@ def main():
     write_text(os.path.join(root, "UI", "Action", "Menu", "UIMenu_effect3.zoAction"),
                menu_effects(len(frames) - 1, egg))
     write_skill_page_art(root, skills)
+    write_menu_sheet(root, "pet_pages", "PetPages", PET_PAGES_W, PET_PAGES_H, pet_pages_sheet(), pet_pages_images(),
+                     pet_pages_frame_file())
+
+
+# ---- The pet pages' pictures, each drawn at the size a page shows it ----
+# Their own sheet (image file PET_PAGES_IMAGE_GUID) and frame file, which only the pet pages load: the
+# ratings of one to five stars at each size a pet page shows a rating (frame 5 k + n - 1 the n stars of
+# the k-th size of RATING_SIZES), drawn as the theme art draws its ratings, then the overview's clouds.
+
+PET_PAGES_IMAGE_GUID = 1841
+RATING_SIZES = [(100, 20), (100, 18), (120, 24), (140, 28), (200, 30)]
+PAGE_CLOUDS = [(60, 24), (40, 18)]
+PET_PAGES_W = 512
+PET_PAGES_H = 256
+# The texture's filtering would blend a neighbour into a picture's edge: the pictures keep this gap.
+PET_PAGES_GAP = 4
+
+
+def pet_pages_pictures():
+    """(name, w, h) of the sheet's pictures, in frame order."""
+    pictures = [(f"stars{n}_{w}x{h}", w, h) for w, h in RATING_SIZES for n in STARS]
+    return pictures + [(f"cloud_{w}x{h}", w, h) for w, h in PAGE_CLOUDS]
+
+
+def pet_pages_images():
+    """(name, x, y, w, h) of each picture, in frame order: laid on shelves left to right, the tallest
+    first, PET_PAGES_GAP pixels from one another and from the sheet's edges."""
+    gap, placed = PET_PAGES_GAP, {}
+    x, y, shelf = gap, gap, 0
+    for name, w, h in sorted(pet_pages_pictures(), key=lambda picture: -picture[2]):
+        if x + w + gap > PET_PAGES_W:
+            x, y, shelf = gap, y + shelf + gap, 0
+        placed[name] = (x, y, w, h)
+        x, shelf = x + w + gap, max(shelf, h)
+    if y + shelf + gap > PET_PAGES_H:
+        raise ValueError(f"the pet pages' pictures need {y + shelf + gap} rows, more than {PET_PAGES_H}")
+    return [(name, *placed[name]) for name, _, _ in pet_pages_pictures()]
+
+
+def pet_pages_sheet():
+    surface, ctx = artkit.canvas(PET_PAGES_W, PET_PAGES_H)
+    for name, x, y, w, h in pet_pages_images():
+        if name.startswith("stars"):
+            themegen.draw_rating(ctx, int(name[len("stars"):name.index("_")]), x, y, w, h)
+        else:
+            themegen.draw_picture(ctx, "cloud", x, y, w, h)
+    return surface
+
+
+def pet_pages_frame_file():
+    """One frame a picture, drawn 1:1 from its top-left corner."""
+    lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>', '<FrameList>']
+    for n, (name, *_size) in enumerate(pet_pages_pictures()):
+        lines += image_frame(n, name, PET_PAGES_IMAGE_GUID, n)
+    lines.append('</FrameList>')
+    return "\n".join(lines) + "\n"
 
 
 # ---- The pet skill page: list, slot and detail pictures, the books, the lights and the shine ----
