@@ -30,8 +30,9 @@ Writes under the resources folder:
   pet in layer 2 and its stars in layer 3, which the summon page sets); the pet avatars whose pet layer
   the pages set (layer 0 alone: the synthesis host and its flying copies; layer 1 over a ring: the
   detail pop-up and the new pet's card); the synthesis page's combine effect (played once), the
-  flying pets' trail, the result pages' pets standing over their ground shadow (layer 1) and the summon
-  page's resting egg, bobbing (looped).
+  flying pets' trail, the result pages' pets standing over their ground shadow (layer 1), the summon
+  page's resting egg, bobbing, and the overview's lead pet, its layer 0 breathing at its picture's size
+  (looped).
 """
 
 import argparse
@@ -349,8 +350,8 @@ def standing_pet(shadow, x, y, scale):
 
 def menu_effects(glow, egg):
     """The effect file: the rings played once (0 to 4), the birth (5), the avatars (6, 7), the combine
-    effect (8), the trail (9), the result pages' standing pets (10, 11) and the resting egg (12). Actor
-    numbers are the layouts' references: new ones go last."""
+    effect (8), the trail (9), the result pages' standing pets (10, 11), the resting egg (12) and the
+    avatar at its picture's size (13). Actor numbers are the layouts' references: new ones go last."""
     ring = [(0, 0.6, 1.0), (2, 1.2, 0.8), (4, 1.6, 0.0)]
     steady = [(0, 3.2, 0.8), (8, 3.2, 0.8)]
     bob = [(0, 2.4, 1.0), (8, 2.5, 1.0), (16, 2.4, 1.0)]
@@ -377,6 +378,11 @@ def menu_effects(glow, egg):
     # The egg bobbing in the middle of its 160 x 180 label.
     lines += layered_actor(12, "egg_rest", True, [(PET_GUID, egg, [(0, 1.0, 1.0, (80, 90)), (10, 1.0, 1.0, (80, 84)),
                                                                  (20, 1.0, 1.0, (80, 90))])])
+    # The avatar breathing as 6 does, at rest at twice its frame's PET_SHOWN units: its picture at the
+    # PET_DRAWN pixels it is drawn (the overview's lead pet, in its 120-pixel place).
+    own = PET_DRAWN / PET_SHOWN
+    lines += layered_actor(13, "pet_avatar_own_size", True,
+                           [(PET_GUID, 0, [(t, round(scale * own / bob[0][1], 4), a) for t, scale, a in bob])])
     lines.append('</ActorList>')
     return "\n".join(lines) + "\n"
 
