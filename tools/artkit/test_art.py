@@ -88,7 +88,7 @@ class Sheets(unittest.TestCase):
             (("Sprite", "Image", "controls.pzd"), (64, 64), 32, [0, 1, 2]),
             (("Effect", "flipbook.pzd"), (128, 64), 32, list(range(8))),
             (("UI", "Image", "Menu", "level_mode.pzd"), (512, 320), 64, list(range(40))),
-                        (("UI", "Image", "Menu", "pet_skill.pzd"), (480, 480), 96, list(range(16, 21)) + [22]),
+                        (("UI", "Image", "Menu", "pet_skill.pzd"), (500, 500), 100, list(range(16, 21)) + [22]),
             (("UI", "Image", "Menu", "adventure_map.pzd"), (384, 64), 64, list(range(6))),
             (("UI", "Image", "Menu", "level_start.pzd"), (256, 64), 64, list(range(4))),
             (("UI", "Image", "Menu", "adventure_special.pzd"), (576, 192), 64, list(range(27))),

@@ -490,10 +490,11 @@ SKILL_PAGE_IMAGE_GUID = 1840
 SKILL_PAGE_FRAMES_GUID = 2840
 SKILL_PAGE_ACTIONS_GUID = 3840
 PET06_GUID = 2047
-# The page's cells are drawn SKILL_PAGE_DRAWN pixels large, the size their frames show them.
+# The page's cells are drawn SKILL_PAGE_DRAWN pixels large, the size their frames show them: the
+# list's 100-pixel cells, over the skills' icons of that size.
 SKILL_PAGE_COLUMNS = 5
 SKILL_PAGE_ROWS = 5
-SKILL_PAGE_DRAWN = 3 * CELL
+SKILL_PAGE_DRAWN = 100
 # After sixteen cells left blank, where skills were once drawn as gems.
 SK_RING, SK_EMPTY, SK_BOOK, SK_LIGHT, SK_SHINE, SK_BLANK, SK_SPARK = range(16, 23)
 SKILL_ICONS = range(1, 9)
