@@ -342,7 +342,8 @@ class Sheets(unittest.TestCase):
                           "kIconProfileMember", "kIconProfileSuperMember", "kIconPvpCrownRow", "kIconPvpCrownStage",
                           "kIconPvpCrownResult", "kIconPvpCrownMatch", "kIconBigMapLock", "kIconBigMapFace",
                           "kIconSendHeart", "kIconSendHeartGolden", "kIconDefaultHead72", "kIconDefaultHead80",
-                          "kIconLandlordCrown28", "kIconLandlordCrown22"}, on_sheet[1052])
+                          "kIconLandlordCrown28", "kIconLandlordCrown22", "kIconRankChatFriends",
+                          "kIconRankFriends"}, on_sheet[1052])
 
     def test_the_packed_sheets_keep_their_icons_apart_within_a_sheet_no_taller_than_they_need(self):
         # The third to fifth sheets pack their icons: each keeps four clear pixels from the others and

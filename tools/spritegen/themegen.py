@@ -54,8 +54,9 @@ SHOP_PREFIX = "kIconShop"
 # previews, the share dialog's service logos, the pet skill page's sockets, the rank-up and passed-a-friend
 # pages' faces and marks, the traffic page's peak, the profile's sex and membership marks, the PvP pages'
 # landlord crowns, the world overview's locks and faces, the send-hearts list's hearts and the default head
-# and the landlord's crown at the sizes of the lists off the game's way) lie on the fifth sheet, which only
-# those pages load: on the third they would double the sheet the lobby and the level map load for a few icons.
+# and the landlord's crown at the sizes of the lists off the game's way, the tutorial's rank cards' logos)
+# lie on the fifth sheet, which only those pages load: on the third they would double the sheet the lobby and
+# the level map load for a few icons.
 OWN_SHEET = {"kIconStudioLogo", "kIconUnlockLock", "kIconUnlockLockOpen", "kIconGiftBoxGoldLarge",
              "kIconGiftBoxBlueLarge", "kIconGiftBoxRedLarge", "kIconBoardStyle1", "kIconBoardStyle2",
              "kIconBoardStyle3", "kIconShareChat", "kIconShareSocial", "kIconShareFriends", "kIconSkillSlotEmpty",
@@ -65,7 +66,7 @@ OWN_SHEET = {"kIconStudioLogo", "kIconUnlockLock", "kIconUnlockLockOpen", "kIcon
              "kIconProfileMember", "kIconProfileSuperMember", "kIconPvpCrownRow", "kIconPvpCrownStage",
              "kIconPvpCrownResult", "kIconPvpCrownMatch", "kIconBigMapLock", "kIconBigMapFace", "kIconSendHeart",
              "kIconSendHeartGolden", "kIconDefaultHead72", "kIconDefaultHead80", "kIconLandlordCrown28",
-             "kIconLandlordCrown22"}
+             "kIconLandlordCrown22", "kIconRankChatFriends", "kIconRankFriends"}
 IMAGE_GUID = SHEETS[0][4]
 FRAMES_GUID = 2052
 TITLE = "VeyGame"
