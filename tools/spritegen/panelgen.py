@@ -8,12 +8,12 @@ button.
 
 Writes under the resources folder:
 - UI/Image/Menu/notice_panels.pzd: a SHEET_W x SHEET_H sheet holding the faces (FACES), then the pictures
-  (PICTURES), each drawn in its own colours at one pixel a design unit.
+  (PICTURES) and the pet map's floors (FLOORS), each drawn in its own colours at one pixel a design unit.
 - UI/Image/Menu/NoticePanels.xml: its image file: each face cut into nine parts in row order (face n's
   parts are images 9 n to 9 n + 8), then one image a picture.
 - UI/Sprite/Menu/NoticePanels.zoSprite: one frame a face in FACES's order, its nine parts stretched to
   the control's rect (corners and the title strip at their pixel size), then one frame a picture, drawn
-  from its top-left corner at its size.
+  from its top-left corner at its size, then one frame a floor, its two halves side by side.
 """
 
 import argparse
@@ -57,6 +57,13 @@ FACE_NAMES = [face[0] for face in FACES]
 # the map shows them, a sandy path from a boss's card up to the next boss's on the other side (rising to
 # the left, then to the right), its ends under the cards.
 PICTURES = [("pet_road_left", 0, 68, 80, 150, 80, 0), ("pet_road_right", 84, 68, 80, 150, 0, 80)]
+# (name, left, top, passed) of the floors under a boss's card on the pet map, 160 x 40 as the map shows
+# them, in frame order after the pictures: a soft glow of light on the ground, and a boss passed in the
+# round its golden glow with three stars. Each lies on the sheet as its left and right halves one above
+# the other (the sheet has no room for it whole), and its frame draws them side by side.
+FLOOR_W = 160
+FLOOR_H = 40
+FLOORS = [("pet_floor", 176, 44, False), ("pet_floor_passed", 176, 132, True)]
 
 # Guids of the files, as listed in the resource meta.
 IMAGE_GUID = 1886
@@ -130,12 +137,36 @@ def draw_road(ctx, left, top, width, height, bottom, up):
     ctx.restore()
 
 
+def draw_floor(ctx, left, top, passed):
+    """A boss's floor, FLOOR_W x FLOOR_H from (left, top): an ellipse of light fading to its rim, golden
+    with three stars across it once the boss was passed."""
+    ctx.save()
+    ctx.translate(left + FLOOR_W / 2, top + FLOOR_H / 2)
+    ctx.scale(1, FLOOR_H / FLOOR_W)
+    artkit.glow_disc(ctx, 0, 0, FLOOR_W / 2 - 1, (1, 0.86, 0.35) if passed else (1, 0.94, 0.59), 1, 0.15)
+    ctx.restore()
+    if passed:
+        # Below the card, which covers the floor's top.
+        for dx, dy in ((-44, 6), (0, 9), (44, 6)):
+            artkit.gold_star(ctx, left + FLOOR_W / 2 + dx, top + FLOOR_H / 2 + dy, 8)
+
+
 def sheet():
     surface, ctx = artkit.canvas(SHEET_W, SHEET_H)
     for _, left, top, width, height, _, _, face, shade, frame, strip in FACES:
         draw_face(ctx, left, top, width, height, face, shade, frame, strip)
     for _, left, top, width, height, bottom, up in PICTURES:
         draw_road(ctx, left, top, width, height, bottom, up)
+    half = FLOOR_W // 2
+    for _, left, top, passed in FLOORS:
+        # The whole floor drawn twice, each time clipped to one half's place: the left half beside
+        # the right one's top.
+        for k in range(2):
+            ctx.save()
+            ctx.rectangle(left, top + k * (FLOOR_H + 4), half, FLOOR_H)
+            ctx.clip()
+            draw_floor(ctx, left - k * half, top + k * (FLOOR_H + 4), passed)
+            ctx.restore()
     return surface
 
 
@@ -146,7 +177,12 @@ def images():
             raise ValueError(f"{name}: its parts do not cover its {width} x {height}")
         listed += [(f"{name}{n}", left + x, top + y, w, h)
                    for n, ((y, h), (x, w)) in enumerate((row, column) for row in rows for column in columns)]
-    return listed + [picture[:5] for picture in PICTURES]
+    listed += [picture[:5] for picture in PICTURES]
+    half = FLOOR_W // 2
+    for name, left, top, _ in FLOORS:
+        listed += [(f"{name}_{side}", left, top + k * (FLOOR_H + 4), half, FLOOR_H)
+                   for k, side in enumerate(("left", "right"))]
+    return listed
 
 
 def frame_file():
@@ -155,6 +191,14 @@ def frame_file():
         lines += nine_part_frame(index, name, IMAGE_GUID, 9 * index)
     for n, (name, *_) in enumerate(PICTURES):
         lines += image_frame(len(FACES) + n, name, IMAGE_GUID, 9 * len(FACES) + n)
+    first = 9 * len(FACES) + len(PICTURES)
+    for n, (name, *_) in enumerate(FLOORS):
+        lines += [f'    <Frame ID="{len(FACES) + len(PICTURES) + n}" Name="{name}">', '        <ImageRefList>']
+        for k in range(2):
+            lines += [f'            <ImageRef Resfile="{IMAGE_GUID}" Imageid="{first + 2 * n + k}">',
+                      '                <LocalScale>1.0000,1.0000,1</LocalScale>',
+                      f'                <LocalTrans>{k * FLOOR_W / 2:.1f},0.0,0</LocalTrans>', '            </ImageRef>']
+        lines += ['        </ImageRefList>', '    </Frame>']
     lines.append('</FrameList>')
     return "\n".join(lines) + "\n"
 
