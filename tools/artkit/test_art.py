@@ -414,7 +414,7 @@ class Sheets(unittest.TestCase):
                               (("UI", "Sprite", "Menu", "ThemeArt.zoSprite"), THEME_FRAMES),
                               (("UI", "Sprite", "Menu", "PvpMarks.zoSprite"), 20),
                               (("UI", "Sprite", "Menu", "ProgressFill.zoSprite"), 3),
-                              (("UI", "Sprite", "Menu", "NoticePanels.zoSprite"), 8),
+                              (("UI", "Sprite", "Menu", "NoticePanels.zoSprite"), 9),
                               (("UI", "Sprite", "Menu", "LoginCast.zoSprite"), 7),
                               (("Game", "Sprite", "vey_sample.zoSprite"), 32),
                               (("UI", "Sprite", "Menu", "game_out_bg.zoSprite"), 1),

@@ -94,6 +94,8 @@ TEST_P(MonsterMapClimb, TheClimbFallsAndSnapFollowTheBossReachedAndTheRoundIsCom
     ASSERT_TRUE(EnterReplay(c.bosses));
     MonsterMapImpl* map = MonsterMap();
     EXPECT_FALSE(MapUi().btn_Back->mVisible);
+    // The ground: the meadow's tiles laid 1:1 over the whole map (the notice panels' frame 8).
+    EXPECT_TRUE(PageTest::ShowsIcon(MapUi().BG_Picture, 8));
     EXPECT_FLOAT_EQ(c.accelerationTime, map->mAccelerationTime);
     EXPECT_NEAR(c.distance, map->mScrollDistance, 1.0f);
     for (int n = 1; n <= 31; ++n) {
