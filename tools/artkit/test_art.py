@@ -88,7 +88,7 @@ class Sheets(unittest.TestCase):
             (("Sprite", "Image", "controls.pzd"), (64, 64), 32, [0, 1, 2]),
             (("Effect", "flipbook.pzd"), (128, 64), 32, list(range(8))),
             (("UI", "Image", "Menu", "level_mode.pzd"), (512, 320), 64, list(range(40))),
-                        (("UI", "Image", "Menu", "pet_skill.pzd"), (480, 480), 96, list(range(16, 21)) + [22]),
+                        (("UI", "Image", "Menu", "pet_skill.pzd"), (500, 500), 100, list(range(16, 21)) + [22]),
             (("UI", "Image", "Menu", "adventure_map.pzd"), (384, 64), 64, list(range(6))),
             (("UI", "Image", "Menu", "level_start.pzd"), (256, 64), 64, list(range(4))),
             (("UI", "Image", "Menu", "adventure_special.pzd"), (576, 192), 64, list(range(27))),
@@ -141,6 +141,7 @@ class Sheets(unittest.TestCase):
                  (("UI", "Image", "Menu", "ProfileMedalMasters.xml"),
                   ("UI", "Image", "Menu", "profile_medal_masters.pzd"), set(), (440, 220)),
                  (("UI", "Image", "Menu", "PetMenu.xml"), ("UI", "Image", "Menu", "pet_menu.pzd"), set(), (512, 512)),
+                 (("UI", "Image", "Menu", "PetPages.xml"), ("UI", "Image", "Menu", "pet_pages.pzd"), set(), (512, 256)),
                  (("UI", "Image", "Menu", "PvpMarks.xml"), ("UI", "Image", "Menu", "pvp_marks.pzd"), set(), (800, 684)),
                  (("UI", "Image", "Menu", "ActivityMarks.xml"), ("UI", "Image", "Menu", "activity_marks.pzd"),
                   set(), (128, 64)),
@@ -354,7 +355,8 @@ class Sheets(unittest.TestCase):
                           "kIconLandlordCrown28", "kIconLandlordCrown22", "kIconMailEmpty", "kIconActivityLeft",
                           "kIconActivityRight", "kIconDiamonds50", "kIconTicket50", "kIconGiftTaken100",
                           "kIconGiftTaken80", "kIconOpeningGem", "kIconBossAhead", "kIconGuideSpeaker",
-                          "kIconRandomItemLock", "kIconRandomRollCircle", "kIconFlowerBurst"}, on_sheet[1052])
+                          "kIconRandomItemLock", "kIconRandomRollCircle", "kIconFlowerBurst", "kIconRankChatFriends",
+                          "kIconRankFriends"}, on_sheet[1052])
 
     def test_the_packed_sheets_keep_their_icons_apart_within_a_sheet_no_taller_than_they_need(self):
         # The third to fifth sheets pack their icons: each keeps four clear pixels from the others and
@@ -425,12 +427,13 @@ class Sheets(unittest.TestCase):
                               (("UI", "Sprite", "Menu", "ThemeArt.zoSprite"), THEME_FRAMES),
                               (("UI", "Sprite", "Menu", "PvpMarks.zoSprite"), 26),
                               (("UI", "Sprite", "Menu", "ProgressFill.zoSprite"), 7),
-                              (("UI", "Sprite", "Menu", "NoticePanels.zoSprite"), 6),
+                              (("UI", "Sprite", "Menu", "NoticePanels.zoSprite"), 9),
                               (("UI", "Sprite", "Menu", "LoginCast.zoSprite"), 7),
                               (("Game", "Sprite", "vey_sample.zoSprite"), 32),
                               (("UI", "Sprite", "Menu", "game_out_bg.zoSprite"), 1),
                               (("UI", "Sprite", "Menu", "PET01.zoSprite"), 54),
                               (("UI", "Sprite", "Menu", "PetSkillArt.zoSprite"), 30),
+                              (("UI", "Sprite", "Menu", "PetPages.zoSprite"), 27),
                               (("UI", "Sprite", "Menu", "adventure_map.zoSprite"), 4),
                               (("UI", "Sprite", "Menu", "adventure_huodong.zoSprite"), 2),
                               (("UI", "Sprite", "Menu", "adventure_road.zoSprite"), 6),

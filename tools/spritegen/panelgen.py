@@ -8,15 +8,18 @@ button.
 
 Writes under the resources folder:
 - UI/Image/Menu/notice_panels.pzd: a SHEET_W x SHEET_H sheet holding the faces (FACES), then the pictures
-  (PICTURES), each drawn in its own colours at one pixel a design unit.
+  (PICTURES), the pet map's floors (FLOORS) and its ground's tile (GROUND), each drawn in its own colours at
+  one pixel a design unit.
 - UI/Image/Menu/NoticePanels.xml: its image file: each face cut into nine parts in row order (face n's
   parts are images 9 n to 9 n + 8), then one image a picture.
 - UI/Sprite/Menu/NoticePanels.zoSprite: one frame a face in FACES's order, its nine parts stretched to
   the control's rect (corners and the title strip at their pixel size), then one frame a picture, drawn
-  from its top-left corner at its size.
+  from its top-left corner at its size, then one frame a floor, its two halves side by side, then the
+  ground's frame, its tiles laid over the whole map.
 """
 
 import argparse
+import random
 
 from levelmapgen import road
 from puzzlegen import image_frame, nine_part_frame, write_menu_sheet
@@ -57,6 +60,22 @@ FACE_NAMES = [face[0] for face in FACES]
 # the map shows them, a sandy path from a boss's card up to the next boss's on the other side (rising to
 # the left, then to the right), its ends under the cards.
 PICTURES = [("pet_road_left", 0, 68, 80, 150, 80, 0), ("pet_road_right", 84, 68, 80, 150, 0, 80)]
+# (name, left, top, passed) of the floors under a boss's card on the pet map, 160 x 40 as the map shows
+# them, in frame order after the pictures: a soft glow of light on the ground, and a boss passed in the
+# round its golden glow with three stars. Each lies on the sheet as its left and right halves one above
+# the other (the sheet has no room for it whole), and its frame draws them side by side.
+FLOOR_W = 160
+FLOOR_H = 40
+FLOORS = [("pet_floor", 176, 44, False), ("pet_floor_passed", 176, 132, True)]
+# The pet map's ground under its MAP_W x MAP_H: a tile of meadow (left, top, width, height on the sheet),
+# seamless across its edges, which its frame lays 1:1 in rows of tiles, each row shifted along by the next
+# of GROUND_SHIFTS, so that the tile's repeat does not line up from row to row. A shifted row starts and
+# ends with pieces of the tile, images of their own after the whole tile's.
+GROUND = (0, 222, 128, 34)
+MAP_W = 640
+MAP_H = 5100
+GROUND_SHIFTS = (0, 43, 85)
+GROUND_COLOUR = (140, 191, 140)
 
 # Guids of the files, as listed in the resource meta.
 IMAGE_GUID = 1886
@@ -134,12 +153,89 @@ def draw_road(ctx, left, top, width, height, bottom, up):
     ctx.restore()
 
 
+def draw_floor(ctx, left, top, passed):
+    """A boss's floor, FLOOR_W x FLOOR_H from (left, top): an ellipse of light fading to its rim, golden
+    with three stars across it once the boss was passed."""
+    ctx.save()
+    ctx.translate(left + FLOOR_W / 2, top + FLOOR_H / 2)
+    ctx.scale(1, FLOOR_H / FLOOR_W)
+    artkit.glow_disc(ctx, 0, 0, FLOOR_W / 2 - 1, (1, 0.86, 0.35) if passed else (1, 0.94, 0.59), 1, 0.15)
+    ctx.restore()
+    if passed:
+        # Below the card, which covers the floor's top.
+        for dx, dy in ((-44, 6), (0, 9), (44, 6)):
+            artkit.gold_star(ctx, left + FLOOR_W / 2 + dx, top + FLOOR_H / 2 + dy, 8)
+
+
+def draw_ground(ctx, left, top, width, height):
+    """The meadow tile: the map's green with short blades of grass a little darker and lighter and a few
+    small flowers, each drawn again one tile over on every side and clipped to the tile, so that the
+    tiles meet without a seam."""
+    rng = random.Random(7)
+    blades = [(rng.uniform(0, width), rng.uniform(0, height), rng.uniform(-0.5, 0.5), rng.uniform(3, 6),
+               rng.choice(((122, 174, 120), (158, 206, 152)))) for _ in range(70)]
+    flowers = [(rng.uniform(0, width), rng.uniform(0, height), rng.choice(((250, 250, 240), (250, 226, 120))))
+               for _ in range(5)]
+    ctx.save()
+    ctx.rectangle(left, top, width, height)
+    ctx.clip()
+    artkit.rgb(ctx, GROUND_COLOUR)
+    ctx.paint()
+    for dx in (-width, 0, width):
+        for dy in (-height, 0, height):
+            for x, y, lean, tall, colour in blades:
+                ctx.move_to(left + x + dx, top + y + dy)
+                ctx.line_to(left + x + dx + lean * tall, top + y + dy - tall)
+                artkit.stroke_path(ctx, colour, 1.2)
+            for x, y, colour in flowers:
+                artkit.disc(ctx, left + x + dx, top + y + dy, 1.4)
+                artkit.rgb(ctx, colour)
+                ctx.fill()
+    ctx.restore()
+
+
+def ground_rows():
+    """Each row of the ground's tiles as [(x, piece start, piece width)], from the map's top; a piece
+    of the whole tile's width is the tile."""
+    tile, rows = GROUND[2], []
+    for row in range(MAP_H // GROUND[3]):
+        shift = GROUND_SHIFTS[row % len(GROUND_SHIFTS)]
+        pieces = [(0, tile - shift, shift)] if shift else []
+        x = shift
+        while x + tile <= MAP_W:
+            pieces.append((x, 0, tile))
+            x += tile
+        if x < MAP_W:
+            pieces.append((x, 0, MAP_W - x))
+        rows.append(pieces)
+    return rows
+
+
+def ground_pieces():
+    """(start, width) of the ground's images: the whole tile first, then the pieces the rows use."""
+    pieces = [(0, GROUND[2])]
+    for row in ground_rows():
+        pieces += [(start, width) for _, start, width in row if (start, width) not in pieces]
+    return pieces
+
+
 def sheet():
     surface, ctx = artkit.canvas(SHEET_W, SHEET_H)
     for _, left, top, width, height, _, _, face, shade, frame, strip in FACES:
         draw_face(ctx, left, top, width, height, face, shade, frame, strip)
     for _, left, top, width, height, bottom, up in PICTURES:
         draw_road(ctx, left, top, width, height, bottom, up)
+    half = FLOOR_W // 2
+    for _, left, top, passed in FLOORS:
+        # The whole floor drawn twice, each time clipped to one half's place: the left half beside
+        # the right one's top.
+        for k in range(2):
+            ctx.save()
+            ctx.rectangle(left, top + k * (FLOOR_H + 4), half, FLOOR_H)
+            ctx.clip()
+            draw_floor(ctx, left - k * half, top + k * (FLOOR_H + 4), passed)
+            ctx.restore()
+    draw_ground(ctx, *GROUND)
     return surface
 
 
@@ -150,7 +246,24 @@ def images():
             raise ValueError(f"{name}: its parts do not cover its {width} x {height}")
         listed += [(f"{name}{n}", left + x, top + y, w, h)
                    for n, ((y, h), (x, w)) in enumerate((row, column) for row in rows for column in columns)]
-    return listed + [picture[:5] for picture in PICTURES]
+    listed += [picture[:5] for picture in PICTURES]
+    half = FLOOR_W // 2
+    for name, left, top, _ in FLOORS:
+        listed += [(f"{name}_{side}", left, top + k * (FLOOR_H + 4), half, FLOOR_H)
+                   for k, side in enumerate(("left", "right"))]
+    left, top, _, height = GROUND
+    listed += [(f"pet_ground_{start}_{width}", left + start, top, width, height) for start, width in ground_pieces()]
+    return listed
+
+
+def placed_frame(index, name, refs):
+    """The lines of frame index, images of the sheet each drawn 1:1 at its place: refs of (image, x, y)."""
+    lines = [f'    <Frame ID="{index}" Name="{name}">', '        <ImageRefList>']
+    for image, x, y in refs:
+        lines += [f'            <ImageRef Resfile="{IMAGE_GUID}" Imageid="{image}">',
+                  '                <LocalScale>1.0000,1.0000,1</LocalScale>',
+                  f'                <LocalTrans>{x:.1f},{y:.1f},0</LocalTrans>', '            </ImageRef>']
+    return lines + ['        </ImageRefList>', '    </Frame>']
 
 
 def frame_file():
@@ -159,6 +272,14 @@ def frame_file():
         lines += nine_part_frame(index, name, IMAGE_GUID, 9 * index)
     for n, (name, *_) in enumerate(PICTURES):
         lines += image_frame(len(FACES) + n, name, IMAGE_GUID, 9 * len(FACES) + n)
+    frame, image = len(FACES) + len(PICTURES), 9 * len(FACES) + len(PICTURES)
+    for n, (name, *_) in enumerate(FLOORS):
+        lines += placed_frame(frame + n, name, [(image + 2 * n + k, k * FLOOR_W / 2, 0) for k in range(2)])
+    image += 2 * len(FLOORS)
+    pieces = {piece: image + n for n, piece in enumerate(ground_pieces())}
+    lines += placed_frame(frame + len(FLOORS), "pet_ground",
+                          [(pieces[(start, width)], x, row * GROUND[3])
+                           for row, tiles in enumerate(ground_rows()) for x, start, width in tiles])
     lines.append('</FrameList>')
     return "\n".join(lines) + "\n"
 

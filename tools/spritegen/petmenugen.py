@@ -23,21 +23,25 @@ Writes under the resources folder:
   "Dun_<n>_0"), for a few numbers each; every frame centred on its origin, a pet's 64 design units
   large (its picture reduced by half, filtered smoothly) but the lobby's, every other one showing its
   picture 1:1.
+- UI/Image/Menu/pet_pages.pzd, PetPages.xml and UI/Sprite/Menu/PetPages.zoSprite: the pet pages' pictures
+  each drawn at the size a page shows it (the ratings of one to five stars at each size, the overview's
+  clouds), one frame a picture, 1:1.
 - UI/Action/Menu/UIMenu_effect3.zoAction: the synthesis page's absorb and level-up effects and the summon
   page's egg break, each a glow ring that grows and fades, played once (the egg break's halves part and
   fade over it); the pet birth (a ring with the
   pet in layer 2 and its stars in layer 3, which the summon page sets); the pet avatars whose pet layer
   the pages set (layer 0 alone: the synthesis host and its flying copies; layer 1 over a ring: the
   detail pop-up and the new pet's card); the synthesis page's combine effect (played once), the
-  flying pets' trail, the result pages' pets standing over their ground shadow (layer 1) and the summon
-  page's resting egg, bobbing (looped).
+  flying pets' trail, the result pages' pets standing over their ground shadow (layer 1), the summon
+  page's resting egg, bobbing, and the overview's lead pet, its layer 0 breathing at its picture's size
+  (looped).
 """
 
 import argparse
 import math
 import os
 
-from puzzlegen import actor_file, cell_sheet, image_file, rect_image_file, write_text
+from puzzlegen import actor_file, cell_sheet, image_file, image_frame, rect_image_file, write_menu_sheet, write_text
 from spritegen import artkit, painter, write_pzd
 import themegen  # noqa: E402
 
@@ -355,8 +359,8 @@ def standing_pet(shadow, x, y, scale):
 
 def menu_effects(glow, egg):
     """The effect file: the rings played once (0 to 4), the birth (5), the avatars (6, 7), the combine
-    effect (8), the trail (9), the result pages' standing pets (10, 11) and the resting egg (12). Actor
-    numbers are the layouts' references: new ones go last."""
+    effect (8), the trail (9), the result pages' standing pets (10, 11), the resting egg (12) and the
+    avatar at its picture's size (13). Actor numbers are the layouts' references: new ones go last."""
     ring = [(0, 0.6, 1.0), (2, 1.2, 0.8), (4, 1.6, 0.0)]
     steady = [(0, 3.2, 0.8), (8, 3.2, 0.8)]
     bob = [(0, 2.4, 1.0), (8, 2.5, 1.0), (16, 2.4, 1.0)]
@@ -383,6 +387,11 @@ def menu_effects(glow, egg):
     # The egg bobbing in the middle of its 160 x 180 label.
     lines += layered_actor(12, "egg_rest", True, [(PET_GUID, egg, [(0, 1.0, 1.0, (80, 90)), (10, 1.0, 1.0, (80, 84)),
                                                                  (20, 1.0, 1.0, (80, 90))])])
+    # The avatar breathing as 6 does, at rest at twice its frame's PET_SHOWN units: its picture at the
+    # PET_DRAWN pixels it is drawn (the overview's lead pet, in its 120-pixel place).
+    own = PET_DRAWN / PET_SHOWN
+    lines += layered_actor(13, "pet_avatar_own_size", True,
+                           [(PET_GUID, 0, [(t, round(scale * own / bob[0][1], 4), a) for t, scale, a in bob])])
     lines.append('</ActorList>')
     return "\n".join(lines) + "\n"
 
@@ -423,6 +432,62 @@ def main():
     write_text(os.path.join(root, "UI", "Action", "Menu", "UIMenu_effect3.zoAction"),
                menu_effects(len(frames) - 1, egg))
     write_skill_page_art(root, skills)
+    write_menu_sheet(root, "pet_pages", "PetPages", PET_PAGES_W, PET_PAGES_H, pet_pages_sheet(), pet_pages_images(),
+                     pet_pages_frame_file())
+
+
+# ---- The pet pages' pictures, each drawn at the size a page shows it ----
+# Their own sheet (image file PET_PAGES_IMAGE_GUID) and frame file, which only the pet pages load: the
+# ratings of one to five stars at each size a pet page shows a rating (frame 5 k + n - 1 the n stars of
+# the k-th size of RATING_SIZES), drawn as the theme art draws its ratings, then the overview's clouds.
+
+PET_PAGES_IMAGE_GUID = 1841
+RATING_SIZES = [(100, 20), (100, 18), (120, 24), (140, 28), (200, 30)]
+PAGE_CLOUDS = [(60, 24), (40, 18)]
+PET_PAGES_W = 512
+PET_PAGES_H = 256
+# The texture's filtering would blend a neighbour into a picture's edge: the pictures keep this gap.
+PET_PAGES_GAP = 4
+
+
+def pet_pages_pictures():
+    """(name, w, h) of the sheet's pictures, in frame order."""
+    pictures = [(f"stars{n}_{w}x{h}", w, h) for w, h in RATING_SIZES for n in STARS]
+    return pictures + [(f"cloud_{w}x{h}", w, h) for w, h in PAGE_CLOUDS]
+
+
+def pet_pages_images():
+    """(name, x, y, w, h) of each picture, in frame order: laid on shelves left to right, the tallest
+    first, PET_PAGES_GAP pixels from one another and from the sheet's edges."""
+    gap, placed = PET_PAGES_GAP, {}
+    x, y, shelf = gap, gap, 0
+    for name, w, h in sorted(pet_pages_pictures(), key=lambda picture: -picture[2]):
+        if x + w + gap > PET_PAGES_W:
+            x, y, shelf = gap, y + shelf + gap, 0
+        placed[name] = (x, y, w, h)
+        x, shelf = x + w + gap, max(shelf, h)
+    if y + shelf + gap > PET_PAGES_H:
+        raise ValueError(f"the pet pages' pictures need {y + shelf + gap} rows, more than {PET_PAGES_H}")
+    return [(name, *placed[name]) for name, _, _ in pet_pages_pictures()]
+
+
+def pet_pages_sheet():
+    surface, ctx = artkit.canvas(PET_PAGES_W, PET_PAGES_H)
+    for name, x, y, w, h in pet_pages_images():
+        if name.startswith("stars"):
+            themegen.draw_rating(ctx, int(name[len("stars"):name.index("_")]), x, y, w, h)
+        else:
+            themegen.draw_picture(ctx, "cloud", x, y, w, h)
+    return surface
+
+
+def pet_pages_frame_file():
+    """One frame a picture, drawn 1:1 from its top-left corner."""
+    lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>', '<FrameList>']
+    for n, (name, *_size) in enumerate(pet_pages_pictures()):
+        lines += image_frame(n, name, PET_PAGES_IMAGE_GUID, n)
+    lines.append('</FrameList>')
+    return "\n".join(lines) + "\n"
 
 
 # ---- The pet skill page: list, slot and detail pictures, the books, the lights and the shine ----
@@ -434,10 +499,11 @@ SKILL_PAGE_IMAGE_GUID = 1840
 SKILL_PAGE_FRAMES_GUID = 2840
 SKILL_PAGE_ACTIONS_GUID = 3840
 PET06_GUID = 2047
-# The page's cells are drawn SKILL_PAGE_DRAWN pixels large, the size their frames show them.
+# The page's cells are drawn SKILL_PAGE_DRAWN pixels large, the size their frames show them: the
+# list's 100-pixel cells, over the skills' icons of that size.
 SKILL_PAGE_COLUMNS = 5
 SKILL_PAGE_ROWS = 5
-SKILL_PAGE_DRAWN = 3 * CELL
+SKILL_PAGE_DRAWN = 100
 # After sixteen cells left blank, where skills were once drawn as gems.
 SK_RING, SK_EMPTY, SK_BOOK, SK_LIGHT, SK_SHINE, SK_BLANK, SK_SPARK = range(16, 23)
 SKILL_ICONS = range(1, 9)

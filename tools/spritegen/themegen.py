@@ -59,9 +59,9 @@ SHOP_PREFIX = "kIconShop"
 # and the landlord's crown at the sizes of the lists off the game's way, the mail box's empty mail, the
 # activity centre's tab arrows, the match lobby's diamonds and tickets, the return and seven-day gifts'
 # and the activity centre's taken marks, the opening's gem, the boss map news's boss not yet met, the
-# tutorial's speaker, the random item's lock and roll circle and the activity flower's burst) lie on the
-# fifth sheet, which only those pages load: on the third they would double the sheet the lobby and the
-# level map load for a few icons.
+# tutorial's speaker, the random item's lock and roll circle, the activity flower's burst and the
+# tutorial's rank cards' logos) lie on the fifth sheet, which only those pages load: on the third they
+# would double the sheet the lobby and the level map load for a few icons.
 OWN_SHEET = {"kIconStudioLogo", "kIconUnlockLock", "kIconUnlockLockOpen", "kIconGiftBoxGoldLarge",
              "kIconGiftBoxBlueLarge", "kIconGiftBoxRedLarge", "kIconBoardStyle1", "kIconBoardStyle2",
              "kIconBoardStyle3", "kIconShareChat", "kIconShareSocial", "kIconShareFriends", "kIconSkillSlotEmpty",
@@ -74,7 +74,7 @@ OWN_SHEET = {"kIconStudioLogo", "kIconUnlockLock", "kIconUnlockLockOpen", "kIcon
              "kIconLandlordCrown22", "kIconMailEmpty", "kIconActivityLeft", "kIconActivityRight",
              "kIconDiamonds50", "kIconTicket50", "kIconGiftTaken100", "kIconGiftTaken80", "kIconOpeningGem",
              "kIconBossAhead", "kIconGuideSpeaker", "kIconRandomItemLock", "kIconRandomRollCircle",
-             "kIconFlowerBurst"}
+             "kIconFlowerBurst", "kIconRankChatFriends", "kIconRankFriends"}
 IMAGE_GUID = SHEETS[0][4]
 FRAMES_GUID = 2052
 TITLE = "VeyGame"

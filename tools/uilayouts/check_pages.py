@@ -99,9 +99,14 @@ SAMPLES = {
 }
 
 # The picture controls drawn at another size than their frames' on purpose, by (description, control):
-# the code scales them as they show (a fill it sizes, a picture it grows), and the reason. None today: a
-# control's animation (actor=) plays over its picture, which is drawn stretched all the same.
+# the code scales them as they show (a fill it sizes, a picture it grows, a point it draws a frame
+# centred at), and the reason. A control's animation (actor=) plays over its picture, which is drawn
+# stretched all the same: it is no reason.
 SCALED_AT_RUN_TIME = {
+    ("Menu/PVE_Pet.page", "Pet_Picture"): "the pet map draws the boss's frame centred on the point at the "
+                                          "frame's own size (scaled 0.8 with the map), not stretched to it",
+    ("Menu/PVE_Pet.page", "Pet_Shadow_Picture"): "the pet map draws the boss's shadow centred on the point at "
+                                                 "the frame's own size, as the boss",
 }
 # The classes that draw their frame stretched to their box (ZoGUIControl::DrawFrame at align 0, the only
 # one the writer writes).

@@ -94,12 +94,15 @@ TEST_P(MonsterMapClimb, TheClimbFallsAndSnapFollowTheBossReachedAndTheRoundIsCom
     ASSERT_TRUE(EnterReplay(c.bosses));
     MonsterMapImpl* map = MonsterMap();
     EXPECT_FALSE(MapUi().btn_Back->mVisible);
+    // The ground: the meadow's tiles laid 1:1 over the whole map (the notice panels' frame 8).
+    EXPECT_TRUE(PageTest::ShowsIcon(MapUi().BG_Picture, 8));
     EXPECT_FLOAT_EQ(c.accelerationTime, map->mAccelerationTime);
     EXPECT_NEAR(c.distance, map->mScrollDistance, 1.0f);
     for (int n = 1; n <= 31; ++n) {
-        const int floor = static_cast<int>(
-            PageTest::ControlOrFail<ZoGUIPictureCondition>(BossPanel(n), "Floor_PictureCondition")->mIndex);
-        EXPECT_EQ(n <= c.bosses ? 1 : 0, floor) << "boss " << n;
+        const auto* floor = PageTest::ControlOrFail<ZoGUIPictureCondition>(BossPanel(n), "Floor_PictureCondition");
+        EXPECT_EQ(n <= c.bosses ? 1u : 0u, floor->mIndex) << "boss " << n;
+        // The floor (frame 6 of the notice panels) or the passed boss's (7), drawn at its 160 x 40.
+        EXPECT_TRUE(PageTest::ShowsListedIcon(floor, n <= c.bosses ? 7u : 6u)) << "boss " << n;
     }
     EXPECT_TRUE(Sent(PkgCS::kCmdBattleReportReq).empty());
     ASSERT_TRUE(ReplayRunsOut());

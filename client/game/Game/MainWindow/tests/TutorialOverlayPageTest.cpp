@@ -14,6 +14,7 @@
 #include "DeviceAdaptor.h"
 #include "Entity/EntityManager.h"
 #include "GameEvent.h"
+#include "IconId.h"
 #include "LobbyTestSupport.h"
 #include "LoginUIComp.h"
 #include "NewbieGuideBinder.h"
@@ -401,6 +402,9 @@ TEST_F(TutorialOverlayTest, TheRankGuidesTakeTheLookOfTheLogInPlatform) {
         EXPECT_EQ(look, guide.m_FirstRankGotAtLv3.labc_AccTitle->mIndex);
         EXPECT_EQ(look, guide.m_FirstRankGotAtLv3.labc_Title->mIndex);
         EXPECT_EQ(look, guide.m_FirstRankGotAtLv3.picc_invite->mIndex);
+        // The friends who see the rank: the chat app's, or the friends, drawn at the card's 120 pixels.
+        const VeyGame::IconId logo = platform == 1 ? VeyGame::kIconRankChatFriends : VeyGame::kIconRankFriends;
+        EXPECT_TRUE(PageTest::ShowsListedIcon(guide.m_FirstRankGotAtLv3.picc_invite, logo));
         EXPECT_TRUE(Snapshot("tutorial-rank-lv3-" + std::to_string(platform)));
         UpFor(0.9f);
         EXPECT_TRUE(Press(TutorialUIImpl::kPanelType, "btn_Continue"));
@@ -410,6 +414,7 @@ TEST_F(TutorialOverlayTest, TheRankGuidesTakeTheLookOfTheLogInPlatform) {
         Start(22);
         EXPECT_TRUE(Shown("FirstRankGotAtLv4"));
         EXPECT_EQ(look, guide.m_FirstRankGotAtLv4.picc_invite->mIndex);
+        EXPECT_TRUE(PageTest::ShowsListedIcon(guide.m_FirstRankGotAtLv4.picc_invite, logo));
         UpFor(0.9f);
         EXPECT_TRUE(Press(TutorialUIImpl::kPanelType, "btn_Continue"));
         ASSERT_TRUE(Settle());

@@ -29,6 +29,8 @@ namespace {
 constexpr std::int32_t kOverviewButtonSound = 298;
 constexpr std::int32_t kOverviewBackSound = 297;
 constexpr std::int32_t kOverviewBackStep = 450;
+// The lead pet's animation (the avatar at its picture's size) draws the pet in its layer 0.
+constexpr std::int32_t kLeadPetLayer = 0;
 
 void OverviewText(ZoGUILabel* label, const std::string& utf8) {
     if (label != nullptr) label->SetTextA(utf8);
@@ -129,7 +131,7 @@ void PetOverviewImpl::AddPetInOvervewBattleGrid(const PetBattleGrid& cell, const
         ShowControlIf(mUi.lab_MaxLV, false, true);
         mUi.lab_PetGotoLV->SetShowAnimPlay();
     }
-    pets->SetAnimationWithPetAvatar(mUi.pic_AniPetIn, 1, pet.typeId, 1.5f);
+    pets->SetAnimationWithPetAvatar(mUi.pic_AniPetIn, kLeadPetLayer, pet.typeId, 1.0f);
     mUi.pic_AniPetIn->Show(true);
     ShowControlIf(mUi.picc_Star, true, true);
     OverviewPicture(mUi.picc_Star, pet.GetStarLevel() - 1);

@@ -125,6 +125,9 @@ TEST_F(PetHandbook, OwnedSpeciesShowTheirPictureAndTheOthersTheirShadow) {
         auto* name = InBookCell<ZoGUILabelCondition>(row.index, "labc_PetName");
         EXPECT_EQ(row.name, NameEntry(name));
         EXPECT_EQ(row.star, InBookCell<ZoGUIPictureCondition>(row.index, "picc_Star")->mIndex);
+        // Drawn at the cell's 100 x 20: the pet pages' ratings of that size are their frames 0 to 4.
+        EXPECT_TRUE(PageTest::ShowsListedIcon(InBookCell<ZoGUIPictureCondition>(row.index, "picc_Star"),
+                                              static_cast<std::uint32_t>(row.star)));
         auto* avatar = InBookCell<ZoGUILabel>(row.index, "lab_pethead");
         EXPECT_TRUE(On(avatar));
         EXPECT_EQ(AvatarFrame(row.avatar), avatar->GetBackFrame());
@@ -165,6 +168,7 @@ TEST_P(PetHandbookPanel, ATapShowsNameAttackAndGrowthAndTheConfirmButtonClosesIt
     EXPECT_EQ("1", Label("lab_Attack"));
     EXPECT_EQ("0", Label("lab_Grow"));
     EXPECT_EQ(0u, info.picc_Star->mIndex);
+    EXPECT_TRUE(PageTest::ShowsListedIcon(info.picc_Star, 10)) << "one star at the 120 x 24 of the pet pages' frame 10";
     EXPECT_TRUE(On(info.lab_pethead));
     EXPECT_EQ(AvatarFrame(c.avatar), info.lab_pethead->GetBackFrame());
     EXPECT_EQ(AvatarFrame(c.avatar), InBookCell<ZoGUILabel>(0, "lab_pethead")->GetBackFrame()) << "as in the cell";

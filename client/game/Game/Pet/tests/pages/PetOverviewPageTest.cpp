@@ -9,11 +9,13 @@
 
 #include "GameNetHandlerSession.h"
 #include "IconPicture.h"
+#include "NewGUIActorRef.h"
 #include "PageTouch.h"
 #include "PetEvents.h"
 #include "PetHomeWindowComp.h"
 #include "PetOverviewImpl.h"
 #include "PetPagesTestSupport.h"
+#include "PetPictureFrames.h"
 #include "PetSkillSystem.h"
 #include "Player.h"
 #include "ZoGUIButton.h"
@@ -37,6 +39,18 @@ protected:
         auto* page = PageOf<PetOverviewImpl>(PanelType_PetOverview);
         EXPECT_TRUE(page != nullptr && page->mVisible);
         return page;
+    }
+    // The animation the lead pet's place plays, once the page has set its pet.
+    static const VeyGame::NewMulGUIActorRef* ShownLeadPet() {
+        const ZoGUIControl* place = Shown().pic_AniPetIn;
+        if (place == nullptr || place->mFireAnimList.empty()) return nullptr;
+        return ZoDynamicCast<VeyGame::NewMulGUIActorRef>(place->mFireAnimList.front());
+    }
+    static std::int32_t PetFrame(const std::string& name) {
+        std::uint32_t file = 0;
+        std::int32_t frame = -1;
+        EXPECT_TRUE(VeyGame::PetPictureFrames::FindFrame("PET01.zoSprite", name, file, frame)) << name;
+        return frame;
     }
     // What the overview shows, read through a binder of its own.
     static PetOverviewBinder Shown() {
@@ -91,6 +105,14 @@ TEST_P(PetOverviewLead, TheSlotShowsTheLeadPetsNameAndLevelOrItsMaximumMark) {
     EXPECT_EQ(c.maxMark, OnPage("lab_MaxLV"));
     if (c.name) {
         EXPECT_EQ("%s<b>Lead</b>", PageLabel("lab_PetName")) << "names are shown as typed";
+        // The lead pet's own picture stands in its place, whichever pet leads (the sample's species
+        // 10n is drawn as pet n).
+        const std::uint32_t species = Sample().pets[static_cast<std::size_t>(c.attacking)].species;
+        const auto* lead = ShownLeadPet();
+        ASSERT_NE(nullptr, lead);
+        const auto pet = lead->mFrames.find(0);
+        ASSERT_NE(lead->mFrames.end(), pet) << "the avatar's pet layer";
+        EXPECT_EQ(PetFrame("Pet_" + std::to_string(species - 100) + "_Normal_Frame"), pet->second);
     }
     if (c.level) {
         EXPECT_EQ(c.levelText, PageLabel("lab_Petlv"));

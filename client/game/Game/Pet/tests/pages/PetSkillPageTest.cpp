@@ -104,6 +104,10 @@ TEST_F(PetSkillPages, CellsShowLevelChoiceAndNotLearntAndTheSlotsFollowTheLeadPe
         EXPECT_FALSE(picture->mRenderDataList.empty()) << "the cell keeps its ring and empty pictures";
     }
     EXPECT_TRUE(InSkillCell<ZoGUIPictureCondition>(3, "picc_Skill")->mBackFrames.empty());
+    // The cells' own pictures are drawn at the cells' size, over their icons: the chosen cell's ring
+    // (frame 1) and the empty cell (its list's entry 9 draws frame 24).
+    EXPECT_TRUE(PageTest::ShowsListedIcon(InSkillCell<ZoGUIPictureCondition>(0, "picc_Skill"), 1));
+    EXPECT_TRUE(PageTest::ShowsListedIcon(InSkillCell<ZoGUIPictureCondition>(3, "picc_Skill"), 24));
 
     const VeyGame::PetSkillBinder& ui = SkillUi();
     EXPECT_TRUE(On(ui.pan_Skill_picc_Skill[0]));
