@@ -118,7 +118,8 @@ class Sheets(unittest.TestCase):
                  (("UI", "Image", "Menu", "ThemeArt3.xml"), ("UI", "Image", "Menu", "theme_art3.pzd"), set(), None),
                  (("UI", "Image", "Menu", "ThemeArt4.xml"), ("UI", "Image", "Menu", "theme_art4.pzd"), set(), None),
                  (("UI", "Image", "Menu", "ThemeArt5.xml"), ("UI", "Image", "Menu", "theme_art5.pzd"), set(), None),
-                 (("UI", "Image", "Menu", "LevelMode.xml"), ("UI", "Image", "Menu", "level_mode.pzd"), set(), None),
+                 (("UI", "Image", "Menu", "LevelMode.xml"), ("UI", "Image", "Menu", "level_mode.pzd"),
+                  {40 + 9 * k + 4 for k in range(3)}, None),
                  (("UI", "Image", "Menu", "LobbyItems.xml"), ("UI", "Image", "Menu", "lobby_items.pzd"), set(range(66, 72)),
                   None),
                  (("UI", "Image", "Menu", "WeeklyRank.xml"), ("UI", "Image", "Menu", "weekly_rank.pzd"), set(), None),
@@ -194,6 +195,38 @@ class Sheets(unittest.TestCase):
                             self.assertLessEqual(around, covered, (u - left, v - top))
         # The pieces, rings and flights leave about a third of their cells clear, which their frames leave out.
         self.assertLess(drawn, 0.8 * 96 * BOARD_CELL * BOARD_CELL)
+
+    def test_the_avatar_rims_stretch_to_any_head_with_their_rounding_in_the_corners(self):
+        # The level mode's rims (a friend's, a landlord's, the player's own) frame heads of 76 to 130
+        # pixels: nine parts, whose straight edges are the same texels along their length (stretched, they
+        # read as at their size), whose corners hold the rounding and whose middle is clear for the head.
+        sheet = pzd(self.path("UI", "Image", "Menu", "level_mode.pzd"))
+        with open(self.path("UI", "Image", "Menu", "LevelMode.xml"), encoding="utf-8") as f:
+            images = {int(n): tuple(int(v) for v in box) for n, *box in
+                      re.findall(r'<Image ID="(\d+)"[^>]*SrcX="(\d+)" SrcY="(\d+)" SrcW="(\d+)" SrcH="(\d+)"', f.read())}
+        with open(self.path("UI", "Sprite", "Menu", "LevelMode.zoSprite"), encoding="utf-8") as f:
+            frames = dict(re.findall(r'<Frame ID="(\d+)"[^>]*>(.*?)</Frame>', f.read(), re.S))
+
+        def column(x, y, h):
+            return [artkit.rgba_at(sheet, x, y + k) for k in range(h)]
+
+        def row(x, y, w):
+            return [artkit.rgba_at(sheet, x + k, y) for k in range(w)]
+
+        for frame in (33, 34, 35):
+            with self.subTest(frame=frame):
+                self.assertIn("<AcceptScale>True</AcceptScale>", frames[str(frame)])
+                parts = [images[int(n)] for n in re.findall(r'Imageid="(\d+)"', frames[str(frame)])]
+                self.assertEqual(9, len(parts))
+                for x, y, w, h in (parts[1], parts[7]):
+                    self.assertTrue(all(column(x + k, y, h) == column(x, y, h) for k in range(w)))
+                for x, y, w, h in (parts[3], parts[5]):
+                    self.assertTrue(all(row(x, y + k, w) == row(x, y, w) for k in range(h)))
+                x, y, w, h = parts[0]
+                # The rounding: the corner's outermost texel is clear where the edge beside it is drawn.
+                self.assertEqual(0, artkit.alpha_at(sheet, x + 2, y + 2))
+                self.assertGreater(max(a for *_, a in column(x + w - 1, y, h)), 200)
+                self.assertEqual(0, painted(sheet, *parts[4]))
 
     def test_a_pet_rating_shows_its_number_of_stars(self):
         with open(self.path("UI", "Sprite", "Menu", "PET.zoSprite"), encoding="utf-8") as f:

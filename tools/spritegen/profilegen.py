@@ -140,8 +140,7 @@ def profile_cell(ctx, cell):
     elif cell < BORDER:
         artkit.member_mark(ctx, c, c, 13, super_member=cell != MEMBER)
     elif cell < RICH:
-        artkit.rounded_rect(ctx, 1.5, 1.5, CELL - 3, CELL - 3, 3)
-        artkit.stroke_path(ctx, (235, 190, 50) if cell == BORDER + 1 else (250, 250, 250), 2.5)
+        artkit.avatar_rim(ctx, 1.5, 1.5, CELL - 3, artkit.AVATAR_RIMS[cell - BORDER])
     elif cell == RICH:
         artkit.coin(ctx, c, c, 12)
     elif cell == LOADING:

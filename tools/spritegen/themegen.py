@@ -1855,20 +1855,15 @@ KIND_ART.update({f"stars_{n}": lambda ctx, cx, cy, r, n=n: draw_stars(ctx, cx, c
 
 
 def draw_avatar_frame(colour):
-    """A head picture's square rim in colour, open inside so that the picture shows through, its stroke
-    and corners as the level mode's 64-pixel rims have them at their size."""
-    def draw(ctx, cx, cy, r):
-        k = r / 14
-        artkit.rounded_rect(ctx, cx - r, cy - r, 2 * r, 2 * r, 3 * k)
-        artkit.stroke_path(ctx, colour, 2.5 * k)
-    return draw
+    """A head picture's square rim in colour, as the level mode's rims draw it."""
+    return lambda ctx, cx, cy, r: artkit.avatar_rim(ctx, cx - r, cy - r, 2 * r, colour)
 
 
 # The default head picture and the rims of a friend's and a landlord's picture, as the first sheet's
 # face and the level mode's rims draw them.
 KIND_ART.update({"face": lambda ctx, cx, cy, r: artkit.avatar(ctx, cx - r, cy - r, 2 * r),
-                 "avatar_frame_friend": draw_avatar_frame((235, 235, 245)),
-                 "avatar_frame_landlord": draw_avatar_frame((250, 200, 40))})
+                 "avatar_frame_friend": draw_avatar_frame(artkit.AVATAR_RIMS[0]),
+                 "avatar_frame_landlord": draw_avatar_frame(artkit.AVATAR_RIMS[1])})
 
 
 def draw_peak_marker(ctx, cx, cy, r):
