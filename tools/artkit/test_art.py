@@ -133,6 +133,8 @@ class Sheets(unittest.TestCase):
                   None),
                  (("UI", "Image", "Menu", "ProfileMedal.xml"), ("UI", "Image", "Menu", "profile_medal.pzd"),
                   {135}, (1020, 504)),
+                 (("UI", "Image", "Menu", "ProfileFace.xml"), ("UI", "Image", "Menu", "profile_face.pzd"), set(),
+                  (884, 480)),
                  (("UI", "Image", "Menu", "PetMenu.xml"), ("UI", "Image", "Menu", "pet_menu.pzd"), set(), (512, 512)),
                  (("UI", "Image", "Menu", "PvpMarks.xml"), ("UI", "Image", "Menu", "pvp_marks.pzd"), set(), (800, 568)),
                  (("UI", "Image", "Menu", "ProgressFill.xml"), ("UI", "Image", "Menu", "progress_fill.pzd"), set(),
@@ -370,11 +372,12 @@ class Sheets(unittest.TestCase):
                           "kIconSkillSlotEmpty", "kIconSkillSlotLocked", "kIconPassedFace", "kIconPassedFrameFriend",
                           "kIconPassedFrameLandlord", "kIconPassedMember", "kIconPassedSuperMember",
                           "kIconTrafficPeak", "kIconGiftBoxWaiting", "kIconGiftBoxCatching",
-                          "kIconBossMapFriendFace", "kIconProfileSexMan", "kIconProfileSexWoman",
+                          "kIconProfileSexMan", "kIconProfileSexWoman",
                           "kIconProfileMember", "kIconProfileSuperMember", "kIconPvpCrownRow", "kIconPvpCrownStage",
                           "kIconPvpCrownResult", "kIconPvpCrownMatch", "kIconBigMapLock", "kIconBigMapFace",
                           "kIconSendHeart", "kIconSendHeartGolden", "kIconDefaultHead72", "kIconDefaultHead80",
-                          "kIconLandlordCrown28", "kIconLandlordCrown22"}, on_sheet[1052])
+                          "kIconLandlordCrown28", "kIconLandlordCrown22", "kIconDefaultHead90", "kIconDefaultHead100",
+                          "kIconDefaultHead120"}, on_sheet[1052])
 
     def test_the_packed_sheets_keep_their_icons_apart_within_a_sheet_no_taller_than_they_need(self):
         # The third to fifth sheets pack their icons: each keeps four clear pixels from the others and

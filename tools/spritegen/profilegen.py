@@ -16,6 +16,9 @@ Writes under the resources folder:
   plate (136 to 145).
 - UI/Sprite/Menu/ProfileMedal.zoSprite: one frame per used cell, in cell order, then the name plates
   (135 to 144, achievement n at frame n + 128), each showing its picture 1:1 from its top-left corner.
+- UI/Image/Menu/profile_face.pzd, ProfileFace.xml and UI/Sprite/Menu/ProfileFace.zoSprite: the default
+  head picture at the sizes the profile pages enlarge it to (BIG_FACES), which only they load, one frame
+  a size, each drawn 1:1 from its top-left corner.
 """
 
 import argparse
@@ -23,7 +26,7 @@ import colorsys
 import math
 import os
 
-from puzzlegen import CELL, cell_sheet, frame_file, image_file, write_text
+from puzzlegen import CELL, cell_sheet, frame_file, image_file, image_frame, write_menu_sheet, write_text
 from spritegen import artkit, painter, write_pzd
 
 COLUMNS = 17
@@ -33,6 +36,12 @@ DRAWN = 60
 
 # Guids of the files, as listed in the resource meta.
 IMAGE_GUID = 1800
+FACE_IMAGE_GUID = 1801
+
+# The default head picture as the profile pages enlarge it when it is tapped: (frame name, side, left) on
+# its sheet, in frame order: the nearby profile's 480 pixels, the profile's 400.
+BIG_FACES = [("face480", 480, 0), ("face400", 400, 484)]
+FACE_SHEET = (884, 480)
 
 MEDALS = 124
 CROWN = 124
@@ -296,10 +305,24 @@ def profile_frame_file():
     return text.replace("</FrameList>", "\n".join(lines) + "\n</FrameList>")
 
 
+def big_faces(root):
+    """The enlarged default head pictures' sheet, its image file and its frame file."""
+    surface, ctx = artkit.canvas(*FACE_SHEET)
+    for _name, side, left in BIG_FACES:
+        artkit.avatar(ctx, left + 2, 2, side - 4)
+    frames = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>', '<FrameList>']
+    for n, (name, *_) in enumerate(BIG_FACES):
+        frames += image_frame(n, name, FACE_IMAGE_GUID, n)
+    write_menu_sheet(root, "profile_face", "ProfileFace", *FACE_SHEET, surface,
+                     [(name, left, 0, side, side) for name, side, left in BIG_FACES],
+                     "\n".join(frames + ['</FrameList>']) + "\n")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("resources", help="the resources folder")
     args = parser.parse_args()
+    big_faces(args.resources)
     image = os.path.join(args.resources, "UI", "Image", "Menu")
     os.makedirs(image, exist_ok=True)
     write_pzd(image, "profile_medal", DRAWN * COLUMNS, SHEET_H, sheet())

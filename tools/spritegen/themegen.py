@@ -54,18 +54,19 @@ SHOP_PREFIX = "kIconShop"
 # previews, the share dialog's service logos, the pet skill page's sockets, the rank-up and passed-a-friend
 # pages' faces and marks, the traffic page's peak, the profile's sex and membership marks, the PvP pages'
 # landlord crowns, the world overview's locks and faces, the send-hearts list's hearts and the default head
-# and the landlord's crown at the sizes of the lists off the game's way) lie on the fifth sheet, which only
-# those pages load: on the third they would double the sheet the lobby and the level map load for a few icons.
+# and the landlord's crown at the sizes of the lists, cards and profiles off the game's way) lie on the fifth
+# sheet, which only those pages load: on the third they would double the sheet the lobby and the level map
+# load for a few icons.
 OWN_SHEET = {"kIconStudioLogo", "kIconUnlockLock", "kIconUnlockLockOpen", "kIconGiftBoxGoldLarge",
              "kIconGiftBoxBlueLarge", "kIconGiftBoxRedLarge", "kIconBoardStyle1", "kIconBoardStyle2",
              "kIconBoardStyle3", "kIconShareChat", "kIconShareSocial", "kIconShareFriends", "kIconSkillSlotEmpty",
              "kIconSkillSlotLocked", "kIconPassedFace", "kIconPassedFrameFriend", "kIconPassedFrameLandlord",
              "kIconPassedMember", "kIconPassedSuperMember", "kIconTrafficPeak", "kIconGiftBoxWaiting",
-             "kIconGiftBoxCatching", "kIconBossMapFriendFace", "kIconProfileSexMan", "kIconProfileSexWoman",
+             "kIconGiftBoxCatching", "kIconProfileSexMan", "kIconProfileSexWoman",
              "kIconProfileMember", "kIconProfileSuperMember", "kIconPvpCrownRow", "kIconPvpCrownStage",
              "kIconPvpCrownResult", "kIconPvpCrownMatch", "kIconBigMapLock", "kIconBigMapFace", "kIconSendHeart",
              "kIconSendHeartGolden", "kIconDefaultHead72", "kIconDefaultHead80", "kIconLandlordCrown28",
-             "kIconLandlordCrown22"}
+             "kIconLandlordCrown22", "kIconDefaultHead90", "kIconDefaultHead100", "kIconDefaultHead120"}
 IMAGE_GUID = SHEETS[0][4]
 FRAMES_GUID = 2052
 TITLE = "VeyGame"
@@ -154,15 +155,16 @@ KIND_PLACES = {80: [(0, 480, 256, 2, 2, 80), (0, 644, 360, 1, 1, 80), (1, 4, 850
 
 # The small icons of the lobby, the level-start card, the item page and the level's top bars, which draw
 # the first sheet already, lie in free corners of it (keeping the third sheet's room for others): the
-# corner the title leaves free (right of its 400 pixels, above the stars) and a place near its top right
-# corner. (left, top, columns, rows, step) of cells
-# step - 4 pixels wide, each icon, in the table's order, in the first free cell it fits, at the cell's
-# top-left corner. They keep out of the grids by size above, whose rows stay where they were.
-FIRST_CORNERS = [(404, 4, 3, 4, 36), (948, 4, 1, 2, 44)]
+# corner the title leaves free (right of its 400 pixels, above the stars), a place near its top right
+# corner and, for the lobby's rank rows' default head, the place right of the tick below the name plates.
+# (left, top, columns, rows, step) of cells step - 4 pixels wide, each icon, in the table's order, in the
+# first free cell it fits, at the cell's top-left corner. They keep out of the grids by size above, whose
+# rows stay where they were.
+FIRST_CORNERS = [(404, 4, 3, 4, 36), (948, 4, 1, 2, 44), (564, 120, 1, 1, 72)]
 FIRST_CORNER_ICONS = {"kIconHudStar", "kIconSuperLightOff", "kIconSuperLightOn", "kIconCardMedalGold",
                       "kIconCardMedalSilver", "kIconCardMedalBronze", "kIconCardHeart", "kIconCardGoldenHeart",
                       "kIconLobbyScoreStar", "kIconItemsPriceGold", "kIconItemsPriceDiamonds",
-                      "kIconLobbyStarDim", "kIconLobbyStar"}
+                      "kIconLobbyStarDim", "kIconLobbyStar", "kIconDefaultHead68"}
 
 
 def read_kinds(path=KIND_TABLE):

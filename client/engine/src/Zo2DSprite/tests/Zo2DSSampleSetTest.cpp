@@ -69,15 +69,15 @@ TEST_F(Zo2DSSampleSetTest, EveryFileLoadsFromXmlAndFromItsTwin) {
     // stage start's flower (UI/: one image, one frame and one actor file), the level result's icons
     // and hints (UI/: one image, one frame and one actor file), the weekly contest's art (UI/: two
     // image, two frame files and one actor file), the medal
-    // pop-ups' art (UI/: two image, two frame files and one actor file), the profile pages' medals (UI/:
-    // one image and one frame file), the special-achievement show's art (UI/: two image, two frame
-    // files and one actor file) and the pet skill page's
+    // pop-ups' art (UI/: two image, two frame files and one actor file), the profile pages' medals and
+    // enlarged faces (UI/: two image and two frame files), the special-achievement show's art (UI/: two
+    // image, two frame files and one actor file) and the pet skill page's
     // (UI/: one image, one frame and one actor file), the special show's medals (UI/: one image
     // and one frame file), the score shop's reveals (UI/: one actor file), the pages' theme art (UI/: five
     // image files and one frame file), the PvP pages' marks, the progress bars' fill, the notice panels'
     // faces and the log-in page's cast (UI/: one image and one frame file each).
-    ASSERT_EQ(37u, images->GetFileCount());
-    ASSERT_EQ(39u, Zo2DSFrameFileMgr::sInstance->GetFileCount());
+    ASSERT_EQ(38u, images->GetFileCount());
+    ASSERT_EQ(40u, Zo2DSFrameFileMgr::sInstance->GetFileCount());
     ASSERT_EQ(46u, Zo2DSActorFileMgr::sInstance->GetFileCount());
 
     // The art font of the configuration is loaded at start-up: one image per digit's code.

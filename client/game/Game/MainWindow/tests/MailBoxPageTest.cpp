@@ -182,6 +182,8 @@ TEST_F(MailBoxPageTest, TheLobbysMailButtonListsTheSamplesHeartMail) {
     EXPECT_EQ(SafeFormat(Text(100060), {FormatArg::Text("30" + Text(100034))}),
               PageRows::RowText(friendRow, "lab_ItemText"));
     EXPECT_FALSE(PageRows::RowShown(friendRow, "pic_RichIcon"));
+    EXPECT_TRUE(PageTest::ShowsIcon(FindControl<ZoGUIControl>(friendRow, "pic_Defaule"), VeyGame::kIconDefaultHead90))
+        << "the default head at its 90 pixels until the picture comes";
     EXPECT_EQ("Wanderer", PageRows::RowText(strangerRow, "lab_NameText"))
         << "a sender known only by the mail's display data";
     EXPECT_TRUE(PageRows::RowShown(strangerRow, "pic_RichIcon")) << "its landlord mark";
