@@ -629,6 +629,17 @@ def avatar(ctx, x, y, size, colour=(120, 170, 230)):
         ctx.fill()
 
 
+# The rims round a head picture, by whose it is: a friend's, a landlord's, the player's own.
+AVATAR_RIMS = [(235, 235, 245), (250, 200, 40), (250, 140, 60)]
+
+
+def avatar_rim(ctx, x, y, size, colour):
+    """A head picture's square rim in colour round the size x size box at (x, y), open inside so that the
+    picture shows through: its stroke and its corners' rounding a 28th and three 28ths of its side."""
+    rounded_rect(ctx, x, y, size, size, size * 3 / 28)
+    stroke_path(ctx, colour, size * 2.5 / 28)
+
+
 # What tells one head picture from another: the card behind the face, the skin, the hair and its cut,
 # and the face's details.
 CARD_COLOURS = [(120, 170, 230), (240, 150, 120), (130, 200, 150), (200, 150, 220), (250, 200, 100), (110, 200, 210),

@@ -118,7 +118,8 @@ class Sheets(unittest.TestCase):
                  (("UI", "Image", "Menu", "ThemeArt3.xml"), ("UI", "Image", "Menu", "theme_art3.pzd"), set(), None),
                  (("UI", "Image", "Menu", "ThemeArt4.xml"), ("UI", "Image", "Menu", "theme_art4.pzd"), set(), None),
                  (("UI", "Image", "Menu", "ThemeArt5.xml"), ("UI", "Image", "Menu", "theme_art5.pzd"), set(), None),
-                 (("UI", "Image", "Menu", "LevelMode.xml"), ("UI", "Image", "Menu", "level_mode.pzd"), set(), None),
+                 (("UI", "Image", "Menu", "LevelMode.xml"), ("UI", "Image", "Menu", "level_mode.pzd"),
+                  {40 + 9 * k + 4 for k in range(3)}, None),
                  (("UI", "Image", "Menu", "LobbyItems.xml"), ("UI", "Image", "Menu", "lobby_items.pzd"),
                   # The free cells, and the rank row plates' one-pixel middle row.
                   set(range(66, 72)) | {72 + 9 * k + n for k in range(2) for n in (3, 4, 5)},
@@ -140,6 +141,8 @@ class Sheets(unittest.TestCase):
                   ("UI", "Image", "Menu", "profile_medal_nearby.pzd"), set(), (2000, 700)),
                  (("UI", "Image", "Menu", "ProfileMedalMasters.xml"),
                   ("UI", "Image", "Menu", "profile_medal_masters.pzd"), set(), (440, 220)),
+                 (("UI", "Image", "Menu", "ProfileFace.xml"), ("UI", "Image", "Menu", "profile_face.pzd"), set(),
+                  (884, 480)),
                  (("UI", "Image", "Menu", "PetMenu.xml"), ("UI", "Image", "Menu", "pet_menu.pzd"), set(), (512, 512)),
                  (("UI", "Image", "Menu", "PetPages.xml"), ("UI", "Image", "Menu", "pet_pages.pzd"), set(), (512, 256)),
                  (("UI", "Image", "Menu", "PvpMarks.xml"), ("UI", "Image", "Menu", "pvp_marks.pzd"), set(), (800, 684)),
@@ -205,6 +208,38 @@ class Sheets(unittest.TestCase):
                             self.assertLessEqual(around, covered, (u - left, v - top))
         # The pieces, rings and flights leave about a third of their cells clear, which their frames leave out.
         self.assertLess(drawn, 0.8 * 96 * BOARD_CELL * BOARD_CELL)
+
+    def test_the_avatar_rims_stretch_to_any_head_with_their_rounding_in_the_corners(self):
+        # The level mode's rims (a friend's, a landlord's, the player's own) frame heads of 76 to 130
+        # pixels: nine parts, whose straight edges are the same texels along their length (stretched, they
+        # read as at their size), whose corners hold the rounding and whose middle is clear for the head.
+        sheet = pzd(self.path("UI", "Image", "Menu", "level_mode.pzd"))
+        with open(self.path("UI", "Image", "Menu", "LevelMode.xml"), encoding="utf-8") as f:
+            images = {int(n): tuple(int(v) for v in box) for n, *box in
+                      re.findall(r'<Image ID="(\d+)"[^>]*SrcX="(\d+)" SrcY="(\d+)" SrcW="(\d+)" SrcH="(\d+)"', f.read())}
+        with open(self.path("UI", "Sprite", "Menu", "LevelMode.zoSprite"), encoding="utf-8") as f:
+            frames = dict(re.findall(r'<Frame ID="(\d+)"[^>]*>(.*?)</Frame>', f.read(), re.S))
+
+        def column(x, y, h):
+            return [artkit.rgba_at(sheet, x, y + k) for k in range(h)]
+
+        def row(x, y, w):
+            return [artkit.rgba_at(sheet, x + k, y) for k in range(w)]
+
+        for frame in (33, 34, 35):
+            with self.subTest(frame=frame):
+                self.assertIn("<AcceptScale>True</AcceptScale>", frames[str(frame)])
+                parts = [images[int(n)] for n in re.findall(r'Imageid="(\d+)"', frames[str(frame)])]
+                self.assertEqual(9, len(parts))
+                for x, y, w, h in (parts[1], parts[7]):
+                    self.assertTrue(all(column(x + k, y, h) == column(x, y, h) for k in range(w)))
+                for x, y, w, h in (parts[3], parts[5]):
+                    self.assertTrue(all(row(x, y + k, w) == row(x, y, w) for k in range(h)))
+                x, y, w, h = parts[0]
+                # The rounding: the corner's outermost texel is clear where the edge beside it is drawn.
+                self.assertEqual(0, artkit.alpha_at(sheet, x + 2, y + 2))
+                self.assertGreater(max(a for *_, a in column(x + w - 1, y, h)), 200)
+                self.assertEqual(0, painted(sheet, *parts[4]))
 
     def test_a_pet_rating_shows_its_number_of_stars(self):
         with open(self.path("UI", "Sprite", "Menu", "PET.zoSprite"), encoding="utf-8") as f:
@@ -348,7 +383,7 @@ class Sheets(unittest.TestCase):
                           "kIconSkillSlotEmpty", "kIconSkillSlotLocked", "kIconPassedFace", "kIconPassedFrameFriend",
                           "kIconPassedFrameLandlord", "kIconPassedMember", "kIconPassedSuperMember",
                           "kIconTrafficPeak", "kIconGiftBoxWaiting", "kIconGiftBoxCatching",
-                          "kIconBossMapFriendFace", "kIconProfileSexMan", "kIconProfileSexWoman",
+                          "kIconProfileSexMan", "kIconProfileSexWoman",
                           "kIconProfileMember", "kIconProfileSuperMember", "kIconPvpCrownRow", "kIconPvpCrownStage",
                           "kIconPvpCrownResult", "kIconPvpCrownMatch", "kIconBigMapLock", "kIconBigMapFace",
                           "kIconSendHeart", "kIconSendHeartGolden", "kIconDefaultHead72", "kIconDefaultHead80",
@@ -356,14 +391,15 @@ class Sheets(unittest.TestCase):
                           "kIconActivityRight", "kIconDiamonds50", "kIconTicket50", "kIconGiftTaken100",
                           "kIconGiftTaken80", "kIconOpeningGem", "kIconBossAhead", "kIconGuideSpeaker",
                           "kIconRandomItemLock", "kIconRandomRollCircle", "kIconFlowerBurst", "kIconRankChatFriends",
-                          "kIconRankFriends"}, on_sheet[1052])
+                          "kIconRankFriends", "kIconDefaultHead90",
+                          "kIconDefaultHead100", "kIconDefaultHead120"}, on_sheet[1052])
 
     def test_the_packed_sheets_keep_their_icons_apart_within_a_sheet_no_taller_than_they_need(self):
         # The third to fifth sheets pack their icons: each keeps four clear pixels from the others and
         # from the sheet's edges, which the texture's filtering would blend into it, and the sheet is the
         # smallest power of two tall that holds them (the lobby and the level map load the third whole).
         gap = 4
-        for xml, height in (("ThemeArt3.xml", 512), ("ThemeArt4.xml", None), ("ThemeArt5.xml", 512)):
+        for xml, height in (("ThemeArt3.xml", 512), ("ThemeArt4.xml", None), ("ThemeArt5.xml", 1024)):
             with self.subTest(sheet=xml):
                 sheet, images = self.theme_images(xml)
                 boxes = list(images.values())

@@ -8,8 +8,10 @@ Writes under the resources folder:
   paw, 14 to 31 the star ring filled one eighteenth further each (5 of 90 stars a step), 32 a glow,
   33 to 35 the friends' rank rows' avatar frames (a friend, a landlord, the player's own), 36 to 38
   the gold, silver and bronze rank medals, 39 the landlord's crown.
-- UI/Image/Menu/LevelMode.xml: the image file of that sheet, one image per cell.
-- UI/Sprite/Menu/LevelMode.zoSprite: one frame per cell, in cell order.
+- UI/Image/Menu/LevelMode.xml: the image file of that sheet, one image per cell, then the nine parts of
+  each avatar frame's cell (images 40 to 66).
+- UI/Sprite/Menu/LevelMode.zoSprite: one frame per cell, in cell order; an avatar frame's is its nine
+  parts, stretched to its control's box.
 - UI/Action/Menu/LevelMode.zoAction: the star ring's fill actors "starfill_1" to "starfill_18"
   (looping), the box's opening "gift_open" and the reveal of its items "gift_reveal" (played once).
 """
@@ -37,8 +39,10 @@ GLOW = FILL_FIRST + FILL_STEPS
 FRAME_FIRST = GLOW + 1
 MEDAL_FIRST = FRAME_FIRST + 3
 CROWN = MEDAL_FIRST + 3
-# The avatar frames' rims: a friend's, a landlord's, the player's own.
-FRAME_COLOURS = [(235, 235, 245), (250, 200, 40), (250, 140, 60)]
+# The avatar frames are stretched to the box of the picture they frame, their corners (the rim's rounding
+# and a little of its straight edges) at these pixels of the drawn cell and their straight edges drawn
+# along the box's sides, so that one rim frames a head of any size at the width it is drawn.
+RIM_CORNER = 12
 MEDAL_COLOURS = [(250, 205, 40), (205, 210, 220), (205, 125, 60)]
 
 
@@ -119,9 +123,7 @@ def drawn_cell(ctx, cell):
     elif cell == GLOW:
         artkit.glow_disc(ctx, c, c, 15, (1, 0.94, 0.59), 1, 0.15)
     elif FRAME_FIRST <= cell < MEDAL_FIRST:
-        # A square rim, open inside so that the avatar shows through.
-        artkit.rounded_rect(ctx, 2, 2, CELL - 4, CELL - 4, 3)
-        artkit.stroke_path(ctx, FRAME_COLOURS[cell - FRAME_FIRST], 2.5)
+        artkit.avatar_rim(ctx, 2, 2, CELL - 4, artkit.AVATAR_RIMS[cell - FRAME_FIRST])
     elif cell == CROWN:
         def crown(k):
             k.move_to(c - 12, c + 8)
@@ -160,7 +162,7 @@ def main():
     parser.add_argument("resources", help="the resources folder")
     args = parser.parse_args()
     write_menu_art(args.resources, "level_mode", "LevelMode", drawn_cell, COLUMNS, ROWS, frames(), actors(), IMAGE_GUID,
-                   FRAMES_GUID)
+                   FRAMES_GUID, stretched=range(FRAME_FIRST, MEDAL_FIRST), corner=RIM_CORNER)
 
 
 if __name__ == "__main__":

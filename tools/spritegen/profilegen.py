@@ -21,6 +21,9 @@ Writes under the resources folder:
   UI/Sprite/Menu/ProfileMedal<Sheet>.zoSprite, frame n the medal icon first + n, shown 1:1: the profile's
   medal detail at 120 (large, all 124), the nearby profile's at 100 (nearby, all 124) and the masters
   list's rows at 44 (masters, the graded achievements' 3 to 52).
+- UI/Image/Menu/profile_face.pzd, ProfileFace.xml and UI/Sprite/Menu/ProfileFace.zoSprite: the default
+  head picture at the sizes the profile pages enlarge it to (BIG_FACES), which only they load, one frame
+  a size, each drawn 1:1 from its top-left corner.
 """
 
 import argparse
@@ -28,7 +31,7 @@ import colorsys
 import math
 import os
 
-from puzzlegen import CELL, cell_sheet, frame_file, image_file, write_menu_sheet, write_text
+from puzzlegen import CELL, cell_sheet, frame_file, image_file, image_frame, write_menu_sheet, write_text
 from spritegen import artkit, painter, write_pzd
 
 COLUMNS = 17
@@ -38,6 +41,12 @@ DRAWN = 60
 
 # Guids of the files, as listed in the resource meta.
 IMAGE_GUID = 1800
+FACE_IMAGE_GUID = 1804
+
+# The default head picture as the profile pages enlarge it when it is tapped: (frame name, side, left) on
+# its sheet, in frame order: the nearby profile's 480 pixels, the profile's 400.
+BIG_FACES = [("face480", 480, 0), ("face400", 400, 484)]
+FACE_SHEET = (884, 480)
 
 MEDALS = 124
 CROWN = 124
@@ -145,8 +154,7 @@ def profile_cell(ctx, cell):
     elif cell < BORDER:
         artkit.member_mark(ctx, c, c, 13, super_member=cell != MEMBER)
     elif cell < RICH:
-        artkit.rounded_rect(ctx, 1.5, 1.5, CELL - 3, CELL - 3, 3)
-        artkit.stroke_path(ctx, (235, 190, 50) if cell == BORDER + 1 else (250, 250, 250), 2.5)
+        artkit.avatar_rim(ctx, 1.5, 1.5, CELL - 3, artkit.AVATAR_RIMS[cell - BORDER])
     elif cell == RICH:
         artkit.coin(ctx, c, c, 12)
     elif cell == LOADING:
@@ -329,10 +337,24 @@ def write_sized_medals(root):
                                     image_guid=guid, cell=size))
 
 
+def big_faces(root):
+    """The enlarged default head pictures' sheet, its image file and its frame file."""
+    surface, ctx = artkit.canvas(*FACE_SHEET)
+    for _name, side, left in BIG_FACES:
+        artkit.avatar(ctx, left + 2, 2, side - 4)
+    frames = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>', '<FrameList>']
+    for n, (name, *_) in enumerate(BIG_FACES):
+        frames += image_frame(n, name, FACE_IMAGE_GUID, n)
+    write_menu_sheet(root, "profile_face", "ProfileFace", *FACE_SHEET, surface,
+                     [(name, left, 0, side, side) for name, side, left in BIG_FACES],
+                     "\n".join(frames + ['</FrameList>']) + "\n")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("resources", help="the resources folder")
     args = parser.parse_args()
+    big_faces(args.resources)
     image = os.path.join(args.resources, "UI", "Image", "Menu")
     os.makedirs(image, exist_ok=True)
     write_pzd(image, "profile_medal", DRAWN * COLUMNS, SHEET_H, sheet())

@@ -561,16 +561,21 @@ def image_file(folder="Game/Image/", texture="puzzle_sample", columns=COLUMNS, r
 # its cell's top left corner.
 
 
-def frame_file(frames, centred=True, image_guid=IMAGE_GUID, scale=1, cell=CELL, trims=None):
+def frame_file(frames, centred=True, image_guid=IMAGE_GUID, scale=1, cell=CELL, trims=None, stretched=None):
     """frames: list of (name, image id) of the image file image_guid, or (name, image id, image file guid)
     for a frame of another image file, each cell of cell x cell pixels drawn scale times. A frame
     drawn larger or smaller than its pixels is filtered smoothly (render setting Filter 1), not by the
     nearest pixel, which would show the pixels as blocks; a frame drawn 1:1 takes the nearest pixel.
     trims, {image id: [(x, y, trimmed image id)]}, draws an image of image_guid listed there as its
-    trimmed images, each standing x, y from its cell's corner (board_trims)."""
+    trimmed images, each standing x, y from its cell's corner (board_trims). stretched, {image id: first
+    part's image id}, makes the frame of an image listed there the nine parts of image_guid from that id
+    on, stretched to the control's box (nine_part_frame)."""
     lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>', '<FrameList>']
     half = cell * scale / 2 if centred else 0.0
     for index, (name, image, *guid) in enumerate(frames):
+        if stretched and not guid and image in stretched:
+            lines += nine_part_frame(index, name, image_guid, stretched[image], note=False)
+            continue
         parts = trims[image] if trims and not guid and image in trims else [(0, 0, image)]
         lines += [f'    <Frame ID="{index}" Name="{name}">', '        <ImageRefList>']
         for x, y, part in parts:
@@ -701,22 +706,34 @@ def write_menu_sheet(root, texture, name, width, height, picture, images, frames
     write_text(os.path.join(root, "UI", "Sprite", "Menu", name + ".zoSprite"), frames)
 
 
+def nine_parts(cells, columns, drawn, corner):
+    """The images of the cells' nine parts, in cell order, each cell's in row order: "cell<n>_part<k>" cut
+    from the drawn x drawn cell n of a sheet of columns cells a row, its corners corner pixels square."""
+    spans = [(0, corner), (corner, drawn - 2 * corner), (drawn - corner, corner)]
+    return [(f"cell{n}_part{3 * row + column}", (n % columns) * drawn + x, (n // columns) * drawn + y, w, h)
+            for n in cells for row, (y, h) in enumerate(spans) for column, (x, w) in enumerate(spans)]
+
+
 def write_menu_art(root, texture, name, paint, columns, rows, frames, actors, image_guid, frames_guid, scale=2,
-                   faces=()):
+                   stretched=(), corner=0, faces=()):
     """A menu's sheet under root: UI/Image/Menu/<texture>.pzd and <name>.xml, the frame file
     UI/Sprite/Menu/<name>.zoSprite (not centred) and the actor file UI/Action/Menu/<name>.zoAction. paint
     draws in a CELL x CELL box; each cell is shown scale times as large (twice by default), so it is drawn
-    at that size and its frame shows it 1:1. faces, (name, left, top, columns, rows, draw) each, are
+    at that size and its frame shows it 1:1. The frames of the cells in stretched are stretched to their
+    control's box instead: each such cell is cut into nine parts (nine_parts, corners of corner pixels),
+    listed after the cells in the image file. faces, (name, left, top, columns, rows, draw) each, are
     stretched faces drawn over the sheet by draw(ctx, left, top, width, height) where cells leave room, each
-    cut into nine parts by its columns' and rows' (start, size) (images after the cells', row by row) and
-    framed by a nine-part frame after the cells' frames."""
+    cut into nine parts by its columns' and rows' (start, size) (images after those, row by row) and framed
+    by a nine-part frame after the cells' frames."""
     image = os.path.join(root, "UI", "Image", "Menu")
     os.makedirs(image, exist_ok=True)
     drawn = round(CELL * scale)
     surface = cell_sheet(paint, columns, rows, drawn=drawn)
     ctx = artkit.cairo.Context(surface)
     images = [(f"cell{n}", (n % columns) * drawn, (n // columns) * drawn, drawn, drawn) for n in range(columns * rows)]
-    lines = frame_file(frames, centred=False, image_guid=image_guid, cell=drawn).split("\n")[:-2]
+    first = {n: len(images) + 9 * k for k, n in enumerate(stretched)}
+    images += nine_parts(stretched, columns, drawn, corner)
+    lines = frame_file(frames, centred=False, image_guid=image_guid, cell=drawn, stretched=first).split("\n")[:-2]
     for k, (face, left, top, face_columns, face_rows, draw) in enumerate(faces):
         draw(ctx, left, top, sum(face_columns[-1]), sum(face_rows[-1]))
         lines += nine_part_frame(len(frames) + k, face, image_guid, len(images), note=False)

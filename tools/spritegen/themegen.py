@@ -60,21 +60,23 @@ SHOP_PREFIX = "kIconShop"
 # activity centre's tab arrows, the match lobby's diamonds and tickets, the return and seven-day gifts'
 # and the activity centre's taken marks, the opening's gem, the boss map news's boss not yet met, the
 # tutorial's speaker, the random item's lock and roll circle, the activity flower's burst and the
-# tutorial's rank cards' logos) lie on the fifth sheet, which only those pages load: on the third they
+# tutorial's rank cards' logos, and the default head at the sizes of the cards and profiles off the game's
+# way) lie on the fifth sheet, which only those pages load: on the third they
 # would double the sheet the lobby and the level map load for a few icons.
 OWN_SHEET = {"kIconStudioLogo", "kIconUnlockLock", "kIconUnlockLockOpen", "kIconGiftBoxGoldLarge",
              "kIconGiftBoxBlueLarge", "kIconGiftBoxRedLarge", "kIconBoardStyle1", "kIconBoardStyle2",
              "kIconBoardStyle3", "kIconShareChat", "kIconShareSocial", "kIconShareFriends", "kIconSkillSlotEmpty",
              "kIconSkillSlotLocked", "kIconPassedFace", "kIconPassedFrameFriend", "kIconPassedFrameLandlord",
              "kIconPassedMember", "kIconPassedSuperMember", "kIconTrafficPeak", "kIconGiftBoxWaiting",
-             "kIconGiftBoxCatching", "kIconBossMapFriendFace", "kIconProfileSexMan", "kIconProfileSexWoman",
+             "kIconGiftBoxCatching", "kIconProfileSexMan", "kIconProfileSexWoman",
              "kIconProfileMember", "kIconProfileSuperMember", "kIconPvpCrownRow", "kIconPvpCrownStage",
              "kIconPvpCrownResult", "kIconPvpCrownMatch", "kIconBigMapLock", "kIconBigMapFace", "kIconSendHeart",
              "kIconSendHeartGolden", "kIconDefaultHead72", "kIconDefaultHead80", "kIconLandlordCrown28",
              "kIconLandlordCrown22", "kIconMailEmpty", "kIconActivityLeft", "kIconActivityRight",
              "kIconDiamonds50", "kIconTicket50", "kIconGiftTaken100", "kIconGiftTaken80", "kIconOpeningGem",
              "kIconBossAhead", "kIconGuideSpeaker", "kIconRandomItemLock", "kIconRandomRollCircle",
-             "kIconFlowerBurst", "kIconRankChatFriends", "kIconRankFriends"}
+             "kIconFlowerBurst", "kIconRankChatFriends", "kIconRankFriends",
+             "kIconDefaultHead90", "kIconDefaultHead100", "kIconDefaultHead120"}
 IMAGE_GUID = SHEETS[0][4]
 FRAMES_GUID = 2052
 TITLE = "VeyGame"
@@ -161,17 +163,19 @@ KIND_PLACES = {80: [(0, 480, 256, 2, 2, 80), (0, 644, 360, 1, 1, 80), (1, 4, 850
                50: [(1, 478, 752, 9, 1, 54)], 40: [(0, 360, 376, 3, 1, 40), (0, 428, 468, 13, 1, 44)],
                56: [(1, 504, 520, 8, 2, 60)]}
 
-# The small icons of the lobby, the level-start card, the item page and the level's top bars, and the
-# item page's slot lock, which draw the first sheet already, lie in free corners of it (keeping the third
-# sheet's room for others): the corner the title leaves free (right of its 400 pixels, above the stars), a
-# place near its top right corner and one below the rank rows' name frames. (left, top, columns, rows,
-# step) of cells step - 4 pixels wide, each icon, in the table's order, in the first free cell it fits, at the cell's
-# top-left corner. They keep out of the grids by size above, whose rows stay where they were.
-FIRST_CORNERS = [(404, 4, 3, 4, 36), (948, 4, 1, 2, 44), (556, 116, 1, 1, 84)]
+# The small icons of the lobby, the level-start card, the item page and the level's top bars, the item
+# page's slot lock and the lobby's rank rows' default head, which draw the first sheet already, lie in free
+# corners of it (keeping the third sheet's room for others): the corner the title leaves free (right of
+# its 400 pixels, above the stars), a place near its top right corner, one below the rank rows' name frames
+# and one below the 60-pixel column at the right. (left, top, columns, rows, step) of cells step - 4 pixels
+# wide, each icon, in the table's order, in the first free cell it fits, at the cell's top-left corner.
+# They keep out of the grids by size above, whose rows stay where they were.
+FIRST_CORNERS = [(404, 4, 3, 4, 36), (948, 4, 1, 2, 44), (556, 116, 1, 1, 84), (948, 228, 1, 1, 72)]
 FIRST_CORNER_ICONS = {"kIconHudStar", "kIconSuperLightOff", "kIconSuperLightOn", "kIconCardMedalGold",
                       "kIconCardMedalSilver", "kIconCardMedalBronze", "kIconCardHeart", "kIconCardGoldenHeart",
                       "kIconLobbyScoreStar", "kIconItemsPriceGold", "kIconItemsPriceDiamonds",
-                      "kIconLobbyStarDim", "kIconLobbyStar", "kIconLobbyNewDot", "kIconItemSlotLock"}
+                      "kIconLobbyStarDim", "kIconLobbyStar", "kIconLobbyNewDot", "kIconItemSlotLock",
+                      "kIconDefaultHead68"}
 
 
 def read_kinds(path=KIND_TABLE):
@@ -1872,20 +1876,15 @@ KIND_ART.update({f"stars_{n}": lambda ctx, cx, cy, r, n=n: draw_stars(ctx, cx, c
 
 
 def draw_avatar_frame(colour):
-    """A head picture's square rim in colour, open inside so that the picture shows through, its stroke
-    and corners as the level mode's 64-pixel rims have them at their size."""
-    def draw(ctx, cx, cy, r):
-        k = r / 14
-        artkit.rounded_rect(ctx, cx - r, cy - r, 2 * r, 2 * r, 3 * k)
-        artkit.stroke_path(ctx, colour, 2.5 * k)
-    return draw
+    """A head picture's square rim in colour, as the level mode's rims draw it."""
+    return lambda ctx, cx, cy, r: artkit.avatar_rim(ctx, cx - r, cy - r, 2 * r, colour)
 
 
 # The default head picture and the rims of a friend's and a landlord's picture, as the first sheet's
 # face and the level mode's rims draw them.
 KIND_ART.update({"face": lambda ctx, cx, cy, r: artkit.avatar(ctx, cx - r, cy - r, 2 * r),
-                 "avatar_frame_friend": draw_avatar_frame((235, 235, 245)),
-                 "avatar_frame_landlord": draw_avatar_frame((250, 200, 40))})
+                 "avatar_frame_friend": draw_avatar_frame(artkit.AVATAR_RIMS[0]),
+                 "avatar_frame_landlord": draw_avatar_frame(artkit.AVATAR_RIMS[1])})
 
 
 def draw_peak_marker(ctx, cx, cy, r):

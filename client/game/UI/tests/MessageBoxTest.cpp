@@ -183,8 +183,8 @@ TEST_F(MessageBoxTest, TheLayoutHoldsEveryPanelAndTheGiftBoxes) {
     for (const char* friendPanel : {"pan_friend1", "pan_friend2", "pan_friend3"}) {
         const ZoGUIControl* row =
             PageTest::ControlOrFail<ZoGUIPanel>(Box()->GetMessagePanel(VeyGame::kMessageTypePVENews), friendPanel);
-        EXPECT_TRUE(PageTest::ShowsIcon(PageTest::ControlOrFail<ZoGUIPicture>(row, "pic_Defaule"),
-                                        VeyGame::kIconBossMapFriendFace))
+        EXPECT_TRUE(
+            PageTest::ShowsIcon(PageTest::ControlOrFail<ZoGUIPicture>(row, "pic_Defaule"), VeyGame::kIconDefaultHead60))
             << friendPanel;
     }
     // The boss map's star, kept hidden by the page, lists the 40-pixel star of its box.

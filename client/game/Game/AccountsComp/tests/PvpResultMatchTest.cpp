@@ -168,6 +168,9 @@ TEST_F(PvpMatchPage, ARichMatchShowsBothLandlordIconsAndTheGetMoreLinesAddThePot
     EXPECT_FALSE(Page()->mWin.pic_RichSelfIcon->mVisible) << "neither player is a landlord";
     EXPECT_FALSE(Page()->mWin.pic_RichOtherIcon->mVisible);
     EXPECT_FALSE(Page()->mWin.btn_report->mVisible);
+    for (ZoGUIPicture* face : {Page()->mWinCards.self.pic_Defaule, Page()->mWinCards.other.pic_Defaule})
+        EXPECT_TRUE(PageTest::ShowsIcon(face, VeyGame::kIconDefaultHead100))
+            << "a card's default head at its 100 pixels";
 
     MatchSystem::s_LandLordCheck = kMatchDiamond;
     ChooseMatch(kMatchDiamond);

@@ -177,6 +177,7 @@ TEST_F(LobbyNearbyTest, LocatingSendsThePositionAndListsThePlayers) {
         ASSERT_NE(nullptr, row);
         EXPECT_EQ(std::string(shown[i]) + " m", TextOf(row, "lab_miles"));
         EXPECT_EQ(std::to_string(i + 1), TextOf(row, "lab_Rank"));
+        EXPECT_TRUE(PageTest::ShowsIcon(FindControl<ZoGUIControl>(row, "pic_Defaule"), VeyGame::kIconDefaultHead72));
         EXPECT_EQ(i < 3, PageTest::ControlOrFail<ZoGUIControl>(row, "picc_past5")->mVisible)
             << "top three of five or more";
         if (i < 3) {
@@ -480,6 +481,7 @@ TEST_F(LobbyMessageTest, ThreeSendersTheFirstWithTwoMessages) {
     ZoGUIListBoxAdvItem* first = MessageRow(0);
     ASSERT_NE(nullptr, first);
     EXPECT_EQ("NEAR0001", first->mUserText);
+    EXPECT_TRUE(PageTest::ShowsIcon(FindControl<ZoGUIControl>(first, "pic_Defaule"), VeyGame::kIconDefaultHead72));
     EXPECT_EQ(Text(kTextUnread), TextOf(first, "lab_ItemText"));
     EXPECT_EQ(LBSRankCallYouImp::MessageDate(1709254800), TextOf(first, "lab_lefttime")) << "the first of its two";
     EXPECT_EQ("", TextOf(MessageRow(1), "lab_ItemText")) << "read";

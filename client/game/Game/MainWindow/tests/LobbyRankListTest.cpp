@@ -187,6 +187,8 @@ TEST_F(LobbyRankListTest, ThePlayersPageComesFromTheServerWithItsInviteRow) {
     EXPECT_EQ("0", invite->mUserText);
     EXPECT_TRUE(PageTest::ControlOrFail<ZoGUIControl>(invite, "InviteItem")->mVisible);
     EXPECT_FALSE(PageTest::ControlOrFail<ZoGUIControl>(invite, "NormalItem")->mVisible);
+    EXPECT_TRUE(PageTest::ShowsListedIcon(ZoDynamicCast<ZoGUIPictureCondition>(In(invite, "picc_Defult")),
+                                          VeyGame::kIconDefaultHead60));
     EXPECT_EQ(30, Lobby().mInviteRowIndex);
     // The weekly reset text counts down from the own score time.
     EXPECT_FALSE(Label("lab_lefttime_rank").empty());
@@ -567,6 +569,7 @@ TEST_F(LobbyRankListTest, AvatarsArriveInTheirOwnRowsOnly) {
     HideControl(In(mine, "pic_Defaule"));
     MainWindow::UserImage_CallBack("FRIEND0031", 0);
     EXPECT_NE(Visible(mine, "pic_User"), Visible(mine, "pic_Defaule")) << "the avatar or its placeholder";
+    EXPECT_TRUE(PageTest::ShowsIcon(In(mine, "pic_Defaule"), VeyGame::kIconDefaultHead68));
     EXPECT_FALSE(Visible(reused, "pic_User"));
     EXPECT_FALSE(Visible(reused, "pic_Defaule"));
 }

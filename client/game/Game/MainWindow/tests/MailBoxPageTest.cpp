@@ -186,6 +186,8 @@ TEST_F(MailBoxPageTest, TheLobbysMailButtonListsTheSamplesHeartMail) {
     EXPECT_TRUE(
         PageTest::ShowsIcon(PageTest::ControlOrFail<ZoGUIPicture>(friendRow, "pic_SystemPic"), VeyGame::kIconMailGift))
         << "the system's mark, hidden on a heart, is a system mail's sender icon at its 90 pixels";
+    EXPECT_TRUE(PageTest::ShowsIcon(FindControl<ZoGUIControl>(friendRow, "pic_Defaule"), VeyGame::kIconDefaultHead90))
+        << "the default head at its 90 pixels until the picture comes";
     EXPECT_EQ("Wanderer", PageRows::RowText(strangerRow, "lab_NameText"))
         << "a sender known only by the mail's display data";
     EXPECT_TRUE(PageRows::RowShown(strangerRow, "pic_RichIcon")) << "its landlord mark";

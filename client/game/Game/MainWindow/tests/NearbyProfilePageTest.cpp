@@ -290,6 +290,7 @@ TEST_F(NearbyProfileTest, TheNextPlayerShowsNoneOfTheLastOnesRecordsOrAvatar) {
     AchievementImplLBS::ImageCallBack("NEAR0001", 0);
     EXPECT_FALSE(Visible(InfoRow().pic_User));
     EXPECT_TRUE(Visible(InfoRow().pic_Defaule));
+    EXPECT_TRUE(PageTest::ShowsIcon(InfoRow().pic_Defaule, VeyGame::kIconPassedFace));
 }
 
 TEST_F(NearbyProfileTest, AMessageRowOpensTheBoardWithTheHistory) {
@@ -586,6 +587,7 @@ TEST_F(NearbyProfileTest, TheSingleGradeDetailTheEnlargedAvatarAnEmptyInputAndTh
     ASSERT_TRUE(Visible(bigFace));
     EXPECT_EQ("NEAR0001", bigFace->mUserText) << "her head picture is asked for";
     EXPECT_TRUE(Visible(ProfileUi().pic_Default));
+    EXPECT_TRUE(PageTest::ShowsIcon(ProfileUi().pic_Default, 0)) << "the enlarged face at its 480 pixels";
     ASSERT_TRUE(Settle());
     ASSERT_TRUE(Press(kNearbyProfile, "pan_bigFace"));
     ASSERT_TRUE(Settle());

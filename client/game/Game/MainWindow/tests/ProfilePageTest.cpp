@@ -629,6 +629,7 @@ TEST_F(ProfilePageTest, TheAvatarEnlargesAndLateOrFailedHeadsLandNowhere) {
     AchievementImpl::ImageCallBack(kFenna, 0);
     EXPECT_FALSE(InfoRow().pic_User->mVisible);
     EXPECT_TRUE(InfoRow().pic_Defaule->mVisible);
+    EXPECT_TRUE(PageTest::ShowsIcon(InfoRow().pic_Defaule, VeyGame::kIconDefaultHead120));
     // A late small picture for another key does not fill the enlarged avatar.
     ASSERT_TRUE(PressOnPage("btn_clickimage"));
     AchievementImpl::SmallImageCallBack(kFenna, 0);
@@ -758,6 +759,7 @@ TEST_F(ProfilePageTest, ButtonsAndTapsWaitForTheAnimationsAndAMissingHeadAsksNot
     ASSERT_TRUE(PressOnPage("btn_clickimage"));
     EXPECT_TRUE(bigFace->mVisible);
     EXPECT_TRUE(ProfileUi().pic_Default->mVisible);
+    EXPECT_TRUE(PageTest::ShowsIcon(ProfileUi().pic_Default, 1)) << "the enlarged face at its 400 pixels";
     EXPECT_FALSE(ProfileUi().pic_AniLoading->mVisible);
     EXPECT_EQ("", bigFace->mUserText);
     ASSERT_TRUE(Settle());

@@ -470,6 +470,7 @@ TEST_F(PvpPageTest, ARowsCupsNewMarkAndLandlordFollowTheRivalAndThePlayersRecord
     ASSERT_NE(nullptr, row);
     EXPECT_TRUE(PageRows::RowShown(row, "pic_RichIcon"));
     EXPECT_TRUE(PageTest::ShowsIcon(FindControl<ZoGUIControl>(row, "pic_RichIcon"), VeyGame::kIconPvpCrownRow));
+    EXPECT_TRUE(PageTest::ShowsIcon(FindControl<ZoGUIControl>(row, "pic_Defaule"), VeyGame::kIconDefaultHead72));
     auto* border = FindControl<ZoGUIPictureCondition>(row, "picc_bordercover");
     ASSERT_NE(nullptr, border);
     EXPECT_EQ(1u, border->mIndex);

@@ -14,6 +14,7 @@
 
 #include "ChallengeRankImpl.h"
 #include "ChallengeSystem.h"
+#include "IconId.h"
 #include "LobbyTestSupport.h"
 #include "PVPBinder.h"
 #include "PVPPlayerInfoImpl.h"
@@ -555,6 +556,7 @@ TEST_F(PvpStagePanelTest, AHeadPictureArrivingAfterAnotherPlayerWasOpenedIsNotSh
     HeadFramesUntil([] { return false; }, 100);
     EXPECT_FALSE(StagesUi().pic_User->mVisible);
     EXPECT_TRUE(StagesUi().pic_Defaule->mVisible);
+    EXPECT_TRUE(PageTest::ShowsIcon(StagesUi().pic_Defaule, VeyGame::kIconPassedFace));
 
     // Shown again, the cached picture comes at once.
     Stages().RefreshInfo(first);

@@ -108,6 +108,10 @@ TEST_F(MapUnlock, TwelveOfThirtyStarsCostEighteenDiamondsAndTheBarFillsInSteps) 
     EXPECT_TRUE(PageTest::ShowsIcon(ui.pic_Anilock, VeyGame::kIconUnlockLockOpen));
     EXPECT_TRUE(PageTest::ShowsIcon(ui.pic_PassStar, VeyGame::kIconUnlockStars));
     EXPECT_TRUE(PageTest::ShowsIcon(ui.pic_DiaCost, VeyGame::kIconUnlockPriceDiamonds));
+    EXPECT_TRUE(PageTest::ShowsIcon(
+        PageTest::ControlOrFail<ZoGUIControl>(UnlockUi().listB_lockpastfriend->GetItem(0ul), "pic_Defaule"),
+        VeyGame::kIconDefaultHead72))
+        << "a friend's default head at its 72 pixels";
     // Under the bar lies its empty track: another frame of the fill's sprite, at the bar's place and size
     // and drawn behind it.
     ASSERT_EQ(1u, ui.PB_lockpro->mBackFrames.size());
