@@ -136,9 +136,14 @@ TEST_F(WeeklyRankPage, TheLobbyListsTheClosedWeeksTopFriendsWithMedalsLevelsScor
         EXPECT_EQ(!c.medal, RowShows(i, "lab_Rank"));
         EXPECT_EQ(c.place, RowLabel(i, c.medal ? "lab_Medals" : "lab_Rank"));
         if (c.medal) {
+            // The medal with a plain face for the place written on it, at its 64 pixels.
             EXPECT_EQ(static_cast<unsigned long>(i), InRow<ZoGUIPictureCondition>(i, "PicCon_Medals")->mIndex);
+            EXPECT_TRUE(PageTest::ShowsListedIcon(InRow<ZoGUIPictureCondition>(i, "PicCon_Medals"), 18u + i));
         }
         EXPECT_EQ(c.score.empty(), RowShows(i, "pic_NoResult"));
+        if (c.score.empty()) {
+            EXPECT_TRUE(PageTest::ShowsIcon(InRow<ZoGUIPicture>(i, "pic_NoResult"), 21)) << "the no-score mark";
+        }
         EXPECT_EQ(!c.score.empty(), RowShows(i, "lab_Integration"));
         if (!c.score.empty()) {
             EXPECT_EQ(c.score, RowLabel(i, "lab_Integration")) << "plain digits";
