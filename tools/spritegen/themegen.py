@@ -1918,6 +1918,7 @@ def draw_landlord_crown(ctx, cx, cy, r):
 
 
 KIND_ART["landlord_crown"] = draw_landlord_crown
+KIND_ART["no_score"] = artkit.no_score_mark
 # A friend's heart button in its states and the super mode's lights, as the small icons draw them
 # (draw_icon), at any size.
 KIND_ART.update({name: lambda ctx, cx, cy, r, name=name: draw_icon(ctx, name, cx - r - 2, cy - r - 2, 2 * r + 4, 2 * r + 4)
