@@ -485,7 +485,8 @@ def egg_icon(ctx, cx, cy, r):
         ctx.fill()
 
 
-def medal_icon(ctx, cx, cy, r, colour=(250, 196, 40)):
+def medal_icon(ctx, cx, cy, r, colour=(250, 196, 40), star_on_face=True):
+    """A medal on its red ribbon; star_on_face=False leaves its face plain, for a number written on it."""
     ctx.move_to(cx - r * 0.45, cy - r)
     ctx.line_to(cx - r * 0.1, cy - r * 0.1)
     ctx.line_to(cx + r * 0.1, cy - r * 0.1)
@@ -494,8 +495,32 @@ def medal_icon(ctx, cx, cy, r, colour=(250, 196, 40)):
     rgb(ctx, (210, 60, 70))
     ctx.fill()
     shaded(ctx, lambda c: disc(c, cx, cy + r * 0.3, r * 0.62), colour, cx, cy + r * 0.3, r * 0.62)
+    if not star_on_face:
+        return
     star(ctx, cx, cy + r * 0.32, r * 0.34, 0.5)
     rgb(ctx, lighter(colour, 0.6))
+    ctx.fill()
+
+
+def calendar_page(ctx, cx, cy, r):
+    """A calendar page: white, its red band along the top and the two rings that hold it."""
+    shaded(ctx, lambda c: rounded_rect(c, cx - r * 0.8, cy - r * 0.7, r * 1.6, r * 1.5, r * 0.15),
+           (250, 250, 246), cx, cy, r, gloss=False)
+    rounded_rect(ctx, cx - r * 0.8, cy - r * 0.7, r * 1.6, r * 0.45, r * 0.15)
+    rgb(ctx, (214, 64, 60))
+    ctx.fill()
+    for side in (-1, 1):
+        rounded_rect(ctx, cx + side * r * 0.4 - r * 0.08, cy - r * 0.9, r * 0.16, r * 0.36, r * 0.06)
+        rgb(ctx, (90, 90, 100))
+        ctx.fill()
+
+
+def no_score_mark(ctx, cx, cy, r):
+    """A friend without a score this week: the week's calendar page with a grey dash where a score would
+    stand."""
+    calendar_page(ctx, cx, cy, r)
+    rounded_rect(ctx, cx - r * 0.45, cy + r * 0.2 - r * 0.09, r * 0.9, r * 0.18, r * 0.09)
+    rgb(ctx, (120, 120, 130))
     ctx.fill()
 
 

@@ -1147,15 +1147,7 @@ def draw_items(ctx, cx, cy, r):
 
 def draw_calendar(ctx, cx, cy, r):
     """The daily quests: a calendar page with today's tick."""
-    artkit.shaded(ctx, lambda c: artkit.rounded_rect(c, cx - r * 0.8, cy - r * 0.7, r * 1.6, r * 1.5, r * 0.15),
-                  (250, 250, 246), cx, cy, r, gloss=False)
-    artkit.rounded_rect(ctx, cx - r * 0.8, cy - r * 0.7, r * 1.6, r * 0.45, r * 0.15)
-    artkit.rgb(ctx, (214, 64, 60))
-    ctx.fill()
-    for side in (-1, 1):
-        artkit.rounded_rect(ctx, cx + side * r * 0.4 - r * 0.08, cy - r * 0.9, r * 0.16, r * 0.36, r * 0.06)
-        artkit.rgb(ctx, (90, 90, 100))
-        ctx.fill()
+    artkit.calendar_page(ctx, cx, cy, r)
     ctx.move_to(cx - r * 0.38, cy + r * 0.25)
     ctx.line_to(cx - r * 0.08, cy + r * 0.55)
     ctx.line_to(cx + r * 0.42, cy - r * 0.05)
@@ -2004,6 +1996,7 @@ def draw_menu_cell(paint, cell):
 KIND_ART.update({"item_lock": draw_menu_cell(lobbyitemgen.drawn_cell, lobbyitemgen.LOCK),
                  "roll_circle": draw_menu_cell(lobbyitemgen.drawn_cell, lobbyitemgen.CIRCLE),
                  "flower_burst": draw_menu_cell(levelstartgen.start_cell, levelstartgen.BURST)})
+KIND_ART["no_score"] = artkit.no_score_mark
 # A friend's heart button in its states, the super mode's lights and the "new" dot, as the small icons draw them
 # (draw_icon), at any size.
 KIND_ART.update({name: lambda ctx, cx, cy, r, name=name: draw_icon(ctx, name, cx - r - 2, cy - r - 2, 2 * r + 4, 2 * r + 4)

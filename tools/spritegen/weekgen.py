@@ -18,8 +18,10 @@ Writes under the resources folder:
   medals at 160 for the medal's reveal, the membership icons at 40, the avatar's faces and frame at 90 and the
   star boxes at 80 for the contest's screen, and for the closed week's ranking the avatar placeholder at 80
   and the rank rows' avatar frames of a friend and a landlord (levelmodegen's) at 92, and the contest's rank
-  rows' backgrounds at 580 x 106, the contest result's ribbon of the round's outcome at 160 x 60 and the stage
-  goals of the contest's target tip at 80. The path's level card loads the first sheet, not this one.
+  rows' backgrounds at 580 x 106, the contest result's ribbon of the round's outcome at 160 x 60, the stage
+  goals of the contest's target tip at 80, the rank lists' medals with a plain face for the place written
+  on them at 64, and the mark of a player without a score this week at the 32 and 40 pixels of the closed
+  week's ranking and the contest's rows. The path's level card loads the first sheet, not this one.
 - UI/Action/Menu/WeeklyRank.zoAction: "open", the box shaking and bursting (played once: its end
   reveals the gifts), and "reveal", the burst ring and sparkle pulsing behind the gifts (looped).
 - Icon/VeyGameWebIcon.png: the invitation's share picture, a 64 x 64 trophy.
@@ -205,6 +207,11 @@ def frames():
     return [(name, cell) for cell, name in enumerate(FRAME_NAMES)]
 
 
+# The second sheet's own drawings, beside the first sheet's cells: the medals with a plain face that the
+# rank lists write the place on, and the mark of a player without a score this week.
+PLAIN_MEDAL = "plain_medal"
+NO_SCORE = "no_score"
+
 # The second sheet's pictures: (frame name, the cell it draws, its side or (width, height), (left, top) on the
 # sheet), in frame order.
 SIZED_PIECES = [
@@ -226,6 +233,13 @@ SIZED_PIECES = [
 GOAL_SIZE = 80
 SIZED_PIECES += [(name, ("goal", name), GOAL_SIZE, ((k % 8) * GOAL_SIZE, 614 + (k // 8) * GOAL_SIZE))
                  for k, name in enumerate(themegen.GOALS)]
+# The rank lists' medals with a plain face for the place written on them, and the mark of a player without
+# a score this week, after the goals (frames 42 to 46).
+SIZED_PIECES += [
+    ("medal1_plain", (PLAIN_MEDAL, 0), 64, (268, 250)), ("medal2_plain", (PLAIN_MEDAL, 1), 64, (336, 250)),
+    ("medal3_plain", (PLAIN_MEDAL, 2), 64, (404, 250)),
+    ("no_score_small", NO_SCORE, 32, (472, 250)), ("no_score", NO_SCORE, 40, (508, 250)),
+]
 SIZED_SHEET = (640, 614 + 3 * GOAL_SIZE)
 # The contest's result heads its verdict with a ribbon (the medal pop-ups' title ribbon) marked by the
 # round's outcome: a cross for a round stopped, a tick for one cleared, an exclamation mark for one not
@@ -264,7 +278,11 @@ def extent(size):
 
 
 def sized_cell(ctx, cell):
-    """A cell of this generator's sheet, or ("levelmode", n) the level mode sheet's cell n."""
+    """A cell of this generator's sheet, ("levelmode", n) the level mode sheet's cell n, or (PLAIN_MEDAL, k)
+    medal k of the cells with a plain face."""
+    if isinstance(cell, tuple) and cell[0] == PLAIN_MEDAL:
+        artkit.medal_icon(ctx, CELL / 2, CELL / 2, 13, MEDAL_COLOURS[cell[1]], star_on_face=False)
+        return True
     if isinstance(cell, tuple):
         return levelmodegen.drawn_cell(ctx, cell[1])
     return drawn_cell(ctx, cell)
@@ -289,6 +307,8 @@ def sized_sheet():
             ctx.translate(left, top)
             pass_ribbon(ctx, cell[1], *extent(size))
             ctx.restore()
+        elif cell == NO_SCORE:
+            artkit.no_score_mark(ctx, left + size / 2, top + size / 2, size / 2 - 2)
         else:
             artkit.draw_in_box(ctx, left, top, *extent(size), CELL, lambda c, cell=cell: sized_cell(c, cell))
     return surface

@@ -30,6 +30,12 @@ namespace {
 
 using namespace VeyGame;
 
+// The weekly contest's second sheet (WeeklyRank2.zoSprite): the medals with a plain face for the place
+// written on them, first, second and third, and the mark of a player without a score this week at the 32
+// pixels of the closed week's ranking and the 40 of the contest's rows.
+constexpr std::uint32_t kPlainMedalFrames = 42;
+constexpr std::uint32_t kNoScoreFrame = 45;
+
 class WeeklyRankPage : public PageTest::PageHarness {
 protected:
     static WeekRankImpl* Page() {
@@ -136,9 +142,16 @@ TEST_F(WeeklyRankPage, TheLobbyListsTheClosedWeeksTopFriendsWithMedalsLevelsScor
         EXPECT_EQ(!c.medal, RowShows(i, "lab_Rank"));
         EXPECT_EQ(c.place, RowLabel(i, c.medal ? "lab_Medals" : "lab_Rank"));
         if (c.medal) {
+            // The medal with a plain face for the place written on it, at its 64 pixels.
             EXPECT_EQ(static_cast<unsigned long>(i), InRow<ZoGUIPictureCondition>(i, "PicCon_Medals")->mIndex);
+            EXPECT_TRUE(
+                PageTest::ShowsListedIcon(InRow<ZoGUIPictureCondition>(i, "PicCon_Medals"), kPlainMedalFrames + i));
         }
         EXPECT_EQ(c.score.empty(), RowShows(i, "pic_NoResult"));
+        if (c.score.empty()) {
+            EXPECT_TRUE(PageTest::ShowsIcon(InRow<ZoGUIPicture>(i, "pic_NoResult"), kNoScoreFrame))
+                << "the no-score mark";
+        }
         EXPECT_EQ(!c.score.empty(), RowShows(i, "lab_Integration"));
         if (!c.score.empty()) {
             EXPECT_EQ(c.score, RowLabel(i, "lab_Integration")) << "plain digits";

@@ -263,7 +263,9 @@ TEST_F(LobbyRankListTest, ALastScoreOrNoScoreStandsForThisWeeksScore) {
     Lobby().RefreshRankList();
     row = Row(0);
     EXPECT_TRUE(In(row, "pic_NoResult")->mVisible);
+    EXPECT_TRUE(PageTest::ShowsIcon(In(row, "pic_NoResult"), VeyGame::kIconLobbyNoScore)) << "the no-score mark";
     EXPECT_FALSE(In(row, "labc_last")->mVisible);
+    EXPECT_TRUE(Snapshot("lobby-rank-no-score"));
 }
 
 TEST_F(LobbyRankListTest, RowCountsOfShortPagesAndBadStarts) {

@@ -2,6 +2,8 @@
 // contest: its screen with the week's ranking, the star boxes and the tickets, its start, the
 // get-ticket panel, the box button, the rank tips and the way back.
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -36,6 +38,12 @@
 #include "ZoStringUtil.h"
 
 namespace {
+
+// The weekly contest's second sheet (WeeklyRank2.zoSprite): the medals with a plain face for the place
+// written on them, first, second and third, and the mark of a player without a score this week at the 32
+// pixels of the closed week's ranking and the 40 of the contest's rows.
+constexpr std::uint32_t kPlainMedalFrames = 42;
+constexpr std::uint32_t kNoScoreFrame = 46;
 
 // Puts the platform bridge's log-in kind back when it goes.
 struct WeekLoginKept {
@@ -136,6 +144,22 @@ TEST_F(WeekGameScreen, ShowsTheWeeksRankingStarsAndTickets) {
     ZoGUIControl* filler = ScreenUi().WeeklyRankList->GetItem(0ul);
     EXPECT_TRUE(PageTest::ShowsIcon(VeyGame::FindControl<ZoGUIControl>(filler, "pic_NPC1"), 8));
     EXPECT_TRUE(PageTest::ShowsIcon(VeyGame::FindControl<ZoGUIControl>(filler, "pic_Defaule"), 12));
+    // The first three places stand on the medals' plain faces, over them.
+    for (unsigned long place = 0; place < 3; ++place) {
+        ZoGUIControl* row = ScreenUi().WeeklyRankList->GetItem(place);
+        auto* medal = VeyGame::FindControl<ZoGUIPictureCondition>(row, "PicCon_Medals");
+        EXPECT_TRUE(PageTest::ShowsListedIcon(medal, kPlainMedalFrames + static_cast<std::uint32_t>(place)));
+        auto* number = VeyGame::FindControl<ZoGUIControl>(row, "lab_Medals");
+        ASSERT_NE(nullptr, number);
+        ASSERT_NE(nullptr, medal);
+        EXPECT_TRUE(number->mVisible);
+        EXPECT_EQ(number->mParent, medal->mParent);
+        const auto& siblings = medal->mParent->mChildren;
+        // The front child is drawn on top.
+        EXPECT_LT(std::distance(siblings.begin(), std::find(siblings.begin(), siblings.end(), number)),
+                  std::distance(siblings.begin(), std::find(siblings.begin(), siblings.end(), medal)))
+            << "the number is drawn over the medal";
+    }
     EXPECT_EQ("1", Label("lab_timesTips"));
     EXPECT_TRUE(Shown("btn_start"));
     EXPECT_FALSE(Shown("pan_notimes"));
@@ -506,6 +530,9 @@ TEST_F(WeekGameScreen, RowsShowTheOwnRowWithoutAScoreAndEachRivalByItsId) {
     EXPECT_FALSE(shown(4, "lab_name"));
     // The own row, last: no score at all, its own background and caption.
     EXPECT_TRUE(shown(6, "pic_NoResult"));
+    EXPECT_TRUE(
+        PageTest::ShowsIcon(VeyGame::FindControl<ZoGUIControl>(list->GetItem(6), "pic_NoResult"), kNoScoreFrame))
+        << "the no-score mark at its 40 pixels";
     EXPECT_FALSE(shown(6, "lab_Score"));
     EXPECT_EQ("Me", RowText(6, "lab_name"));
     auto* background = VeyGame::FindControl<ZoGUIPictureCondition>(list->GetItem(6), "PicCon_BG");
