@@ -81,16 +81,28 @@ ZoPixelBuffer* ZoImageLoader::ReadImageFile(const std::string& path) {
 }
 
 void ZoImageLoader::DecodeAhead(const std::vector<std::string>& paths) {
-    std::lock_guard<std::mutex> lock(mAheadLock);
-    for (const std::string& path : paths) {
-        Ahead ahead;
-        ahead.path = path;
-        mAhead.push_back(ahead);
+    std::vector<std::thread> finished;
+    {
+        std::lock_guard<std::mutex> lock(mAheadLock);
+        // Threads that left their loop have ended or are ending: joined here, so that each one's
+        // stack goes now rather than at the drop.
+        if (mAheadRunning == 0) finished.swap(mAheadThreads);
+        for (const std::string& path : paths) {
+            Ahead ahead;
+            ahead.path = path;
+            mAhead.push_back(ahead);
+        }
+        while (mAheadRunning < kDecodeAheadThreads && mAheadRunning < mAhead.size()) {
+            ++mAheadRunning;
+            mAheadThreads.emplace_back([this] { DecodeAheadLoop(); });
+        }
     }
-    while (mAheadRunning < kDecodeAheadThreads && mAheadRunning < mAhead.size()) {
-        ++mAheadRunning;
-        mAheadThreads.emplace_back([this] { DecodeAheadLoop(); });
-    }
+    for (std::thread& thread : finished) thread.join();
+}
+
+void ZoImageLoader::WaitForDecodesAhead() {
+    std::unique_lock<std::mutex> lock(mAheadLock);
+    mAheadChanged.wait(lock, [this] { return mAheadRunning == 0; });
 }
 
 bool ZoImageLoader::HoldsDecodedAhead(const std::string& path) {

@@ -42,11 +42,14 @@ public:
 
     // Starts decoding the files, in the order given, on a thread of the loader's own, for reads that
     // will soon ask for them on a busy thread: each file is decoded ahead for one read, and its
-    // pixels are held until then (or until DropDecodedAhead).
+    // pixels are held until then (or until DropDecodedAhead). A thread that has run out of files ends,
+    // and is joined by the next call or the drop.
     void DecodeAhead(const std::vector<std::string>& paths);
     // Deletes what was decoded ahead and not read, once the decodes under way are done; files not
     // begun are not decoded. The threads are joined.
     void DropDecodedAhead();
+    // Returns once the loader's threads have decoded every file given them that no read took first.
+    void WaitForDecodesAhead();
     // Whether pixels decoded ahead of the file wait for a read.
     bool HoldsDecodedAhead(const std::string& path);
     // The files decoded ahead, or waiting or under way, that no read has asked for yet.
