@@ -9,6 +9,7 @@
 
 #include "ZoObjectRef.h"
 
+class ZoImageBands;
 class ZoImageReader;
 class ZoPixelBuffer;
 
@@ -39,6 +40,10 @@ public:
     // the extension, the file does not open or the reader rejects it. A file decoded ahead is taken
     // from there: the read waits for a decode under way, and decodes a file no thread has begun itself.
     ZoPixelBuffer* ReadImageFile(const std::string& path);
+    // The same read into bands (ZoImageReader::ReadFileInBands), so that a reader that decodes row
+    // by row never holds the image whole; a file decoded ahead goes from there as one band. False
+    // when ReadImageFile would give null, or bands stopped the read.
+    bool ReadImageFileInBands(const std::string& path, ZoImageBands& bands);
 
     // Starts decoding the files, in the order given, on a thread of the loader's own, for reads that
     // will soon ask for them on a busy thread: each file is decoded ahead for one read, and its
@@ -69,6 +74,8 @@ private:
         bool awaited = false;
     };
     ZoPixelBuffer* Decode(const std::string& path);
+    // The first reader that takes the file's extension; null when none does.
+    ZoImageReader* ReaderOf(const std::string& path) const;
     void DecodeAheadLoop();
 
     std::vector<ZoImageReader*> mReaders;  // owned
