@@ -80,17 +80,57 @@ ZoPixelBuffer* ZoImageLoader::ReadImageFile(const std::string& path) {
     return Decode(path);
 }
 
+bool ZoImageLoader::ReadImageFileInBands(const std::string& path, ZoImageBands& bands) {
+    bool ahead = false;
+    {
+        std::lock_guard<std::mutex> lock(mAheadLock);
+        ahead =
+            std::any_of(mAhead.begin(), mAhead.end(), [&path](const Ahead& a) { return a.path == path && !a.awaited; });
+    }
+    if (ahead) {
+        ZoPixelBuffer* pixels = ReadImageFile(path);
+        const bool read = pixels && pixels->IsValid() && pixels->mData &&
+                          bands.Begin(pixels->GetWidth(0), pixels->GetHeight(0), pixels->mFormat) &&
+                          bands.Rows(0, pixels->GetHeight(0), pixels->mData + pixels->mOffsets[0]);
+        ZoDeleteThis(pixels);
+        return read;
+    }
+    ZoImageReader* reader = ReaderOf(path);
+    if (!reader) {
+        return false;
+    }
+    ZoFile file;
+    if (!file.Open(path, ZoFile::kRead | ZoFile::kBinary, ubxUpgradePrefix)) {
+        return false;
+    }
+    const bool read = reader->ReadFileInBands(&file, bands);
+    file.Close();
+    return read;
+}
+
 void ZoImageLoader::DecodeAhead(const std::vector<std::string>& paths) {
-    std::lock_guard<std::mutex> lock(mAheadLock);
-    for (const std::string& path : paths) {
-        Ahead ahead;
-        ahead.path = path;
-        mAhead.push_back(ahead);
+    std::vector<std::thread> finished;
+    {
+        std::lock_guard<std::mutex> lock(mAheadLock);
+        // Threads that left their loop have ended or are ending: joined here, so that each one's
+        // stack goes now rather than at the drop.
+        if (mAheadRunning == 0) finished.swap(mAheadThreads);
+        for (const std::string& path : paths) {
+            Ahead ahead;
+            ahead.path = path;
+            mAhead.push_back(ahead);
+        }
+        while (mAheadRunning < kDecodeAheadThreads && mAheadRunning < mAhead.size()) {
+            ++mAheadRunning;
+            mAheadThreads.emplace_back([this] { DecodeAheadLoop(); });
+        }
     }
-    while (mAheadRunning < kDecodeAheadThreads && mAheadRunning < mAhead.size()) {
-        ++mAheadRunning;
-        mAheadThreads.emplace_back([this] { DecodeAheadLoop(); });
-    }
+    for (std::thread& thread : finished) thread.join();
+}
+
+void ZoImageLoader::WaitForDecodesAhead() {
+    std::unique_lock<std::mutex> lock(mAheadLock);
+    mAheadChanged.wait(lock, [this] { return mAheadRunning == 0; });
 }
 
 bool ZoImageLoader::HoldsDecodedAhead(const std::string& path) {
@@ -150,12 +190,16 @@ void ZoImageLoader::DropDecodedAhead() {
     for (std::thread& thread : threads) thread.join();
 }
 
-ZoPixelBuffer* ZoImageLoader::Decode(const std::string& path) {
+ZoImageReader* ZoImageLoader::ReaderOf(const std::string& path) const {
     const std::string ext = ZoFileNameHelper::SuffName(path);
     for (ZoImageReader* reader : mReaders) {
-        if (!reader->ReadFileSupport(ext)) {
-            continue;
-        }
+        if (reader->ReadFileSupport(ext)) return reader;
+    }
+    return nullptr;
+}
+
+ZoPixelBuffer* ZoImageLoader::Decode(const std::string& path) {
+    if (ZoImageReader* reader = ReaderOf(path)) {
         ZoFile file;
         if (!file.Open(path, ZoFile::kRead | ZoFile::kBinary, ubxUpgradePrefix)) {
             return nullptr;

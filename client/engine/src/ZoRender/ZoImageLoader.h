@@ -9,6 +9,7 @@
 
 #include "ZoObjectRef.h"
 
+class ZoImageBands;
 class ZoImageReader;
 class ZoPixelBuffer;
 
@@ -39,14 +40,21 @@ public:
     // the extension, the file does not open or the reader rejects it. A file decoded ahead is taken
     // from there: the read waits for a decode under way, and decodes a file no thread has begun itself.
     ZoPixelBuffer* ReadImageFile(const std::string& path);
+    // The same read into bands (ZoImageReader::ReadFileInBands), so that a reader that decodes row
+    // by row never holds the image whole; a file decoded ahead goes from there as one band. False
+    // when ReadImageFile would give null, or bands stopped the read.
+    bool ReadImageFileInBands(const std::string& path, ZoImageBands& bands);
 
     // Starts decoding the files, in the order given, on a thread of the loader's own, for reads that
     // will soon ask for them on a busy thread: each file is decoded ahead for one read, and its
-    // pixels are held until then (or until DropDecodedAhead).
+    // pixels are held until then (or until DropDecodedAhead). A thread that has run out of files ends,
+    // and is joined by the next call or the drop.
     void DecodeAhead(const std::vector<std::string>& paths);
     // Deletes what was decoded ahead and not read, once the decodes under way are done; files not
     // begun are not decoded. The threads are joined.
     void DropDecodedAhead();
+    // Returns once the loader's threads have decoded every file given them that no read took first.
+    void WaitForDecodesAhead();
     // Whether pixels decoded ahead of the file wait for a read.
     bool HoldsDecodedAhead(const std::string& path);
     // The files decoded ahead, or waiting or under way, that no read has asked for yet.
@@ -66,6 +74,8 @@ private:
         bool awaited = false;
     };
     ZoPixelBuffer* Decode(const std::string& path);
+    // The first reader that takes the file's extension; null when none does.
+    ZoImageReader* ReaderOf(const std::string& path) const;
     void DecodeAheadLoop();
 
     std::vector<ZoImageReader*> mReaders;  // owned

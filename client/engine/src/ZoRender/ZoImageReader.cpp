@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "ZoFile.h"
+#include "ZoPixelBuffer.h"
 #include "ZoStream.h"
 #include "ubxDebug.h"
 
@@ -110,4 +111,15 @@ bool ZoImageReader::SkipBytes(ZoStream* stream, uint64_t count) {
         count -= n;
     }
     return true;
+}
+
+bool ZoImageReader::ReadFileInBands(ZoStream* stream, ZoImageBands& bands) {
+    ZoPixelBuffer* pixels = ReadFile(stream);
+    // As the loader does with a whole image: a reader that failed to refuse the size is refused here.
+    const bool read = pixels && pixels->IsValid() && pixels->mData &&
+                      SizeAllowed(pixels->GetWidth(0), pixels->GetHeight(0)) &&
+                      bands.Begin(pixels->GetWidth(0), pixels->GetHeight(0), pixels->mFormat) &&
+                      bands.Rows(0, pixels->GetHeight(0), pixels->mData + pixels->mOffsets[0]);
+    ZoDeleteThis(pixels);
+    return read;
 }

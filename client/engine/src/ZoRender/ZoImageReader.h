@@ -9,6 +9,17 @@
 class ZoPixelBuffer;
 class ZoStream;
 
+// Takes an image a band of rows at a time, so that its pixels need not all be held at once.
+class ZoImageBands {
+public:
+    virtual ~ZoImageBands() {}
+    // The image's size and format, before its first row; false stops the read.
+    virtual bool Begin(uint32_t width, uint32_t height, const ZoPixelFormat& format) = 0;
+    // Rows first to first + count - 1, top to bottom and one after the other, each its width in
+    // pixels of its format, without padding; false stops the read.
+    virtual bool Rows(uint32_t first, uint32_t count, const uint8_t* data) = 0;
+};
+
 // One image file format. Readers keep no state between calls, so one reader serves the main thread
 // and the streaming workers at once.
 class ZoImageReader : public ZoBase {
@@ -18,6 +29,10 @@ public:
     // Decodes the image at the stream's position. Returns a new buffer owned by the caller, or null
     // when the data is rejected or ends early.
     virtual ZoPixelBuffer* ReadFile(ZoStream* stream) = 0;
+    // Decodes the image at the stream's position into bands: the first level of what ReadFile
+    // gives, handed over whole unless the format decodes row by row. False when the data is
+    // rejected or ends early, or bands stopped the read; bands may have had rows by then.
+    virtual bool ReadFileInBands(ZoStream* stream, ZoImageBands& bands);
     // Reads only the header. False when the format gives no header or the header is rejected.
     virtual bool ReadHead(ZoStream* stream, uint32_t& width, uint32_t& height, ZoPixelFormat& format,
                           uint32_t& faceCount, bool& hasMipmaps) = 0;

@@ -12,3 +12,7 @@ ZoPixelBuffer* ZoImageReaderPZD::ReadFile(ZoStream* stream) {
 }
 
 bool ZoImageReaderPZD::ReadHead(ZoStream*, uint32_t&, uint32_t&, ZoPixelFormat&, uint32_t&, bool&) { return false; }
+
+bool ZoImageReaderPZD::ReadFileInBands(ZoStream* stream, ZoImageBands& bands) {
+    return SkipBytes(stream, kHeaderSize) && ZoDecodePngInBands(stream, BytesLeft(stream), bands);
+}

@@ -10,6 +10,7 @@ public:
 
     bool ReadFileSupport(const std::string& ext) const override;
     ZoPixelBuffer* ReadFile(ZoStream* stream) override;
+    bool ReadFileInBands(ZoStream* stream, ZoImageBands& bands) override;
     // The header is not read: always false.
     bool ReadHead(ZoStream* stream, uint32_t& width, uint32_t& height, ZoPixelFormat& format, uint32_t& faceCount,
                   bool& hasMipmaps) override;

@@ -58,6 +58,9 @@ struct PngDecodeState {
     PngInput input;
     ZoPixelBuffer* buffer = nullptr;
     std::vector<png_bytep> rows;
+    // Set for a decode into bands, with the rows of one band.
+    ZoImageBands* bands = nullptr;
+    std::vector<png_byte> band;
 };
 
 // Picks the output format and sets up the expansions; false for depths and types not read.
@@ -122,10 +125,30 @@ bool DecodeInto(PngDecodeState* s, ZoStream* stream, uint64_t bytesLeft) {
     }
     png_read_update_info(s->png, s->info);
 
+    const png_size_t rowBytes = png_get_rowbytes(s->png, s->info);
+    if (s->bands && png_get_interlace_type(s->png, s->info) == PNG_INTERLACE_NONE) {
+        if (rowBytes != static_cast<png_size_t>(format.GetPixelSize()) * width ||
+            !s->bands->Begin(width, height, format)) {
+            return false;
+        }
+        s->band.resize(rowBytes * std::min<png_uint_32>(height, kPngBandRows));
+        for (png_uint_32 first = 0; first < height;) {
+            const png_uint_32 count = std::min<png_uint_32>(kPngBandRows, height - first);
+            for (png_uint_32 y = 0; y < count; ++y) {
+                png_read_row(s->png, s->band.data() + rowBytes * y, nullptr);
+            }
+            if (!s->bands->Rows(first, count, s->band.data())) {
+                return false;
+            }
+            first += count;
+        }
+        png_read_end(s->png, nullptr);
+        return true;
+    }
+
     // Every row is written below, whole: the buffer is not zeroed first.
     s->buffer = new ZoPixelBuffer(width, height, format, 1, 1, ZoPixelBuffer::Fill::kUnwritten);
-    if (!s->buffer->IsValid() ||
-        png_get_rowbytes(s->png, s->info) != static_cast<png_size_t>(s->buffer->mPixelSize) * width) {
+    if (!s->buffer->IsValid() || rowBytes != static_cast<png_size_t>(s->buffer->mPixelSize) * width) {
         return false;
     }
     s->rows.resize(height);
@@ -137,20 +160,38 @@ bool DecodeInto(PngDecodeState* s, ZoStream* stream, uint64_t bytesLeft) {
     return true;
 }
 
-}  // namespace
-
-ZoPixelBuffer* ZoDecodePng(ZoStream* stream, uint64_t bytesLeft) {
-    PngDecodeState state;
+// Decodes into state's buffer, or into its bands when it has them; false on any error.
+bool Decode(PngDecodeState& state, ZoStream* stream, uint64_t bytesLeft) {
     state.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, PngError, PngWarning);
     if (!state.png) {
-        return nullptr;
+        return false;
     }
     state.info = png_create_info_struct(state.png);
     const bool ok = state.info && DecodeInto(&state, stream, bytesLeft);
     png_destroy_read_struct(&state.png, state.info ? &state.info : nullptr, nullptr);
-    if (!ok) {
+    return ok;
+}
+
+}  // namespace
+
+ZoPixelBuffer* ZoDecodePng(ZoStream* stream, uint64_t bytesLeft) {
+    PngDecodeState state;
+    if (!Decode(state, stream, bytesLeft)) {
         ZoDeleteThis(state.buffer);
         return nullptr;
     }
     return state.buffer;
+}
+
+bool ZoDecodePngInBands(ZoStream* stream, uint64_t bytesLeft, ZoImageBands& bands) {
+    PngDecodeState state;
+    state.bands = &bands;
+    bool ok = Decode(state, stream, bytesLeft);
+    // An interlaced image was decoded whole.
+    if (ok && state.buffer) {
+        ok = bands.Begin(state.buffer->GetWidth(0), state.buffer->GetHeight(0), state.buffer->mFormat) &&
+             bands.Rows(0, state.buffer->GetHeight(0), state.buffer->mData + state.buffer->mOffsets[0]);
+    }
+    ZoDeleteThis(state.buffer);
+    return ok;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+class ZoImageBands;
 class ZoPixelBuffer;
 class ZoStream;
 
@@ -11,3 +12,9 @@ class ZoStream;
 // bytesLeft bounds how large an image the compressed data can hold (UINT64_MAX when unknown).
 // Returns a new one-level buffer owned by the caller, or null for a rejected or corrupt stream.
 ZoPixelBuffer* ZoDecodePng(ZoStream* stream, uint64_t bytesLeft);
+
+// The same decode into bands of at most kPngBandRows rows, the image never held whole (an
+// interlaced one is, its rows being complete only at the last pass, and goes as one band). False
+// for a rejected or corrupt stream, or when bands stopped the decode.
+constexpr uint32_t kPngBandRows = 32;
+bool ZoDecodePngInBands(ZoStream* stream, uint64_t bytesLeft, ZoImageBands& bands);

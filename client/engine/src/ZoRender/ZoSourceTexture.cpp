@@ -9,6 +9,7 @@
 #include "ZoConfig.h"
 #include "ZoFileName.h"
 #include "ZoImageLoader.h"
+#include "ZoImageReader.h"
 #include "ZoPixelBuffer.h"
 #include "ZoStreamingManager.h"
 
@@ -25,8 +26,7 @@ ZoSourceTexture::ZoSourceTexture(const std::string& path, bool mipmaps, bool rel
         ZoStreamingManager::sInstance->CreateStreamingTask(mLoadTask);
         return;
     }
-    LoadPixelData();
-    UploadPixels();
+    LoadImage();
 }
 
 ZoSourceTexture::~ZoSourceTexture() {
@@ -67,9 +67,61 @@ bool ZoSourceTexture::RecreateGLTexture() {
     if (mGLName != 0) {
         return false;
     }
-    LoadPixelData();
-    UploadPixels();
+    LoadImage();
     return true;
+}
+
+class ZoSourceTexture::Bands : public ZoImageBands {
+public:
+    explicit Bands(ZoSourceTexture& texture) : mTexture(texture) {}
+    bool Begin(uint32_t width, uint32_t height, const ZoPixelFormat& format) override {
+        return !format.IsCompressed() && mTexture.BeginBands(width, height, format);
+    }
+    bool Rows(uint32_t first, uint32_t count, const uint8_t* data) override {
+        mTexture.UploadRows(first, count, data);
+        return true;
+    }
+
+private:
+    ZoSourceTexture& mTexture;
+};
+
+void ZoSourceTexture::LoadImage() {
+    // Pixels that are neither kept, shrunk nor mip-mapped go to GL a band at a time as they are
+    // decoded: the whole image is never held beside the texture.
+    if (mPixels || !mReleasePixels || mMipmaps || ZoConfig::mGlobalCoef != 0 || !ZoImageLoader::sInstance) {
+        LoadPixelData();
+        UploadPixels();
+        return;
+    }
+    const uint32_t width = mWidth;
+    const uint32_t height = mHeight;
+    const ZoPixelFormat format = mFormat;
+    Bands bands(*this);
+    if (!ZoImageLoader::sInstance->ReadImageFileInBands(mFilePath, bands)) {
+        // As when the file cannot be read whole: no GL object, and the texture as it was.
+        if (mGLName != 0) DeleteGLTexture();
+        mWidth = width;
+        mHeight = height;
+        mFormat = format;
+    }
+}
+
+bool ZoSourceTexture::BeginBands(uint32_t width, uint32_t height, const ZoPixelFormat& format) {
+    if (mGLName != 0) DeleteGLTexture();
+    mWidth = width;
+    mHeight = height;
+    mFormat = format;
+    CreateGLTexture(nullptr, 0);
+    return mGLName != 0;
+}
+
+void ZoSourceTexture::UploadRows(uint32_t first, uint32_t count, const uint8_t* data) {
+    const int32_t previous = SetTightUnpackAlignment();
+    DoBind();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, static_cast<GLint>(first), static_cast<GLsizei>(mImageWidth),
+                    static_cast<GLsizei>(count), mFormat.GetAPIFormat(), mFormat.GetAPIType(), data);
+    RestoreUnpackAlignment(previous);
 }
 
 ZoPixelBuffer* ZoSourceTexture::ReadFile(const std::string& path) {

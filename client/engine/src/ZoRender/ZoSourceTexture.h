@@ -68,6 +68,14 @@ public:
 private:
     // Makes the GL object from the pixels held, then mip-maps and the release of the pixels.
     void UploadPixels();
+    // Reads the file and makes the GL object: in bands when the pixels would only be released.
+    void LoadImage();
+    // Uploads the bands of an image as they are decoded.
+    class Bands;
+    // The GL object of an image read in bands, made for its size and format; false when none was
+    // made. Then each band of rows, in order.
+    bool BeginBands(uint32_t width, uint32_t height, const ZoPixelFormat& format);
+    void UploadRows(uint32_t first, uint32_t count, const uint8_t* data);
     // Reads the file with the image loader; null without a loader.
     static ZoPixelBuffer* ReadFile(const std::string& path);
 };

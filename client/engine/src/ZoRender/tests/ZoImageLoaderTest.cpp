@@ -1,5 +1,4 @@
 #include <atomic>
-#include <chrono>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -33,10 +32,8 @@ protected:
         ZoDeleteThis(buf);
         return red;
     }
-    static bool DecodedAheadSoon(const std::string& path) {
-        for (int i = 0; i < 2000 && !ZoImageLoader::sInstance->HoldsDecodedAhead(path); ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+    static bool DecodedAhead(const std::string& path) {
+        ZoImageLoader::sInstance->WaitForDecodesAhead();
         return ZoImageLoader::sInstance->HoldsDecodedAhead(path);
     }
 
@@ -108,13 +105,13 @@ TEST_F(ZoImageLoaderTest, AFileDecodedAheadIsReadOnceThenDecodedAgain) {
     ZoImageLoader* loader = ZoImageLoader::sInstance;
     const std::string path = mFolder.Write("red.png", RedPng(200));
     loader->DecodeAhead({path});
-    ASSERT_TRUE(DecodedAheadSoon(path));
+    ASSERT_TRUE(DecodedAhead(path));
     mFolder.Write("red.png", RedPng(100));
     EXPECT_EQ(200, ReadRed(path));
     EXPECT_EQ(100, ReadRed(path));
 
     loader->DecodeAhead({path, mFolder.Path("missing.png")});
-    ASSERT_TRUE(DecodedAheadSoon(path));
+    ASSERT_TRUE(DecodedAhead(path));
     loader->DropDecodedAhead();
     EXPECT_EQ(0u, loader->DecodesAheadUnread());
     mFolder.Write("red.png", RedPng(50));

@@ -145,3 +145,98 @@ TEST_F(ZoImageReaderPNGTest, HeadIsNotRead) {
     bool mips;
     EXPECT_FALSE(mReader.ReadHead(&stream, w, h, format, faces, mips));
 }
+
+namespace {
+
+// What a decode into bands handed over: the image's rows laid end to end, and the bands' rows.
+struct CollectedBands : ZoImageBands {
+    uint32_t width = 0, height = 0, pixelSize = 0;
+    ZoPixelFormat format;
+    std::vector<uint8_t> bytes;
+    std::vector<std::pair<uint32_t, uint32_t>> bands;
+    uint32_t stopAtBand = UINT32_MAX;
+    bool Begin(uint32_t w, uint32_t h, const ZoPixelFormat& f) override {
+        width = w;
+        height = h;
+        format = f;
+        pixelSize = f.GetPixelSize();
+        return true;
+    }
+    bool Rows(uint32_t first, uint32_t count, const uint8_t* data) override {
+        if (bands.size() == stopAtBand) return false;
+        bands.emplace_back(first, count);
+        bytes.insert(bytes.end(), data, data + size_t(count) * width * pixelSize);
+        return true;
+    }
+};
+
+// Rows of distinct bytes, so that a row out of place or cut short shows.
+ZoTestPng Striped(int colorType, uint32_t width, uint32_t height, bool interlaced) {
+    ZoTestPng p = Solid(colorType, 8, width, height, 0);
+    p.interlaced = interlaced;
+    for (uint32_t y = 0; y < height; ++y) {
+        for (size_t i = 0; i < p.rows[y].size(); ++i) p.rows[y][i] = uint8_t(y * 7 + i * 3);
+    }
+    if (colorType == PNG_COLOR_TYPE_PALETTE) {
+        for (int i = 0; i < 256; ++i) p.palette.insert(p.palette.end(), {uint8_t(i), uint8_t(255 - i), uint8_t(i / 2)});
+    }
+    return p;
+}
+
+}  // namespace
+
+// Bands give the rows a whole decode gives, in order, at most a band's rows at a time; an
+// interlaced image, complete only at its last pass, comes as one band.
+TEST(ZoPngDecodeTest, BandsHoldTheRowsOfTheWholeImage) {
+    const uint32_t band = kPngBandRows;
+    struct Row {
+        const char* what;
+        int colorType;
+        uint32_t width, height;
+        bool interlaced;
+        std::vector<std::pair<uint32_t, uint32_t>> bands;
+    } rows[] = {
+        {"RGBA, two bands and a part",
+         PNG_COLOR_TYPE_RGB_ALPHA,
+         5,
+         2 * band + 3,
+         false,
+         {{0, band}, {band, band}, {2 * band, 3}}},
+        {"RGB, one band exactly", PNG_COLOR_TYPE_RGB, 7, band, false, {{0, band}}},
+        {"palette, one row", PNG_COLOR_TYPE_PALETTE, 9, 1, false, {{0, 1}}},
+        {"grey", PNG_COLOR_TYPE_GRAY, 3, band + 1, false, {{0, band}, {band, 1}}},
+        {"interlaced RGBA", PNG_COLOR_TYPE_RGB_ALPHA, 6, band + 5, true, {{0, band + 5}}},
+    };
+    for (const Row& r : rows) {
+        const std::vector<uint8_t> png = ZoEncodePng(Striped(r.colorType, r.width, r.height, r.interlaced));
+        ZoTestMemStream whole(png);
+        ZoPixelBuffer* buf = ZoDecodePng(&whole, UINT64_MAX);
+        ASSERT_NE(nullptr, buf) << r.what;
+        ZoTestMemStream stream(png);
+        CollectedBands got;
+        EXPECT_TRUE(ZoDecodePngInBands(&stream, UINT64_MAX, got)) << r.what;
+        EXPECT_EQ(buf->GetWidth(), got.width) << r.what;
+        EXPECT_EQ(buf->GetHeight(), got.height) << r.what;
+        EXPECT_EQ(buf->mFormat.mFormat, got.format.mFormat) << r.what;
+        EXPECT_EQ(r.bands, got.bands) << r.what;
+        const uint8_t* data = buf->mData + buf->mOffsets[0];
+        EXPECT_EQ(std::vector<uint8_t>(data, data + buf->GetLevelSize(0)), got.bytes) << r.what;
+        buf->DeleteThis();
+    }
+}
+
+// A stream cut in its pixel data fails after the bands before the cut; bands that stop the decode
+// make it fail too.
+TEST(ZoPngDecodeTest, BandsOfACutStreamOrAStoppedDecodeFail) {
+    const std::vector<uint8_t> png = ZoEncodePng(Striped(PNG_COLOR_TYPE_RGB_ALPHA, 64, 4 * kPngBandRows, false));
+    ZoTestMemStream cut(std::vector<uint8_t>(png.begin(), png.end() - png.size() / 3));
+    CollectedBands before;
+    EXPECT_FALSE(ZoDecodePngInBands(&cut, UINT64_MAX, before));
+    EXPECT_LT(before.bands.size(), 4u);
+
+    ZoTestMemStream stream(png);
+    CollectedBands stopped;
+    stopped.stopAtBand = 1;
+    EXPECT_FALSE(ZoDecodePngInBands(&stream, UINT64_MAX, stopped));
+    EXPECT_EQ(1u, stopped.bands.size());
+}

@@ -1,4 +1,6 @@
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "ZoGLTest.h"
 #include "ZoImageLoader.h"
 #include "ZoPixelBuffer.h"
+#include "ZoPngDecode.h"
 #include "ZoRectangle.h"
 #include "ZoRenderTexture.h"
 #include "ZoSourceTexture.h"
@@ -119,6 +122,37 @@ TEST_F(ZoTextureTest, PowerOfTwoImageKeepsItsSizeAndPixels) {
     EXPECT_EQ(64u, texture->GetImageWidth());
     ASSERT_NE(nullptr, texture->GetPixels()) << "pixels are kept without release";
     EXPECT_EQ(PositionPixel(63, 63), ReadTexel(texture->GetGLName(), 63, 63));
+    texture->DeleteThis();
+}
+
+// Released pixels go to GL a band of rows at a time: every band lands in its rows of the rounded
+// texture. A file cut in its pixel data leaves the texture empty, as a missing one does, though
+// its first bands had been uploaded.
+TEST_F(ZoTextureTest, ImageReadInBandsFillsItsRowsOrLeavesNoTexture) {
+    const int32_t height = int32_t(3 * kPngBandRows + 5);
+    ZoSourceTexture* texture = ZoSourceTexture::Create(Image("tall", 20, height, PositionPixel), false, true, false);
+    ASSERT_NE(0u, texture->GetGLName());
+    EXPECT_EQ(32u, texture->GetWidth());
+    EXPECT_EQ(128u, texture->GetHeight());
+    EXPECT_EQ(uint32_t(height), texture->GetImageHeight());
+    for (int32_t y : {0, int32_t(kPngBandRows) - 1, int32_t(kPngBandRows), 2 * int32_t(kPngBandRows) + 1, height - 1}) {
+        EXPECT_EQ(PositionPixel(19, y), ReadTexel(texture->GetGLName(), 19, y)) << y;
+    }
+    EXPECT_EQ(0u, ZoTestGLContext::TakeGLError());
+    texture->DeleteThis();
+
+    const std::string cut = Image("cut", 64, 4 * int32_t(kPngBandRows), [](int32_t x, int32_t y) {
+        return ZoTestPixel{uint8_t(x * 37 + y * 11), uint8_t(x * y), uint8_t(x ^ y), 255};
+    });
+    std::ifstream in(cut + ".pzd", std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    std::ofstream(cut + ".pzd", std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), std::streamsize(bytes.size() / 2));
+    texture = ZoSourceTexture::Create(cut, false, true, false);
+    EXPECT_EQ(0u, texture->GetGLName());
+    EXPECT_EQ(0u, texture->GetWidth());
+    EXPECT_EQ(0u, uint32_t(texture->GetFormat()));
     texture->DeleteThis();
 }
 
