@@ -64,7 +64,7 @@ class Sheets(unittest.TestCase):
         for script in ("puzzlegen.py", "appicongen.py", "levelmodegen.py", "weekgen.py", "veygen.py",
                        "themegen.py", "lobbyitemgen.py", "petmenugen.py", "lobbygen.py", "levelmapgen.py",
                        "levelstartgen.py", "levelresultgen.py", "medalgen.py", "specialshowgen.py", "profilegen.py",
-                       "battlegen.py", "pvpgen.py", "progressgen.py", "panelgen.py", "logingen.py"):
+                       "battlegen.py", "pvpgen.py", "progressgen.py", "panelgen.py", "logingen.py", "scoreshopgen.py"):
             run("spritegen/" + script, cls.root)
         for script, sub in (("imopenicons/imopenicons.py", "im"), ("paymentart/paymentart.py", "pay"),
                             ("noticeart/noticeart.py", "notice")):
@@ -145,6 +145,8 @@ class Sheets(unittest.TestCase):
                   (884, 480)),
                  (("UI", "Image", "Menu", "PetMenu.xml"), ("UI", "Image", "Menu", "pet_menu.pzd"), set(), (512, 512)),
                  (("UI", "Image", "Menu", "PetPages.xml"), ("UI", "Image", "Menu", "pet_pages.pzd"), set(), (512, 256)),
+                 (("UI", "Image", "Menu", "ScoreShopArt.xml"), ("UI", "Image", "Menu", "score_shop.pzd"), set(),
+                  (512, 128)),
                  (("UI", "Image", "Menu", "PvpMarks.xml"), ("UI", "Image", "Menu", "pvp_marks.pzd"), set(), (800, 684)),
                  (("UI", "Image", "Menu", "ActivityMarks.xml"), ("UI", "Image", "Menu", "activity_marks.pzd"),
                   set(), (128, 64)),
@@ -470,6 +472,7 @@ class Sheets(unittest.TestCase):
                               (("UI", "Sprite", "Menu", "PET01.zoSprite"), 54),
                               (("UI", "Sprite", "Menu", "PetSkillArt.zoSprite"), 30),
                               (("UI", "Sprite", "Menu", "PetPages.zoSprite"), 27),
+                              (("UI", "Sprite", "Menu", "ScoreShopArt.zoSprite"), 10),
                               (("UI", "Sprite", "Menu", "adventure_map.zoSprite"), 4),
                               (("UI", "Sprite", "Menu", "adventure_huodong.zoSprite"), 2),
                               (("UI", "Sprite", "Menu", "adventure_road.zoSprite"), 6),

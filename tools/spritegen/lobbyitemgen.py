@@ -7,10 +7,12 @@ Writes under the resources folder:
   items 1 to 8 available, 8 to 15 the same locked (grey), 16 to 23 the same chosen (with a gold ring),
   24 to 52 the 29 random items, 53 an empty heart, 54 to 58 a heart refilled a sixth further each,
   59 a full heart, 60 a glitter, 61 a lock, 62 a burst ring, 63 a roll circle, 64 a bomb, 65 a shine; in
-  the free cells after them the rank rows' plates (PLATES).
+  the free cells after them the rank rows' plates (PLATES); below the cells the burst ring drawn at the
+  120 pixels the item page and the lobby show it (BURST_DRAWN), making the sheet 256 x 416.
 - UI/Image/Menu/LobbyItems.xml: the image file of that sheet, one image per cell, then the plates' nine
   parts each.
-- UI/Sprite/Menu/LobbyItems.zoSprite: one frame per cell, in cell order, then a stretched frame per plate.
+- UI/Sprite/Menu/LobbyItems.zoSprite: one frame per cell, in cell order, then a stretched frame per plate,
+  then the large burst ring's (frame 74), drawn 1:1.
 - UI/Action/Menu/LobbyItems.zoAction: the hearts' fire animations "heart_empty", "heart_stage1" to
   "heart_stage5" and "heart_full" (actors 0 to 6, looping), "glitter", "anilock" (the slot's unlock,
   played once), "heart_burst", and the random item's "roll", "circle", "bomb" and "shine".
@@ -57,6 +59,21 @@ def plate(own):
 
 PLATES = [("rank_row", 2 * CELL, (ROWS - 1) * CELL, PLATE_COLUMNS, PLATE_ROWS, plate(False)),
           ("rank_row_own", 2 * CELL + PLATE_W + 4, (ROWS - 1) * CELL, PLATE_COLUMNS, PLATE_ROWS, plate(True))]
+
+
+# The round start's burst ring behind the start button, drawn at the size its picture shows it, below the
+# cells (a gap of four pixels from them and the sheet's edges, which the texture's filtering would blend in).
+BURST_DRAWN = 120
+BURST_TOP = ROWS * CELL + 4
+SHEET_H = BURST_TOP + BURST_DRAWN + 4
+
+
+def large_burst(ctx, left, top, w, h):
+    """The burst ring's cell drawn over the box."""
+    artkit.draw_in_box(ctx, left, top, w, h, CELL, lambda c: drawn_cell(c, BURST))
+
+
+PICTURES = [("burst_large", 4, BURST_TOP, BURST_DRAWN, BURST_DRAWN, large_burst)]
 
 
 def random_item(ctx, index, c):
@@ -173,7 +190,7 @@ def main():
     args = parser.parse_args()
     # Cells at their own size: a heart's fire animation fills its 34-pixel label on the design screen.
     write_menu_art(args.resources, "lobby_items", "LobbyItems", drawn_cell, COLUMNS, ROWS, frames(), actors(), IMAGE_GUID,
-                   FRAMES_GUID, scale=1, faces=PLATES)
+                   FRAMES_GUID, scale=1, faces=PLATES, pictures=PICTURES, height=SHEET_H)
 
 
 if __name__ == "__main__":

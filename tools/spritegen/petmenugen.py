@@ -456,24 +456,31 @@ def pet_pages_pictures():
     return pictures + [(f"cloud_{w}x{h}", w, h) for w, h in PAGE_CLOUDS]
 
 
-def pet_pages_images():
-    """(name, x, y, w, h) of each picture, in frame order: laid on shelves left to right, the tallest
-    first, PET_PAGES_GAP pixels from one another and from the sheet's edges."""
-    gap, placed = PET_PAGES_GAP, {}
+def shelf_images(pictures, width, height, gap=PET_PAGES_GAP):
+    """(name, x, y, w, h) of each of pictures ((name, w, h), in frame order) on a width x height sheet:
+    laid on shelves left to right, the tallest first, gap pixels from one another and from the sheet's
+    edges."""
+    placed = {}
     x, y, shelf = gap, gap, 0
-    for name, w, h in sorted(pet_pages_pictures(), key=lambda picture: -picture[2]):
-        if x + w + gap > PET_PAGES_W:
+    for name, w, h in sorted(pictures, key=lambda picture: -picture[2]):
+        if x + w + gap > width:
             x, y, shelf = gap, y + shelf + gap, 0
         placed[name] = (x, y, w, h)
         x, shelf = x + w + gap, max(shelf, h)
-    if y + shelf + gap > PET_PAGES_H:
-        raise ValueError(f"the pet pages' pictures need {y + shelf + gap} rows, more than {PET_PAGES_H}")
-    return [(name, *placed[name]) for name, _, _ in pet_pages_pictures()]
+    if y + shelf + gap > height:
+        raise ValueError(f"the pictures need {y + shelf + gap} rows, more than the sheet's {height}")
+    return [(name, *placed[name]) for name, _, _ in pictures]
 
 
-def pet_pages_sheet():
-    surface, ctx = artkit.canvas(PET_PAGES_W, PET_PAGES_H)
-    for name, x, y, w, h in pet_pages_images():
+def pet_pages_images():
+    return shelf_images(pet_pages_pictures(), PET_PAGES_W, PET_PAGES_H)
+
+
+def pictures_sheet(images, width, height):
+    """A width x height sheet of images ((name, x, y, w, h)): "stars<n>_..." a rating of n stars, drawn
+    as the theme art draws its ratings, any other the theme art's picture "cloud"."""
+    surface, ctx = artkit.canvas(width, height)
+    for name, x, y, w, h in images:
         if name.startswith("stars"):
             themegen.draw_rating(ctx, int(name[len("stars"):name.index("_")]), x, y, w, h)
         else:
@@ -481,13 +488,22 @@ def pet_pages_sheet():
     return surface
 
 
-def pet_pages_frame_file():
-    """One frame a picture, drawn 1:1 from its top-left corner."""
+def pet_pages_sheet():
+    return pictures_sheet(pet_pages_images(), PET_PAGES_W, PET_PAGES_H)
+
+
+def pictures_frame_file(pictures, guid):
+    """One frame a picture of pictures ((name, ...) in frame order) of the image file guid, drawn 1:1
+    from its top-left corner."""
     lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>', '<FrameList>']
-    for n, (name, *_size) in enumerate(pet_pages_pictures()):
-        lines += image_frame(n, name, PET_PAGES_IMAGE_GUID, n)
+    for n, (name, *_size) in enumerate(pictures):
+        lines += image_frame(n, name, guid, n)
     lines.append('</FrameList>')
     return "\n".join(lines) + "\n"
+
+
+def pet_pages_frame_file():
+    return pictures_frame_file(pet_pages_pictures(), PET_PAGES_IMAGE_GUID)
 
 
 # ---- The pet skill page: list, slot and detail pictures, the books, the lights and the shine ----

@@ -715,7 +715,7 @@ def nine_parts(cells, columns, drawn, corner):
 
 
 def write_menu_art(root, texture, name, paint, columns, rows, frames, actors, image_guid, frames_guid, scale=2,
-                   stretched=(), corner=0, faces=()):
+                   stretched=(), corner=0, faces=(), pictures=(), height=None):
     """A menu's sheet under root: UI/Image/Menu/<texture>.pzd and <name>.xml, the frame file
     UI/Sprite/Menu/<name>.zoSprite (not centred) and the actor file UI/Action/Menu/<name>.zoAction. paint
     draws in a CELL x CELL box; each cell is shown scale times as large (twice by default), so it is drawn
@@ -724,11 +724,17 @@ def write_menu_art(root, texture, name, paint, columns, rows, frames, actors, im
     listed after the cells in the image file. faces, (name, left, top, columns, rows, draw) each, are
     stretched faces drawn over the sheet by draw(ctx, left, top, width, height) where cells leave room, each
     cut into nine parts by its columns' and rows' (start, size) (images after those, row by row) and framed
-    by a nine-part frame after the cells' frames."""
+    by a nine-part frame after the cells' frames. pictures, (name, left, top, width, height, draw) each, are
+    drawn by draw(ctx, left, top, width, height) below the cells on a sheet height pixels tall (as tall as
+    the cells unless told), each one image and one frame drawn 1:1 after the faces'."""
     image = os.path.join(root, "UI", "Image", "Menu")
     os.makedirs(image, exist_ok=True)
     drawn = round(CELL * scale)
     surface = cell_sheet(paint, columns, rows, drawn=drawn)
+    if height is not None:
+        cells, (surface, ctx) = surface, artkit.canvas(drawn * columns, height)
+        ctx.set_source_surface(cells, 0, 0)
+        ctx.paint()
     ctx = artkit.cairo.Context(surface)
     images = [(f"cell{n}", (n % columns) * drawn, (n // columns) * drawn, drawn, drawn) for n in range(columns * rows)]
     first = {n: len(images) + 9 * k for k, n in enumerate(stretched)}
@@ -739,7 +745,11 @@ def write_menu_art(root, texture, name, paint, columns, rows, frames, actors, im
         lines += nine_part_frame(len(frames) + k, face, image_guid, len(images), note=False)
         images += [(f"{face}{n}", left + x, top + y, w, h)
                    for n, ((y, h), (x, w)) in enumerate((row, column) for row in face_rows for column in face_columns)]
-    write_pzd(image, texture, drawn * columns, drawn * rows, surface)
+    for k, (picture, left, top, w, h, draw) in enumerate(pictures):
+        draw(ctx, left, top, w, h)
+        lines += image_frame(len(frames) + len(faces) + k, picture, image_guid, len(images))
+        images.append((picture, left, top, w, h))
+    write_pzd(image, texture, drawn * columns, height or drawn * rows, surface)
     write_text(os.path.join(image, name + ".xml"), rect_image_file("UI/Image/Menu/", texture, images))
     write_text(os.path.join(root, "UI", "Sprite", "Menu", name + ".zoSprite"), "\n".join(lines + ["</FrameList>"]) + "\n")
     write_text(os.path.join(root, "UI", "Action", "Menu", name + ".zoAction"), actor_file(actors, frames_guid=frames_guid))

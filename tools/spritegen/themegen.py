@@ -328,10 +328,13 @@ def draw_title(ctx, x, y, w, h):
 
 
 def draw_rating(ctx, n, x, y, w, h):
-    size = h / 2 - 1
-    left = x + (w - n * h) / 2
+    """n of five stars in a row centred in the w x h box: as tall as the box, or narrower if five would
+    not fit its width."""
+    pitch = min(h, w / 5)
+    size = pitch / 2 - 1
+    left = x + (w - n * pitch) / 2
     for k in range(n):
-        artkit.gold_star(ctx, left + h * (k + 0.5), y + h / 2, size)
+        artkit.gold_star(ctx, left + pitch * (k + 0.5), y + h / 2, size)
 
 
 # A list arrow's way: the unit step it points along, across and down.

@@ -493,6 +493,8 @@ TEST_F(ItemPageTest, StartSendsTheItemsFliesAHeartOntoTheStartButtonAndLeavesFor
     EXPECT_NEAR(button.top + button.Height() / 2.0f, burst.y, 1.0f);
     EXPECT_FALSE(LobbyShown(Lobby()).pic_AniHeart->mVisible);
     EXPECT_TRUE(LobbyShown(Lobby()).pan_Anibreak->mVisible);
+    // Its ring rests at the 120 pixels of its box: the lobby items' large burst, their frame 74.
+    EXPECT_TRUE(PageTest::ShowsIcon(LobbyShown(Lobby()).pic_Anibreak, 74));
 
     // The burst ends: the lobby goes and the timed-battle world loads.
     MainWindow& page = Lobby();

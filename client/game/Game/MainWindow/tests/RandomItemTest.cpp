@@ -140,6 +140,10 @@ TEST_F(RandomItemTest, TheDrawnItemShowsOnceTheRollHasRunOneAndAHalfSeconds) {
     ASSERT_TRUE(PressIn(First(), "btn_gotit"));
     const std::int64_t started = Lobby().mRandomRollStartTime;
     ASSERT_NE(-1, started);
+    // The roll rests on the roll circle its animation turns, at the 140 pixels of its box (the item page's).
+    for (ZoGUIControl* panel : {First(), Second()}) {
+        EXPECT_TRUE(PageTest::ShowsIcon(FindControl<ZoGUIPicture>(panel, "pic_iconAniCri"), kIconRandomRollCircle));
+    }
     Frames(3);
     ASSERT_EQ(1u, Sent(kCmdRandomItem).size());
     EXPECT_TRUE(Lobby().mRandomRollArrived) << "the fake server answers within frames";

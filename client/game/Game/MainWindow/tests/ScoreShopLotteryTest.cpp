@@ -198,6 +198,8 @@ TEST_F(ScoreShopLotteryTest, OneDrawOfAPetShowsItsStarsAndAttack) {
     EXPECT_FALSE(shown.pan_once_picc_product->mVisible);
     EXPECT_TRUE(shown.lab_AniPet->mVisible);
     EXPECT_EQ(2u, shown.pan_HavePet_picc_Star->mIndex) << "three stars";
+    // Drawn at the 120 x 40 the panel shows them: the shop's ratings of that size are its frames 5 to 9.
+    EXPECT_TRUE(PageTest::ShowsListedIcon(shown.pan_HavePet_picc_Star, 7));
     EXPECT_EQ("30", Text(shown.pan_HavePet_lab_Attack));
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Snapshot("score-shop-one-draw-pet"));
@@ -249,6 +251,8 @@ TEST_F(ScoreShopLotteryTest, TenDrawsRevealAnEntryEachTenthOfASecondAndCloseAfte
         EXPECT_TRUE(PageTest::ShowsIcon(shown.pan_10pet_pan_product_picc_product[i], kPrizes[i - 1])) << i;
     }
     EXPECT_EQ(2u, shown.pan_product_picc_Star[0]->mIndex);
+    // Drawn at the entries' 110 x 22: the shop's ratings of that size are its frames 0 to 4.
+    EXPECT_TRUE(PageTest::ShowsListedIcon(shown.pan_product_picc_Star[0], 2));
 
     EXPECT_FALSE(shown.btn_OK->mVisible) << "the last entries still play their reveals";
     UntilRevealed();

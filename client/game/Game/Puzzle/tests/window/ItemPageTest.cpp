@@ -466,6 +466,7 @@ TEST_F(ItemPage, TheStartFliesTheHeartIntoTheButtonAndTheLevelStartsOnStageSix) 
     for (int i = 0; i < 40 && Items() != nullptr && Items()->mFlying; ++i) Frames(1);
     EXPECT_FALSE(Items()->mFlying);
     EXPECT_TRUE(On(ItemsUi().pan_Anibreak)) << "the burst plays";
+    EXPECT_TRUE(PageTest::ShowsIcon(ItemsUi().pic_Anibreak, 74)) << "the lobby items' burst ring at its 120 pixels";
     for (int i = 0; i < 300 && (Loader().GetCurrentType() != VeyGame::LOAD_PUZZLEGAME || Loader().IsScreened()); ++i) {
         Frames(1);
     }
