@@ -432,6 +432,43 @@ class Sheets(unittest.TestCase):
                 self.assertEqual(1049, guid)
                 self.assertEqual(f"kind_{art}_60", images[image][0])
 
+    def test_the_pages_icon_animations_come_to_rest_where_their_page_draws_the_icon(self):
+        # Every control playing an animation of the theme's icons ends it with the icon 1:1 over the picture
+        # the page leaves after it: the control's own picture, or the picture beside it that takes over.
+        frames = {name.strip(): (int(icon), int(size)) for icon, size, _art, name in ICON_KINDS}
+        icon_of = {icon: name for name, (icon, _size) in frames.items()}
+        with open(self.path("UI", "Action", "Menu", "ThemeArt.zoAction"), encoding="utf-8") as f:
+            actors = re.findall(r'<Actor ID="(\d+)"[^>]*>(.*?)</Actor>', f.read(), re.S)
+        rests = {}
+        for number, body in actors:
+            self.assertIn("<Loop>False</Loop>", body)
+            guid, frame, x, y, scale = re.findall(
+                r'Resfile="(\d+)" Frameid="(\d+)">.*?<LocalTrans>([-\d.]+),([-\d.]+),0</LocalTrans>\s*'
+                r'<LocalScale>([\d.]+),', body, re.S)[-1]
+            self.assertEqual(("2052", 1.0), (guid, float(scale)), f"actor {number} rests unscaled")
+            rests[int(number)] = (icon_of[int(frame)], float(x), float(y))
+        control = re.compile(r"^(\s*)ZoGUI\w+ (\w+) (-?\d+) (-?\d+) (\d+) (\d+) (.*)$")
+        played = set()
+        pages = os.path.join(TOOLS, "uilayouts", "pages")
+        for folder, _dirs, files in os.walk(pages):
+            for page in (f for f in files if f.endswith(".page")):
+                with open(os.path.join(folder, page), encoding="utf-8") as f:
+                    lines = [m.groups() for m in map(control.match, f.read().splitlines()) if m]
+                for indent, name, left, top, width, height, rest in lines:
+                    found = re.search(r"actor=UI/Action/Menu/ThemeArt\.zoAction:(\d+)", rest)
+                    if not found:
+                        continue
+                    with self.subTest(page=page, control=name):
+                        played.add(int(found.group(1)))
+                        icon, x, y = rests[int(found.group(1))]
+                        size = frames[icon][1]
+                        self.assertTrue(0 <= x and x + size <= int(width) and 0 <= y and y + size <= int(height))
+                        at = (int(left) + x, int(top) + y, size, size)
+                        shows = [(int(l), int(t), int(w), int(h)) for i, n, l, t, w, h, r in lines
+                                 if i == indent and re.search(r"image=UI/Sprite/Menu/ThemeArt\.zoSprite:%s\b" % icon, r)]
+                        self.assertIn(at, shows, f"{icon} rests where no picture of the page shows it")
+        self.assertEqual(set(rests), played, "every animation is played by a page")
+
     def test_the_level_maps_stage_template_shows_icons_of_the_icon_table_at_their_size(self):
         # The stage point's template is written from the level map's description, which names its pictures
         # by the icon table's rows: the frames of those rows, at the size of their boxes.

@@ -28,6 +28,8 @@ Writes under the resources folder:
   then the controls' pictures from frame CONTROL_FIRST in the order of CONTROLS, then the rank rows'
   marks from frame MARK_FIRST in the order of MARKS, then the icons of the icon table from frame
   KIND_FIRST in its order.
+- UI/Action/Menu/ThemeArt.zoAction: the pages' animations of icons of the icon table (ACTORS), each coming
+  to rest at the icon's own size where its control shows it.
 """
 
 import argparse
@@ -41,7 +43,7 @@ import levelstartgen
 import lobbyitemgen
 from levelmodegen import box as wooden_box
 from profilegen import sex_mark
-from puzzlegen import CELL, frame_file, rect_image_file, write_text
+from puzzlegen import CELL, frame_file, layered_actor_file, rect_image_file, write_text
 from spritegen import artkit, write_pzd
 from veygen import BOARD_SQUARES, KIND_COLOURS, KIND_SHAPES
 
@@ -2086,10 +2088,37 @@ def frames():
     return [(name, ids[sheet_of(name)][name], SHEETS[sheet_of(name)][4]) for name, *_rest in IMAGES]
 
 
+# The animations of icons of the icon table, in actor order: (name, icon's name, where its top-left corner
+# rests from the control's, how it comes: "pop" grows out of its middle and settles, "stamp" comes down
+# large onto its place and settles). None loops (a page may loop one): each ends drawn 1:1 at rest.
+ACTORS = [("gift_taken_stamp", "kIconGiftTaken100", (25, 10), "stamp"),
+         ("task_taken_stamp", "kIconGiftTaken80", (0, 0), "stamp"),
+         ("all_stars", "kIconTabStars", (0, 0), "pop")]
+# (time, scale, alpha) of each way an icon comes; the last key is its rest.
+ACTOR_WAYS = {"pop": [(0, 0.6, 0.0), (3, 1.08, 1.0), (6, 1.0, 1.0)],
+              "stamp": [(0, 1.6, 0.0), (3, 0.94, 1.0), (5, 1.0, 1.0)]}
+
+
+def actor_file():
+    frame = {name: icon for icon, _size, _art, name in read_kinds()}
+    size = {name: size for _icon, size, _art, name in read_kinds()}
+    actors = []
+    for name, icon, (left, top), way in ACTORS:
+        # Scaled about the icon's middle, so that it grows and shrinks in place.
+        half = size[icon] / 2
+        keys = [(time, frame[icon], left + half * (1 - scale), top + half * (1 - scale), scale, alpha)
+                for time, scale, alpha in ACTOR_WAYS[way]]
+        actors.append((name, False, [keys]))
+    return layered_actor_file(actors, frames_guid=FRAMES_GUID)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("resources", help="the resources folder")
     args = parser.parse_args()
+    action = os.path.join(args.resources, "UI", "Action", "Menu")
+    os.makedirs(action, exist_ok=True)
+    write_text(os.path.join(action, "ThemeArt.zoAction"), actor_file())
     image = os.path.join(args.resources, "UI", "Image", "Menu")
     os.makedirs(image, exist_ok=True)
     for n, (texture, xml, width, height, _guid) in enumerate(SHEETS):

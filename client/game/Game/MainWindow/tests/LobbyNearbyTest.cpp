@@ -24,6 +24,7 @@
 #include "MailSystem.h"
 #include "MainWindowLBSRank.h"
 #include "PageTouch.h"
+#include "RankRows.h"
 #include "SignedInPlayer.h"
 #include "TextId.h"
 #include "UIText.h"
@@ -200,6 +201,12 @@ TEST_F(LobbyNearbyTest, LocatingSendsThePositionAndListsThePlayers) {
         EXPECT_NEAR(nameX + (labelWidth + width) / 2, sex->GetRenderRealPTAbs().x, 1.0f);
         EXPECT_LT(sex->GetRenderRealPTAbs().x, nameX + labelWidth);
     }
+    // A player with no score this week nor an earlier one is marked as the lobby's rows mark him.
+    ZoGUIControl* noScore = PageTest::ControlOrFail<ZoGUIControl>(Row(5), "pic_NoResult");
+    EXPECT_FALSE(noScore->mVisible);
+    VeyGame::RankRows::FillScore(Row(5), VeyGame::LocalPlayerInfo{}, false, *VeyGame::SignedInPlayer());
+    EXPECT_TRUE(noScore->mVisible);
+    EXPECT_TRUE(PageTest::ShowsIcon(noScore, VeyGame::kIconLobbyNoScore)) << "the no-score mark at its 36 pixels";
     EXPECT_EQ(Sample().openId, Row(2)->mUserText);
     EXPECT_TRUE(Snapshot("lobby-nearby"));
 }

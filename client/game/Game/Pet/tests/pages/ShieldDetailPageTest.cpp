@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "ConfigTableRecords.h"
+#include "IconId.h"
 #include "PetHomeWindowComp.h"
 #include "PetOverviewImpl.h"
 #include "PetPagesTestSupport.h"
@@ -82,6 +83,9 @@ TEST_F(ShieldPage, TheOverviewsShieldButtonOpensThePageWithThePlayersShieldAndBa
         << "the next level's picture is its own";
     EXPECT_TRUE(On(Shown(page).btn_SheldLevelUP));
     EXPECT_TRUE(On(Shown(page).ZoGUILabel_));
+    EXPECT_TRUE(Shown(page).pic_show->mVisible);
+    EXPECT_TRUE(PageTest::ShowsIcon(Shown(page).pic_show, VeyGame::kIconActivityRight))
+        << "an arrow from this level to the next, at its 24 pixels";
     EXPECT_TRUE(Snapshot("pet-shield"));
 
     ClearEvents();
