@@ -225,6 +225,15 @@ def disc(ctx, cx, cy, r):
     ctx.close_path()
 
 
+def ellipse(ctx, cx, cy, rx, ry):
+    """Adds an ellipse centred at (cx, cy) with radii rx across and ry down to the path."""
+    ctx.save()
+    ctx.translate(cx, cy)
+    ctx.scale(rx, ry)
+    disc(ctx, 0, 0, 1)
+    ctx.restore()
+
+
 def glow_disc(ctx, cx, cy, r, rgb, inner_alpha, outer_alpha=0):
     """Fills a disc with a glow of rgb (components 0 to 1) fading from inner_alpha at the centre to
     outer_alpha at the rim."""

@@ -83,11 +83,7 @@ def star(ctx):
 
 
 def bubble(ctx):
-    ctx.save()
-    ctx.translate(57, 52)
-    ctx.scale(34, 26)
-    artkit.disc(ctx, 0, 0, 1)
-    ctx.restore()
+    artkit.ellipse(ctx, 57, 52, 34, 26)
     artkit.rgb(ctx, WHITE)
     ctx.fill()
     ctx.move_to(44, 70)
