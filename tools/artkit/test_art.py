@@ -17,6 +17,9 @@ sys.path.insert(0, HERE)
 import artkit  # noqa: E402
 import pngdata  # noqa: E402
 
+sys.path.insert(0, os.path.join(os.path.dirname(HERE), "spritegen"))
+import themegen  # noqa: E402
+
 # The icon table: its icons follow the theme art's 76 frames of pictures, one a row, at the row's size.
 with open(os.path.join(TOOLS, "gen_tables", "icons", "IconKinds.csv"), encoding="utf-8") as _table:
     ICON_KINDS = [line.split(",") for line in _table if not line.startswith(("#", "iconId"))]
@@ -379,22 +382,7 @@ class Sheets(unittest.TestCase):
         self.assertTrue(on_sheet[1051])
         self.assertEqual(set(), {name for name in on_sheet[1051] if not name.startswith("kIconShop")})
         self.assertEqual(set(), {name for name in on_sheet[1050] if name.startswith("kIconShop")})
-        self.assertEqual({"kIconStudioLogo", "kIconUnlockLock", "kIconUnlockLockOpen", "kIconGiftBoxGoldLarge",
-                          "kIconGiftBoxBlueLarge", "kIconGiftBoxRedLarge", "kIconBoardStyle1", "kIconBoardStyle2",
-                          "kIconBoardStyle3", "kIconShareChat", "kIconShareSocial", "kIconShareFriends",
-                          "kIconSkillSlotEmpty", "kIconSkillSlotLocked", "kIconPassedFace", "kIconPassedFrameFriend",
-                          "kIconPassedFrameLandlord", "kIconPassedMember", "kIconPassedSuperMember",
-                          "kIconTrafficPeak", "kIconGiftBoxWaiting", "kIconGiftBoxCatching",
-                          "kIconProfileSexMan", "kIconProfileSexWoman",
-                          "kIconProfileMember", "kIconProfileSuperMember", "kIconPvpCrownRow", "kIconPvpCrownStage",
-                          "kIconPvpCrownResult", "kIconPvpCrownMatch", "kIconBigMapLock", "kIconBigMapFace",
-                          "kIconSendHeart", "kIconSendHeartGolden", "kIconDefaultHead72", "kIconDefaultHead80",
-                          "kIconLandlordCrown28", "kIconLandlordCrown22", "kIconMailEmpty", "kIconActivityLeft",
-                          "kIconActivityRight", "kIconDiamonds50", "kIconTicket50", "kIconGiftTaken100",
-                          "kIconGiftTaken80", "kIconOpeningGem", "kIconBossAhead", "kIconGuideSpeaker",
-                          "kIconRandomItemLock", "kIconRandomRollCircle", "kIconFlowerBurst", "kIconRankChatFriends",
-                          "kIconRankFriends", "kIconDefaultHead90",
-                          "kIconDefaultHead100", "kIconDefaultHead120"}, on_sheet[1052])
+        self.assertEqual(themegen.OWN_SHEET, on_sheet[1052])
 
     def test_the_packed_sheets_keep_their_icons_apart_within_a_sheet_no_taller_than_they_need(self):
         # The third to fifth sheets pack their icons: each keeps four clear pixels from the others and
