@@ -71,8 +71,9 @@ EMBLEMS = {7: "gem", 8: "bomb", 9: "burst", 10: "swords", 11: "cup", 12: "flag",
            15: "coin", 16: "calendar"}
 
 # Grade 0 (not reached) to 4.
-GRADE_COLOURS = [(150, 150, 155), (205, 130, 70), (200, 205, 215), (240, 200, 60), (90, 170, 240)]
-CROWN_COLOURS = [(240, 200, 60), (200, 205, 215), (205, 130, 70)]
+GRADE_COLOURS = [(150, 150, 155), artkit.PLACE_BRONZE, artkit.PLACE_SILVER, artkit.PLACE_GOLD, (90, 170, 240)]
+# The crowns' stone.
+JEWEL = (220, 60, 80)
 
 
 def medal(ctx, frame, c):
@@ -106,24 +107,6 @@ def medal(ctx, frame, c):
         artkit.stroke_path(ctx, artkit.darker(rim, 0.4), 0.8)
 
 
-def crown(ctx, kind, c):
-    colour = CROWN_COLOURS[kind]
-
-    def path(k):
-        k.move_to(c - 12, c + 10)
-        k.line_to(c - 12, c - 6)
-        k.line_to(c - 6, c)
-        k.line_to(c, c - 9)
-        k.line_to(c + 6, c)
-        k.line_to(c + 12, c - 6)
-        k.line_to(c + 12, c + 10)
-        k.close_path()
-    artkit.shaded(ctx, path, colour, c, c, 12, gloss=False)
-    artkit.disc(ctx, c, c + 6, 2.2)
-    artkit.rgb(ctx, (220, 60, 80))
-    ctx.fill()
-
-
 def sex_mark(ctx, kind, c):
     colour = (80, 140, 230) if kind == 0 else (235, 110, 160)
     artkit.badge_disc(ctx, c, c, 12, colour)
@@ -150,7 +133,7 @@ def profile_cell(ctx, cell):
     if cell < MEDALS:
         medal(ctx, cell, c)
     elif cell < SEX:
-        crown(ctx, cell - CROWN, c)
+        artkit.crown(ctx, c, c, 12, artkit.PLACE_COLOURS[cell - CROWN], JEWEL)
     elif cell < MEMBER:
         sex_mark(ctx, cell - SEX, c)
     elif cell < BORDER:
