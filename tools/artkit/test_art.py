@@ -550,6 +550,19 @@ class Sheets(unittest.TestCase):
             with self.subTest(file=parts[-1]):
                 self.assertEqual(frames, frame_count(self.path(*parts)))
 
+    def test_the_frame_tables_name_the_frames_their_sheets_draw(self):
+        # The pages and the code ask for these sheets' frames by the tables' names: each row's frame is the
+        # one its generator writes under the row's frame name.
+        for sheet in ("WeeklyRank2", "PetPages", "ProfileMedal"):
+            with self.subTest(sheet=sheet):
+                with open(os.path.join(TOOLS, "gen_tables", "frames", sheet + "Frames.csv"), encoding="utf-8") as f:
+                    rows = [line.strip().split(",") for line in f if not line.startswith(("#", "frameId"))]
+                with open(self.path("UI", "Sprite", "Menu", sheet + ".zoSprite"), encoding="utf-8") as f:
+                    written = dict(re.findall(r'<Frame ID="(\d+)" Name="(\w+)"', f.read()))
+                self.assertTrue(rows)
+                self.assertEqual([(number, frame) for number, frame, _name in rows],
+                                 [(number, written.get(number)) for number, _frame, _name in rows])
+
     def test_frames_added_last_keep_the_numbers_before_them(self):
         # (frame file, its image file, frame, the image it draws): the pages ask for frames by number.
         cases = [("PvpMarks.zoSprite", "PvpMarks.xml", 17, "versus"),
