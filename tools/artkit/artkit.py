@@ -345,6 +345,31 @@ def piece(ctx, kind, cx, cy, r):
 
 GOLD = (250, 196, 40)
 STAR_GOLD = (255, 208, 40)
+# The metals of the first three places, on their medals, crowns and the rims of an achievement's grades.
+PLACE_GOLD = (240, 200, 60)
+PLACE_SILVER = (200, 205, 215)
+PLACE_BRONZE = (205, 130, 70)
+PLACE_COLOURS = [PLACE_GOLD, PLACE_SILVER, PLACE_BRONZE]
+# A crown's outline in twelfths of its half width, from its band's bottom left corner: three points over
+# the band.
+_CROWN_OUTLINE = ((-12, 8), (-12, -8), (-6, 0), (0, -10), (6, 0), (12, -8), (12, 8))
+
+
+def crown(ctx, cx, cy, r, colour, jewel=None):
+    """A crown of three points, 2r wide and 1.5r high around (cx, cy), shaded in colour; jewel, a colour,
+    sets a stone in the middle of its band."""
+    s = r / 12
+
+    def outline(k):
+        k.move_to(cx + _CROWN_OUTLINE[0][0] * s, cy + _CROWN_OUTLINE[0][1] * s)
+        for x, y in _CROWN_OUTLINE[1:]:
+            k.line_to(cx + x * s, cy + y * s)
+        k.close_path()
+    shaded(ctx, outline, colour, cx, cy, r, gloss=False)
+    if jewel is not None:
+        disc(ctx, cx, cy + 4 * s, 2.2 * s)
+        rgb(ctx, jewel)
+        ctx.fill()
 
 
 def gold_star(ctx, cx, cy, r, lit=True, colour=None):

@@ -52,6 +52,11 @@ def painted(surface, left, top, width, height):
                if artkit.alpha_at(surface, x, y) > 0)
 
 
+def texture_side(value):
+    """The side of the texture the renderer makes for a picture side of value: the next power of two."""
+    return 1 << max(0, value - 1).bit_length()
+
+
 def frame_count(path):
     with open(path, encoding="utf-8") as f:
         return len(re.findall(r"<Frame ID=", f.read()))
@@ -139,9 +144,11 @@ class Sheets(unittest.TestCase):
                  (("UI", "Image", "Menu", "ProfileMedal.xml"), ("UI", "Image", "Menu", "profile_medal.pzd"),
                   {135}, (1020, 504)),
                  (("UI", "Image", "Menu", "ProfileMedalLarge.xml"), ("UI", "Image", "Menu", "profile_medal_large.pzd"),
-                  set(), (2040, 960)),
+                  set(), (1920, 960)),
                  (("UI", "Image", "Menu", "ProfileMedalNearby.xml"),
-                  ("UI", "Image", "Menu", "profile_medal_nearby.pzd"), set(), (2000, 700)),
+                  ("UI", "Image", "Menu", "profile_medal_nearby.pzd"), set(), (2000, 500)),
+                 (("UI", "Image", "Menu", "ProfileMedalNearby2.xml"),
+                  ("UI", "Image", "Menu", "profile_medal_nearby2.pzd"), set(), (500, 500)),
                  (("UI", "Image", "Menu", "ProfileMedalMasters.xml"),
                   ("UI", "Image", "Menu", "profile_medal_masters.pzd"), set(), (440, 220)),
                  (("UI", "Image", "Menu", "ProfileFace.xml"), ("UI", "Image", "Menu", "profile_face.pzd"), set(),
@@ -324,6 +331,36 @@ class Sheets(unittest.TestCase):
         # The chosen tab is a bright colour, the others a dull grey.
         chroma = {name: max(at(name, 0.5, 0.5)[:3]) - min(at(name, 0.5, 0.5)[:3]) for name in ("tab_on", "tab_off")}
         self.assertGreater(chroma["tab_on"], chroma["tab_off"] + 100, chroma)
+
+    def test_the_profiles_medals_stand_on_sheets_no_larger_than_they_need(self):
+        # (frame file, the medal of frame 0, medals, side, the textures its sheets take: sides rounded up to
+        # powers of two as the renderer pads them)
+        with open(os.path.join(TOOLS, os.pardir, "resources", "2DSResource.meta"), encoding="utf-8") as f:
+            files = {g: name for g, name in re.findall(r'<Meta Guid="(\d+)" Path="UI/Image/Menu/" File="([^"]+)"',
+                                                         f.read())}
+        cases = [("ProfileMedalLarge.zoSprite", 0, 124, 120, [(2048, 1024)]),
+                 ("ProfileMedalNearby.zoSprite", 0, 124, 100, [(2048, 512), (512, 512)]),
+                 ("ProfileMedalMasters.zoSprite", 3, 50, 44, [(512, 256)])]
+        for sprite, first, count, side, textures in cases:
+            with self.subTest(file=sprite):
+                with open(self.path("UI", "Sprite", "Menu", sprite), encoding="utf-8") as f:
+                    frames = re.findall(r'<Frame ID="(\d+)" Name="(\w+)">.*?<ImageRef Resfile="(\d+)" Imageid="(\d+)">',
+                                        f.read(), re.S)
+                self.assertEqual([str(n) for n in range(count)], [n for n, *_ in frames])
+                images, sheets = {}, []
+                for guid in dict.fromkeys(g for _n, _name, g, _i in frames):
+                    with open(self.path("UI", "Image", "Menu", files[guid]), encoding="utf-8") as f:
+                        text = f.read()
+                    sheet = pzd(self.path("UI", "Image", "Menu", re.search(r'File="([^"]+)"', text).group(1) + ".pzd"))
+                    sheets.append(tuple(texture_side(v) for v in (sheet.get_width(), sheet.get_height())))
+                    for image, name, *box in re.findall(
+                            r'<Image ID="(\d+)" Name="(\w+)" SrcX="(\d+)" SrcY="(\d+)" SrcW="(\d+)" SrcH="(\d+)"', text):
+                        images[(guid, image)] = (name, tuple(int(v) for v in box[2:]))
+                self.assertEqual(textures, sheets)
+                for n, name, guid, image in frames:
+                    # Frame n keeps its medal, whichever sheet it stands on.
+                    self.assertEqual((f"medal{first + int(n)}", f"medal{first + int(n)}", (side, side)),
+                                     (name, *images[(guid, image)]))
 
     def test_every_theme_frame_draws_its_picture_at_its_size_from_an_unpadded_sheet(self):
         # The renderer's textures have sides that are powers of two: a sheet of other sides is padded.
@@ -512,6 +549,19 @@ class Sheets(unittest.TestCase):
                               (("UI", "Sprite", "Menu", "small_map_bg.zoSprite"), 1)):
             with self.subTest(file=parts[-1]):
                 self.assertEqual(frames, frame_count(self.path(*parts)))
+
+    def test_the_frame_tables_name_the_frames_their_sheets_draw(self):
+        # The pages and the code ask for these sheets' frames by the tables' names: each row's frame is the
+        # one its generator writes under the row's frame name.
+        for sheet in ("WeeklyRank2", "PetPages", "ProfileMedal"):
+            with self.subTest(sheet=sheet):
+                with open(os.path.join(TOOLS, "gen_tables", "frames", sheet + "Frames.csv"), encoding="utf-8") as f:
+                    rows = [line.strip().split(",") for line in f if not line.startswith(("#", "frameId"))]
+                with open(self.path("UI", "Sprite", "Menu", sheet + ".zoSprite"), encoding="utf-8") as f:
+                    written = dict(re.findall(r'<Frame ID="(\d+)" Name="(\w+)"', f.read()))
+                self.assertTrue(rows)
+                self.assertEqual([(number, frame) for number, frame, _name in rows],
+                                 [(number, written.get(number)) for number, _frame, _name in rows])
 
     def test_frames_added_last_keep_the_numbers_before_them(self):
         # (frame file, its image file, frame, the image it draws): the pages ask for frames by number.

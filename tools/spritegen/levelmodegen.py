@@ -125,16 +125,7 @@ def drawn_cell(ctx, cell):
     elif FRAME_FIRST <= cell < MEDAL_FIRST:
         artkit.avatar_rim(ctx, 2, 2, CELL - 4, artkit.AVATAR_RIMS[cell - FRAME_FIRST])
     elif cell == CROWN:
-        def crown(k):
-            k.move_to(c - 12, c + 8)
-            k.line_to(c - 12, c - 8)
-            k.line_to(c - 6, c)
-            k.line_to(c, c - 10)
-            k.line_to(c + 6, c)
-            k.line_to(c + 12, c - 8)
-            k.line_to(c + 12, c + 8)
-            k.close_path()
-        artkit.shaded(ctx, crown, (250, 200, 40), c, c, 12, gloss=False)
+        artkit.crown(ctx, c, c, 12, (250, 200, 40))
     else:
         return False
     return True

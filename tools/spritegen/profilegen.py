@@ -16,11 +16,12 @@ Writes under the resources folder:
   plate (136 to 145).
 - UI/Sprite/Menu/ProfileMedal.zoSprite: one frame per used cell, in cell order, then the name plates
   (135 to 144, achievement n at frame n + 128), each showing its picture 1:1 from its top-left corner.
-- The medal icons at the other sizes the pages show them, each size on a sheet of its own that only its
-  page loads (SIZED_MEDALS): UI/Image/Menu/profile_medal_<sheet>.pzd, ProfileMedal<Sheet>.xml and
-  UI/Sprite/Menu/ProfileMedal<Sheet>.zoSprite, frame n the medal icon first + n, shown 1:1: the profile's
-  medal detail at 120 (large, all 124), the nearby profile's at 100 (nearby, all 124) and the masters
-  list's rows at 44 (masters, the graded achievements' 3 to 52).
+- The medal icons at the other sizes the pages show them, each size on sheets of its own that only its
+  page loads (SIZED_MEDALS), the fewest sheets of the least texture (medal_sheets):
+  UI/Image/Menu/profile_medal_<sheet>.pzd and ProfileMedal<Sheet>.xml (a second sheet's with a 2 after them)
+  and UI/Sprite/Menu/ProfileMedal<Sheet>.zoSprite, frame n the medal icon first + n, shown 1:1: the
+  profile's medal detail at 120 (large, all 124), the nearby profile's at 100 (nearby, all 124, on two
+  sheets) and the masters list's rows at 44 (masters, the graded achievements' 3 to 52).
 - UI/Image/Menu/profile_face.pzd, ProfileFace.xml and UI/Sprite/Menu/ProfileFace.zoSprite: the default
   head picture at the sizes the profile pages enlarge it to (BIG_FACES), which only they load, one frame
   a size, each drawn 1:1 from its top-left corner.
@@ -31,7 +32,8 @@ import colorsys
 import math
 import os
 
-from puzzlegen import CELL, cell_sheet, frame_file, image_file, image_frame, write_menu_sheet, write_text
+from puzzlegen import (CELL, cell_sheet, frame_file, image_file, image_frame, rect_image_file, write_menu_sheet,
+                       write_text)
 from spritegen import artkit, painter, write_pzd
 
 COLUMNS = 17
@@ -69,8 +71,9 @@ EMBLEMS = {7: "gem", 8: "bomb", 9: "burst", 10: "swords", 11: "cup", 12: "flag",
            15: "coin", 16: "calendar"}
 
 # Grade 0 (not reached) to 4.
-GRADE_COLOURS = [(150, 150, 155), (205, 130, 70), (200, 205, 215), (240, 200, 60), (90, 170, 240)]
-CROWN_COLOURS = [(240, 200, 60), (200, 205, 215), (205, 130, 70)]
+GRADE_COLOURS = [(150, 150, 155), artkit.PLACE_BRONZE, artkit.PLACE_SILVER, artkit.PLACE_GOLD, (90, 170, 240)]
+# The crowns' stone.
+JEWEL = (220, 60, 80)
 
 
 def medal(ctx, frame, c):
@@ -104,24 +107,6 @@ def medal(ctx, frame, c):
         artkit.stroke_path(ctx, artkit.darker(rim, 0.4), 0.8)
 
 
-def crown(ctx, kind, c):
-    colour = CROWN_COLOURS[kind]
-
-    def path(k):
-        k.move_to(c - 12, c + 10)
-        k.line_to(c - 12, c - 6)
-        k.line_to(c - 6, c)
-        k.line_to(c, c - 9)
-        k.line_to(c + 6, c)
-        k.line_to(c + 12, c - 6)
-        k.line_to(c + 12, c + 10)
-        k.close_path()
-    artkit.shaded(ctx, path, colour, c, c, 12, gloss=False)
-    artkit.disc(ctx, c, c + 6, 2.2)
-    artkit.rgb(ctx, (220, 60, 80))
-    ctx.fill()
-
-
 def sex_mark(ctx, kind, c):
     colour = (80, 140, 230) if kind == 0 else (235, 110, 160)
     artkit.badge_disc(ctx, c, c, 12, colour)
@@ -148,7 +133,7 @@ def profile_cell(ctx, cell):
     if cell < MEDALS:
         medal(ctx, cell, c)
     elif cell < SEX:
-        crown(ctx, cell - CROWN, c)
+        artkit.crown(ctx, c, c, 12, artkit.PLACE_COLOURS[cell - CROWN], JEWEL)
     elif cell < MEMBER:
         sex_mark(ctx, cell - SEX, c)
     elif cell < BORDER:
@@ -310,10 +295,49 @@ def profile_frame_file():
     return text.replace("</FrameList>", "\n".join(lines) + "\n</FrameList>")
 
 
-# (texture, file name, image guid, size drawn and shown, first medal icon, count, columns of the sheet)
-SIZED_MEDALS = [("profile_medal_large", "ProfileMedalLarge", 1801, 120, 0, MEDALS, 17),
-                ("profile_medal_nearby", "ProfileMedalNearby", 1802, 100, 0, MEDALS, 20),
-                ("profile_medal_masters", "ProfileMedalMasters", 1803, 44, 3, 50, 10)]
+# (texture, file name, image guids of its sheets, size drawn and shown, first medal icon, count)
+SIZED_MEDALS = [("profile_medal_large", "ProfileMedalLarge", (1801,), 120, 0, MEDALS),
+                ("profile_medal_nearby", "ProfileMedalNearby", (1802, 1805), 100, 0, MEDALS),
+                ("profile_medal_masters", "ProfileMedalMasters", (1803,), 44, 3, 50)]
+# The loader rounds each side of a texture up to a power of two, at most this many pixels.
+LARGEST_SIDE = 2048
+
+
+def fitted_sheet(size, count):
+    """(columns, rows, texture width, texture height) of the sheet of the least texture that holds count
+    size x size medals, the wider of two alike; its picture is columns x rows medals, as few columns as
+    its rows allow."""
+    sides = [1 << k for k in range(LARGEST_SIDE.bit_length()) if size <= 1 << k]
+    best = None
+    for width in sides:
+        for height in sides:
+            columns, rows = width // size, height // size
+            if columns * rows < count:
+                continue
+            rows = -(-count // columns)
+            columns = -(-count // rows)
+            key = (width * height, -width)
+            if best is None or key < best[0]:
+                best = (key, (columns, rows, width, height))
+    if best is None:
+        raise ValueError(f"{count} medals of {size} pixels do not fit on a texture of {LARGEST_SIDE}")
+    return best[1]
+
+
+def medal_sheets(size, count):
+    """The sheets that hold count medals of size pixels in the least texture: [(columns, rows, medals)],
+    one sheet, or a full one and a second for the rest where the two take less texture than one."""
+    columns, rows, width, height = fitted_sheet(size, count)
+    best = (width * height, [(columns, rows, count)])
+    for first in range(count - 1, 0, -1):
+        try:
+            a, b = fitted_sheet(size, first), fitted_sheet(size, count - first)
+        except ValueError:
+            continue
+        area = a[2] * a[3] + b[2] * b[3]
+        if area < best[0]:
+            best = (area, [(a[0], a[1], first), (b[0], b[1], count - first)])
+    return best[1]
 
 
 def sized_medals(first, count):
@@ -328,13 +352,27 @@ def sized_medals(first, count):
 
 
 def write_sized_medals(root):
-    for texture, name, guid, size, first, count, columns in SIZED_MEDALS:
-        rows = -(-count // columns)
-        places = [(f"medal{first + n}", (n % columns) * size, (n // columns) * size, size, size) for n in range(count)]
-        write_menu_sheet(root, texture, name, columns * size, rows * size,
-                         cell_sheet(sized_medals(first, count), columns, rows, drawn=size), places,
-                         frame_file([(place[0], n) for n, place in enumerate(places)], centred=False,
-                                    image_guid=guid, cell=size))
+    """Each size's sheets (the second named with a 2), their image files and one frame file: frame n the
+    medal icon first + n, shown 1:1 from its top-left corner."""
+    image = os.path.join(root, "UI", "Image", "Menu")
+    os.makedirs(image, exist_ok=True)
+    for texture, name, guids, size, first, count in SIZED_MEDALS:
+        sheets = medal_sheets(size, count)
+        if len(sheets) > len(guids):
+            raise ValueError(f"{name} takes {len(sheets)} sheets and has {len(guids)} image files")
+        frames, done = [], 0
+        for k, (columns, rows, medals) in enumerate(sheets):
+            suffix = str(k + 1) if k else ""
+            write_pzd(image, texture + suffix, columns * size, rows * size,
+                      cell_sheet(sized_medals(first + done, medals), columns, rows, drawn=size))
+            places = [(f"medal{first + done + n}", (n % columns) * size, (n // columns) * size, size, size)
+                      for n in range(medals)]
+            write_text(os.path.join(image, name + suffix + ".xml"),
+                       rect_image_file("UI/Image/Menu/", texture + suffix, places))
+            frames += [(place[0], n, guids[k]) for n, place in enumerate(places)]
+            done += medals
+        write_text(os.path.join(root, "UI", "Sprite", "Menu", name + ".zoSprite"),
+                   frame_file(frames, centred=False, cell=size))
 
 
 def big_faces(root):

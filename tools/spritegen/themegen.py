@@ -1957,14 +1957,7 @@ KIND_ART.update({"sex_man": draw_sex(0), "sex_woman": draw_sex(1)})
 
 def draw_landlord_crown(ctx, cx, cy, r):
     """The landlord's crown of the PvP pages' heads: a gold crown of three points, as wide as the icon."""
-    s = r / 12
-
-    def crown(k):
-        k.move_to(cx - 12 * s, cy + 8 * s)
-        for x, y in ((-12, -8), (-6, 0), (0, -10), (6, 0), (12, -8), (12, 8)):
-            k.line_to(cx + x * s, cy + y * s)
-        k.close_path()
-    artkit.shaded(ctx, crown, (250, 200, 40), cx, cy, r, gloss=False)
+    artkit.crown(ctx, cx, cy, r, (250, 200, 40))
 
 
 KIND_ART["landlord_crown"] = draw_landlord_crown

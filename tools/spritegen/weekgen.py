@@ -61,7 +61,8 @@ FINISHED = 37
 SPARKLE = 38
 BURST = 39
 
-MEDAL_COLOURS = [(240, 200, 60), (200, 205, 215), (205, 130, 70)]
+# The membership icons' crowns: a member's, a super member's.
+MEMBER_CROWNS = [(90, 200, 120), (170, 100, 230)]
 FILLER_COLOURS = [(235, 140, 80), (110, 140, 235)]
 SHARE_SIZE = 64
 
@@ -95,21 +96,6 @@ def row_background(ctx, own, w=CELL, h=CELL):
     ctx.rectangle(0, h - 1, w, 1)
     artkit.rgb(ctx, artkit.darker(bottom, 0.3))
     ctx.fill()
-
-
-def crown(ctx, kind, c):
-    colour = (90, 200, 120) if kind == 0 else (170, 100, 230)
-
-    def path(k):
-        k.move_to(c - 10, c + 8)
-        k.line_to(c - 10, c - 8)
-        k.line_to(c - 4, c - 1)
-        k.line_to(c, c - 9)
-        k.line_to(c + 4, c - 1)
-        k.line_to(c + 10, c - 8)
-        k.line_to(c + 10, c + 8)
-        k.close_path()
-    artkit.shaded(ctx, path, colour, c, c, 11, gloss=False)
 
 
 def box(ctx, kind, c):
@@ -157,7 +143,7 @@ def drawn_cell(ctx, cell):
         else:
             artkit.reward_icon(ctx, GIFT_PICTURES.get(cell, cell), c, c, 14.5)
     elif MEDAL <= cell < FILLER:
-        artkit.medal_icon(ctx, c, c, 13, MEDAL_COLOURS[cell - MEDAL])
+        artkit.medal_icon(ctx, c, c, 13, artkit.PLACE_COLOURS[cell - MEDAL])
     elif cell == GUEST:
         artkit.avatar(ctx, 1, 1, CELL - 2, (140, 190, 150))
     elif cell == PLACEHOLDER:
@@ -173,7 +159,7 @@ def drawn_cell(ctx, cell):
     elif ROW_BG <= cell < MEMBER:
         row_background(ctx, cell == ROW_BG + 1)
     elif MEMBER <= cell < AVATAR_FRAME:
-        crown(ctx, cell - MEMBER, c)
+        artkit.crown(ctx, c, c, 10, MEMBER_CROWNS[cell - MEMBER])
     elif cell == AVATAR_FRAME:
         ctx.rectangle(1, 1, CELL - 2, CELL - 2)
         artkit.stroke_path(ctx, (250, 235, 190), 2)
@@ -281,7 +267,7 @@ def sized_cell(ctx, cell):
     """A cell of this generator's sheet, ("levelmode", n) the level mode sheet's cell n, or (PLAIN_MEDAL, k)
     medal k of the cells with a plain face."""
     if isinstance(cell, tuple) and cell[0] == PLAIN_MEDAL:
-        artkit.medal_icon(ctx, CELL / 2, CELL / 2, 13, MEDAL_COLOURS[cell[1]], star_on_face=False)
+        artkit.medal_icon(ctx, CELL / 2, CELL / 2, 13, artkit.PLACE_COLOURS[cell[1]], star_on_face=False)
         return True
     if isinstance(cell, tuple):
         return levelmodegen.drawn_cell(ctx, cell[1])

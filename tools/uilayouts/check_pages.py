@@ -396,8 +396,8 @@ def face(writer, placed, point=None):
         if PICTURES is None:
             return None
         path, _, frame = pictures.split(",")[0].rpartition(":")
-        # A frame of the theme art may be named by its row of the icon table.
-        frame = wp.icon_frames()[frame] if frame.isidentifier() else int(frame)
+        # A frame of the theme art or of a menu's own sheet may be named by its row of its frame table.
+        frame = wp.named_frame(path, frame)
         x, y, w, h = placed.box
         px, py = point if point is not None else (x + w / 2, y + h / 2)
         drawn = PICTURES.colour(path, frame, (px - x) / w if w else 0.5, (py - y) / h if h else 0.5)
@@ -987,7 +987,7 @@ def stretched_frames(node):
         for entry in node.values[key].split(",") if key in node.values else []:
             file, colon, frame = entry.rpartition(":")
             path = file if colon else path
-            number = wp.icon_frames()[frame] if frame.isidentifier() else int(frame)
+            number = wp.named_frame(path, frame)
             why = PICTURES.unread(path, number)
             named = "%s:%s" % (os.path.basename(path), frame)
             if why:

@@ -6,6 +6,7 @@ are all good and their written files are ignored by git."""
 import contextlib
 import io
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -71,9 +72,12 @@ BAD = [
     ("image without a frame", WINDOW + "    ZoGUIPicture a 0 0 10 10 image=Sprite/Frame/Gems.xml\n", 3,
      "sprite file"),
     ("icon named on another sprite file", WINDOW + "    ZoGUIPicture a 0 0 10 10 image=Sprite/Frame/Gems.xml:kIconGold\n",
-     3, "names its frames"),
+     3, "name their frames"),
     ("icon the table has no row of",
      WINDOW + "    ZoGUIPicture a 0 0 10 10 image=UI/Sprite/Menu/ThemeArt.zoSprite:kIconNowhere\n", 3, "icon table"),
+    ("frame named by another sheet's table",
+     WINDOW + "    ZoGUIPicture a 0 0 10 10 image=UI/Sprite/Menu/PetPages.zoSprite:kWeeklyNoScore\n", 3,
+     "not a row of PetPagesFrames.csv"),
     ("unknown action file", WINDOW + "    ZoGUIPicture a 0 0 10 10 actor=Nowhere.xml:1\n", 3, "action file"),
     ("bad actor binding", WINDOW + "    ZoGUIPicture a 0 0 10 10 actor=Sprite/Actor/Gems.xml:1:later\n", 3,
      "actor wants"),
@@ -302,6 +306,20 @@ class GoodDescriptions(unittest.TestCase):
         layout = self.write({"X/Y.page": WINDOW + "    " + line + "\n"}).read("UI/Layout/X/Y.zoLayout")
         for frame in (icons["kIconGold"], icons["kIconRewardHeart"], 7):
             self.assertIn('<RenderData><Frame Resfile="2052" Frameid="%d" /></RenderData>' % frame, layout)
+
+    def test_a_menu_sheet_frame_is_asked_for_by_its_name_in_the_sheet_frame_table(self):
+        # (sprite file, names and numbers as a description lists them, the frames they are)
+        cases = [("WeeklyRank2", "kWeeklyMedal1Plain,kWeeklyMedal3Plain,kWeeklyNoScore", [42, 44, 46]),
+                 ("PetPages", "kPetStars1At100x20,kPetCloud40x18,3", [0, 26, 3]),
+                 ("ProfileMedal", "5,kProfileCrownGold,kProfileMasterName16", [5, 124, 144])]
+        sprites = write_pages.read_meta(META)["Sprite"]
+        for sheet, listed, frames in cases:
+            with self.subTest(sheet=sheet):
+                line = "ZoGUIPictureCondition picc_A 0 0 40 40 images=UI/Sprite/Menu/%s.zoSprite:%s" % (sheet, listed)
+                layout = self.write({"X/Y.page": WINDOW + "    " + line + "\n"}).read("UI/Layout/X/Y.zoLayout")
+                self.assertEqual([(int(sprites["UI/Sprite/Menu/%s.zoSprite" % sheet]), frame) for frame in frames],
+                                 [(int(g), int(f)) for g, f in
+                                  re.findall(r'<RenderData><Frame Resfile="(\d+)" Frameid="(\d+)" />', layout)])
 
     def test_a_label_condition_can_start_on_one_of_its_texts(self):
         text = WINDOW + '    ZoGUILabelCondition labc_L 0 0 100 30 texts="Mine;Last" condition=1\n'

@@ -75,6 +75,12 @@ GUI_EVENTS = {"show": "ZoGUIEvent_Show", "hide": "ZoGUIEvent_Hide"}
 ICON_TABLE = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "gen_tables", "icons",
                           "IconKinds.csv")
 ICON_SPRITE = "UI/Sprite/Menu/ThemeArt.zoSprite"
+# The frame tables of the menus' own sheets, whose rows name their frames as the icon table names the
+# theme art's (WeeklyRank2.zoSprite:kWeeklyMedal1Plain): the sprite file of each and its table.
+FRAME_TABLES = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "gen_tables", "frames")
+NAMED_SPRITES = {ICON_SPRITE: ICON_TABLE}
+NAMED_SPRITES.update({"UI/Sprite/Menu/%s.zoSprite" % sheet: os.path.join(FRAME_TABLES, sheet + "Frames.csv")
+                      for sheet in ("WeeklyRank2", "PetPages", "ProfileMedal")})
 KEYFRAMES = {"instant"}
 # The folder below --binders that the binder classes (binder=) go to: they stand on the page framework,
 # the controls' structs on the toolkit alone.
@@ -211,12 +217,24 @@ _ICON_FRAMES = {}
 
 
 def icon_frames(path=ICON_TABLE):
-    """The icon table's names and the theme art frames they are drawn at."""
+    """The names of a frame table (the icon table unless told) and the frames they name: the number of
+    its first column."""
     if path not in _ICON_FRAMES:
         with open(path, encoding="utf-8") as handle:
-            rows = csv.DictReader(line for line in handle if not line.startswith("#"))
-            _ICON_FRAMES[path] = {row["name"]: int(row["iconId"]) for row in rows}
+            rows = csv.reader(line for line in handle if not line.startswith("#"))
+            head = next(rows)
+            name = head.index("name")
+            _ICON_FRAMES[path] = {row[name]: int(row[0]) for row in rows}
     return _ICON_FRAMES[path]
+
+
+def named_frame(sprite, frame):
+    """The number of frame of the sprite file sprite: a number as it stands, a name by the sprite's frame
+    table; None for a name that sprite has no table for or that its table lacks."""
+    if not frame.isidentifier():
+        return int(frame)
+    table = NAMED_SPRITES.get(sprite)
+    return icon_frames(table).get(frame) if table else None
 
 
 def whole(line, text, what):
@@ -514,12 +532,15 @@ class Writer:
             elif guid is None:
                 raise line.fault("an image wants <sprite file>:<frame>")
             if frame.isidentifier():
-                if (path if colon else last) != ICON_SPRITE:
-                    raise line.fault("only %s names its frames (the icon table's rows)" % ICON_SPRITE)
-                icons = icon_frames()
-                if frame not in icons:
-                    raise line.fault("icon %r is not a row of the icon table" % frame)
-                refs.append((guid, icons[frame]))
+                sprite = path if colon else last
+                if sprite not in NAMED_SPRITES:
+                    raise line.fault("only %s name their frames (their frame tables' rows)"
+                                     % ", ".join(sorted(NAMED_SPRITES)))
+                number = named_frame(sprite, frame)
+                if number is None:
+                    raise line.fault("%r is not a row of %s" % (frame, "the icon table" if sprite == ICON_SPRITE else
+                                                                 os.path.basename(NAMED_SPRITES[sprite])))
+                refs.append((guid, number))
             else:
                 refs.append((guid, whole(line, frame, "frame")))
             last = path if colon else last

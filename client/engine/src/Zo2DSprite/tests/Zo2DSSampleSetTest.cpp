@@ -70,14 +70,14 @@ TEST_F(Zo2DSSampleSetTest, EveryFileLoadsFromXmlAndFromItsTwin) {
     // and hints (UI/: one image, one frame and one actor file), the weekly contest's art (UI/: two
     // image, two frame files and one actor file), the medal
     // pop-ups' art (UI/: two image, two frame files and one actor file), the profile pages' medals and
-    // enlarged faces (UI/: five image and five frame files), the special-achievement show's art (UI/: two image, two
+    // enlarged faces (UI/: six image and five frame files), the special-achievement show's art (UI/: two image, two
     // frame files and one actor file) and the pet skill page's (UI/: one image, one frame and one actor file), the pet
     // pages' pictures at their sizes (UI/: one image and one frame file), the special show's medals (UI/: one image and
     // one frame file), the score shop's reveals and ratings (UI/: one image, one frame and one actor file), the pages'
     // theme art (UI/: five image files and one frame file and one actor file of its icons' animations), the PvP
     // pages' marks, the progress bars' fill, the activity centre's tab marks, the notice panels' faces and the log-in
     // page's cast (UI/: one image and one frame file each).
-    ASSERT_EQ(44u, images->GetFileCount());
+    ASSERT_EQ(45u, images->GetFileCount());
     ASSERT_EQ(46u, Zo2DSFrameFileMgr::sInstance->GetFileCount());
     ASSERT_EQ(48u, Zo2DSActorFileMgr::sInstance->GetFileCount());
 

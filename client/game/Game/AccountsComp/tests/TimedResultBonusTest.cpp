@@ -8,6 +8,7 @@
 #include "PanelFaces.h"
 #include "PetAttackQueue.h"
 #include "PetSystem.h"
+#include "ProfileMedalFrame.h"
 #include "SignedInPlayer.h"
 #include "TimedResultTestSupport.h"
 #include "VeyGameConfig.h"
@@ -213,7 +214,7 @@ TEST_F(ResultBonus, TheBonusStagesMoneyPanelUsesTheMembershipRowWhenAPercentageA
         ZoGUIPicture* pet = c.row2 ? ScoreUi(page).pic_pet2 : ScoreUi(page).pic_pet1;
         ASSERT_FALSE(pet->mBackFrames.empty());
         EXPECT_TRUE(PageTest::ShowsIcon(pet, pet->mBackFrames[0].mFrame.mFrameID));
-        EXPECT_TRUE(PageTest::ShowsIcon(ScoreUi(page).pan_mycoin_pic_VipLogo, 129));
+        EXPECT_TRUE(PageTest::ShowsIcon(ScoreUi(page).pan_mycoin_pic_VipLogo, VeyGame::kProfileMember));
     }
     page->mIsBonusStage = false;
 }

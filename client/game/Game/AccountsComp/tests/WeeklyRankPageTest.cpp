@@ -19,6 +19,7 @@
 #include "Player.h"
 #include "SignedInPlayer.h"
 #include "WeekRankImpl.h"
+#include "WeeklyRank2Frame.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIListBox.h"
@@ -29,12 +30,6 @@
 namespace {
 
 using namespace VeyGame;
-
-// The weekly contest's second sheet (WeeklyRank2.zoSprite): the medals with a plain face for the place
-// written on them, first, second and third, and the mark of a player without a score this week at the 32
-// pixels of the closed week's ranking and the 40 of the contest's rows.
-constexpr std::uint32_t kPlainMedalFrames = 42;
-constexpr std::uint32_t kNoScoreFrame = 45;
 
 class WeeklyRankPage : public PageTest::PageHarness {
 protected:
@@ -144,12 +139,12 @@ TEST_F(WeeklyRankPage, TheLobbyListsTheClosedWeeksTopFriendsWithMedalsLevelsScor
         if (c.medal) {
             // The medal with a plain face for the place written on it, at its 64 pixels.
             EXPECT_EQ(static_cast<unsigned long>(i), InRow<ZoGUIPictureCondition>(i, "PicCon_Medals")->mIndex);
-            EXPECT_TRUE(
-                PageTest::ShowsListedIcon(InRow<ZoGUIPictureCondition>(i, "PicCon_Medals"), kPlainMedalFrames + i));
+            EXPECT_TRUE(PageTest::ShowsListedIcon(InRow<ZoGUIPictureCondition>(i, "PicCon_Medals"),
+                                                  VeyGame::kWeeklyMedal1Plain + i));
         }
         EXPECT_EQ(c.score.empty(), RowShows(i, "pic_NoResult"));
         if (c.score.empty()) {
-            EXPECT_TRUE(PageTest::ShowsIcon(InRow<ZoGUIPicture>(i, "pic_NoResult"), kNoScoreFrame))
+            EXPECT_TRUE(PageTest::ShowsIcon(InRow<ZoGUIPicture>(i, "pic_NoResult"), VeyGame::kWeeklyNoScoreSmall))
                 << "the no-score mark";
         }
         EXPECT_EQ(!c.score.empty(), RowShows(i, "lab_Integration"));
@@ -162,7 +157,7 @@ TEST_F(WeeklyRankPage, TheLobbyListsTheClosedWeeksTopFriendsWithMedalsLevelsScor
         // The frame and the face under it are drawn at the size they are shown.
         EXPECT_TRUE(
             PageTest::ShowsListedIcon(InRow<ZoGUIPictureCondition>(i, "picc_bordercover"), c.landlord ? 15u : 14u));
-        EXPECT_TRUE(PageTest::ShowsIcon(InRow<ZoGUIPicture>(i, "pic_Defaule"), 13));
+        EXPECT_TRUE(PageTest::ShowsIcon(InRow<ZoGUIPicture>(i, "pic_Defaule"), VeyGame::kWeeklyAvatarSmall));
     }
 
     // The head pictures the player model asked for arrive while the page shows.

@@ -28,6 +28,7 @@
 #include "WeekGameRewardWindowImpl.h"
 #include "WeekGameSystem.h"
 #include "WeekGameWeeklyRewardUIController.h"
+#include "WeeklyRank2Frame.h"
 #include "WorldLoader.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
@@ -38,12 +39,6 @@
 #include "ZoStringUtil.h"
 
 namespace {
-
-// The weekly contest's second sheet (WeeklyRank2.zoSprite): the medals with a plain face for the place
-// written on them, first, second and third, and the mark of a player without a score this week at the 32
-// pixels of the closed week's ranking and the 40 of the contest's rows.
-constexpr std::uint32_t kPlainMedalFrames = 42;
-constexpr std::uint32_t kNoScoreFrame = 46;
 
 // Puts the platform bridge's log-in kind back when it goes.
 struct WeekLoginKept {
@@ -140,15 +135,16 @@ TEST_F(WeekGameScreen, ShowsTheWeeksRankingStarsAndTickets) {
     EXPECT_TRUE(Shown("pic_AniBox")) << "a box can be opened";
     EXPECT_FALSE(Shown("pic_box"));
     // The box, a filler's face and a friend's placeholder are drawn at the size they are shown.
-    EXPECT_TRUE(PageTest::ShowsIcon(VeyGame::FindControl<ZoGUIControl>(Screen(), "pic_AniBox"), 6));
+    EXPECT_TRUE(
+        PageTest::ShowsIcon(VeyGame::FindControl<ZoGUIControl>(Screen(), "pic_AniBox"), VeyGame::kWeeklyBoxOpen));
     ZoGUIControl* filler = ScreenUi().WeeklyRankList->GetItem(0ul);
-    EXPECT_TRUE(PageTest::ShowsIcon(VeyGame::FindControl<ZoGUIControl>(filler, "pic_NPC1"), 8));
-    EXPECT_TRUE(PageTest::ShowsIcon(VeyGame::FindControl<ZoGUIControl>(filler, "pic_Defaule"), 12));
+    EXPECT_TRUE(PageTest::ShowsIcon(VeyGame::FindControl<ZoGUIControl>(filler, "pic_NPC1"), VeyGame::kWeeklyNpc1));
+    EXPECT_TRUE(PageTest::ShowsIcon(VeyGame::FindControl<ZoGUIControl>(filler, "pic_Defaule"), VeyGame::kWeeklyAvatar));
     // The first three places stand on the medals' plain faces, over them.
     for (unsigned long place = 0; place < 3; ++place) {
         ZoGUIControl* row = ScreenUi().WeeklyRankList->GetItem(place);
         auto* medal = VeyGame::FindControl<ZoGUIPictureCondition>(row, "PicCon_Medals");
-        EXPECT_TRUE(PageTest::ShowsListedIcon(medal, kPlainMedalFrames + static_cast<std::uint32_t>(place)));
+        EXPECT_TRUE(PageTest::ShowsListedIcon(medal, VeyGame::kWeeklyMedal1Plain + static_cast<std::uint32_t>(place)));
         auto* number = VeyGame::FindControl<ZoGUIControl>(row, "lab_Medals");
         ASSERT_NE(nullptr, number);
         ASSERT_NE(nullptr, medal);
@@ -530,8 +526,8 @@ TEST_F(WeekGameScreen, RowsShowTheOwnRowWithoutAScoreAndEachRivalByItsId) {
     EXPECT_FALSE(shown(4, "lab_name"));
     // The own row, last: no score at all, its own background and caption.
     EXPECT_TRUE(shown(6, "pic_NoResult"));
-    EXPECT_TRUE(
-        PageTest::ShowsIcon(VeyGame::FindControl<ZoGUIControl>(list->GetItem(6), "pic_NoResult"), kNoScoreFrame))
+    EXPECT_TRUE(PageTest::ShowsIcon(VeyGame::FindControl<ZoGUIControl>(list->GetItem(6), "pic_NoResult"),
+                                    VeyGame::kWeeklyNoScore))
         << "the no-score mark at its 40 pixels";
     EXPECT_FALSE(shown(6, "lab_Score"));
     EXPECT_EQ("Me", RowText(6, "lab_name"));

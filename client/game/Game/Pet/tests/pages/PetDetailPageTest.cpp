@@ -10,6 +10,7 @@
 #include "PetDetailInfoImpl.h"
 #include "PetGrids.h"
 #include "PetHomeWindowComp.h"
+#include "PetPagesFrame.h"
 #include "PetPagesTestSupport.h"
 #include "ReplySets.h"
 #include "TextId.h"
@@ -126,7 +127,7 @@ TEST_F(PetDetail, TheLevelBarAndBonusesComeFromTheLevelAndSpeciesTables) {
     EXPECT_EQ("4", ui.lab_PetLv->GetTextA());
     EXPECT_EQ(1u, ui.picc_Star->mIndex) << "two stars";
     // Drawn at the 120 x 24 the page shows them: the pet pages' ratings of that size are frames 10 to 14.
-    EXPECT_TRUE(PageTest::ShowsListedIcon(ui.picc_Star, 11));
+    EXPECT_TRUE(PageTest::ShowsListedIcon(ui.picc_Star, VeyGame::kPetStars2At120x24));
     EXPECT_EQ(Text(VeyGame::kTextScorePlus) + "2.5", ui.lab_ScoreUP->GetTextA());
     EXPECT_EQ(Text(VeyGame::kTextGoldPlus) + "3", ui.lab_MoneyUP->GetTextA());
     EXPECT_FLOAT_EQ(0.5f, ui.PB_ScorePro->mProgress);

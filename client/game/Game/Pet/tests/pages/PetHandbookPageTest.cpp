@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "GameEvent.h"
+#include "PetPagesFrame.h"
 #include "PetPagesTestSupport.h"
 #include "PetPictureFrames.h"
 #include "PetSpeciesHandbookImpl.h"
@@ -168,7 +169,7 @@ TEST_P(PetHandbookPanel, ATapShowsNameAttackAndGrowthAndTheConfirmButtonClosesIt
     EXPECT_EQ("1", Label("lab_Attack"));
     EXPECT_EQ("0", Label("lab_Grow"));
     EXPECT_EQ(0u, info.picc_Star->mIndex);
-    EXPECT_TRUE(PageTest::ShowsListedIcon(info.picc_Star, 10)) << "one star at the 120 x 24 of the pet pages' frame 10";
+    EXPECT_TRUE(PageTest::ShowsListedIcon(info.picc_Star, VeyGame::kPetStars1At120x24)) << "one star at its 120 x 24";
     EXPECT_TRUE(On(info.lab_pethead));
     EXPECT_EQ(AvatarFrame(c.avatar), info.lab_pethead->GetBackFrame());
     EXPECT_EQ(AvatarFrame(c.avatar), InBookCell<ZoGUILabel>(0, "lab_pethead")->GetBackFrame()) << "as in the cell";

@@ -30,6 +30,7 @@
 #include "PetPictureFrames.h"
 #include "PetSystem.h"
 #include "Player.h"
+#include "ProfileMedalFrame.h"
 #include "PuzzleAccountImpl.h"
 #include "PuzzleAccountsComp.h"
 #include "PuzzleGameManager.h"
@@ -634,7 +635,7 @@ TEST_F(LevelResult, RewardsShowTheCoinsByMembershipTheStagesOwnFirstPassRewardAn
                 PageTest::ShowsListedIcon(Ui().pan_KoVipFirst.picc_KoVIPIcon,
                                           129 + static_cast<std::uint32_t>(Ui().pan_KoVipFirst.picc_KoVIPIcon->mIndex)))
                 << trace;
-            EXPECT_TRUE(PageTest::ShowsIcon(Ui().pan_KoVipFirst.pic_ChirpyLogo, 130)) << trace;
+            EXPECT_TRUE(PageTest::ShowsIcon(Ui().pan_KoVipFirst.pic_ChirpyLogo, VeyGame::kProfileSuperMember)) << trace;
             EXPECT_TRUE(PageTest::ShowsListedIcon(Ui().pan_KoVipFirst.picc_First, 14)) << trace;
             if (!row.percent.empty()) {
                 EXPECT_EQ(row.percent, TextOfLabel(Ui().pan_KoVipFirst.lab_VipAddNum)) << trace;
