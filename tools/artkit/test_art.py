@@ -488,7 +488,7 @@ class Sheets(unittest.TestCase):
     def test_frame_files_name_every_cell(self):
         for parts, frames in ((("Game", "Sprite", "puzzle_sample.zoSprite"), 96),
                               (("UI", "Sprite", "Menu", "ThemeArt.zoSprite"), THEME_FRAMES),
-                              (("UI", "Sprite", "Menu", "PvpMarks.zoSprite"), 26),
+                              (("UI", "Sprite", "Menu", "PvpMarks.zoSprite"), 27),
                               (("UI", "Sprite", "Menu", "ProgressFill.zoSprite"), 7),
                               (("UI", "Sprite", "Menu", "NoticePanels.zoSprite"), 9),
                               (("UI", "Sprite", "Menu", "LoginCast.zoSprite"), 7),
@@ -518,6 +518,7 @@ class Sheets(unittest.TestCase):
         cases = [("PvpMarks.zoSprite", "PvpMarks.xml", 17, "versus"),
                  ("PvpMarks.zoSprite", "PvpMarks.xml", 18, "lose_narrow"),
                  ("PvpMarks.zoSprite", "PvpMarks.xml", 19, "lose_clear"),
+                 ("PvpMarks.zoSprite", "PvpMarks.xml", 26, "versus_flash"),
                  ("PET01.zoSprite", "PetMenu.xml", 48, "cell15"),
                  ("PET01.zoSprite", "PetMenu.xml", 49, "egg"),
                  ("PET01.zoSprite", "PetMenu.xml", 51, "egg_bottom"),
