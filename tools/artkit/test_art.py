@@ -494,6 +494,29 @@ class Sheets(unittest.TestCase):
                         self.assertIn(at, shows, f"{icon} rests where no picture of the page shows it")
         self.assertEqual(set(rests), played, "every animation is played by a page")
 
+    def test_the_pvp_results_own_actors_rest_unscaled_inside_the_controls_that_play_them(self):
+        # The result page's actors draw pictures of the PvP marks' sheet (frame n its image n): each comes to
+        # rest 1:1 wholly inside every control that plays it, and each is played.
+        _sheet, images = self.theme_images("PvpMarks.xml")
+        with open(self.path("UI", "Action", "Menu", "PvpResult.zoAction"), encoding="utf-8") as f:
+            actors = re.findall(r'<Actor ID="(\d+)"[^>]*>(.*?)</Actor>', f.read(), re.S)
+        rests = {}
+        for number, body in actors:
+            guid, frame, x, y, scale = re.findall(
+                r'Resfile="(\d+)" Frameid="(\d+)">.*?<LocalTrans>([-\d.]+),([-\d.]+),0</LocalTrans>\s*'
+                r'<LocalScale>([\d.]+),', body, re.S)[-1]
+            self.assertEqual(("2870", 1.0), (guid, float(scale)), f"actor {number} rests unscaled")
+            _name, _sx, _sy, w, h = images[int(frame)]
+            rests[int(number)] = (float(x), float(y), w, h)
+        with open(os.path.join(TOOLS, "uilayouts", "pages", "Main", "PVPResult.page"), encoding="utf-8") as f:
+            played = re.findall(r"ZoGUI\w+ (\w+) -?\d+ -?\d+ (\d+) (\d+) .*actor=UI/Action/Menu/PvpResult\.zoAction:(\d+)",
+                                f.read())
+        for control, width, height, number in played:
+            with self.subTest(control=control):
+                x, y, w, h = rests[int(number)]
+                self.assertTrue(0 <= x and x + w <= int(width) and 0 <= y and y + h <= int(height))
+        self.assertEqual(set(rests), {int(number) for *_rest, number in played}, "every actor is played")
+
     def test_the_level_maps_stage_template_shows_icons_of_the_icon_table_at_their_size(self):
         # The stage point's template is written from the level map's description, which names its pictures
         # by the icon table's rows: the frames of those rows, at the size of their boxes.
@@ -525,7 +548,7 @@ class Sheets(unittest.TestCase):
     def test_frame_files_name_every_cell(self):
         for parts, frames in ((("Game", "Sprite", "puzzle_sample.zoSprite"), 96),
                               (("UI", "Sprite", "Menu", "ThemeArt.zoSprite"), THEME_FRAMES),
-                              (("UI", "Sprite", "Menu", "PvpMarks.zoSprite"), 26),
+                              (("UI", "Sprite", "Menu", "PvpMarks.zoSprite"), 27),
                               (("UI", "Sprite", "Menu", "ProgressFill.zoSprite"), 7),
                               (("UI", "Sprite", "Menu", "NoticePanels.zoSprite"), 9),
                               (("UI", "Sprite", "Menu", "LoginCast.zoSprite"), 7),
@@ -568,6 +591,7 @@ class Sheets(unittest.TestCase):
         cases = [("PvpMarks.zoSprite", "PvpMarks.xml", 17, "versus"),
                  ("PvpMarks.zoSprite", "PvpMarks.xml", 18, "lose_narrow"),
                  ("PvpMarks.zoSprite", "PvpMarks.xml", 19, "lose_clear"),
+                 ("PvpMarks.zoSprite", "PvpMarks.xml", 26, "versus_flash"),
                  ("PET01.zoSprite", "PetMenu.xml", 48, "cell15"),
                  ("PET01.zoSprite", "PetMenu.xml", 49, "egg"),
                  ("PET01.zoSprite", "PetMenu.xml", 51, "egg_bottom"),

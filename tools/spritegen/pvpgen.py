@@ -3,7 +3,7 @@
 layers, on the timed board's sample frames (veygen.py, which must run first):
 
 - UI/Image/Menu/pvp_marks.pzd: an 800 x 684 sheet: the four result banners (300 x 90 each: a win, a loss,
-  a rich match's win and loss) in two rows at the top; below them the mark of a player without a pet
+  a rich match's win and loss) in two rows at the top, the versus banners' flash beside them; below them the mark of a player without a pet
   (48 x 48), the three status marks (60 x 40 each: ready, left, waiting), the "more" oval (80 x 40) and
   the six stage cups (48 x 48 each); below those the search for a rival (200 x 120), the empty
   challenge list (140 x 140) and the versus badge (80 x 80); at the bottom the lost match's two
@@ -15,7 +15,10 @@ layers, on the timed board's sample frames (veygen.py, which must run first):
   to 6, 7 to 9 the status marks in the order the result page's status pictures index them, 10 the
   "more" oval, 11 to 14 the banners, 15 the search, 16 the empty list, 17 the versus badge, 18 the
   narrow loss (a silver cup tipped over under a small rain cloud), 19 the clear loss (a gold cup broken
-  in two under a storm cloud with lightning), 20 to 25 the large cups of PvP stages 1 to 6.
+  in two under a storm cloud with lightning), 20 to 25 the large cups of PvP stages 1 to 6, 26 the
+  versus banners' flash (190 x 100, beside the banners).
+- UI/Action/Menu/PvpResult.zoAction: the result page's own actors (PAGE_ACTORS): 0 the versus banners'
+  flash popping in behind their words.
 - Game/Action/PVP_blik_eff.zoAction gains the PvP direct attacks: the dye's flight, stay and end
   ("dark_fly1", "dark_fly2", "dark_fly3") and the lock's flight, stay, end and the rival's lock
   appearing on the player's board ("lock_ani1" to "lock_ani4").
@@ -36,7 +39,7 @@ import re
 import cairo
 
 import veygen
-from puzzlegen import frame_file, rect_image_file
+from puzzlegen import frame_file, layered_actor_file, rect_image_file, sparkle
 from spritegen import artkit, write_pzd
 
 DARK, LOCK, LOCK_BROKEN = veygen.DARK, veygen.LOCK, veygen.LOCK_BROKEN
@@ -67,6 +70,10 @@ IMAGES += [("lose_narrow", 0, 368, LOSS_W, LOSS_H), ("lose_clear", LOSS_W, 368, 
 # The stage cups again at the 110 pixels of the stage panel's own stage, in a row under the losses.
 CUP_LARGE = 110
 IMAGES += [(f"cup_large{stage}", 4 + (stage - 1) * (CUP_LARGE + 4), 572, CUP_LARGE, CUP_LARGE) for stage in range(1, 7)]
+# The versus banners' flash behind their words, at its size, beside the result banners: a gap of four
+# pixels or more from them and the sheet's edges, which the filtering of its scaled frames would blend in.
+FLASH_W, FLASH_H = 190, 100
+IMAGES += [("versus_flash", 606, 4, FLASH_W, FLASH_H)]
 
 # The stage cups: each stage its own metal, and its number on a badge, so the stages tell apart
 # without their colours.
@@ -290,6 +297,22 @@ def draw_no_challenge(ctx, x, y, w, h):
     swords(ctx, cx, cy, r * 0.75, (200, 198, 196), (160, 150, 140))
 
 
+def draw_versus_flash(ctx, x, y, w, h):
+    """The flash of two sides meeting: a pale gold glow, wider than tall, with rays out of its middle and
+    a sparkle at either side, light enough that the banner's scarlet words read over all of it."""
+    cx, cy, r = x + w / 2, y + h / 2, h / 2 - 2
+    ctx.save()
+    ctx.translate(cx, cy)
+    ctx.scale((w / 2 - 2) / r, 1)
+    artkit.glow_disc(ctx, 0, 0, r, (1.0, 0.95, 0.78), 0.95)
+    artkit.star(ctx, 0, 0, r, 0.5, 14)
+    artkit.rgb(ctx, (255, 232, 160), 0.45)
+    ctx.fill()
+    ctx.restore()
+    for side in (-1, 1):
+        sparkle(ctx, cx + side * w * 0.36, cy - h * 0.2, h * 0.1)
+
+
 def draw_versus(ctx, x, y, w, h):
     """The versus badge: crossed swords on a red disc with a gold rim."""
     cx, cy, r = x + w / 2, y + h / 2, w / 2 - 3
@@ -431,6 +454,8 @@ def sheet():
             draw_no_challenge(ctx, x, y, w, h)
         elif name == "versus":
             draw_versus(ctx, x, y, w, h)
+        elif name == "versus_flash":
+            draw_versus_flash(ctx, x, y, w, h)
         elif name == "lose_narrow":
             draw_lose_narrow(ctx, x, y, w, h)
         elif name == "lose_clear":
@@ -456,6 +481,31 @@ def write_marks(root):
     veygen.write_text(os.path.join(sprite, "PvpMarks.zoSprite"),
                       frame_file([(name, k) for k, (name, *_rest) in enumerate(IMAGES)], centred=False,
                                  image_guid=IMAGE_GUID, scale=1))
+
+
+# The result page's own actors, in actor order: (name, image, where the image's top-left corner rests from
+# the control's, key frames of (time, scale, alpha), the time from which a looping play repeats). The
+# versus banners' flash pops in behind the words (a 400 x 100 label, the flash centred on it) and then
+# beats once; a live match's search loops the beat. Each rests drawn 1:1.
+PAGE_FRAMES_GUID = 2870
+PAGE_ACTORS = [("versus_flash", "versus_flash", (105, 0),
+                [(0, 0.6, 0.0), (3, 1.08, 1.0), (6, 1.0, 1.0), (14, 1.06, 1.0), (22, 1.0, 1.0)], 6)]
+
+
+def page_actor_file():
+    frame = {name: k for k, (name, *_rest) in enumerate(IMAGES)}
+    size = {name: (w, h) for name, _x, _y, w, h in IMAGES}
+    actors = []
+    for name, image, (left, top), keys, _loop_start in PAGE_ACTORS:
+        # Scaled about the image's middle, so that it grows and shrinks in place.
+        w, h = size[image]
+        actors.append((name, False, [[(time, frame[image], left + w / 2 * (1 - scale), top + h / 2 * (1 - scale),
+                                       scale, alpha) for time, scale, alpha in keys]]))
+    text = layered_actor_file(actors, frames_guid=PAGE_FRAMES_GUID)
+    for name, *_rest, loop_start in PAGE_ACTORS:
+        text = text.replace(f'Name="{name}">\n        <Loop>False</Loop>',
+                            f'Name="{name}">\n        <Loop>False</Loop>\n        <LoopStart>{loop_start}</LoopStart>')
+    return text
 
 
 def extended(path, actors):
@@ -489,6 +539,9 @@ def main():
     blik = os.path.join(root, "Game", "Action", "PVP_blik_eff.zoAction")
     veygen.write_text(blik, extended(blik, PVP_ATTACKS))
     write_marks(root)
+    action = os.path.join(root, "UI", "Action", "Menu")
+    os.makedirs(action, exist_ok=True)
+    veygen.write_text(os.path.join(action, "PvpResult.zoAction"), page_actor_file())
 
 
 if __name__ == "__main__":

@@ -2086,7 +2086,8 @@ def frames():
 # large onto its place and settles). None loops (a page may loop one): each ends drawn 1:1 at rest.
 ACTORS = [("gift_taken_stamp", "kIconGiftTaken100", (25, 10), "stamp"),
          ("task_taken_stamp", "kIconGiftTaken80", (0, 0), "stamp"),
-         ("all_stars", "kIconTabStars", (0, 0), "pop")]
+         ("all_stars", "kIconTabStars", (0, 0), "pop"),
+         ("mail_empty", "kIconMailEmpty", (0, 0), "pop")]
 # (time, scale, alpha) of each way an icon comes; the last key is its rest.
 ACTOR_WAYS = {"pop": [(0, 0.6, 0.0), (3, 1.08, 1.0), (6, 1.0, 1.0)],
               "stamp": [(0, 1.6, 0.0), (3, 0.94, 1.0), (5, 1.0, 1.0)]}

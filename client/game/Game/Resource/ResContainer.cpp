@@ -61,6 +61,7 @@ struct PanelList {
 
 constexpr const char* kMenuActions = "UI/Action/Menu/";
 constexpr const char* kGameActions = "Game/Action/";
+constexpr const char* kSpriteActors = "Sprite/Actor/";
 constexpr const char* kMenuTextures = "UI/Texture/Menu/";
 constexpr const char* kGameTextures = "Game/Texture/";
 constexpr const char* kUIGameTextures = "UI/Texture/Game/";
@@ -125,6 +126,10 @@ const std::vector<FileList>& ActorLists() {
           {kGameActions, "puzzle_blik_box5.zoAction"},
           {kGameActions, "puzzle_blik_box6.zoAction"},
           {kMenuActions, "pveUI_Eff.zoAction"}}},
+        // The level map's first window plays, on the roads of its first map, the actor of this file
+        // (the road table's): listed, the file and the particle texture its sparkle draws are loaded
+        // behind the cover, not by the frame that shows the map.
+        {ResContainerKey::PUZZLEWINDOW, {{kSpriteActors, "Gems.xml"}}},
     };
     return lists;
 }

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include "ControlLookup.h"
+#include "Zo2DSActor.h"
+#include "ZoGUIActorRef.h"
 #include "ZoGUIControl.h"
 #include "ZoGUIDesktop.h"
 #include "ZoGUIEditBox.h"
@@ -95,6 +97,19 @@ inline ::testing::AssertionResult ShowsListedIcon(const ZoGUIPictureCondition* c
         return ::testing::AssertionFailure() << control->mName << " shows no picture of its "
                                              << control->mRenderDataList.size() << " at index " << control->mIndex;
     return ShowsFrameAtItsSize(control, control->mRenderDataList[control->mIndex].mFrame, frame);
+}
+
+// Whether the first sprite actor the control carries, the one its page restarts, is the actor of that name
+// and plays.
+inline ::testing::AssertionResult PlaysActor(const ZoGUIControl* control, const std::string& actor) {
+    if (control == nullptr) return ::testing::AssertionFailure() << "no control";
+    const ZoGUIActorRef* first = control->mFireAnimList.empty() ? nullptr : control->mFireAnimList.front();
+    const Zo2DSActor* played = first != nullptr ? first->GetActor() : nullptr;
+    if (played == nullptr) return ::testing::AssertionFailure() << control->mName << " carries no actor";
+    if (played->mName != actor)
+        return ::testing::AssertionFailure() << control->mName << " plays " << played->mName << ", not " << actor;
+    if (!first->WasPlay()) return ::testing::AssertionFailure() << control->mName << "'s " << actor << " is stopped";
+    return ::testing::AssertionSuccess();
 }
 
 // The contrast ratio (1 to 21) between the text an edit box draws now (its text colour tinted by

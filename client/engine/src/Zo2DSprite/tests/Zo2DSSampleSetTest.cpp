@@ -76,10 +76,11 @@ TEST_F(Zo2DSSampleSetTest, EveryFileLoadsFromXmlAndFromItsTwin) {
     // one frame file), the score shop's reveals and ratings (UI/: one image, one frame and one actor file), the pages'
     // theme art (UI/: five image files and one frame file and one actor file of its icons' animations), the PvP
     // pages' marks, the progress bars' fill, the activity centre's tab marks, the notice panels' faces and the log-in
-    // page's cast (UI/: one image and one frame file each).
+    // page's cast (UI/: one image and one frame file each), and the PvP result page's own actors (UI/: one actor
+    // file).
     ASSERT_EQ(45u, images->GetFileCount());
     ASSERT_EQ(46u, Zo2DSFrameFileMgr::sInstance->GetFileCount());
-    ASSERT_EQ(48u, Zo2DSActorFileMgr::sInstance->GetFileCount());
+    ASSERT_EQ(49u, Zo2DSActorFileMgr::sInstance->GetFileCount());
 
     // The art font of the configuration is loaded at start-up: one image per digit's code.
     ASSERT_EQ(1u, ZoConfig::mArtFontVec.size());

@@ -152,6 +152,16 @@ TEST_F(PvpMatchPage, EachMatchPanelShowsWhatTheStakeBringsEachSide) {
     Page()->RefreshMatchScoreInfo(0, "", 0);
     EXPECT_EQ("1900", LabelUnder("pan_MatchBegin", "pan_contend", "lab_addnum"));
     Frames(8);
+    // The search's banner beats on behind its words while the search lasts.
+    auto* search = VeyGame::FindControl<ZoGUIPanel>(Page(), "pan_MatchBegin");
+    const ZoGUIControl* banner = nullptr;
+    for (const char* name : {"lab_AniBegin", "lab_TuVSDsBegin"}) {
+        auto* shown = VeyGame::FindControl<ZoGUILabel>(search, name);
+        if (shown != nullptr && shown->mVisible) banner = shown;
+    }
+    ASSERT_NE(nullptr, banner);
+    ASSERT_TRUE(PageTest::PlaysActor(banner, "versus_flash"));
+    EXPECT_TRUE(banner->mFireAnimList.front()->GetActor()->mLoop);
     ASSERT_TRUE(Snapshot("pvp_match_searching"));
 
     ChooseMatch(kMatchGold);

@@ -144,6 +144,7 @@ TEST_F(PvpResultPage, TheCoverOpensTheChallengeOrTheMatchBarAndTheRedBag) {
             auto* money = dynamic_cast<ZoGUIPictureCondition*>(Find("picc_DiamondOrGold"));
             ASSERT_NE(nullptr, money);
             EXPECT_TRUE(PageTest::ShowsListedIcon(money, VeyGame::kIconGold80)) << "the red money is gold";
+            EXPECT_TRUE(Find("lab_RedBag_Anim")->mFireAnimList.empty()) << "the bag's pop is its own show animation";
             ASSERT_TRUE(Snapshot("pvp_result_red_bag"));
             ASSERT_TRUE(Press("btn_OK"));
             Frames(8);
@@ -201,6 +202,11 @@ TEST_F(PvpResultPage, AChallengeBeginShowsBothCardsAndItsBannerStartsTheRound) {
     Frames(3);
     ZoGUIControl* begin = Find("pan_Begin");
     ASSERT_TRUE(Shown("pan_Begin"));
+    // Neither side is rich: the plain banner, its flash popping in once behind the words.
+    ASSERT_TRUE(ShownIn(begin, "lab_AniBegin"));
+    const ZoGUIControl* banner = VeyGame::FindControl<ZoGUILabel>(begin, "lab_AniBegin");
+    ASSERT_TRUE(PageTest::PlaysActor(banner, "versus_flash"));
+    EXPECT_FALSE(banner->mFireAnimList.front()->GetActor()->mLoop);
     EXPECT_EQ(Text(530313), LabelIn(begin, "lab_SelfName")) << "a guest's own name";
     EXPECT_EQ(Text(530314), LabelIn(begin, "lab_OtherName")) << "a guest sees no rival's name";
     EXPECT_EQ("", LabelIn(begin, "lab_OtherScore")) << "no rival's score before the round";

@@ -394,6 +394,9 @@ TEST_F(MailBoxPageTest, ListsThatNeverArriveShowOnlyTheLoadingMarkOnEitherTab) {
     EXPECT_TRUE(Ui(box).lab_nomail2->mVisible);
     EXPECT_TRUE(Ui(box).pic_Aninomail->mVisible);
     EXPECT_TRUE(PageTest::ShowsIcon(Ui(box).pic_Aninomail, VeyGame::kIconMailEmpty)) << "an empty envelope at its 100";
+    EXPECT_TRUE(PageTest::PlaysActor(Ui(box).pic_Aninomail, "mail_empty")) << "the envelope's own pop";
+    Frames(8);
+    EXPECT_TRUE(Snapshot("mailbox-empty"));
 }
 
 TEST_F(MailBoxPageTest, AListsTimeOutMessageBelongsToTheMailbox) {
