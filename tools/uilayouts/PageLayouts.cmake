@@ -9,6 +9,8 @@ set(page_writer ${PROJECT_SOURCE_DIR}/tools/uilayouts/write_pages.py)
 set(page_texts ${PROJECT_SOURCE_DIR}/tools/gen_tables/sample/TextConfig.csv)
 # The engine's GUI events, whose show and hide events the written actor bindings fire on.
 set(page_gui_events ${PROJECT_SOURCE_DIR}/client/engine/src/ZoGUI/ZoGUIEvent.h)
+# The art generators' stamp: they write the action files whose actors the pages name by name.
+set(page_actions_stamp $<TARGET_PROPERTY:sprite_resources,VEYGAME_STAMP>)
 file(GLOB_RECURSE page_descriptions CONFIGURE_DEPENDS ${page_folder}/*.page)
 # A new window or template line changes the list: read the descriptions again then.
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${page_descriptions})
@@ -43,5 +45,6 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E touch ${page_stamp}
   DEPENDS ${page_writer} ${page_descriptions} ${page_folder}/Theme.styles ${page_texts} ${page_gui_events}
           ${PROJECT_SOURCE_DIR}/resources/2DSResource.meta ${PROJECT_SOURCE_DIR}/tools/gen_tables/icons/IconKinds.csv
+          ${page_actions_stamp}
   COMMENT "Writing the GUI layouts from their page descriptions"
   VERBATIM)
