@@ -463,9 +463,10 @@ class Sheets(unittest.TestCase):
         frames = {name.strip(): (int(icon), int(size)) for icon, size, _art, name in ICON_KINDS}
         icon_of = {icon: name for name, (icon, _size) in frames.items()}
         with open(self.path("UI", "Action", "Menu", "ThemeArt.zoAction"), encoding="utf-8") as f:
-            actors = re.findall(r'<Actor ID="(\d+)"[^>]*>(.*?)</Actor>', f.read(), re.S)
-        rests = {}
-        for number, body in actors:
+            actors = re.findall(r'<Actor ID="(\d+)" Name="([^"]*)"[^>]*>(.*?)</Actor>', f.read(), re.S)
+        rests, numbers = {}, {}
+        for number, actor, body in actors:
+            numbers[actor] = int(number)
             self.assertIn("<Loop>False</Loop>", body)
             guid, frame, x, y, scale = re.findall(
                 r'Resfile="(\d+)" Frameid="(\d+)">.*?<LocalTrans>([-\d.]+),([-\d.]+),0</LocalTrans>\s*'
@@ -480,12 +481,14 @@ class Sheets(unittest.TestCase):
                 with open(os.path.join(folder, page), encoding="utf-8") as f:
                     lines = [m.groups() for m in map(control.match, f.read().splitlines()) if m]
                 for indent, name, left, top, width, height, rest in lines:
-                    found = re.search(r"actor=UI/Action/Menu/ThemeArt\.zoAction:(\d+)", rest)
+                    found = re.search(r"actor=UI/Action/Menu/ThemeArt\.zoAction:(\w+)", rest)
                     if not found:
                         continue
                     with self.subTest(page=page, control=name):
-                        played.add(int(found.group(1)))
-                        icon, x, y = rests[int(found.group(1))]
+                        actor = found.group(1)
+                        number = int(actor) if actor.isdigit() else numbers[actor]
+                        played.add(number)
+                        icon, x, y = rests[number]
                         size = frames[icon][1]
                         self.assertTrue(0 <= x and x + size <= int(width) and 0 <= y and y + size <= int(height))
                         at = (int(left) + x, int(top) + y, size, size)

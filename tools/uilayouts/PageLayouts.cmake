@@ -11,6 +11,8 @@ set(page_texts ${PROJECT_SOURCE_DIR}/tools/gen_tables/sample/TextConfig.csv)
 set(page_gui_events ${PROJECT_SOURCE_DIR}/client/engine/src/ZoGUI/ZoGUIEvent.h)
 # The frame tables, by whose names a description may ask for a frame of a menu's own sheet.
 file(GLOB page_frame_tables CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/gen_tables/frames/*.csv)
+# The art generators' stamp: they write the action files whose actors the pages name by name.
+set(page_actions_stamp $<TARGET_PROPERTY:sprite_resources,VEYGAME_STAMP>)
 file(GLOB_RECURSE page_descriptions CONFIGURE_DEPENDS ${page_folder}/*.page)
 # A new window or template line changes the list: read the descriptions again then.
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${page_descriptions})
@@ -46,5 +48,6 @@ add_custom_command(
   DEPENDS ${page_writer} ${page_descriptions} ${page_folder}/Theme.styles ${page_texts} ${page_gui_events}
           ${PROJECT_SOURCE_DIR}/resources/2DSResource.meta ${PROJECT_SOURCE_DIR}/tools/gen_tables/icons/IconKinds.csv
           ${page_frame_tables}
+          ${page_actions_stamp}
   COMMENT "Writing the GUI layouts from their page descriptions"
   VERBATIM)

@@ -409,17 +409,13 @@ def face(writer, placed, point=None):
     return tint
 
 
-def shown_actors(placed):
-    """The actor bindings a control plays as it shows: (action file, actor) each."""
+def shown_actors(writer, placed):
+    """The actor bindings a control plays as it shows: (action file, actor) each, an actor named by its
+    name found in its action file as the page writer finds it."""
     text = placed.node.values.get("actor")
     if not text:
         return []
-    bound = []
-    for binding in text.split(","):
-        parts = binding.strip().split(":")
-        if len(parts) >= 2 and parts[-1] != "hide" and parts[1].isdigit():
-            bound.append((parts[0], int(parts[1])))
-    return bound
+    return [(path, actor) for path, actor, hide in writer.actor_bindings(placed.node.line, text) if not hide]
 
 
 def actor_faces(writer, placed, point):
@@ -431,7 +427,7 @@ def actor_faces(writer, placed, point):
     tint = writer.colour(placed.node.line, values["colour"]) if "colour" in values else [1.0, 1.0, 1.0, 1.0]
     x, y = placed.box[:2]
     faces = []
-    for action, actor in shown_actors(placed):
+    for action, actor in shown_actors(writer, placed):
         keys = PICTURES.actor_keys(action, actor)
         if keys is None:
             return None
@@ -459,7 +455,7 @@ def faces(writer, placed, point):
     colour = face(writer, placed, point)
     if colour is None and ("image" in placed.node.values or "images" in placed.node.values):
         return None
-    if shown_actors(placed):
+    if shown_actors(writer, placed):
         animated = actor_faces(writer, placed, point)
         if animated is None:
             return None
@@ -948,7 +944,7 @@ def check_tree(writer, path, root, key_path):
                 x, y, w, h = placed.box
                 centre = (x + w / 2, y + h / 2)
                 own = face(writer, placed)  # a label's colour is a face the toolkit draws under its text
-                animated = actor_faces(writer, placed, centre) if shown_actors(placed) else []
+                animated = actor_faces(writer, placed, centre) if shown_actors(writer, placed) else []
                 if own is not None and own[3] >= 0.95 and not animated:
                     backs = [own]
                 elif animated is None:
@@ -1411,7 +1407,7 @@ def check_folder(pages, meta, resources):
     texts = wp.read_texts(os.path.join(HERE, "..", "gen_tables", "sample", "TextConfig.csv"))
     files = wp.read_meta(meta)
     PICTURES = Pictures(resources, files)
-    writer = wp.Writer(texts, files, wp.read_theme(os.path.join(pages, wp.THEME)))
+    writer = wp.Writer(texts, files, wp.read_theme(os.path.join(pages, wp.THEME)), actions=resources)
     faults = []
     for relative in wp.descriptions(pages):
         path = os.path.join(pages, relative)

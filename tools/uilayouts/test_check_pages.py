@@ -99,6 +99,9 @@ CASES = [
     ("white text over a sibling's show animation", WINDOW + DARK +
      '      ZoGUILabel lab_A 0 0 32 32 caption="7" font=22 textcolour=1,1,1\n'
      "      ZoGUIPicture pic_Sparkle 0 0 32 32 nohits actor=Sprite/Actor/Gems.xml:0\n", 4, "contrast"),
+    ("the show animation named by its actor's name", WINDOW + DARK +
+     '      ZoGUILabel lab_A 0 0 32 32 caption="7" font=22 textcolour=1,1,1\n'
+     "      ZoGUIPicture pic_Sparkle 0 0 32 32 nohits actor=Sprite/Actor/Gems.xml:GemSparkle\n", 4, "contrast"),
     ("a label's own show animation under its text", WINDOW + DARK +
      '      ZoGUILabel lab_A 0 0 32 32 caption="7" font=22 textcolour=1,1,1 actor=Sprite/Actor/Gems.xml:0\n',
      4, "contrast"),

@@ -81,6 +81,8 @@ BAD = [
     ("unknown action file", WINDOW + "    ZoGUIPicture a 0 0 10 10 actor=Nowhere.xml:1\n", 3, "action file"),
     ("bad actor binding", WINDOW + "    ZoGUIPicture a 0 0 10 10 actor=Sprite/Actor/Gems.xml:1:later\n", 3,
      "actor wants"),
+    ("actor name the action file lacks", WINDOW + "    ZoGUIPicture a 0 0 10 10 actor=Sprite/Actor/Gems.xml:GemGlow\n",
+     3, "has no actor named 'GemGlow' (its actors: GemSparkle, GemStack)"),
     ("images on a picture", WINDOW + "    ZoGUIPicture a 0 0 10 10 images=Sprite/Frame/Gems.xml:0\n", 3,
      "ZoGUIPictureCondition"),
     ("row on a panel", WINDOW + "    ZoGUIPanel a 0 0 10 10 row=SampleRow\n", 3, "list"),
@@ -128,10 +130,10 @@ def run(pages, resources, *extra):
                           capture_output=True, text=True)
 
 
-def run_here(pages, resources, *extra):
+def run_here(pages, resources, *extra, meta=META):
     """The writer's run as run() gives it, in this process: the many bad descriptions would each start
     Python again and read the texts and the meta file for a line's fault."""
-    command = [WRITER, pages, resources, "--meta", META] + list(extra)
+    command = [WRITER, pages, resources, "--meta", meta] + list(extra)
     out, err = io.StringIO(), io.StringIO()
     with contextlib.redirect_stdout(out), contextlib.redirect_stderr(err):
         code = write_pages.main(command)
@@ -843,6 +845,67 @@ class GuiEvents(unittest.TestCase):
                 layout = folder.read("UI/Layout/X/Y.zoLayout")
                 for actor, event in zip((1, 0), fired):
                     self.assertIn('Actorid="%d" FireEvent="%d"' % (actor, event), layout)
+
+
+# A resource folder of the fixtures' own: its meta lists an action file whose actor 1 has no name and whose
+# "twice" names two, and one not written.
+OWN_META = ('<Action>\n    <Meta Guid="7001" Path="UI/Action/" File="Own.zoAction" />\n'
+            '    <Meta Guid="7002" Path="UI/Action/" File="Gone.zoAction" />\n</Action>\n')
+OWN_ACTIONS = ('<?xml version="1.0" encoding="UTF-8" standalone="" ?>\n<ActorList>\n'
+               + "".join('    <Actor ID="%d"%s>\n        <Loop>False</Loop>\n    </Actor>\n'
+                         % (n, ' Name="%s"' % name if name else "")
+                         for n, name in enumerate(("glow", None, "twice", "twice", "spin")))
+               + "</ActorList>\n")
+OWN = "UI/Action/Own.zoAction"
+
+# (case, actor= value, the written (actor, event) bindings or the words of the fault on the page's line 3)
+NAMED_ACTORS = [
+    ("names beside numbers", "%s:glow,%s:spin:hide,%s:1" % (OWN, OWN, OWN), [(0, "show"), (4, "hide"), (1, "show")]),
+    ("a name the file lacks", OWN + ":sparkle",
+     "action file %r has no actor named 'sparkle' (its actors: glow, spin, twice)" % OWN),
+    ("a name of two actors", OWN + ":twice", "action file %r names 2 actors 'twice' (2, 3): name it by its number" % OWN),
+    ("an action file not written", "UI/Action/Gone.zoAction:glow",
+     "action file 'UI/Action/Gone.zoAction' cannot be read for its actor 'glow'"),
+]
+
+
+class NamedActors(unittest.TestCase):
+    """A page names an actor by its name in the action file, read beside the meta, as well as by its number."""
+
+    def setUp(self):
+        self.own = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, self.own)
+        self.meta = os.path.join(self.own, "2DSResource.meta")
+        for relative, text in (("2DSResource.meta", OWN_META), (OWN, OWN_ACTIONS)):
+            os.makedirs(os.path.dirname(os.path.join(self.own, relative)), exist_ok=True)
+            with open(os.path.join(self.own, relative), "w", encoding="utf-8") as f:
+                f.write(text)
+
+    def test_names_resolve_to_their_actors_and_a_wrong_one_stops_the_writer_at_its_line(self):
+        events = write_pages.read_gui_events(write_pages.GUI_EVENT_HEADER)
+        for case, actors, expected in NAMED_ACTORS:
+            with self.subTest(case=case):
+                folder = Folder({"X/Y.page": WINDOW + "    ZoGUIPicture pic 0 0 10 10 actor=%s\n" % actors})
+                self.addCleanup(folder.close)
+                result = run_here(folder.pages, folder.resources, meta=self.meta)
+                if isinstance(expected, str):
+                    self.assertEqual(1, result.returncode, result.stderr)
+                    self.assertIn("%s:3: %s" % (os.path.join(folder.pages, "X", "Y.page"), expected), result.stderr)
+                    self.assertFalse(os.path.exists(folder.resources))
+                    continue
+                self.assertEqual(0, result.returncode, result.stderr)
+                fired = re.findall(r'<FireAnim Resfile="7001" Actorid="(\d+)" FireEvent="(\d+)"',
+                                   folder.read("UI/Layout/X/Y.zoLayout"))
+                self.assertEqual([(str(actor), str(events[event])) for actor, event in expected], fired)
+
+    def test_the_binders_look_no_name_up(self):
+        # The build writes the binders before the art's generators have written the action files.
+        folder = Folder({"X/Y.page": WINDOW + "    ZoGUIPicture pic 0 0 10 10 actor=UI/Action/Gone.zoAction:glow\n"})
+        self.addCleanup(folder.close)
+        binders = os.path.join(folder.root, "binders")
+        result = run_here(folder.pages, folder.resources, "--binders", binders, meta=self.meta)
+        self.assertEqual(0, result.returncode, result.stderr)
+        self.assertTrue(os.path.exists(os.path.join(binders, "YBinder.h")))
 
 
 class ProjectDescriptions(unittest.TestCase):

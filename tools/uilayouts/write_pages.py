@@ -14,7 +14,8 @@ Usage: write_pages.py <pages folder> <resource folder> [--list] [--meta <file>] 
                 PageBinderTable.cpp, every binder with the layout or template it binds; a window line's
                 binder=<Class> writes designs/<Class>.h, the page's binder class.
   --meta        the resource meta that gives sprite and action files their ids (default: the
-                resource folder's 2DSResource.meta).
+                resource folder's 2DSResource.meta); the action files whose actors a description names
+                by name (actor=<action file>:<name>) are read from the meta's folder.
   --gui-events  the engine's GUI event header, whose show and hide events an actor binding fires on
                 (default: client/engine/src/ZoGUI/ZoGUIEvent.h of this checkout).
 """
@@ -319,9 +320,13 @@ def control_name(text):
 
 
 class Writer:
-    def __init__(self, texts, meta, styles=None, events=None, named_colours=False):
-        """named_colours: a colour written as numbers in a page is a fault (the build's writer)."""
+    def __init__(self, texts, meta, styles=None, events=None, named_colours=False, actions=None):
+        """named_colours: a colour written as numbers in a page is a fault (the build's writer). actions:
+        the folder the meta's action files lie in, read for the actors a page names by name (None: names
+        are not looked up and their bindings not written, as for the binders' run, which keeps no layout)."""
         self.texts = texts
+        self.actions = actions
+        self.actor_names = {}
         self.named_colours = named_colours
         self.meta = meta
         self.styles = styles or {}
@@ -547,17 +552,48 @@ class Writer:
         return refs
 
     def actors(self, line, text):
-        refs = []
+        """The animations an actor= value fires: (action file guid, actor number, event) each; an actor
+        named by a name not looked up (no action folder) is left out."""
+        return [(self.meta["Action"][path], actor, self.events["hide" if hide else "show"])
+                for path, actor, hide in self.actor_bindings(line, text) if actor is not None]
+
+    def actor_bindings(self, line, text):
+        """The actors an actor= value binds: (action file, actor number, bound to the hide event) each. An
+        actor is named by its number or by its name in the action file; without an action folder a name
+        is not looked up and its number is None."""
+        bound = []
         for entry in text.split(","):
             parts = entry.split(":")
             hide = len(parts) == 3 and parts[2] == "hide"
             if len(parts) not in (2, 3) or (len(parts) == 3 and not hide):
                 raise line.fault("actor wants <action file>:<actor>[:hide]")
-            guid = self.meta["Action"].get(parts[0])
-            if guid is None:
+            if parts[0] not in self.meta["Action"]:
                 raise line.fault("action file %r is not in the resource meta" % parts[0])
-            refs.append((guid, whole(line, parts[1], "actor"), self.events["hide" if hide else "show"]))
-        return refs
+            if not parts[1].isidentifier():
+                bound.append((parts[0], whole(line, parts[1], "actor"), hide))
+            elif self.actions is None:
+                bound.append((parts[0], None, hide))
+            else:
+                bound.append((parts[0], self.named_actor(line, parts[0], parts[1]), hide))
+        return bound
+
+    def named_actor(self, line, path, name):
+        """The number of the actor of that name in the action file, read from the action folder."""
+        if path not in self.actor_names:
+            try:
+                self.actor_names[path] = read_actor_names(os.path.join(self.actions, path))
+            except OSError as error:
+                raise line.fault("action file %r cannot be read for its actor %r: %s"
+                                 % (path, name, error.strerror or error))
+        names = self.actor_names[path]
+        numbers = names.get(name, [])
+        if not numbers:
+            raise line.fault("action file %r has no actor named %r (its actors: %s)"
+                             % (path, name, ", ".join(sorted(names)) or "none named"))
+        if len(numbers) > 1:
+            raise line.fault("action file %r names %d actors %r (%s): name it by its number"
+                             % (path, len(numbers), name, ", ".join(str(n) for n in numbers)))
+        return numbers[0]
 
     # ---- Writing ----
 
@@ -882,6 +918,20 @@ def read_meta(path):
     return meta
 
 
+def read_actor_names(path):
+    """The numbers of an action file's actors by their names ({name: [number, ...]}; an actor without a
+    name is left out)."""
+    with open(path, encoding="utf-8", errors="replace") as f:
+        text = f.read()
+    names = {}
+    for m in re.finditer(r"<Actor\b([^>]*)>", text):
+        number = re.search(r'\bID="(\d+)"', m.group(1))
+        name = re.search(r'\bName="([^"]*)"', m.group(1))
+        if number and name and name.group(1):
+            names.setdefault(name.group(1), []).append(int(number.group(1)))
+    return names
+
+
 def read_texts(path):
     texts = {}
     with open(path, encoding="utf-8", newline="") as f:
@@ -1102,8 +1152,10 @@ def main(argv):
     binders = [] if binder_folder else None
     try:
         styles = read_theme(os.path.join(pages, THEME))
-        writer = Writer(texts, read_meta(meta or os.path.join(resources, "2DSResource.meta")), styles,
-                        read_gui_events(events), named_colours=True)
+        meta = meta or os.path.join(resources, "2DSResource.meta")
+        # The action files lie beside the meta that lists them; the binders write no actor.
+        writer = Writer(texts, read_meta(meta), styles, read_gui_events(events), named_colours=True,
+                        actions=None if binder_folder else os.path.dirname(os.path.abspath(meta)))
         for relative in descriptions(pages):
             outputs += read_page(writer, pages, relative, binders)
         if binder_folder:

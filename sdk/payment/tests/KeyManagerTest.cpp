@@ -1,5 +1,8 @@
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -97,6 +100,28 @@ protected:
     bool WaitObserver(size_t count) {
         return PumpUntil([&] { return mObserver.events() >= count; });
     }
+    // Runs steps while the background writer is held in a write whose file is a pipe nobody reads yet
+    // (a disk that takes its time), then reads the pipe and returns once the key file's writes queued
+    // behind it are done: false when the writer could not be held or the steps waited for it. The
+    // steps run on a thread of their own, so that one waiting for the held writer fails the test, not
+    // hangs it.
+    bool RunWhileTheWriterIsHeld(const std::function<void()>& steps) {
+        const std::string path = CommonUtility::filePath("NewKey");
+        const std::string pipe = path + ".held.tmp";
+        if (std::system(("mkdir -p '" + path.substr(0, path.rfind('/')) + "'").c_str()) != 0) return false;
+        if (mkfifo(pipe.c_str(), 0600) != 0) return false;
+        testing::internal::CaptureStderr();  // the pipe is no file: the held write fails and says so
+        WriteFileAtomicallyInBackground(path + ".held", "held", 0600, 0700, "Held");
+        std::future<void> running = std::async(std::launch::async, steps);
+        const bool waited = running.wait_for(std::chrono::seconds(20)) != std::future_status::ready;
+        const int reader = open(pipe.c_str(), O_RDONLY | O_CLOEXEC);
+        EXPECT_GE(reader, 0);
+        FinishBackgroundWritesTo(path);
+        if (reader >= 0) close(reader);
+        testing::internal::GetCapturedStderr();
+        running.get();
+        return !waited;
+    }
 
     VqKeyManager* mKeys = nullptr;
     KeyObserver mObserver;
@@ -166,25 +191,18 @@ TEST_F(KeyManagerTest, FullThenPayKeyChangeAndTheKeyFile) {
 }
 
 // The keys come at log-in, on the frame's thread: their file is written on the background writer,
-// held here in opening a pipe nobody reads yet (a disk that takes its time); whoever looks at the
-// file next waits for that write. A file that cannot be written is refused at once.
+// held here; whoever looks at the file meanwhile takes it as the save left it. A file that cannot be
+// written is refused at once.
 TEST_F(KeyManagerTest, TheKeysAreStoredWithoutWaitingForTheDisk) {
     mKeys->setSecretKey(kSecret);
     mKeys->setPayKey(kNewPay);
     mKeys->setKeyTime("1700000099");
     const std::string path = CommonUtility::filePath("NewKey");
-    const std::string pipe = path + ".held.tmp";
-    ASSERT_EQ(0, std::system(("mkdir -p '" + path.substr(0, path.rfind('/')) + "'").c_str()));
-    ASSERT_EQ(0, mkfifo(pipe.c_str(), 0600));
-    testing::internal::CaptureStderr();
-    WriteFileAtomicallyInBackground(path + ".held", "held", 0600, 0700, "Held");
-    ASSERT_TRUE(mKeys->saveKeysToLocalPersistence());
-    EXPECT_NE(0, access(path.c_str(), F_OK)) << "written by the call itself";
-    const int reader = open(pipe.c_str(), O_RDONLY | O_CLOEXEC);
-    ASSERT_GE(reader, 0);
-    EXPECT_TRUE(VqKeyManager::checkNewKeyPersistenceFileExist());
-    close(reader);
-    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(RunWhileTheWriterIsHeld([&] {
+        EXPECT_TRUE(mKeys->saveKeysToLocalPersistence());
+        EXPECT_NE(0, access(path.c_str(), F_OK)) << "written by the call itself";
+        EXPECT_TRUE(VqKeyManager::checkNewKeyPersistenceFileExist());
+    })) << "a save or a look at the file waited for the disk";
     mKeys->clearKeys();
     mKeys->loadKeyByOfferid(kOfferId, "OPENID1");
     EXPECT_EQ(std::string(kSecret) + "|" + kNewPay + "|1700000099|OPENID1", mObserver.updates.back());
@@ -194,6 +212,43 @@ TEST_F(KeyManagerTest, TheKeysAreStoredWithoutWaitingForTheDisk) {
     mKeys->setSecretKey(kSecret);
     EXPECT_FALSE(mKeys->saveKeysToLocalPersistence()) << "a folder where the file should be";
     ASSERT_EQ(0, rmdir(path.c_str()));
+}
+
+// Two players' saves in a row, and a second one of the second, while the first save's write still
+// waits for the disk: each merges into the file as the save before it left it, without waiting for
+// that write, and the file ends as the last save left it.
+TEST_F(KeyManagerTest, SavesInARowKeepEveryKeyAndTheFileEndsAsTheLastLeftIt) {
+    const std::string path = CommonUtility::filePath("NewKey");
+    EXPECT_TRUE(RunWhileTheWriterIsHeld([this] {
+        mKeys->setSecretKey(kSecret);
+        mKeys->setPayKey(kNewPay);
+        mKeys->setKeyTime("1700000099");
+        EXPECT_TRUE(mKeys->saveKeysToLocalPersistence());
+        mKeys->loadKeyByOfferid(kOfferId, "OPENID2");
+        EXPECT_EQ("|||OPENID2", mObserver.updates.back());
+        mKeys->setSecretKey("OTHER-SECRET-16!");
+        mKeys->setPayKey("OTHER-PAYKEY-16!");
+        mKeys->setKeyTime("42");
+        EXPECT_TRUE(mKeys->saveKeysToLocalPersistence());
+        mKeys->setPayKey("LAST-PAYKEY-16C!");
+        EXPECT_TRUE(mKeys->saveKeysToLocalPersistence());
+        mKeys->loadKeyByOfferid(kOfferId, "OPENID1");
+        EXPECT_EQ(std::string(kSecret) + "|" + kNewPay + "|1700000099|OPENID1", mObserver.updates.back());
+    })) << "a save or a load waited for the disk";
+
+    bool damaged = true;
+    plist_t root = ReadPlistFile(path, &damaged);
+    ASSERT_NE(nullptr, root);
+    plist_t offer = plist_dict_get_item(root, kOfferId);
+    for (const char* player : {"OPENID1", "OPENID2"}) {
+        plist_t user = offer ? plist_dict_get_item(offer, player) : nullptr;
+        EXPECT_EQ(3u, user ? plist_dict_get_size(user) : 0u) << player << "'s keys in the file";
+    }
+    plist_free(root);
+    mKeys->loadKeyByOfferid(kOfferId, "OPENID2");
+    EXPECT_EQ("OTHER-SECRET-16!|LAST-PAYKEY-16C!|42|OPENID2", mObserver.updates.back());
+    mKeys->loadKeyByOfferid(kOfferId, "OPENID1");
+    EXPECT_EQ(std::string(kSecret) + "|" + kNewPay + "|1700000099|OPENID1", mObserver.updates.back());
 }
 
 TEST_F(KeyManagerTest, ABadEntryDeletesTheFile) {

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <mutex>
 
 #include <unistd.h>
 
@@ -88,6 +90,59 @@ std::string ReadEntry(plist_t user, const char* name, const std::string& key) {
     // Bytes that are no text (a wrong key gives such) count as no value.
     if (!VqEncryptorAES::decryptData(cipher, key, nullptr, &plain) || !VqUtf8Text(plain, &text)) return std::string();
     return size_t(count) < text.size() ? text.substr(0, size_t(count)) : text;
+}
+
+// The key files whose writes are on their way, each with the bytes its last save gave it: whoever looks
+// at such a file meanwhile (a save merging its keys into the others', a load) reads those bytes, which
+// the file is about to hold, where waiting for the writes would hold the frame's thread on the disk. A
+// file leaves once its last write is done (or failed and logged): the disk holds what it holds then.
+// Shared with the writes' completions on the background writer, which may outlive the manager.
+struct KeyFilesOnTheirWay {
+    struct File {
+        std::string bytes;
+        int writes = 0;  // queued and not yet done
+    };
+    std::mutex lock;
+    std::map<std::string, File> files;  // by path, under lock
+};
+
+const std::shared_ptr<KeyFilesOnTheirWay>& OnTheirWay() {
+    static const std::shared_ptr<KeyFilesOnTheirWay> files = std::make_shared<KeyFilesOnTheirWay>();
+    return files;
+}
+
+// The bytes a save is writing to path, when a write of it is on its way.
+bool BytesOnTheirWay(const std::string& path, std::string* bytes) {
+    KeyFilesOnTheirWay& way = *OnTheirWay();
+    std::lock_guard<std::mutex> guard(way.lock);
+    const auto found = way.files.find(path);
+    if (found == way.files.end()) return false;
+    *bytes = found->second.bytes;
+    return true;
+}
+
+// The key file as the saves so far leave it: the bytes on their way, else the file's own.
+plist_t ReadKeyFile(const std::string& path, bool* damaged) {
+    std::string bytes;
+    if (!BytesOnTheirWay(path, &bytes)) return ReadPlistFile(path, damaged);
+    *damaged = false;
+    return ParsePlistBytes(bytes, path);
+}
+
+void WriteKeyFile(const std::string& path, std::string bytes) {
+    const std::shared_ptr<KeyFilesOnTheirWay> way = OnTheirWay();
+    {
+        std::lock_guard<std::mutex> guard(way->lock);
+        KeyFilesOnTheirWay::File& file = way->files[path];
+        file.bytes = bytes;
+        ++file.writes;
+    }
+    // Each queued write is told once, a write replaced by a later one with the later one's result.
+    WriteFileAtomicallyInBackground(path, std::move(bytes), 0600, 0700, "VqKeyManager", [way, path](bool) {
+        std::lock_guard<std::mutex> guard(way->lock);
+        const auto found = way->files.find(path);
+        if (found != way->files.end() && --found->second.writes == 0) way->files.erase(found);
+    });
 }
 
 }  // namespace
@@ -255,8 +310,8 @@ bool VqKeyManager::checkOldKeyPersistenceFileExist() {
 bool VqKeyManager::checkNewKeyPersistenceFileExist() {
     const std::string path = CommonUtility::filePath("NewKey");
     if (path.empty()) return false;
-    FinishBackgroundWritesTo(path);
-    return access(path.c_str(), F_OK) == 0;
+    std::string bytes;
+    return BytesOnTheirWay(path, &bytes) || access(path.c_str(), F_OK) == 0;
 }
 
 void VqKeyManager::deleteOldPersistenceFile() { std::remove(CommonUtility::filePath("key").c_str()); }
@@ -280,9 +335,7 @@ void VqKeyManager::readKeysFromLocalPersistence() {
         return;
     }
     bool damaged = false;
-    const std::string path = CommonUtility::filePath("NewKey");
-    FinishBackgroundWritesTo(path);
-    plist_t root = ReadPlistFile(path, &damaged);
+    plist_t root = ReadKeyFile(CommonUtility::filePath("NewKey"), &damaged);
     if (!root || plist_get_node_type(root) != PLIST_DICT) {
         if (root) plist_free(root);
         if (damaged || root)
@@ -312,10 +365,9 @@ bool VqKeyManager::saveKeysToLocalPersistence() {
     if (mOfferId.empty() || mOpenId.empty()) return false;
     const std::string path = CommonUtility::filePath("NewKey");
     if (path.empty() || !CanWriteFileAt(path)) return false;
-    // The others' keys as the last write left them.
-    FinishBackgroundWritesTo(path);
+    // The others' keys as the last save left them, its write on its way or done.
     bool damaged = false;
-    plist_t root = ReadPlistFile(path, &damaged);
+    plist_t root = ReadKeyFile(path, &damaged);
     if (!root || plist_get_node_type(root) != PLIST_DICT) {
         if (root) plist_free(root);
         root = plist_new_dict();
@@ -335,7 +387,7 @@ bool VqKeyManager::saveKeysToLocalPersistence() {
     const bool written = PlistXmlBytes(root, &bytes);
     plist_free(root);
     if (!written) return false;
-    WriteFileAtomicallyInBackground(path, std::move(bytes), 0600, 0700, "VqKeyManager");
+    WriteKeyFile(path, std::move(bytes));
     return true;
 }
 

@@ -82,7 +82,8 @@ public:
     // Stores the keys of the offer and player in the key file, beside those of others, on the
     // background writer (the keys come at log-in, on the frame's thread, which must not wait for
     // the disk); false when the file cannot be written as far as looking at its folder tells. A
-    // write the disk refuses is logged. The readers of the file below wait for its write first.
+    // write the disk refuses is logged. While a save's write is on its way, the next save and the
+    // readers below take the file as that save left it, without waiting; deleting the file waits.
     bool saveKeysToLocalPersistence();
     void readKeysFromLocalPersistence();
     static bool checkOldKeyPersistenceFileExist();
