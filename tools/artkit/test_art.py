@@ -502,23 +502,23 @@ class Sheets(unittest.TestCase):
         # rest 1:1 wholly inside every control that plays it, and each is played.
         _sheet, images = self.theme_images("PvpMarks.xml")
         with open(self.path("UI", "Action", "Menu", "PvpResult.zoAction"), encoding="utf-8") as f:
-            actors = re.findall(r'<Actor ID="(\d+)"[^>]*>(.*?)</Actor>', f.read(), re.S)
+            actors = re.findall(r'<Actor ID="\d+" Name="(\w+)"[^>]*>(.*?)</Actor>', f.read(), re.S)
         rests = {}
-        for number, body in actors:
+        for name, body in actors:
             guid, frame, x, y, scale = re.findall(
                 r'Resfile="(\d+)" Frameid="(\d+)">.*?<LocalTrans>([-\d.]+),([-\d.]+),0</LocalTrans>\s*'
                 r'<LocalScale>([\d.]+),', body, re.S)[-1]
-            self.assertEqual(("2870", 1.0), (guid, float(scale)), f"actor {number} rests unscaled")
-            _name, _sx, _sy, w, h = images[int(frame)]
-            rests[int(number)] = (float(x), float(y), w, h)
+            self.assertEqual(("2870", 1.0), (guid, float(scale)), f"actor {name} rests unscaled")
+            _image, _sx, _sy, w, h = images[int(frame)]
+            rests[name] = (float(x), float(y), w, h)
         with open(os.path.join(TOOLS, "uilayouts", "pages", "Main", "PVPResult.page"), encoding="utf-8") as f:
-            played = re.findall(r"ZoGUI\w+ (\w+) -?\d+ -?\d+ (\d+) (\d+) .*actor=UI/Action/Menu/PvpResult\.zoAction:(\d+)",
+            played = re.findall(r"ZoGUI\w+ (\w+) -?\d+ -?\d+ (\d+) (\d+) .*actor=UI/Action/Menu/PvpResult\.zoAction:(\w+)",
                                 f.read())
-        for control, width, height, number in played:
+        for control, width, height, name in played:
             with self.subTest(control=control):
-                x, y, w, h = rests[int(number)]
+                x, y, w, h = rests[name]
                 self.assertTrue(0 <= x and x + w <= int(width) and 0 <= y and y + h <= int(height))
-        self.assertEqual(set(rests), {int(number) for *_rest, number in played}, "every actor is played")
+        self.assertEqual(set(rests), {name for *_rest, name in played}, "every actor is played")
 
     def test_the_level_maps_stage_template_shows_icons_of_the_icon_table_at_their_size(self):
         # The stage point's template is written from the level map's description, which names its pictures
