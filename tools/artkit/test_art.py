@@ -490,7 +490,7 @@ class Sheets(unittest.TestCase):
                               (("UI", "Sprite", "Menu", "ThemeArt.zoSprite"), THEME_FRAMES),
                               (("UI", "Sprite", "Menu", "PvpMarks.zoSprite"), 26),
                               (("UI", "Sprite", "Menu", "ProgressFill.zoSprite"), 7),
-                              (("UI", "Sprite", "Menu", "NoticePanels.zoSprite"), 9),
+                              (("UI", "Sprite", "Menu", "NoticePanels.zoSprite"), 10),
                               (("UI", "Sprite", "Menu", "LoginCast.zoSprite"), 7),
                               (("Game", "Sprite", "vey_sample.zoSprite"), 32),
                               (("UI", "Sprite", "Menu", "game_out_bg.zoSprite"), 1),

@@ -58,6 +58,8 @@ ROAD_PIECES = [
 ]
 ROAD_SHEET = (500, 460)
 ROAD_WIDTH = 26
+# The road's dashed middle: a dash, then a gap, in pixels along the road.
+ROAD_DASHES = [9, 8]
 ROAD_SAND = (226, 196, 138)
 ROAD_VERGE = (150, 112, 62)
 ROAD_DASH = (250, 238, 206)
@@ -175,10 +177,16 @@ def road(ctx, x0, y0, x1, y1):
     """A road from (x0, y0) to (x1, y1): darker verges, sand and a dashed middle, its ends cut square."""
     ctx.move_to(x0, y0)
     ctx.line_to(x1, y1)
+    road_along(ctx)
+
+
+def road_along(ctx, dash_offset=0.0):
+    """The road along the context's path (which it clears): its middle's dashes start dash_offset into
+    their pattern (ROAD_DASHES) at the path's start."""
     ctx.set_line_cap(artkit.cairo.LINE_CAP_BUTT)
     for colour, width, dash in ((ROAD_VERGE, ROAD_WIDTH, None), (ROAD_SAND, ROAD_WIDTH - 6, None),
-                                (ROAD_DASH, 3, [9, 8])):
-        ctx.set_dash(dash or [])
+                                (ROAD_DASH, 3, ROAD_DASHES)):
+        ctx.set_dash(dash or [], dash_offset if dash else 0.0)
         artkit.rgb(ctx, colour)
         ctx.set_line_width(width)
         ctx.stroke_preserve()
