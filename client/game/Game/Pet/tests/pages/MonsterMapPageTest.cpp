@@ -155,6 +155,9 @@ TEST_F(MonsterMapBrowse, FriendsStandAtReachedBossesWithTheirPicturesByOpenId) {
         EXPECT_TRUE(On(InBoss<ZoGUIPanel>(*map, n, "pan_User")));
         EXPECT_TRUE(InBoss<ZoGUIRemotePicture>(*map, n, "pic_User")->mVisible);
         EXPECT_FALSE(InBoss<ZoGUIPicture>(*map, n, "pic_Defaule")->mVisible);
+        EXPECT_TRUE(
+            PageTest::ShowsFace(InBoss<ZoGUIPicture>(*map, n, "pic_UserFrame"), PageTest::kNoticePanels, "card"))
+            << "the friend's plate";
     }
     // A reached boss without a friend shows the plate with the default picture.
     EXPECT_TRUE(InBoss<ZoGUIPanel>(*map, 2, "pan_User")->mVisible);
