@@ -553,7 +553,7 @@ class Sheets(unittest.TestCase):
                               (("UI", "Sprite", "Menu", "ThemeArt.zoSprite"), THEME_FRAMES),
                               (("UI", "Sprite", "Menu", "PvpMarks.zoSprite"), 27),
                               (("UI", "Sprite", "Menu", "ProgressFill.zoSprite"), 7),
-                              (("UI", "Sprite", "Menu", "NoticePanels.zoSprite"), 9),
+                              (("UI", "Sprite", "Menu", "NoticePanels.zoSprite"), 10),
                               (("UI", "Sprite", "Menu", "LoginCast.zoSprite"), 7),
                               (("Game", "Sprite", "vey_sample.zoSprite"), 32),
                               (("UI", "Sprite", "Menu", "game_out_bg.zoSprite"), 1),
@@ -644,6 +644,27 @@ class Sheets(unittest.TestCase):
                 with open(self.path("UI", "Sprite", "Menu", name + ".zoSprite"), encoding="utf-8") as f:
                     scale = float(re.search(r"<LocalScale>([\d.]+),", f.read()).group(1))
                 self.assertEqual((640, 960), (round(size[0] * scale), round(size[1] * scale)))
+
+    def test_the_scroll_maps_sky_fades_out_of_the_ground_at_the_foot_of_the_map_above(self):
+        # Each map's sky, stretched from its top left image (drawn at its size down the side), meets the
+        # bottom edge of the lobby picture at the foot of the next map up: its top row is that edge's
+        # colour, and it turns to the sky's blue in small steps, with no line where the two maps meet.
+        def colour(surface, x, y):
+            surface.flush()
+            at = y * surface.get_stride() + x * 4
+            return tuple(surface.get_data()[at + k] for k in (2, 1, 0))
+
+        picture = pzd(self.path("UI", "Texture", "Menu", "game_out_bg.pzd"))
+        sheet = pzd(self.path("UI", "Image", "Menu", "adventure_road.pzd"))
+        with open(self.path("UI", "Image", "Menu", "AdventureRoad.xml"), encoding="utf-8") as f:
+            x, y, w, h = (int(v) for v in re.search(r'Name="Sky0" SrcX="(\d+)" SrcY="(\d+)" SrcW="(\d+)" SrcH="(\d+)"',
+                                                    f.read()).groups())
+        foot = {colour(picture, x_, picture.get_height() - 1) for x_ in range(0, picture.get_width(), 40)}
+        self.assertEqual(1, len(foot), "the picture's bottom edge is one colour")
+        self.assertEqual(foot.pop(), colour(sheet, x, y))
+        rows = [colour(sheet, x, y + k) for k in range(h)]
+        self.assertGreater(abs(rows[-1][2] - rows[0][2]), 60, "the fade reaches the sky's blue")
+        self.assertLessEqual(max(abs(a - b) for r, q in zip(rows, rows[1:]) for a, b in zip(r, q)), 4)
 
     def test_the_timed_boards_backgrounds_checker_its_cells_with_opaque_tiles(self):
         # Each background lays one 80-pixel tile on each of the 7 x 7 cells (the board's top-left corner

@@ -33,7 +33,7 @@ import os
 
 from puzzlegen import CELL, actor_file, cell_sheet, frame_file, image_file, nine_part_frame, rect_image_file, write_text
 from spritegen import artkit, painter, write_pzd
-from lobbygen import SKY_TOP
+from lobbygen import PICTURE_FOOT, SKY_TOP
 from themegen import FRAMES_GUID as THEME_FRAMES_GUID
 from themegen import IMAGES as THEME_IMAGES
 from themegen import draw_padlock
@@ -58,6 +58,8 @@ ROAD_PIECES = [
 ]
 ROAD_SHEET = (500, 460)
 ROAD_WIDTH = 26
+# The road's dashed middle: a dash, then a gap, in pixels along the road.
+ROAD_DASHES = [9, 8]
 ROAD_SAND = (226, 196, 138)
 ROAD_VERGE = (150, 112, 62)
 ROAD_DASH = (250, 238, 206)
@@ -85,21 +87,25 @@ SMALL_MAP_PIECES += [("Face", 64, 64, (256, 148)), ("HeartGolden", 32, 32, (324,
 # The road up between two rows of the activity map, whose rows lie 28 pixels apart (the small maps' 20).
 SMALL_MAP_PIECES += [("RoadUpLong", 28, 36, (400, 148))]
 # The scroll map's stretched pieces, after the pieces of their sheets: (frame name, (left, top) on the
-# sheet, top colour, bottom colour), each nine parts (STRETCHED_PARTS, (start, size) along each side) of a
-# colour that turns from its top one to its bottom one in the middle rows, stretched to its box. On the
-# small maps' sheet, which the lock's padlock draws, "CloudBank", the body of the cloud bank over the map
-# beyond a lock, a soft white paling to the clouds' cool shade downwards (its puffy edges are the pieces'
-# clouds laid over it); on the road pieces' sheet, which the map's first window draws, "Sky", the sky over a
-# map above the lobby's picture at its foot, deepening upwards from that picture's top, so that the picture
-# is not stacked to fill the map.
+# sheet, top colour, bottom colour, top fade), each nine parts (STRETCHED_PARTS, (start, size) along each
+# side) of a colour that turns from its top one to its bottom one in the middle rows, stretched to its box.
+# A top fade (colour, rows) makes the top parts that many rows high, drawn at their size, the colour there
+# turning softly from the fade's at the top edge to the top one. On the small maps' sheet, which the lock's
+# padlock draws, "CloudBank", the body of the cloud bank over the map beyond a lock, a soft white paling to
+# the clouds' cool shade downwards (its puffy edges are the pieces' clouds laid over it); on the road
+# pieces' sheet, which the map's first window draws, "Sky", the sky over a map above the lobby's picture at
+# its foot, deepening upwards from that picture's top, so that the picture is not stacked to fill the map;
+# at its top the sky fades out of the ground along the foot of the next map's picture (SKY_FADE rows), so
+# that the two maps meet without an edge.
 STRETCHED_PARTS = [(0, 8), (8, 8), (16, 8)]
 STRETCHED_SIZE = 24
+SKY_FADE = 64
 # The scroll map's decoration actor: the theme's cloud (its 120 x 60 picture, drawn 1:1) floating in the
 # sky over a map, its light breathing a little; the map table places it.
 SKY_CLOUD = "SkyCloud"
 SKY_CLOUD_KEYS = [(0, 1.0, 1.0), (45, 1.0, 0.85), (90, 1.0, 1.0)]
-SMALL_MAP_STRETCHED = [("CloudBank", (440, 148), (255, 255, 255), (226, 236, 248))]
-ROAD_STRETCHED = [("Sky", (180, 110), artkit.darker(SKY_TOP, 0.3), SKY_TOP)]
+SMALL_MAP_STRETCHED = [("CloudBank", (440, 148), (255, 255, 255), (226, 236, 248), None)]
+ROAD_STRETCHED = [("Sky", (180, 110), artkit.darker(SKY_TOP, 0.3), SKY_TOP, (PICTURE_FOOT, SKY_FADE))]
 SMALL_MAP_SHEET = (512, 256)
 # The avatar cards' rims: the player's own warm gold, a friend's white.
 AVATAR_RIMS = {"AvatarOwn": (250, 170, 60), "AvatarFriend": (245, 245, 250)}
@@ -143,22 +149,42 @@ def road_sheet():
     return surface
 
 
+def stretched_rows(fade):
+    """A stretched piece's rows of parts, (start, size) down its side: its top parts as high as its fade."""
+    top = fade[1] if fade else STRETCHED_PARTS[0][1]
+    return [(0, top)] + [(top + start - STRETCHED_PARTS[1][0], size) for start, size in STRETCHED_PARTS[1:]]
+
+
 def draw_stretched(ctx, pieces):
-    """The stretched pieces, each a colour turning from its top one to its bottom one in its middle rows."""
-    middle = STRETCHED_PARTS[1]
-    for _name, (left, up), top, bottom in pieces:
+    """The stretched pieces, each a colour turning from its top one to its bottom one in its middle rows,
+    under its top fade."""
+    for _name, (left, up), top, bottom, fade in pieces:
+        rows = stretched_rows(fade)
+        middle = rows[1]
         body = artkit.cairo.LinearGradient(0, up + middle[0], 0, up + middle[0] + middle[1])
         body.add_color_stop_rgb(0, *(v / 255 for v in top))
         body.add_color_stop_rgb(1, *(v / 255 for v in bottom))
-        ctx.rectangle(left, up, STRETCHED_SIZE, STRETCHED_SIZE)
+        ctx.rectangle(left, up, STRETCHED_SIZE, rows[-1][0] + rows[-1][1])
         ctx.set_source(body)
         ctx.fill()
+        if fade:
+            # Eased at both ends, so that neither end of the fade shows as a line.
+            colour, height = fade
+            soft = artkit.cairo.LinearGradient(0, up, 0, up + height)
+            for k in range(9):
+                t = k / 8
+                mix = t * t * (3 - 2 * t)
+                soft.add_color_stop_rgb(t, *((a + (b - a) * mix) / 255 for a, b in zip(colour, top)))
+            ctx.rectangle(left, up, STRETCHED_SIZE, height)
+            ctx.set_source(soft)
+            ctx.fill()
 
 
 def stretched_images(pieces):
     """The images of the stretched pieces: each one's nine parts in row order."""
-    return [(f"{name}{n}", left + x, up + y, w, h) for name, (left, up), *_ in pieces
-            for n, ((y, h), (x, w)) in enumerate((row, column) for row in STRETCHED_PARTS for column in STRETCHED_PARTS)]
+    return [(f"{name}{n}", left + x, up + y, w, h) for name, (left, up), _top, _bottom, fade in pieces
+            for n, ((y, h), (x, w)) in enumerate((row, column) for row in stretched_rows(fade)
+                                                 for column in STRETCHED_PARTS)]
 
 
 def with_stretched(frames, pieces, guid):
@@ -175,10 +201,16 @@ def road(ctx, x0, y0, x1, y1):
     """A road from (x0, y0) to (x1, y1): darker verges, sand and a dashed middle, its ends cut square."""
     ctx.move_to(x0, y0)
     ctx.line_to(x1, y1)
+    road_along(ctx)
+
+
+def road_along(ctx, dash_offset=0.0):
+    """The road along the context's path (which it clears): its middle's dashes start dash_offset into
+    their pattern (ROAD_DASHES) at the path's start."""
     ctx.set_line_cap(artkit.cairo.LINE_CAP_BUTT)
     for colour, width, dash in ((ROAD_VERGE, ROAD_WIDTH, None), (ROAD_SAND, ROAD_WIDTH - 6, None),
-                                (ROAD_DASH, 3, [9, 8])):
-        ctx.set_dash(dash or [])
+                                (ROAD_DASH, 3, ROAD_DASHES)):
+        ctx.set_dash(dash or [], dash_offset if dash else 0.0)
         artkit.rgb(ctx, colour)
         ctx.set_line_width(width)
         ctx.stroke_preserve()

@@ -66,6 +66,15 @@ def sky(ctx, top, low, bottom):
     ctx.paint()
 
 
+def hill_foot(colour):
+    """The colour a band of hills in colour deepens to at the picture's bottom edge."""
+    return artkit.darker(colour, 0.2)
+
+
+# The ground along the lobby picture's bottom edge: the near hills' foot.
+PICTURE_FOOT = hill_foot(HILL_NEAR)
+
+
 def hill(ctx, colour, base, height, period, phase):
     """A band of hills from y = base (waving by height, period pixels a radian) down to the bottom."""
     ctx.move_to(0, HEIGHT)
@@ -75,7 +84,7 @@ def hill(ctx, colour, base, height, period, phase):
     ctx.close_path()
     grad = cairo.LinearGradient(0, base - height, 0, HEIGHT)
     grad.add_color_stop_rgb(0, *(v / 255 for v in artkit.lighter(colour, 0.12)))
-    grad.add_color_stop_rgb(1, *(v / 255 for v in artkit.darker(colour, 0.2)))
+    grad.add_color_stop_rgb(1, *(v / 255 for v in hill_foot(colour)))
     ctx.set_source(grad)
     ctx.fill()
 

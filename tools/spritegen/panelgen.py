@@ -8,20 +8,23 @@ button.
 
 Writes under the resources folder:
 - UI/Image/Menu/notice_panels.pzd: a SHEET_W x SHEET_H sheet holding the faces (FACES), then the pictures
-  (PICTURES), the pet map's floors (FLOORS) and its ground's tile (GROUND), each drawn in its own colours at
-  one pixel a design unit.
+  (PICTURES), the pet map's floors (FLOORS), its ground's tile (GROUND) and the first road's bend and
+  straight tile (START_BEND, START_TILE), each drawn in its own colours at one pixel a design unit.
 - UI/Image/Menu/NoticePanels.xml: its image file: each face cut into nine parts in row order (face n's
-  parts are images 9 n to 9 n + 8), then one image a picture.
+  parts are images 9 n to 9 n + 8), then one image a picture, then the floors' halves, the ground's
+  pieces and the first road's images.
 - UI/Sprite/Menu/NoticePanels.zoSprite: one frame a face in FACES's order, its nine parts stretched to
   the control's rect (corners and the title strip at their pixel size), then one frame a picture, drawn
   from its top-left corner at its size, then one frame a floor, its two halves side by side, then the
-  ground's frame, its tiles laid over the whole map.
+  ground's frame, its tiles laid over the whole map, then "pet_road_start", the first road from the
+  map's foot up to the first boss's card, 1:1.
 """
 
 import argparse
+import math
 import random
 
-from levelmapgen import road
+from levelmapgen import ROAD_DASHES, road, road_along
 from puzzlegen import image_frame, nine_part_frame, write_menu_sheet
 from spritegen import artkit
 
@@ -60,6 +63,19 @@ FACE_NAMES = [face[0] for face in FACES]
 # the map shows them, a sandy path from a boss's card up to the next boss's on the other side (rising to
 # the left, then to the right), its ends under the cards.
 PICTURES = [("pet_road_left", 0, 68, 80, 150, 80, 0), ("pet_road_right", 84, 68, 80, 150, 0, 80)]
+# The road up to the first boss, which no boss's card stands under: the left piece rising to the card,
+# bending below its first START_SPLIT rows to run straight down (its middle START_X from the left) to the
+# map's foot, START_H below the card's edge, so that the road comes onto the map from the ground beyond
+# it. Its frame is the left piece's first rows, then the bend (START_BEND_H rows, at START_BEND on the
+# sheet), then the straight road's tile (START_TILE: left, top, width, height on the sheet; two of its
+# dashes long, so that tiles laid one under the other meet without a seam) down to the foot, the last one
+# cut short.
+START_H = 290
+START_SPLIT = 106
+START_BEND_H = 44
+START_BEND = (176, 0)
+START_X = 64
+START_TILE = (128, 222, 32, 2 * sum(ROAD_DASHES))
 # (name, left, top, passed) of the floors under a boss's card on the pet map, 160 x 40 as the map shows
 # them, in frame order after the pictures: a soft glow of light on the ground, and a boss passed in the
 # round its golden glow with three stars. Each lies on the sheet as its left and right halves one above
@@ -153,6 +169,40 @@ def draw_road(ctx, left, top, width, height, bottom, up):
     ctx.restore()
 
 
+def road_start_path(ctx):
+    """The first road's path in its box, from the top, where the left piece's road runs on past the box's
+    edge, down the left piece's line to its split, then bending to run straight down past the box's foot;
+    and the offset into the dashes' pattern at which the left piece's dashes (counted from its road's
+    bottom end) stand at the path's start."""
+    width, height = PICTURES[0][3:5]
+    # The left piece's road, as draw_road runs it: from (x0, y0) below the box up to (x1, y1) above it.
+    x0, y0, x1, y1 = width * 1.2, height * 1.2, -width * 0.2, -height * 0.2
+    length = math.hypot(x0 - x1, y0 - y1)
+    ux, uy = (x0 - x1) / length, (y0 - y1) / length
+    split = x1 + ux * (START_SPLIT - y1) / uy
+    bend = START_BEND_H * 0.4
+    ctx.move_to(x1, y1)
+    ctx.line_to(split, START_SPLIT)
+    ctx.curve_to(split + ux * bend, START_SPLIT + uy * bend, START_X, START_SPLIT + START_BEND_H - bend, START_X,
+                 START_SPLIT + START_BEND_H)
+    ctx.line_to(START_X, START_H + height * 0.2)
+    return (ROAD_DASHES[0] - length) % sum(ROAD_DASHES)
+
+
+def draw_road_start(ctx):
+    """The first road's bend and its straight tile, each at its place on the sheet."""
+    left, top, width, height = START_TILE
+    for place_x, place_y, w, h, from_x, from_y in ((*START_BEND, PICTURES[0][3], START_BEND_H, 0, START_SPLIT),
+                                                   (left, top, width, height, START_X - width / 2,
+                                                    START_SPLIT + START_BEND_H)):
+        ctx.save()
+        ctx.rectangle(place_x, place_y, w, h)
+        ctx.clip()
+        ctx.translate(place_x - from_x, place_y - from_y)
+        road_along(ctx, road_start_path(ctx))
+        ctx.restore()
+
+
 def draw_floor(ctx, left, top, passed):
     """A boss's floor, FLOOR_W x FLOOR_H from (left, top): an ellipse of light fading to its rim, golden
     with three stars across it once the boss was passed."""
@@ -235,6 +285,7 @@ def sheet():
             ctx.clip()
             draw_floor(ctx, left - k * half, top + k * (FLOOR_H + 4), passed)
             ctx.restore()
+    draw_road_start(ctx)
     draw_ground(ctx, *GROUND)
     return surface
 
@@ -253,7 +304,23 @@ def images():
                    for k, side in enumerate(("left", "right"))]
     left, top, _, height = GROUND
     listed += [(f"pet_ground_{start}_{width}", left + start, top, width, height) for start, width in ground_pieces()]
-    return listed
+    return listed + road_start_images()
+
+
+def road_start_images():
+    """The first road's images: the left piece's first rows, the bend, the straight tile and the tile cut
+    to the rows left at the foot."""
+    _, left, top, width, _, _, _ = PICTURES[0]
+    tile_left, tile_top, tile_w, tile_h = START_TILE
+    return [("pet_road_start_top", left, top, width, START_SPLIT),
+            ("pet_road_start_bend", *START_BEND, width, START_BEND_H),
+            ("pet_road_start_tile", *START_TILE),
+            ("pet_road_start_foot", tile_left, tile_top, tile_w, road_start_foot())]
+
+
+def road_start_foot():
+    """The rows of the straight road below its last whole tile."""
+    return (START_H - START_SPLIT - START_BEND_H) % START_TILE[3]
 
 
 def placed_frame(index, name, refs):
@@ -280,6 +347,14 @@ def frame_file():
     lines += placed_frame(frame + len(FLOORS), "pet_ground",
                           [(pieces[(start, width)], x, row * GROUND[3])
                            for row, tiles in enumerate(ground_rows()) for x, start, width in tiles])
+    image += len(pieces)
+    straight_top = START_SPLIT + START_BEND_H
+    tiles = (START_H - straight_top) // START_TILE[3]
+    tile_x = START_X - START_TILE[2] / 2
+    lines += placed_frame(frame + len(FLOORS) + 1, "pet_road_start",
+                          [(image, 0, 0), (image + 1, 0, START_SPLIT)] +
+                          [(image + 2, tile_x, straight_top + k * START_TILE[3]) for k in range(tiles)] +
+                          ([(image + 3, tile_x, straight_top + tiles * START_TILE[3])] if road_start_foot() else []))
     lines.append('</FrameList>')
     return "\n".join(lines) + "\n"
 

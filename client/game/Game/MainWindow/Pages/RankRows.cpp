@@ -18,6 +18,7 @@
 #include "ZoGUILabelCondition.h"
 #include "ZoGUIListBoxBase.h"
 #include "ZoGUIPicture.h"
+#include "ZoGUIProgressBar.h"
 #include "ZoGUIRemotePicture.h"
 
 namespace VeyGame {
@@ -134,6 +135,8 @@ void FillProgress(ZoGUIControl* row, const LocalPlayerInfo& entry, Player& playe
         HideControl(none);
         ShowControlIf(passed, true);
         SetText(label, std::to_string(progress.maxStageId));
+        // The nearby rows' stage stands on a full bar, which a row's copy of its template starts empty.
+        if (auto* fill = FindControl<ZoGUIProgressBar>(row, "pb_passedFill")) fill->SetProgress(1.0f);
     }
 }
 

@@ -24,6 +24,7 @@
 #include "MailSystem.h"
 #include "MainWindowLBSRank.h"
 #include "PageTouch.h"
+#include "PanelFaces.h"
 #include "RankRows.h"
 #include "SignedInPlayer.h"
 #include "TextId.h"
@@ -33,6 +34,7 @@
 #include "ZoGUIListBox.h"
 #include "ZoGUIPanel.h"
 #include "ZoGUIPicture.h"
+#include "ZoGUIProgressBar.h"
 #include "ZoGUIRichText.h"
 #include "ZoGUIToggle.h"
 #include "ZoStringUtil.h"
@@ -200,7 +202,18 @@ TEST_F(LobbyNearbyTest, LocatingSendsThePositionAndListsThePlayers) {
         ASSERT_EQ(1, name->mTextAlign % 3) << "the row's names are centred";
         EXPECT_NEAR(nameX + (labelWidth + width) / 2, sex->GetRenderRealPTAbs().x, 1.0f);
         EXPECT_LT(sex->GetRenderRealPTAbs().x, nameX + labelWidth);
+        // The stage reached stands on the progress bars' fill in its green, none reached on their track.
+        auto* passed = PageTest::ControlOrFail<ZoGUIControl>(row, "pan_passed");
+        auto* none = PageTest::ControlOrFail<ZoGUIControl>(row, "pan_nopassed");
+        EXPECT_NE(passed->mVisible, none->mVisible);
+        EXPECT_TRUE(PageTest::ShowsFace(none, "ProgressFill.zoSprite", "track"));
+        auto* fill = PageTest::ControlOrFail<ZoGUIProgressBar>(row, "pb_passedFill");
+        ASSERT_EQ(1u, fill->mBackFrames.size());
+        EXPECT_EQ(PageTest::NamedMenuFrame("ProgressFill.zoSprite", "fill"), fill->mBackFrames[0].mFrame);
+        if (passed->mVisible) EXPECT_EQ(1.0f, fill->mProgress) << "a full bar";
+        EXPECT_TRUE(passed->mBackFrames.empty() && !passed->mDrawColor) << "no flat block under the fill";
     }
+    EXPECT_TRUE(PageTest::ControlOrFail<ZoGUIControl>(Row(2), "pan_passed")->mVisible) << "the player's own stage";
     // A player with no score this week nor an earlier one is marked as the lobby's rows mark him.
     ZoGUIControl* noScore = PageTest::ControlOrFail<ZoGUIControl>(Row(5), "pic_NoResult");
     EXPECT_FALSE(noScore->mVisible);

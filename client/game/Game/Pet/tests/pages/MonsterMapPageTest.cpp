@@ -109,12 +109,18 @@ TEST_P(MonsterMapProgress, ReachedBossesStandOnTheirRoadsAndTheOthersAreSilhouet
         EXPECT_EQ("Boss " + std::to_string(n), InBoss<ZoGUILabel>(*map, n, "Name_Label")->GetTextA());
         EXPECT_TRUE(PageTest::ShowsFace(InBoss<ZoGUIButton>(*map, n, "Pet_Button"), PageTest::kNoticePanels, "boss"));
     }
-    // The roads zigzag from card to card: road n rises to boss n's side, the odd bosses' on the left.
+    // The roads zigzag from card to card: road n rises to boss n's side, the odd bosses' on the left;
+    // road 1 comes from the map's foot, the bottom edge of its box that of the map.
     for (const auto& road : map->mRoadPictures) {
-        EXPECT_TRUE(PageTest::ShowsFace(road.second, PageTest::kNoticePanels,
-                                        road.first % 2 == 1 ? "pet_road_left" : "pet_road_right"))
-            << "road " << road.first;
+        const char* face = road.first == 1       ? "pet_road_start"
+                           : road.first % 2 == 1 ? "pet_road_left"
+                                                 : "pet_road_right";
+        EXPECT_TRUE(PageTest::ShowsFace(road.second, PageTest::kNoticePanels, face)) << "road " << road.first;
     }
+    const auto* ground = VeyGame::FindControl<ZoGUIPicture>(map, "BG_Picture");
+    ASSERT_NE(nullptr, ground);
+    EXPECT_EQ(ground->GetOwnRealRTAbs().bottom, map->mRoadPictures.at(1)->GetOwnRealRTAbs().bottom)
+        << "road 1 comes from the map's foot";
     if (c.progress == 5) {
         Frames(3);
         ASSERT_TRUE(Snapshot("pet-monster-map"));
@@ -149,6 +155,9 @@ TEST_F(MonsterMapBrowse, FriendsStandAtReachedBossesWithTheirPicturesByOpenId) {
         EXPECT_TRUE(On(InBoss<ZoGUIPanel>(*map, n, "pan_User")));
         EXPECT_TRUE(InBoss<ZoGUIRemotePicture>(*map, n, "pic_User")->mVisible);
         EXPECT_FALSE(InBoss<ZoGUIPicture>(*map, n, "pic_Defaule")->mVisible);
+        EXPECT_TRUE(
+            PageTest::ShowsFace(InBoss<ZoGUIPicture>(*map, n, "pic_UserFrame"), PageTest::kNoticePanels, "card"))
+            << "the friend's plate";
     }
     // A reached boss without a friend shows the plate with the default picture.
     EXPECT_TRUE(InBoss<ZoGUIPanel>(*map, 2, "pan_User")->mVisible);

@@ -374,6 +374,10 @@ TEST_F(ScrollMap, PastTheFirstMapItsLockAndCloudAreGoneAndTheNextLockWaitsEmpty)
     EXPECT_FALSE(ScrollMapVisible(map2->m_pan_pMapAvatar)) << "nobody waits at map 2's lock";
     EXPECT_TRUE(ScrollMapVisible(map2->m_lab_lock));
     EXPECT_EQ(1, Index(map2->m_picc_AvatarBG));
+    // Where map 1's sky meets the ground at map 2's foot (the sky fades out of it).
+    ScrollTo(long(Helper().m_MapTops.at(1)) - 480);
+    Frames(60);
+    EXPECT_TRUE(Snapshot("scroll-map-seam"));
 }
 
 TEST_F(ScrollMap, ThePlayersOwnEntryCarriesHeartState2Or3ByTheReceivingSwitch) {
