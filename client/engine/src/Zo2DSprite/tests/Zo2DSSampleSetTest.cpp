@@ -59,7 +59,7 @@ TEST_F(Zo2DSSampleSetTest, EveryFileLoadsFromXmlAndFromItsTwin) {
     // and the backdrop's), three frame and eleven actor files (the stage display's among them), and
     // the weekly boss's actor file (UI/); the timed board's art (two image files, four frame files
     // and twenty-one actor files, the PvP page's search for a rival among them) and the pet
-    // menus' (UI/: one image file, six frame files and one actor file), the lobby's background (UI/:
+    // menus' (UI/: one image file, seven frame files and one actor file), the lobby's background (UI/:
     // one image file and one frame file), the activity map's backdrop (UI/: one image, one frame
     // and one actor file) and the small maps' (UI/: one image and one frame file), level mode's bars
     // (UI/: one image, one frame and one actor file), the lobby's item
@@ -78,7 +78,7 @@ TEST_F(Zo2DSSampleSetTest, EveryFileLoadsFromXmlAndFromItsTwin) {
     // pages' marks, the progress bars' fill, the activity centre's tab marks, the notice panels' faces and the log-in
     // page's cast (UI/: one image and one frame file each).
     ASSERT_EQ(44u, images->GetFileCount());
-    ASSERT_EQ(46u, Zo2DSFrameFileMgr::sInstance->GetFileCount());
+    ASSERT_EQ(47u, Zo2DSFrameFileMgr::sInstance->GetFileCount());
     ASSERT_EQ(48u, Zo2DSActorFileMgr::sInstance->GetFileCount());
 
     // The art font of the configuration is loaded at start-up: one image per digit's code.

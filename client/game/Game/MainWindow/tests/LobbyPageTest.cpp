@@ -19,6 +19,7 @@
 #include "ControlLookup.h"
 #include "CvPlatformUtil.h"
 #include "FruitBulletSystem.h"
+#include "GameAssets.h"
 #include "GameBaseConfig.h"
 #include "GiftController.h"
 #include "IconId.h"
@@ -27,6 +28,7 @@
 #include "MatchSystem.h"
 #include "PageTouch.h"
 #include "PanelCenter.h"
+#include "PetPictureFrames.h"
 #include "PetShieldSystem.h"
 #include "PetSystem.h"
 #include "PopupGUI.h"
@@ -904,6 +906,14 @@ TEST_F(LobbyPageTest, TheFiguresShowThePetFruitAndShield) {
     EXPECT_EQ("10", LobbyShown(Page()).pan_NextFruit.lab_At->GetTextA()) << "the next level's gain";
     EXPECT_EQ("250", Page().m_lab_Sheld->GetTextA());
     EXPECT_EQ("3", Page().m_lab_Sheldnum->GetTextA());
+    // The shield of levels 1 to 6 at the 50 pixels of its box, from the lobby's own shield file.
+    std::uint32_t lobbyShields = 0;
+    std::int32_t firstShield = -1;
+    ASSERT_TRUE(
+        VeyGame::PetPictureFrames::FindFrame(PvpAssets::kLobbyShieldFrameFile, "Dun_1_0", lobbyShields, firstShield));
+    ASSERT_EQ(1u, Page().m_pic_Sheld->mBackFrames.size());
+    EXPECT_EQ(lobbyShields, Page().m_pic_Sheld->mBackFrames[0].mFrame.mFrameFile);
+    EXPECT_TRUE(PageTest::ShowsIcon(Page().m_pic_Sheld, static_cast<std::uint32_t>(firstShield)));
     // The level reads after the word Lv, just before it on its line.
     const ZoGUILabel* tip = PageTest::ControlOrFail<ZoGUILabel>(Page().m_lab_Sheldnum->mParent, "lab_SheldLvTip");
     EXPECT_EQ("Lv", tip->GetTextA());
