@@ -61,7 +61,7 @@ FINISHED = 37
 SPARKLE = 38
 BURST = 39
 
-MEDAL_COLOURS = [(240, 200, 60), (200, 205, 215), (205, 130, 70)]
+MEDAL_COLOURS = themegen.RANK_MEDAL_COLOURS  # the rank lists' medals, as the lobby's rows draw them
 FILLER_COLOURS = [(235, 140, 80), (110, 140, 235)]
 SHARE_SIZE = 64
 
