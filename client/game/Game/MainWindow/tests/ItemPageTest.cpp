@@ -495,6 +495,13 @@ TEST_F(ItemPageTest, StartSendsTheItemsFliesAHeartOntoTheStartButtonAndLeavesFor
     EXPECT_TRUE(LobbyShown(Lobby()).pan_Anibreak->mVisible);
     // Its ring rests at the 120 pixels of its box: the lobby items' large burst, their frame 74.
     EXPECT_TRUE(PageTest::ShowsIcon(LobbyShown(Lobby()).pic_Anibreak, 74));
+    // The heart breaks into six of the lobby's full hearts (frame 59) round the ring, at their 32 pixels.
+    for (int k = 1; k <= 6; ++k) {
+        EXPECT_TRUE(PageTest::ShowsIcon(PageTest::ControlOrFail<ZoGUIPicture>(LobbyShown(Lobby()).pan_Anibreak,
+                                                                              "pic_AnibreakHeart" + std::to_string(k)),
+                                        59));
+    }
+    EXPECT_TRUE(Snapshot("lobby_heart_burst"));
 
     // The burst ends: the lobby goes and the timed-battle world loads.
     MainWindow& page = Lobby();
