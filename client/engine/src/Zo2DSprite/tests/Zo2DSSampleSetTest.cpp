@@ -63,8 +63,8 @@ TEST_F(Zo2DSSampleSetTest, EveryFileLoadsFromXmlAndFromItsTwin) {
     // one image file and one frame file), the activity map's backdrop (UI/: one image, one frame
     // and one actor file) and the small maps' (UI/: one image and one frame file), level mode's bars
     // (UI/: one image, one frame and one actor file), the lobby's item
-    // page and hearts (UI/: one image, one frame and one actor file), the level maps' pressed frames
-    // (UI/: one image and two frame files), road pieces (UI/: one image and one frame file) and small
+    // page and hearts (UI/: one image, one frame and two actor files, the second its holiday snow), the level maps'
+    // pressed frames (UI/: one image and two frame files), road pieces (UI/: one image and one frame file) and small
     // maps' pieces (UI/: one image, one frame file and the scroll map's cloud's actor file), the
     // stage start's flower (UI/: one image, one frame and one actor file), the level result's icons
     // and hints (UI/: one image, one frame and one actor file), the weekly contest's art (UI/: two
@@ -79,7 +79,7 @@ TEST_F(Zo2DSSampleSetTest, EveryFileLoadsFromXmlAndFromItsTwin) {
     // page's cast (UI/: one image and one frame file each).
     ASSERT_EQ(44u, images->GetFileCount());
     ASSERT_EQ(47u, Zo2DSFrameFileMgr::sInstance->GetFileCount());
-    ASSERT_EQ(48u, Zo2DSActorFileMgr::sInstance->GetFileCount());
+    ASSERT_EQ(49u, Zo2DSActorFileMgr::sInstance->GetFileCount());
 
     // The art font of the configuration is loaded at start-up: one image per digit's code.
     ASSERT_EQ(1u, ZoConfig::mArtFontVec.size());

@@ -36,6 +36,7 @@
 #include "SignedInPlayer.h"
 #include "UIText.h"
 #include "UrlOpener.h"
+#include "Zo2DSActorFileMgr.h"
 #include "ZoGUIActorKeyCtrl.h"
 #include "ZoGUIActorRef.h"
 #include "ZoGUIButton.h"
@@ -921,6 +922,33 @@ TEST_F(LobbyPageTest, TheFiguresShowThePetFruitAndShield) {
     EXPECT_LE(Page().m_lab_Sheld->GetOwnRealRTAbs().right, tip->GetOwnRealRTAbs().left);
     EXPECT_LE(tip->GetOwnRealRTAbs().right, level.left);
     EXPECT_LT(level.left - tip->GetOwnRealRTAbs().right, 12);
+}
+
+// ---- The holiday ----
+
+TEST_F(LobbyPageTest, TheHolidaySnowFallsOverTheTopOnlyOnAHoliday) {
+    ConfigCenter::SetHoliday(eHoliday_Christmas, 0, 0x7FFFFFFFFFFFull);
+    Open();
+    ASSERT_TRUE(LobbyBinds(Page()));
+    ZoGUIPicture* snow = LobbyShown(Page()).pic_snow1;
+    EXPECT_TRUE(snow->mVisible);
+    ASSERT_EQ(1u, snow->mFireAnimList.size());
+    const auto* falling = ZoDynamicCast<ZoGUIActorRef>(snow->mFireAnimList.front());
+    ASSERT_NE(nullptr, falling);
+    EXPECT_TRUE(falling->mPlay);
+    // The lobby's own snow, not a sample animation.
+    EXPECT_EQ(Zo2DSActorFileMgr::sInstance->GetFileID("UI/Action/Menu/", "LobbySnow.zoAction", false),
+              falling->mActorFile);
+    Frames(12);
+    EXPECT_TRUE(Snapshot("lobby-holiday-snow"));
+
+    // Shown again after the holiday: hidden and still.
+    ConfigCenter::SetHoliday(eHoliday_Christmas, 100, 200);
+    Page().Hide(false);
+    Page().Show(false);
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(snow->mVisible);
+    EXPECT_FALSE(falling->mPlay);
 }
 
 // ---- Mends ----
