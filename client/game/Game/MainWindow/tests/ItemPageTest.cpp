@@ -488,9 +488,13 @@ TEST_F(ItemPageTest, StartSendsTheItemsFliesAHeartOntoTheStartButtonAndLeavesFor
     const ZoGUIButton* start = Lobby().mPages[1].start;
     const ZoRect button = start->GetOwnRealRTAbs();
     ASSERT_TRUE(LobbyBinds(Lobby()));
-    const ZoVector2& burst = LobbyShown(Lobby()).pan_Anibreak->GetRenderRealPTAbs();
-    EXPECT_NEAR(button.left + button.Width() / 2.0f, burst.x, 1.0f);
-    EXPECT_NEAR(button.top + button.Height() / 2.0f, burst.y, 1.0f);
+    // The burst centred on the button, and the heart landed centred on the burst.
+    const ZoRect burst = LobbyShown(Lobby()).pan_Anibreak->GetOwnRealRTAbs();
+    EXPECT_NEAR(button.left + button.Width() / 2.0f, burst.left + burst.Width() / 2.0f, 1.0f);
+    EXPECT_NEAR(button.top + button.Height() / 2.0f, burst.top + burst.Height() / 2.0f, 1.0f);
+    const ZoRect heart = LobbyShown(Lobby()).pic_AniHeart->GetOwnRealRTAbs();
+    EXPECT_NEAR(burst.left + burst.Width() / 2.0f, heart.left + heart.Width() / 2.0f, 1.0f);
+    EXPECT_NEAR(burst.top + burst.Height() / 2.0f, heart.top + heart.Height() / 2.0f, 1.0f);
     EXPECT_FALSE(LobbyShown(Lobby()).pic_AniHeart->mVisible);
     EXPECT_TRUE(LobbyShown(Lobby()).pan_Anibreak->mVisible);
     // Its ring rests at the 120 pixels of its box: the lobby items' large burst, their frame 74.
