@@ -536,6 +536,22 @@ def medal_icon(ctx, cx, cy, r, colour=(250, 196, 40), star_on_face=True):
     ctx.fill()
 
 
+def snow_flake(ctx, cx, cy, r):
+    """A snow flake r pixels from its middle to an arm's end: three crossed arms with twigs, white with a
+    blue edge."""
+    for edge, width in (((90, 150, 220), r * 4.5 / 12.5), ((240, 250, 255), r * 2.5 / 12.5)):
+        for k in range(6):
+            a = math.pi / 3 * k
+            ctx.move_to(cx, cy)
+            ctx.line_to(cx + r * math.cos(a), cy + r * math.sin(a))
+            for side in (-1, 1):
+                tx, ty = cx + r * 8 / 12.5 * math.cos(a), cy + r * 8 / 12.5 * math.sin(a)
+                ctx.move_to(tx, ty)
+                twig = r * 4 / 12.5
+                ctx.line_to(tx + twig * math.cos(a + side * math.pi / 3), ty + twig * math.sin(a + side * math.pi / 3))
+        stroke_path(ctx, edge, width)
+
+
 def calendar_page(ctx, cx, cy, r):
     """A calendar page: white, its red band along the top and the two rings that hold it."""
     shaded(ctx, lambda c: rounded_rect(c, cx - r * 0.8, cy - r * 0.7, r * 1.6, r * 1.5, r * 0.15),

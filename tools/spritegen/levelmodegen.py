@@ -73,18 +73,7 @@ def drawn_cell(ctx, cell):
     elif cell == GOLD_HEART:
         artkit.reward_icon(ctx, 16, c, c, 14.5)
     elif cell == SNOW:
-        # A snow flake: three crossed arms with twigs, white with a blue edge.
-        for edge, width in (((90, 150, 220), 4.5), ((240, 250, 255), 2.5)):
-            for k in range(6):
-                a = math.pi / 3 * k
-                ex, ey = c + 12.5 * math.cos(a), c + 12.5 * math.sin(a)
-                ctx.move_to(c, c)
-                ctx.line_to(ex, ey)
-                for side in (-1, 1):
-                    tx, ty = c + 8 * math.cos(a), c + 8 * math.sin(a)
-                    ctx.move_to(tx, ty)
-                    ctx.line_to(tx + 4 * math.cos(a + side * math.pi / 3), ty + 4 * math.sin(a + side * math.pi / 3))
-            artkit.stroke_path(ctx, edge, width)
+        artkit.snow_flake(ctx, c, c, 12.5)
     elif cell == COIN:
         artkit.coin(ctx, c, c, 13)
     elif cell == DIAMOND:

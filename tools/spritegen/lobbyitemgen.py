@@ -7,7 +7,8 @@ Writes under the resources folder:
   items 1 to 8 available, 8 to 15 the same locked (grey), 16 to 23 the same chosen (with a gold ring),
   24 to 52 the 29 random items, 53 an empty heart, 54 to 58 a heart refilled a sixth further each,
   59 a full heart, 60 a glitter, 61 a lock, 62 a burst ring, 63 a roll circle, 64 a bomb, 65 a shine; in
-  the free cells after them the rank rows' plates (PLATES); below the cells the burst ring drawn at the
+  the free cells after them the rank rows' plates (PLATES), then 70 and 71 a large and a small snow flake
+  at the size the holiday snow shows them; below the cells the burst ring drawn at the
   120 pixels the item page and the lobby show it (BURST_DRAWN), making the sheet 256 x 416.
 - UI/Image/Menu/LobbyItems.xml: the image file of that sheet, one image per cell, then the plates' nine
   parts each.
@@ -16,13 +17,16 @@ Writes under the resources folder:
 - UI/Action/Menu/LobbyItems.zoAction: the hearts' fire animations "heart_empty", "heart_stage1" to
   "heart_stage5" and "heart_full" (actors 0 to 6, looping), "glitter", "anilock" (the slot's unlock,
   played once), "heart_burst", and the random item's "roll", "circle", "bomb" and "shine".
+- UI/Action/Menu/LobbySnow.zoAction: "snow", the lobby's holiday snow falling over the 640 x 60 strip of
+  its picture at the top of the page, the flakes of cells 70 and 71 drawn 1:1 (looped).
 """
 
 import argparse
 import colorsys
 import math
+import os
 
-from puzzlegen import write_menu_art
+from puzzlegen import layered_actor_file, write_menu_art, write_text
 from spritegen import artkit, painter
 
 CELL = 32
@@ -41,6 +45,8 @@ HEART_EMPTY = RANDOM_FIRST + RANDOM_COUNT
 HEART_STAGES = 5
 HEART_FULL = HEART_EMPTY + HEART_STAGES + 1
 GLITTER, LOCK, BURST, CIRCLE, BOMB, SHINE = range(HEART_FULL + 1, HEART_FULL + 7)
+# The holiday snow's flakes, in the last row's cells after the plates: their arms' reach in pixels.
+FLAKES = {70: 9, 71: 5.5}
 # The friends' rank rows' plates on the lobby's main page, the theme's list-row plate of a friend and the
 # player's own, as stretched faces laid out to the row (frames 72 and 73), in the free cells of the last
 # row: their corners, which hold the rounding, at their pixel size, a line between them stretched.
@@ -179,9 +185,46 @@ def drawn_cell(ctx, cell):
         artkit.stroke_path(ctx, (250, 150, 40), 2)
     elif cell == SHINE:
         artkit.glow_disc(ctx, c, c, 15, (1, 0.98, 0.7), 0.86)
+    elif cell in FLAKES:
+        artkit.snow_flake(ctx, c, c, FLAKES[cell])
     else:
         return False
     return True
+
+
+# The holiday snow over the strip at the lobby's top (SNOW_W x SNOW_H): a flake a SNOW_STEP pixels across it,
+# large and small in turn, each falling the strip's height in SNOW_FALL time units (fading in at the top and
+# out at the bottom) as it sways a few pixels, each a share of the fall later than the one before.
+SNOW_W, SNOW_H = 640, 60
+SNOW_STEP = 40
+SNOW_FALL = 30
+SNOW_SWAY = 4
+
+
+def snow_layers():
+    """The snow actor's layers, one flake each: keys (time, cell, x, y, scale, alpha), the flake's frame
+    (its cell's 32 pixels, not centred) kept inside the strip at scale 1."""
+    layers = []
+    drop = SNOW_H - CELL
+    for k in range(SNOW_W // SNOW_STEP):
+        cell = 70 if k % 2 == 0 else 71
+        left = k * SNOW_STEP + (SNOW_STEP - CELL) / 2
+        late = (k * 7) % SNOW_FALL  # neighbours out of step, so that the flakes do not fall in rows
+
+        def at(u, cell=cell, left=left):
+            """The flake u time units into its fall."""
+            alpha = max(0.0, min(1.0, u / 6, (SNOW_FALL - u) / 6))
+            x = left + SNOW_SWAY * math.sin(2 * math.pi * u / SNOW_FALL)
+            return (cell, round(x, 1), round(drop * u / SNOW_FALL, 1), 1.0, round(alpha, 2))
+
+        # The time at which this flake reaches the bottom and, a unit later, starts again at the top.
+        wrap = SNOW_FALL - late
+        keys = [(t, *at((t + late) % SNOW_FALL)) for t in range(0, SNOW_FALL + 1, 5) if not wrap <= t <= wrap + 1]
+        keys.append((wrap, *at(SNOW_FALL)))
+        if wrap < SNOW_FALL:
+            keys.append((wrap + 1, *at(1)))
+        layers.append(sorted(keys))
+    return layers
 
 
 def main():
@@ -191,6 +234,8 @@ def main():
     # Cells at their own size: a heart's fire animation fills its 34-pixel label on the design screen.
     write_menu_art(args.resources, "lobby_items", "LobbyItems", drawn_cell, COLUMNS, ROWS, frames(), actors(), IMAGE_GUID,
                    FRAMES_GUID, scale=1, faces=PLATES, pictures=PICTURES, height=SHEET_H)
+    write_text(os.path.join(args.resources, "UI", "Action", "Menu", "LobbySnow.zoAction"),
+               layered_actor_file([("snow", True, snow_layers())], frames_guid=FRAMES_GUID))
 
 
 if __name__ == "__main__":

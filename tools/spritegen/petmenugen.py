@@ -8,10 +8,10 @@ Writes under the resources folder:
   which the pages and the pet animations show up to two and a half times as large; the summon page's
   egg (160 x 180: a cream egg with a zigzag band and spots) and the egg's top and bottom halves, broken
   along a jagged crack (160 x 100 each); the shield (14), 100 x 100, the size the pet overview shows
-  it; and the 64 x 64 cells shown 1:1 by their frames: 8 a soft shadow ellipse on the ground, 10 a
+  it, and again at the 50 x 50 of the lobby's item panel (image 19); and the 64 x 64 cells shown 1:1 by their frames: 8 a soft shadow ellipse on the ground, 10 a
   star, 11 a skill badge, 12 a text bar, 13 a fruit, 15 a glow ring.
 - UI/Image/Menu/PetMenu.xml: the image file of that sheet, image n cell n, then the egg (image 16) and
-  its top and bottom halves (17, 18), which the egg break throws apart.
+  its top and bottom halves (17, 18), which the egg break throws apart, then the lobby's shield (19).
 - UI/Sprite/Menu/PET01.zoSprite (pets "Pet_<n>_Normal_Frame" and their shadow pictures
   "Pet_<n>_Shadow_Frame", the pet's silhouette), with the egg "Pet_Egg_Frame",
   its halves "Pet_EggTop_Frame" and "Pet_EggBottom_Frame", the ground shadow "Pet_Ground_Frame" and the
@@ -20,7 +20,7 @@ Writes under the resources folder:
   stars, from the theme art), PET06.zoSprite (skill icons "skillicon2_<n>", those of the skills the
   icon table draws its icons of the theme art, and draw texts
   "10chouText_<n>"), fruit.zoSprite (bullets "Bullet_<n>_Normal_Frame") and shield.zoSprite (shields
-  "Dun_<n>_0"), for a few numbers each; every frame centred on its origin, a pet's 64 design units
+  "Dun_<n>_0"; LobbyShield.zoSprite the same names at the lobby's 50 pixels), for a few numbers each; every frame centred on its origin, a pet's 64 design units
   large (its picture reduced by half, filtered smoothly) but the lobby's, every other one showing its
   picture 1:1.
 - UI/Image/Menu/pet_pages.pzd, PetPages.xml and UI/Sprite/Menu/PetPages.zoSprite: the pet pages' pictures
@@ -64,6 +64,11 @@ PET_SHOWN = 64
 PLACES = {n: (PET_DRAWN * (n % 4), PET_DRAWN * (n // 4), PET_DRAWN, PET_DRAWN) for n in range(8)}
 PLACES[SILHOUETTE] = (0, 256, PET_DRAWN, PET_DRAWN)
 PLACES[SHIELD] = (0, 384, 100, 100)
+# The shield again at the 50 pixels of the lobby's item panel, beside the glow ring: image 19, after the
+# egg's, drawn by the shield's cell.
+SHIELD_SMALL = 19
+PLACES[SHIELD_SMALL] = (233, 446, 50, 50)
+DRAWN_AS = {SHIELD_SMALL: SHIELD}
 PLACES.update({SHADOW: (448, 256, 64, 64), STAR: (448, 320, 64, 64), SKILL: (448, 384, 64, 64),
                TEXT: (448, 448, 64, 64), FRUIT: (100, 436, 64, 64), GLOW: (164, 436, 64, 64)})
 # The egg and its halves beside it: (image id, x, y, w, h). The top half is the egg's rows 0 to 100,
@@ -215,7 +220,8 @@ def draw_egg(ctx, x, y, w, h):
 
 def sheet():
     surface, ctx = artkit.canvas(SHEET_W, SHEET_H)
-    for cell, (x, y, w, h) in PLACES.items():
+    for image, (x, y, w, h) in PLACES.items():
+        cell = DRAWN_AS.get(image, image)
         artkit.draw_in_box(ctx, x, y, w, h, CELL, lambda c, cell=cell: drawn_cell(c, cell))
     draw_egg(ctx, *EGG[1:])
     for (_, x, y, w, h), start, below in zip(EGG_HALVES, HALF_FROM, (False, True)):
@@ -242,6 +248,7 @@ def pet_image_file():
     images = [(f"cell{n}", *PLACES[n]) for n in range(COLUMNS * ROWS)]
     images += [(name, x, y, w, h) for name, (_, x, y, w, h) in zip(("egg", "egg_top", "egg_bottom"),
                                                                    [EGG] + EGG_HALVES)]
+    images.append(("shield_small", *PLACES[SHIELD_SMALL]))
     return rect_image_file("UI/Image/Menu/", "pet_menu", images)
 
 
@@ -428,7 +435,9 @@ def main():
     write_text(os.path.join(sprite, "PET06.zoSprite"), pet06_frame_file(skills))
     write_text(os.path.join(sprite, "fruit.zoSprite"),
                pet_frame_file([(f"Bullet_{n}_Normal_Frame", FRUIT) for n in FRUITS]))
-    write_text(os.path.join(sprite, "shield.zoSprite"), pet_frame_file([(f"Dun_{n}_0", SHIELD) for n in SHIELDS]))
+    # The shields by the same names twice: at the shield pages' 100 pixels and at the lobby's 50.
+    for file, image in (("shield.zoSprite", SHIELD), ("LobbyShield.zoSprite", SHIELD_SMALL)):
+        write_text(os.path.join(sprite, file), pet_frame_file([(f"Dun_{n}_0", image) for n in SHIELDS]))
     write_text(os.path.join(root, "UI", "Action", "Menu", "UIMenu_effect3.zoAction"),
                menu_effects(len(frames) - 1, egg))
     write_skill_page_art(root, skills)

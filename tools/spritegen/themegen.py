@@ -1862,10 +1862,15 @@ KIND_ART = {"extra_moves": draw_extra_moves, "color_bomb": draw_color_bomb, "str
             "rank_badge": draw_rank_badge((70, 120, 200)), "rank_badge_own": draw_rank_badge((235, 130, 40)),
             "studio_logo": draw_studio_logo, "padlock": draw_padlock(False), "padlock_open": draw_padlock(True),
             "member_mark": artkit.member_mark,
-            "super_member_mark": lambda ctx, cx, cy, r: artkit.member_mark(ctx, cx, cy, r, super_member=True),
-            "rank_medal_1": lambda ctx, cx, cy, r: artkit.medal_icon(ctx, cx, cy, r, (240, 200, 60)),
-            "rank_medal_2": lambda ctx, cx, cy, r: artkit.medal_icon(ctx, cx, cy, r, (200, 205, 215)),
-            "rank_medal_3": lambda ctx, cx, cy, r: artkit.medal_icon(ctx, cx, cy, r, (205, 130, 70))}
+            "super_member_mark": lambda ctx, cx, cy, r: artkit.member_mark(ctx, cx, cy, r, super_member=True)}
+# The rank lists' gold, silver and bronze medals, and the same with a plain face for the place a list
+# writes on it.
+RANK_MEDAL_COLOURS = artkit.PLACE_COLOURS
+KIND_ART.update({f"rank_medal_{n}": lambda ctx, cx, cy, r, n=n: artkit.medal_icon(ctx, cx, cy, r,
+                                                                                 RANK_MEDAL_COLOURS[n - 1])
+                 for n in range(1, 4)})
+KIND_ART.update({f"place_medal_{n}": lambda ctx, cx, cy, r, n=n: artkit.medal_icon(
+    ctx, cx, cy, r, RANK_MEDAL_COLOURS[n - 1], star_on_face=False) for n in range(1, 4)})
 KIND_ART.update({f"board_style_{n + 1}": draw_board_style(n) for n in range(len(BOARD_STYLES))})
 KIND_ART.update({"skill_socket": draw_skill_socket(False), "skill_socket_locked": draw_skill_socket(True)})
 KIND_ART.update({"share_chat": draw_share_chat, "share_social": draw_share_social, "share_friends": draw_share_friends})

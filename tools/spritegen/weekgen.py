@@ -63,6 +63,7 @@ BURST = 39
 
 # The membership icons' crowns: a member's, a super member's.
 MEMBER_CROWNS = [(90, 200, 120), (170, 100, 230)]
+MEDAL_COLOURS = themegen.RANK_MEDAL_COLOURS  # the rank lists' medals, as the lobby's rows draw them
 FILLER_COLOURS = [(235, 140, 80), (110, 140, 235)]
 SHARE_SIZE = 64
 

@@ -146,12 +146,16 @@ void FruitBulletSystem::SetPicWithFruitAvatar(ZoGUIControl* control, std::int32_
 // ---- Shields ----
 
 void PetShieldSystem::SetPicWithShieldAvatar(ZoGUIControl* control, std::int32_t shieldId) {
+    SetPicWithShieldAvatar(control, shieldId, kShieldFile);
+}
+
+void PetShieldSystem::SetPicWithShieldAvatar(ZoGUIControl* control, std::int32_t shieldId, const char* frameFile) {
     if (shieldId <= 0) return;
     // Six shield levels share one picture.
     std::string name = "Dun_ID_BD";
     replace_string(name, "ID", std::to_string((shieldId - 1) / 6 + 1));
     replace_string(name, "BD", "0");
-    SetPicture(control, kShieldFile, name);
+    SetPicture(control, frameFile, name);
 }
 
 }  // namespace VeyGame

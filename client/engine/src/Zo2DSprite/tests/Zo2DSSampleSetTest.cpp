@@ -59,12 +59,12 @@ TEST_F(Zo2DSSampleSetTest, EveryFileLoadsFromXmlAndFromItsTwin) {
     // and the backdrop's), three frame and eleven actor files (the stage display's among them), and
     // the weekly boss's actor file (UI/); the timed board's art (two image files, four frame files
     // and twenty-one actor files, the PvP page's search for a rival among them) and the pet
-    // menus' (UI/: one image file, six frame files and one actor file), the lobby's background (UI/:
+    // menus' (UI/: one image file, seven frame files and one actor file), the lobby's background (UI/:
     // one image file and one frame file), the activity map's backdrop (UI/: one image, one frame
     // and one actor file) and the small maps' (UI/: one image and one frame file), level mode's bars
     // (UI/: one image, one frame and one actor file), the lobby's item
-    // page and hearts (UI/: one image, one frame and one actor file), the level maps' pressed frames
-    // (UI/: one image and two frame files), road pieces (UI/: one image and one frame file) and small
+    // page and hearts (UI/: one image, one frame and two actor files, the second its holiday snow), the level maps'
+    // pressed frames (UI/: one image and two frame files), road pieces (UI/: one image and one frame file) and small
     // maps' pieces (UI/: one image, one frame file and the scroll map's cloud's actor file), the
     // stage start's flower (UI/: one image, one frame and one actor file), the level result's icons
     // and hints (UI/: one image, one frame and one actor file), the weekly contest's art (UI/: two
@@ -76,11 +76,11 @@ TEST_F(Zo2DSSampleSetTest, EveryFileLoadsFromXmlAndFromItsTwin) {
     // one frame file), the score shop's reveals and ratings (UI/: one image, one frame and one actor file), the pages'
     // theme art (UI/: five image files and one frame file and one actor file of its icons' animations), the PvP
     // pages' marks, the progress bars' fill, the activity centre's tab marks, the notice panels' faces and the log-in
-    // page's cast (UI/: one image and one frame file each), and the PvP result page's own actors (UI/: one actor
-    // file).
+    // page's cast (UI/: one image and one frame file each), the PvP result page's own actors (UI/: one actor
+    // file) and the lobby's shield at its size and its holiday snow (UI/: one frame and one actor file).
     ASSERT_EQ(45u, images->GetFileCount());
-    ASSERT_EQ(46u, Zo2DSFrameFileMgr::sInstance->GetFileCount());
-    ASSERT_EQ(49u, Zo2DSActorFileMgr::sInstance->GetFileCount());
+    ASSERT_EQ(47u, Zo2DSFrameFileMgr::sInstance->GetFileCount());
+    ASSERT_EQ(50u, Zo2DSActorFileMgr::sInstance->GetFileCount());
 
     // The art font of the configuration is loaded at start-up: one image per digit's code.
     ASSERT_EQ(1u, ZoConfig::mArtFontVec.size());

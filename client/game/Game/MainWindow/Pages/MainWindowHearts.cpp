@@ -158,15 +158,21 @@ void MainWindow::PlaySubHeartAct() {
     SetVisibleAtOnce(mUi.pan_Anistart, true);
     SetVisibleAtOnce(mUi.pic_AniHeart, true);
     SetVisibleAtOnce(mUi.pan_Anibreak, false);
+    // A control's place is its top left corner: the burst's box is centred on the start button's middle,
+    // and the heart flies until its own box is centred on the burst.
+    const ZoRect burst = mUi.pan_Anibreak->GetOwnRealRTAbs();
     ZoGUIButton* start = mPages[1].start;
     if (start != nullptr) {
         const ZoVector2& at = start->GetRenderRealPTAbs();
         const ZoRect own = start->GetOwnRealRTAbs();
-        MoveToAbs(mUi.pan_Anibreak, ZoVector2(at.x + static_cast<float>(own.Width()) / 2.0f,
-                                              at.y + static_cast<float>(own.Height()) / 2.0f));
+        MoveToAbs(mUi.pan_Anibreak, ZoVector2(at.x + static_cast<float>(own.Width() - burst.Width()) / 2.0f,
+                                              at.y + static_cast<float>(own.Height() - burst.Height()) / 2.0f));
     }
     mDropHeartFrom = GetHeartPos();
-    mDropHeartTo = mUi.pan_Anibreak->GetRenderRealPTAbs();
+    const ZoRect heart = mUi.pic_AniHeart->GetOwnRealRTAbs();
+    const ZoVector2& burstAt = mUi.pan_Anibreak->GetRenderRealPTAbs();
+    mDropHeartTo = ZoVector2(burstAt.x + static_cast<float>(burst.Width() - heart.Width()) / 2.0f,
+                             burstAt.y + static_cast<float>(burst.Height() - heart.Height()) / 2.0f);
     MoveToAbs(mUi.pic_AniHeart, mDropHeartFrom);
     mDropHeartTime = 0.0f;
 }

@@ -10,6 +10,7 @@
 #include "ControlLookup.h"
 #include "CvPlatformUtil.h"
 #include "FruitBulletSystem.h"
+#include "GameAssets.h"
 #include "GameNetHandlerPet.h"
 #include "GameNetHandlerSession.h"
 #include "MainWindow.h"
@@ -288,7 +289,7 @@ void MainWindow::ResetFruitShow() {
     if (PetShieldSystem* shield = player->GetPetShieldSystem()) {
         const std::int32_t level = shield->mLastNtf[0];
         const std::int32_t value = shield->mLastNtf[1];
-        PetShieldSystem::SetPicWithShieldAvatar(m_pic_Sheld, level);
+        PetShieldSystem::SetPicWithShieldAvatar(m_pic_Sheld, level, PvpAssets::kLobbyShieldFrameFile);
         SetLabelText(m_lab_Sheld, std::to_string(value));
         SetLabelText(m_lab_Sheldnum, std::to_string(level));
     }

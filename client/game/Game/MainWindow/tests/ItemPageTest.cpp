@@ -488,13 +488,24 @@ TEST_F(ItemPageTest, StartSendsTheItemsFliesAHeartOntoTheStartButtonAndLeavesFor
     const ZoGUIButton* start = Lobby().mPages[1].start;
     const ZoRect button = start->GetOwnRealRTAbs();
     ASSERT_TRUE(LobbyBinds(Lobby()));
-    const ZoVector2& burst = LobbyShown(Lobby()).pan_Anibreak->GetRenderRealPTAbs();
-    EXPECT_NEAR(button.left + button.Width() / 2.0f, burst.x, 1.0f);
-    EXPECT_NEAR(button.top + button.Height() / 2.0f, burst.y, 1.0f);
+    // The burst centred on the button, and the heart landed centred on the burst.
+    const ZoRect burst = LobbyShown(Lobby()).pan_Anibreak->GetOwnRealRTAbs();
+    EXPECT_NEAR(button.left + button.Width() / 2.0f, burst.left + burst.Width() / 2.0f, 1.0f);
+    EXPECT_NEAR(button.top + button.Height() / 2.0f, burst.top + burst.Height() / 2.0f, 1.0f);
+    const ZoRect heart = LobbyShown(Lobby()).pic_AniHeart->GetOwnRealRTAbs();
+    EXPECT_NEAR(burst.left + burst.Width() / 2.0f, heart.left + heart.Width() / 2.0f, 1.0f);
+    EXPECT_NEAR(burst.top + burst.Height() / 2.0f, heart.top + heart.Height() / 2.0f, 1.0f);
     EXPECT_FALSE(LobbyShown(Lobby()).pic_AniHeart->mVisible);
     EXPECT_TRUE(LobbyShown(Lobby()).pan_Anibreak->mVisible);
     // Its ring rests at the 120 pixels of its box: the lobby items' large burst, their frame 74.
     EXPECT_TRUE(PageTest::ShowsIcon(LobbyShown(Lobby()).pic_Anibreak, 74));
+    // The heart breaks into six of the lobby's full hearts (frame 59) round the ring, at their 32 pixels.
+    for (int k = 1; k <= 6; ++k) {
+        EXPECT_TRUE(PageTest::ShowsIcon(PageTest::ControlOrFail<ZoGUIPicture>(LobbyShown(Lobby()).pan_Anibreak,
+                                                                              "pic_AnibreakHeart" + std::to_string(k)),
+                                        59));
+    }
+    EXPECT_TRUE(Snapshot("lobby_heart_burst"));
 
     // The burst ends: the lobby goes and the timed-battle world loads.
     MainWindow& page = Lobby();

@@ -19,6 +19,7 @@
 #include "ControlLookup.h"
 #include "CvPlatformUtil.h"
 #include "FruitBulletSystem.h"
+#include "GameAssets.h"
 #include "GameBaseConfig.h"
 #include "GiftController.h"
 #include "IconId.h"
@@ -27,6 +28,7 @@
 #include "MatchSystem.h"
 #include "PageTouch.h"
 #include "PanelCenter.h"
+#include "PetPictureFrames.h"
 #include "PetShieldSystem.h"
 #include "PetSystem.h"
 #include "PopupGUI.h"
@@ -34,6 +36,7 @@
 #include "SignedInPlayer.h"
 #include "UIText.h"
 #include "UrlOpener.h"
+#include "Zo2DSActorFileMgr.h"
 #include "ZoGUIActorKeyCtrl.h"
 #include "ZoGUIActorRef.h"
 #include "ZoGUIButton.h"
@@ -904,6 +907,14 @@ TEST_F(LobbyPageTest, TheFiguresShowThePetFruitAndShield) {
     EXPECT_EQ("10", LobbyShown(Page()).pan_NextFruit.lab_At->GetTextA()) << "the next level's gain";
     EXPECT_EQ("250", Page().m_lab_Sheld->GetTextA());
     EXPECT_EQ("3", Page().m_lab_Sheldnum->GetTextA());
+    // The shield of levels 1 to 6 at the 50 pixels of its box, from the lobby's own shield file.
+    std::uint32_t lobbyShields = 0;
+    std::int32_t firstShield = -1;
+    ASSERT_TRUE(
+        VeyGame::PetPictureFrames::FindFrame(PvpAssets::kLobbyShieldFrameFile, "Dun_1_0", lobbyShields, firstShield));
+    ASSERT_EQ(1u, Page().m_pic_Sheld->mBackFrames.size());
+    EXPECT_EQ(lobbyShields, Page().m_pic_Sheld->mBackFrames[0].mFrame.mFrameFile);
+    EXPECT_TRUE(PageTest::ShowsIcon(Page().m_pic_Sheld, static_cast<std::uint32_t>(firstShield)));
     // The level reads after the word Lv, just before it on its line.
     const ZoGUILabel* tip = PageTest::ControlOrFail<ZoGUILabel>(Page().m_lab_Sheldnum->mParent, "lab_SheldLvTip");
     EXPECT_EQ("Lv", tip->GetTextA());
@@ -911,6 +922,33 @@ TEST_F(LobbyPageTest, TheFiguresShowThePetFruitAndShield) {
     EXPECT_LE(Page().m_lab_Sheld->GetOwnRealRTAbs().right, tip->GetOwnRealRTAbs().left);
     EXPECT_LE(tip->GetOwnRealRTAbs().right, level.left);
     EXPECT_LT(level.left - tip->GetOwnRealRTAbs().right, 12);
+}
+
+// ---- The holiday ----
+
+TEST_F(LobbyPageTest, TheHolidaySnowFallsOverTheTopOnlyOnAHoliday) {
+    ConfigCenter::SetHoliday(eHoliday_Christmas, 0, 0x7FFFFFFFFFFFull);
+    Open();
+    ASSERT_TRUE(LobbyBinds(Page()));
+    ZoGUIPicture* snow = LobbyShown(Page()).pic_snow1;
+    EXPECT_TRUE(snow->mVisible);
+    ASSERT_EQ(1u, snow->mFireAnimList.size());
+    const auto* falling = ZoDynamicCast<ZoGUIActorRef>(snow->mFireAnimList.front());
+    ASSERT_NE(nullptr, falling);
+    EXPECT_TRUE(falling->mPlay);
+    // The lobby's own snow, not a sample animation.
+    EXPECT_EQ(Zo2DSActorFileMgr::sInstance->GetFileID("UI/Action/Menu/", "LobbySnow.zoAction", false),
+              falling->mActorFile);
+    Frames(12);
+    EXPECT_TRUE(Snapshot("lobby-holiday-snow"));
+
+    // Shown again after the holiday: hidden and still.
+    ConfigCenter::SetHoliday(eHoliday_Christmas, 100, 200);
+    Page().Hide(false);
+    Page().Show(false);
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(snow->mVisible);
+    EXPECT_FALSE(falling->mPlay);
 }
 
 // ---- Mends ----

@@ -227,6 +227,14 @@ TEST_F(LobbyRankListTest, RankPositionsShowMedalsAndNumbers) {
             ASSERT_NE(nullptr, ZoDynamicCast<ZoGUIPictureCondition>(In(row, "PicCon_Medals")));
             EXPECT_EQ(static_cast<unsigned long>(c.medal),
                       ZoDynamicCast<ZoGUIPictureCondition>(In(row, "PicCon_Medals"))->mIndex);
+            // The medal with a plain face for the place written on it, at its 40 pixels.
+            const std::uint32_t medals[] = {VeyGame::kIconRankMedalGold, VeyGame::kIconRankMedalSilver,
+                                            VeyGame::kIconRankMedalBronze};
+            EXPECT_TRUE(PageTest::ShowsListedIcon(ZoDynamicCast<ZoGUIPictureCondition>(In(row, "PicCon_Medals")),
+                                                  medals[c.medal]));
+            if (c.medal == 0) {
+                EXPECT_TRUE(Snapshot("lobby-rank-first"));
+            }
         }
         EXPECT_EQ(c.rankText != nullptr, Visible(row, "lab_Rank"));
         if (c.rankText != nullptr) {

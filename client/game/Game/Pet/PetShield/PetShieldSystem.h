@@ -60,6 +60,8 @@ public:
     // The shield's frame of "shield" as the control's picture (six levels share one); nothing for
     // an id of 0 or less.
     static void SetPicWithShieldAvatar(ZoGUIControl* control, std::int32_t shieldId);
+    // The same frame name in frameFile of "UI/Sprite/Menu/", which holds the shields drawn at another size.
+    static void SetPicWithShieldAvatar(ZoGUIControl* control, std::int32_t shieldId, const char* frameFile);
     // Fills the records; GameEvent_PetShieldUpgraded to the entity manager.
     void OnShieldUpgradeNtf(int level, int value, int c, int nextValue) override;
     // Game event 767 to the entity manager and the GUI manager.

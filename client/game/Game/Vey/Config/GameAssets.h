@@ -86,6 +86,9 @@ struct PvpAssets {
     int GetShieldFrameId(int level, int state) const;
     // The frame name GetShieldFrameId looks up.
     static std::string ShieldFrameName(int level, int state);
+    // The lobby's item panel shows the shield at 50 pixels: the shield frame file's names, drawn at that
+    // size, in this file of "UI/Sprite/Menu/".
+    static constexpr const char* kLobbyShieldFrameFile = "LobbyShield.zoSprite";
 };
 
 // Every asset name set of the battle scenes, filled by LoadCfg.
