@@ -1,5 +1,6 @@
 #include "CurlLibrary.h"
 
+#include <cstdlib>
 #include <mutex>
 #include <string>
 
@@ -91,4 +92,12 @@ void CurlPrepareForTransfers() {
     // An empty request registers nothing; adding the digests' names, which libcurl's set-up of the
     // TLS library does anyway, does.
     std::call_once(once, [] { OPENSSL_init_crypto(OPENSSL_INIT_ADD_ALL_DIGESTS, nullptr); });
+}
+
+void CurlPrepareEnvironment() {
+    // libcurl's RTMP and LDAP libraries link a second TLS library that sets itself up as it is
+    // loaded (its configuration, its key stores, its random source), though transfers go through
+    // the first one and those two set it up themselves when they use it. Told not to, it stays
+    // 0.7 MB less resident. A value the caller's environment gives stands.
+    setenv("GNUTLS_NO_IMPLICIT_INIT", "1", 0);
 }
