@@ -100,4 +100,9 @@ void CurlPrepareEnvironment() {
     // the first one and those two set it up themselves when they use it. Told not to, it stays
     // 0.7 MB less resident. A value the caller's environment gives stands.
     setenv("GNUTLS_NO_IMPLICIT_INIT", "1", 0);
+    // The first TLS library's error texts are never loaded: nothing here reads them (a transfer's
+    // failure is told by libcurl's own texts), and libcurl's set-up of the library would have made
+    // them and the tables they come from 0.6 MB more resident. Asked before anything else sets the
+    // library up, since the first asking decides.
+    OPENSSL_init_crypto(OPENSSL_INIT_NO_LOAD_CRYPTO_STRINGS, nullptr);
 }

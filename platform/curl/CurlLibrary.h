@@ -37,7 +37,8 @@ const CurlApi* CurlLibrary(std::string* error = nullptr);
 void CurlPrepareForTransfers();
 
 // The start of the program, before it starts a thread (the environment is not to change while
-// others read it): the environment libcurl's libraries are to be loaded with.
+// others read it) and before the TLS library is set up: the environment libcurl's libraries are to
+// be loaded with, and the TLS library set up without its error texts.
 void CurlPrepareEnvironment();
 
 // What CurlLibrary does once, from the library of that file name: the functions in *api, or false
