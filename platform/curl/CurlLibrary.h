@@ -36,6 +36,11 @@ const CurlApi* CurlLibrary(std::string* error = nullptr);
 // transfers still running.
 void CurlPrepareForTransfers();
 
+// The start of the program, before it starts a thread (the environment is not to change while
+// others read it) and before the TLS library is set up: the environment libcurl's libraries are to
+// be loaded with, and the TLS library set up without its error texts.
+void CurlPrepareEnvironment();
+
 // What CurlLibrary does once, from the library of that file name: the functions in *api, or false
 // with the reason ("cannot open <name>: ...", "<name> has no <function>", "<name> did not start:
 // ..."). Tests name a library that is not there or is not libcurl.

@@ -5,6 +5,7 @@
 #include <malloc.h>
 
 #include "AppDelegate.h"
+#include "CurlLibrary.h"
 #include "ShellCommandLine.h"
 #include "ShellSettings.h"
 #include "ShellSoundOutput.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     // the pages it once used and freed: over a whole game about a megabyte of the program's resident
     // memory. The threads allocate little; two heaps leave them no wait that shows at start-up.
     mallopt(M_ARENA_MAX, 2);
+    CurlPrepareEnvironment();
     ShellSettings settings;
     const int exitCode = ShellReadCommandLine(argc, argv, &settings, stdout, stderr);
     if (exitCode != kShellRunProgram) return exitCode;

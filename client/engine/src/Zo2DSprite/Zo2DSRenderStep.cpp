@@ -302,8 +302,12 @@ inline void Zo2DSRenderStep::Place(const Vertex* vertices, uint32_t count, bool 
     }
 }
 
-inline void Zo2DSRenderStep::Append(Pack& pack, uint32_t count) {
+inline void Zo2DSRenderStep::Append(Pack& pack, uint32_t count, uint32_t filter) {
     pack.mElements.push_back(mVertexCount);
+    if (pack.mKind == QUAD) {
+        pack.mElementFilters.push_back(static_cast<uint8_t>(filter));
+        if (filter != pack.mFilter) pack.mMixedFilters = true;
+    }
     ++pack.mElementCount;
     mVertexCount = static_cast<uint16_t>(mVertexCount + count);
 }
@@ -331,6 +335,8 @@ void Zo2DSRenderStep::StartPack(Pack& pack, const Settings& settings) {
     pack.mVertexCount = 0;
     pack.mElementCount = 0;
     pack.mElements.clear();
+    pack.mElementFilters.clear();
+    pack.mMixedFilters = false;
     pack.mLeft = pack.mTop = std::numeric_limits<float>::max();
     pack.mRight = pack.mBottom = std::numeric_limits<float>::lowest();
 }
@@ -366,7 +372,8 @@ void Zo2DSRenderStep::AddNA(const Vertex* vertices, const Settings& s) {
     const uint32_t count = VerticesOf(s.kind);
     auto joins = [&](const Pack& pack) {
         return pack.mElementCount < kMaxPackElements && pack.mKind == s.kind &&
-               (s.kind == LINE || (pack.mTexture == s.texture && pack.mTexEnv == s.texEnv && pack.mFilter == s.filter));
+               (s.kind == LINE || (pack.mTexture == s.texture && pack.mTexEnv == s.texEnv &&
+                                   (s.kind == QUAD || pack.mFilter == s.filter)));
     };
     // The first pack that takes the element. When the pack the last element went to takes it,
     // that is the one: a pack of the same settings is opened only when every earlier one with
@@ -422,7 +429,7 @@ void Zo2DSRenderStep::AddNA(const Vertex* vertices, const Settings& s) {
             mOrderKept = false;
         }
         mLastNAPack = static_cast<uint16_t>(found);
-        Append(*target, count);
+        Append(*target, count, s.filter);
     }
     Advance();
 }
@@ -435,8 +442,10 @@ void Zo2DSRenderStep::AddHA(const Vertex* vertices, const Settings& s) {
     auto joins = [&](const Pack& pack) {
         bool same = pack.mElementCount < kMaxPackElements && pack.mKind == s.kind;
         if (same && s.kind != LINE) {
-            same = pack.mTexture == s.texture && pack.mTexEnv == s.texEnv && pack.mFilter == s.filter &&
-                   pack.mSrcBlend == s.srcBlend && pack.mDstBlend == s.dstBlend;
+            // Quads of both filters share a pack, drawn in runs of one filter where they need it.
+            same = pack.mTexture == s.texture && pack.mTexEnv == s.texEnv &&
+                   (s.kind == QUAD || pack.mFilter == s.filter) && pack.mSrcBlend == s.srcBlend &&
+                   pack.mDstBlend == s.dstBlend;
             // A clipped element may not join an unclipped pack or the reverse, and clipped ones
             // share one box.
             if (same && s.kind == QUAD) {
@@ -502,7 +511,7 @@ void Zo2DSRenderStep::AddHA(const Vertex* vertices, const Settings& s) {
         target->mTop = std::min(target->mTop, top);
         target->mRight = std::max(target->mRight, right);
         target->mBottom = std::max(target->mBottom, bottom);
-        Append(*target, count);
+        Append(*target, count, s.filter);
     }
     Advance();
 }
@@ -569,10 +578,9 @@ void Zo2DSRenderStep::AddNARect(const Vertex* vertices, uint32_t texture, uint32
     if (vertices && mLastNAPack < mNAPackCount && uint32_t(mVertexCount) + 4 <= kMaxVertices - 1) {
         Pack& last = mNAPacks[mLastNAPack];
         if (last.mElementCount < kMaxPackElements && last.mKind == QUAD && last.mTexture == texture &&
-            last.mFilter == filter && last.mTexEnv == ModulatedOf(texEnv) && mLastNAPack + 1u == mNAPackCount &&
-            mHAPackCount == 0) {
+            last.mTexEnv == ModulatedOf(texEnv) && mLastNAPack + 1u == mNAPackCount && mHAPackCount == 0) {
             Place(vertices, 4, texEnv == 0);
-            Append(last, 4);
+            Append(last, 4, filter);
             Advance();
             return;
         }
@@ -803,39 +811,20 @@ void Zo2DSRenderStep::DrawPack(const Pack& pack, bool blended, Frame& frame) {
     // they give the same pixels. Where either filter gives them (the blank texel, a quad of one
     // texel a pixel), each is a variant of its own that the rasteriser builds at the first draw
     // with it: a frame asked to draw with fewer states (DrawNextFrameWithFewerStates) takes smooth
-    // there, the filter of scaled quads and text, and draws with fewer variants.
-    uint32_t filter = pack.mFilter;
-    if (mFewerStatesFrame) {
-        if (texture == mBlankTexture || (filter == 0 && pack.mKind == QUAD && TexelPerPixel(pack, *texture, frame))) {
-            filter = 1;
-        }
-    } else if (filter == 1 &&
-               (texture == mBlankTexture || (pack.mKind == QUAD && TexelPerPixel(pack, *texture, frame)))) {
-        filter = 0;
-    }
+    // there, the filter of scaled quads and text, and draws with fewer variants. A pack whose quads
+    // ask for both filters draws in runs of one filter, in its order, where no one filter gives
+    // them all their pixels.
+    FilterRuns(pack, *texture, frame, mFilterRuns);
     if (blended && ((pack.mSrcBlend == kReplaceSrcMode && pack.mDstBlend == kReplaceDstMode) ||
                     (OpaqueBlend(pack.mSrcBlend, pack.mDstBlend) && DrawsOpaque(pack, programIndex, *texture)))) {
         blended = false;
     }
-    mesh->SetFilter(filter);
     mesh->SetAlphaBlend(blended);
     if (blended) {
         mesh->SetSrcABM(pack.mSrcBlend);
         mesh->SetDstABM(pack.mDstBlend);
     }
-    mesh->mProperties[ZoProperty::kTexture]->SetGLState();
     mesh->mProperties[ZoProperty::kAlphaBlend]->SetGLState();
-    if (mStateLogging) {
-        const DrawState state{programIndex,
-                              pack.mKind == LINE,
-                              filter,
-                              uint32_t(texture->GetFormat()),
-                              blended,
-                              blended ? pack.mSrcBlend : 0,
-                              blended ? pack.mDstBlend : 0,
-                              frame.depthTest};
-        if (std::find(mStateLog.begin(), mStateLog.end(), state) == mStateLog.end()) mStateLog.push_back(state);
-    }
 
     if (frame.program != int32_t(programIndex)) {
         ZoGLStateCache::UseProgram(program->GetGLName());
@@ -854,9 +843,59 @@ void Zo2DSRenderStep::DrawPack(const Pack& pack, bool blended, Frame& frame) {
     // The pack's indices, in client memory as the index patterns were (a vertex array object of
     // the batch never has an index buffer bound).
     if (!frame.arrayObject) ZoGLStateCache::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-    const GLsizei count = pack.mKind == QUAD ? GLsizei(pack.mElementCount) * 6 : GLsizei(pack.mVertexCount);
-    glDrawElements(pack.mKind == LINE ? GL_LINES : GL_TRIANGLES, count, GL_UNSIGNED_SHORT,
-                   mFrameIndices.data() + pack.mFirstIndex);
+    for (const FilterRun& run : mFilterRuns) {
+        mesh->SetFilter(run.filter);
+        mesh->mProperties[ZoProperty::kTexture]->SetGLState();
+        if (mStateLogging) {
+            const DrawState state{programIndex,
+                                  pack.mKind == LINE,
+                                  run.filter,
+                                  uint32_t(texture->GetFormat()),
+                                  blended,
+                                  blended ? pack.mSrcBlend : 0,
+                                  blended ? pack.mDstBlend : 0,
+                                  frame.depthTest};
+            if (std::find(mStateLog.begin(), mStateLog.end(), state) == mStateLog.end()) mStateLog.push_back(state);
+        }
+        // Quads take six indices each; other kinds draw in one run.
+        const GLsizei count = quads ? GLsizei(run.count) * 6 : GLsizei(pack.mVertexCount);
+        glDrawElements(pack.mKind == LINE ? GL_LINES : GL_TRIANGLES, count, GL_UNSIGNED_SHORT,
+                       mFrameIndices.data() + pack.mFirstIndex + (quads ? 6 * run.first : 0));
+        if (mAreaCounting) ++mDrawnPacks;
+    }
+}
+
+void Zo2DSRenderStep::FilterRuns(const Pack& pack, const ZoTexture& texture, const Frame& frame,
+                                 std::vector<FilterRun>& runs) const {
+    runs.clear();
+    const bool blank = &texture == mBlankTexture;
+    if (pack.mKind != QUAD || !pack.mMixedFilters || blank) {
+        uint32_t filter = pack.mFilter;
+        if (mFewerStatesFrame) {
+            if (blank || (filter == 0 && pack.mKind == QUAD && TexelPerPixel(pack, texture, frame))) filter = 1;
+        } else if (filter == 1 && (blank || (pack.mKind == QUAD && TexelPerPixel(pack, texture, frame)))) {
+            filter = 0;
+        }
+        runs.push_back(FilterRun{0, pack.mElementCount, filter});
+        return;
+    }
+    // What each quad needs: the filter it asks for, or either one (kEither) where it maps one texel
+    // to each pixel. A run takes quads while one filter serves them all.
+    constexpr uint32_t kEither = 2;
+    const uint32_t either = mFewerStatesFrame ? 1 : 0;
+    uint32_t need = kEither;
+    uint32_t first = 0;
+    for (uint32_t e = 0; e < pack.mElementCount; ++e) {
+        const uint32_t asked = pack.mElementFilters[e];
+        const uint32_t quad = QuadTexelPerPixel(&mStaging[pack.mElements[e]], texture, frame) ? kEither : asked;
+        if (quad != kEither && need != kEither && quad != need) {
+            runs.push_back(FilterRun{first, e - first, need});
+            first = e;
+            need = kEither;
+        }
+        if (quad != kEither) need = quad;
+    }
+    runs.push_back(FilterRun{first, pack.mElementCount - first, need == kEither ? either : need});
 }
 
 namespace {
@@ -866,46 +905,48 @@ bool OnWholePixel(float value) { return std::fabs(value - std::nearbyint(value))
 }  // namespace
 
 bool Zo2DSRenderStep::TexelPerPixel(const Pack& pack, const ZoTexture& texture, const Frame& frame) const {
+    if (pack.mKind != QUAD) return false;
+    for (uint32_t e = 0; e < pack.mElementCount; ++e) {
+        if (!QuadTexelPerPixel(&mStaging[pack.mElements[e]], texture, frame)) return false;
+    }
+    return true;
+}
+
+bool Zo2DSRenderStep::QuadTexelPerPixel(const Vertex* v, const ZoTexture& texture, const Frame& frame) const {
     const float textureW = float(texture.GetWidth());
     const float textureH = float(texture.GetHeight());
-    if (pack.mKind != QUAD || textureW <= 0.0f || textureH <= 0.0f || frame.viewport[2] <= 0 ||
-        frame.viewport[3] <= 0) {
+    if (textureW <= 0.0f || textureH <= 0.0f || frame.viewport[2] <= 0 || frame.viewport[3] <= 0) {
         return false;
     }
     const float* m = frame.quadMVP;
     const float halfW = 0.5f * float(frame.viewport[2]);
     const float halfH = 0.5f * float(frame.viewport[3]);
-    for (uint32_t e = 0; e < pack.mElementCount; ++e) {
-        const Vertex* v = &mStaging[pack.mElements[e]];
-        // Each corner in pixels and in texels (column-major matrix, as GL takes it).
-        float px[4], py[4], tx[4], ty[4];
-        for (int i = 0; i < 4; ++i) {
-            const float w = m[3] * v[i].x + m[7] * v[i].y + m[11] * v[i].z + m[15];
-            if (!(std::fabs(w) > 1e-6f)) return false;
-            px[i] =
-                float(frame.viewport[0]) + ((m[0] * v[i].x + m[4] * v[i].y + m[8] * v[i].z + m[12]) / w + 1.0f) * halfW;
-            py[i] =
-                float(frame.viewport[1]) + ((m[1] * v[i].x + m[5] * v[i].y + m[9] * v[i].z + m[13]) / w + 1.0f) * halfH;
-            tx[i] = v[i].u * textureW;
-            ty[i] = v[i].v * textureH;
-            if (!OnWholePixel(px[i]) || !OnWholePixel(py[i]) || !OnWholePixel(tx[i]) || !OnWholePixel(ty[i])) {
-                return false;
-            }
-        }
-        // Corners 0 and 1 are opposite: as many texels across and down as pixels.
-        const float across = std::fabs(px[1] - px[0]);
-        const float down = std::fabs(py[1] - py[0]);
-        if (across < 0.5f || down < 0.5f || std::fabs(std::fabs(tx[1] - tx[0]) - across) > 1e-3f ||
-            std::fabs(std::fabs(ty[1] - ty[0]) - down) > 1e-3f) {
+    // Each corner in pixels and in texels (column-major matrix, as GL takes it).
+    float px[4], py[4], tx[4], ty[4];
+    for (int i = 0; i < 4; ++i) {
+        const float w = m[3] * v[i].x + m[7] * v[i].y + m[11] * v[i].z + m[15];
+        if (!(std::fabs(w) > 1e-6f)) return false;
+        px[i] = float(frame.viewport[0]) + ((m[0] * v[i].x + m[4] * v[i].y + m[8] * v[i].z + m[12]) / w + 1.0f) * halfW;
+        py[i] = float(frame.viewport[1]) + ((m[1] * v[i].x + m[5] * v[i].y + m[9] * v[i].z + m[13]) / w + 1.0f) * halfH;
+        tx[i] = v[i].u * textureW;
+        ty[i] = v[i].v * textureH;
+        if (!OnWholePixel(px[i]) || !OnWholePixel(py[i]) || !OnWholePixel(tx[i]) || !OnWholePixel(ty[i])) {
             return false;
         }
-        // Corners 2 and 3 each take the column of one and the row of the other, with their texels.
-        auto near = [](float a, float b) { return std::fabs(a - b) <= 1e-3f; };
-        for (int i = 2; i < 4; ++i) {
-            const bool columnOf0 = near(px[i], px[0]) && near(tx[i], tx[0]) && near(py[i], py[1]) && near(ty[i], ty[1]);
-            const bool columnOf1 = near(px[i], px[1]) && near(tx[i], tx[1]) && near(py[i], py[0]) && near(ty[i], ty[0]);
-            if (!columnOf0 && !columnOf1) return false;
-        }
+    }
+    // Corners 0 and 1 are opposite: as many texels across and down as pixels.
+    const float across = std::fabs(px[1] - px[0]);
+    const float down = std::fabs(py[1] - py[0]);
+    if (across < 0.5f || down < 0.5f || std::fabs(std::fabs(tx[1] - tx[0]) - across) > 1e-3f ||
+        std::fabs(std::fabs(ty[1] - ty[0]) - down) > 1e-3f) {
+        return false;
+    }
+    // Corners 2 and 3 each take the column of one and the row of the other, with their texels.
+    auto near = [](float a, float b) { return std::fabs(a - b) <= 1e-3f; };
+    for (int i = 2; i < 4; ++i) {
+        const bool columnOf0 = near(px[i], px[0]) && near(tx[i], tx[0]) && near(py[i], py[1]) && near(ty[i], ty[1]);
+        const bool columnOf1 = near(px[i], px[1]) && near(tx[i], tx[1]) && near(py[i], py[0]) && near(ty[i], ty[0]);
+        if (!columnOf0 && !columnOf1) return false;
     }
     return true;
 }
@@ -971,7 +1012,6 @@ void Zo2DSRenderStep::CountDrawnArea() {
     };
     count(mNAPacks.data(), mNAPackCount);
     count(mHAPacks.data(), mHAPackCount);
-    mDrawnPacks += uint64_t(mNAPackCount) + mHAPackCount;
 }
 
 void Zo2DSRenderStep::RenderImmediate() {

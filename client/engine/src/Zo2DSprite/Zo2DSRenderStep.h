@@ -16,21 +16,22 @@ class ZoVector3;
 
 // The one batcher of all 2D drawing. Elements (lines, triangles, quads) are queued during the frame
 // and drawn by RenderImmediate with one draw call per pack of elements sharing texture, program,
-// filter, blend modes, kind and clip box. Opaque (NA) elements go into at most 50 packs that any
-// later element with the same settings may join and are drawn first without blending; blended (HA)
-// elements keep submission order in at most 600 packs, where only the last pack may be joined.
-// With depth testing on, each element gets its own depth by submission order, far enough from its
-// neighbours' for a 16-bit depth buffer, so later elements cover earlier ones whichever pass
-// draws them. A frame whose drawing order is its submission order (no opaque element joined an
-// earlier pack than the last or came after a blended one) needs no depth test for that, and is
-// drawn without clearing or testing the depth buffer: the same pixels at less cost. The frame's
-// vertices go to GL in one upload (straight from the staging array when the order is kept), and
-// the packs are drawn with plain GL calls through the GL state cache. The vertex arrays point at
-// the start of the frame's buffer for every pack, each pack's indices naming its vertices there,
-// and each program keeps its arrays in a vertex array object of its own where the GL has them,
-// set once: the software rasteriser tells vertex variants apart by how the arrays lie in their
-// buffers, and arrays moved pack by pack made it build two a program, the second some draws into
-// the first frame. Storage grows with use. Main thread only.
+// filter, blend modes, kind and clip box (quads of both filters share a pack, and draw in one call
+// where one filter gives them all their pixels, else in runs of one filter in their order). Opaque
+// (NA) elements go into at most 50 packs that any later element with the same settings may join and
+// are drawn first without blending; blended (HA) elements keep submission order in at most 600
+// packs, where only the last pack may be joined. With depth testing on, each element gets its own
+// depth by submission order, far enough from its neighbours' for a 16-bit depth buffer, so later
+// elements cover earlier ones whichever pass draws them. A frame whose drawing order is its
+// submission order (no opaque element joined an earlier pack than the last or came after a blended
+// one) needs no depth test for that, and is drawn without clearing or testing the depth buffer: the
+// same pixels at less cost. The frame's vertices go to GL in one upload (straight from the staging
+// array when the order is kept), and the packs are drawn with plain GL calls through the GL state
+// cache. The vertex arrays point at the start of the frame's buffer for every pack, each pack's
+// indices naming its vertices there, and each program keeps its arrays in a vertex array object of
+// its own where the GL has them, set once: the software rasteriser tells vertex variants apart by
+// how the arrays lie in their buffers, and arrays moved pack by pack made it build two a program,
+// the second some draws into the first frame. Storage grows with use. Main thread only.
 class Zo2DSRenderStep : public ZoObjectRef {
 public:
     using Vertex = Zo2DSRenderPool::Vertex;
@@ -93,6 +94,11 @@ public:
         // The staged index of each element's first vertex (mElementCount of them). The list keeps
         // what it grew to between frames, so a pack holds as much as the frames have used.
         std::vector<uint16_t> mElements;
+        // The filter each quad asked for (mElementCount of them, quad packs only): quads of one
+        // texture share a pack whatever filter they ask for, mFilter being the first one's.
+        std::vector<uint8_t> mElementFilters;
+        // Whether its quads ask for both filters.
+        bool mMixedFilters;
     };
 
     // The batcher, null before Init and after ShutDown.
@@ -268,8 +274,8 @@ private:
     bool Touches(const Pack& pack, float left, float top, float right, float bottom) const;
     void AddNA(const Vertex* vertices, const Settings& settings);
     void AddHA(const Vertex* vertices, const Settings& settings);
-    // Appends the element staged at the vertex count to pack.
-    void Append(Pack& pack, uint32_t count);
+    // Appends the element staged at the vertex count, asking for filter, to pack.
+    void Append(Pack& pack, uint32_t count, uint32_t filter);
     void Advance();
     static void StartPack(Pack& pack, const Settings& settings);
     // Sets each pack's first vertex and vertex count as the staging array holds them (the drawing
@@ -307,6 +313,18 @@ private:
     // pixel (mirrored or not, never turned): each pixel's centre then falls on a texel's centre,
     // where nearest and linear filtering read the same texel.
     bool TexelPerPixel(const Pack& pack, const ZoTexture& texture, const Frame& frame) const;
+    // Whether the quad whose first staged vertex is v maps one texel to each pixel.
+    bool QuadTexelPerPixel(const Vertex* v, const ZoTexture& texture, const Frame& frame) const;
+    // The runs of a pack's elements that draw with one filter each, in their order: one run of them
+    // all, by the filter it draws with, where one filter gives every element the pixels of the filter
+    // it asks for (a quad of one texel a pixel gets the same pixels from either, as the blank
+    // texel does), else as many runs as a change of filter needs.
+    struct FilterRun {
+        uint32_t first;
+        uint32_t count;
+        uint32_t filter;
+    };
+    void FilterRuns(const Pack& pack, const ZoTexture& texture, const Frame& frame, std::vector<FilterRun>& runs) const;
     // Whether the colours of every vertex of the pack are opaque white.
     bool AllOpaqueWhite(const Pack& pack) const;
     // Whether every pixel the pack draws is opaque: texels without alpha (or none sampled) and
@@ -339,6 +357,8 @@ private:
     std::vector<Vertex> mStaging;
     // The frame's indices, pack after pack (ListIndices).
     std::vector<uint16_t> mFrameIndices;
+    // The filter runs of the pack being drawn (DrawPack), kept between packs.
+    std::vector<FilterRun> mFilterRuns;
     // Owned; each made when first drawn with, since a frame seldom uses them all.
     mutable ZoShaderProgram* mPrograms[kProgramCount];
     // Of each program once linked (mLocated): the matrix uniform's location and the locations of

@@ -58,17 +58,19 @@ TEST_F(Zo2DSRenderStepTest, StartsWithItsBuffersAndLinkedPrograms) {
 }
 
 TEST_F(Zo2DSRenderStepTest, OpaqueElementsJoinTheLastOpaquePackOrGoWithTheBlendedOnes) {
-    // Settings other than the texture split packs too; lines ignore theirs. A texture drawn plain
-    // is drawn modulated by white, so modulated ones, tinted or not, join its pack.
+    // Settings other than the texture split packs too, but a quad's filter does not; lines ignore
+    // theirs. A texture drawn plain is drawn modulated by white, so modulated ones, tinted or not,
+    // join its pack.
     mStep->AddNARect(kSmall.v, 1, 0, 0);
     mStep->AddNARect(kSmall.v, 1, 1, 0);
-    mStep->AddNARect(kTinted.v, 1, 1, 0);
+    mStep->AddNARect(kTinted.v, 1, 1, 1);
     ASSERT_EQ(1u, mStep->GetNAPackCount());
     EXPECT_EQ(3u, mStep->GetNAPack(0).mElementCount);
     EXPECT_EQ(1u, mStep->GetNAPack(0).mTexEnv);
+    EXPECT_TRUE(mStep->GetNAPack(0).mMixedFilters);
     mStep->AddNARect(kTinted.v, 1, 2, 0);
     EXPECT_EQ(2u, mStep->GetNAPack(1).mTexEnv);
-    mStep->AddNARect(kSmall.v, 1, 0, 1);
+    mStep->AddNARect(kSmall.v, 1, 3, 0);
     mStep->AddNAPoly(kSmall.v, 1, 0, 0);
     mStep->AddNALine(kSmall.v);
     mStep->AddNALine(kSmall.v);
@@ -995,6 +997,80 @@ TEST_F(Zo2DSRenderStepTest, AQuadAtItsTexturesSizeOnWholePixelsIsSampledNearest)
             const ZoTestPixel texel{t[0], t[1], t[2], 255};
             EXPECT_EQ(texel, mGL.ReadPixel2D(10 + x, 20 + y)) << x << ", " << y;
             EXPECT_EQ(texel, mGL.ReadPixel2D(23 - x, 20 + y)) << "mirrored " << x << ", " << y;
+        }
+    }
+    EXPECT_EQ(0u, ZoTestGLContext::TakeGLError());
+}
+
+// Quads of one texture share a pack whatever filter they ask for (the corners of a nine-part frame
+// ask for nearest, its stretched edges for smooth). The pack draws in one call where one filter
+// gives each quad the pixels of the filter it asks for (a quad of one texel a pixel gets them from
+// either), else in runs of one filter in its order; each quad's pixels are those it has drawn alone.
+TEST_F(Zo2DSRenderStepTest, QuadsAskingForBothFiltersShareAPackAndDrawInRunsWhereTheyNeedThem) {
+    const uint32_t index = Zo2DSTextureCache::sInstance->GetCommonTextureID(4, 4, ZoPixelFormat::RGBA8888);
+    std::vector<uint8_t> texels(4 * 4 * 4, 255);
+    for (int i = 0; i < 16; ++i) {
+        texels[4 * i] = uint8_t(16 * i);
+        texels[4 * i + 1] = uint8_t(i % 3 ? 40 : 220);
+    }
+    static_cast<ZoCommonTexture*>(Zo2DSTextureCache::sInstance->GetTexture(index))
+        ->Upload(ZoRect(0, 0, 4, 4), texels.data());
+    struct Quad {
+        float x;     // left edge; each quad stands in a column of its own, 12 pixels wide
+        bool exact;  // one texel a pixel, else stretched to twice the texture's size
+        uint32_t asked;
+    };
+    struct Row {
+        const char* what;
+        std::vector<Quad> quads;
+        uint64_t draws;
+        GLint lastFilter;
+    };
+    const Row rows[] = {
+        {"a frame: exact corners and stretched edges", {{0, true, 0}, {12, false, 1}, {24, true, 0}}, 1, GL_LINEAR},
+        {"exact quads asking for both", {{0, true, 1}, {12, true, 0}, {24, true, 1}}, 1, GL_NEAREST},
+        {"stretched quads asking for both", {{0, false, 0}, {12, false, 1}, {24, false, 0}}, 3, GL_NEAREST},
+        {"an exact quad between", {{0, false, 0}, {12, true, 1}, {24, false, 0}, {36, false, 1}}, 2, GL_LINEAR},
+    };
+    auto make = [](const Quad& q) {
+        return MakeQuad(q.x, 20, q.x + (q.exact ? 4.0f : 8.0f), q.exact ? 24.0f : 28.0f, 255, 255, 255, 255);
+    };
+    auto column = [&](float x) {
+        std::vector<ZoTestPixel> pixels;
+        for (int y = 20; y < 28; ++y) {
+            for (int dx = 0; dx < 8; ++dx) pixels.push_back(mGL.ReadPixel2D(int(x) + dx, y));
+        }
+        return pixels;
+    };
+    mStep->SetAreaCounting(true);
+    for (const bool blended : {false, true}) {
+        for (const Row& row : rows) {
+            const std::string what = std::string(row.what) + (blended ? ", blended" : "");
+            auto add = [&](const Quad& q) {
+                const Zo2DSQuad quad = make(q);
+                if (blended) {
+                    mStep->AddHARect(quad.v, index, 1, q.asked, 0, 0, 0, 0, 0, 0, false);
+                } else {
+                    mStep->AddNARect(quad.v, index, 1, q.asked);
+                }
+            };
+            std::vector<std::vector<ZoTestPixel>> alone;
+            for (const Quad& q : row.quads) {
+                ClearView();
+                add(q);
+                mStep->RenderImmediate();
+                alone.push_back(column(q.x));
+            }
+            ClearView();
+            for (const Quad& q : row.quads) add(q);
+            EXPECT_EQ(1u, blended ? mStep->GetHAPackCount() : mStep->GetNAPackCount()) << what;
+            mStep->ResetDrawnArea();
+            mStep->RenderImmediate();
+            EXPECT_EQ(row.draws, mStep->GetDrawnPacks()) << what;
+            EXPECT_EQ(row.lastFilter, LastDrawState().minFilter) << what;
+            for (std::size_t i = 0; i < row.quads.size(); ++i) {
+                EXPECT_EQ(alone[i], column(row.quads[i].x)) << what << ", quad " << i;
+            }
         }
     }
     EXPECT_EQ(0u, ZoTestGLContext::TakeGLError());
