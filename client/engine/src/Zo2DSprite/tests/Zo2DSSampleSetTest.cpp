@@ -75,10 +75,10 @@ TEST_F(Zo2DSSampleSetTest, EveryFileLoadsFromXmlAndFromItsTwin) {
     // pages' pictures at their sizes (UI/: one image and one frame file), the special show's medals (UI/: one image and
     // one frame file), the score shop's reveals and ratings (UI/: one image, one frame and one actor file), the pages'
     // theme art (UI/: five image files and one frame file and one actor file of its icons' animations), the PvP
-    // pages' marks, the progress bars' fill, the activity centre's tab marks, the notice panels' faces and the log-in
-    // page's cast (UI/: one image and one frame file each).
-    ASSERT_EQ(44u, images->GetFileCount());
-    ASSERT_EQ(46u, Zo2DSFrameFileMgr::sInstance->GetFileCount());
+    // pages' marks, the progress bars' fill, the activity centre's tab marks, the sign-in calendar's day cards, the
+    // notice panels' faces and the log-in page's cast (UI/: one image and one frame file each).
+    ASSERT_EQ(45u, images->GetFileCount());
+    ASSERT_EQ(47u, Zo2DSFrameFileMgr::sInstance->GetFileCount());
     ASSERT_EQ(48u, Zo2DSActorFileMgr::sInstance->GetFileCount());
 
     // The art font of the configuration is loaded at start-up: one image per digit's code.
