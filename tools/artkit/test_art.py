@@ -126,6 +126,7 @@ class Sheets(unittest.TestCase):
                  (("UI", "Image", "Menu", "ThemeArt3.xml"), ("UI", "Image", "Menu", "theme_art3.pzd"), set(), None),
                  (("UI", "Image", "Menu", "ThemeArt4.xml"), ("UI", "Image", "Menu", "theme_art4.pzd"), set(), None),
                  (("UI", "Image", "Menu", "ThemeArt5.xml"), ("UI", "Image", "Menu", "theme_art5.pzd"), set(), None),
+                 (("UI", "Image", "Menu", "ThemeArt6.xml"), ("UI", "Image", "Menu", "theme_art6.pzd"), set(), None),
                  (("UI", "Image", "Menu", "LevelMode.xml"), ("UI", "Image", "Menu", "level_mode.pzd"),
                   {40 + 9 * k + 4 for k in range(3)}, None),
                  (("UI", "Image", "Menu", "LobbyItems.xml"), ("UI", "Image", "Menu", "lobby_items.pzd"),
@@ -160,8 +161,10 @@ class Sheets(unittest.TestCase):
                  (("UI", "Image", "Menu", "PvpMarks.xml"), ("UI", "Image", "Menu", "pvp_marks.pzd"), set(), (800, 684)),
                  (("UI", "Image", "Menu", "ActivityMarks.xml"), ("UI", "Image", "Menu", "activity_marks.pzd"),
                   set(), (128, 64)),
-                 (("UI", "Image", "Menu", "ProgressFill.xml"), ("UI", "Image", "Menu", "progress_fill.pzd"), {49},
+                 (("UI", "Image", "Menu", "ProgressFill.xml"), ("UI", "Image", "Menu", "progress_fill.pzd"), set(),
                   (64, 64)),
+                 (("UI", "Image", "Menu", "SignInDays.xml"), ("UI", "Image", "Menu", "sign_in_days.pzd"), set(),
+                  (512, 128)),
                  (("UI", "Image", "Menu", "NoticePanels.xml"), ("UI", "Image", "Menu", "notice_panels.pzd"), {22},
                   (256, 256)),
                  (("UI", "Image", "Menu", "LoginCast.xml"), ("UI", "Image", "Menu", "login_cast.pzd"), set(),
@@ -408,11 +411,12 @@ class Sheets(unittest.TestCase):
         # score shop's large goods with it: those lie on the fourth sheet, which holds nothing else; nor
         # the start-up screen's logo, the unlock page's padlocks, the 120-pixel gift boxes, the board-style
         # page's previews, the share dialog's logos, the profile's sex and membership marks and the PvP
-        # pages' landlord crowns, which lie on the fifth alone.
+        # pages' landlord crowns, which lie on the fifth alone; nor the sign-in calendar's rewards, which
+        # lie on the sixth alone, so that the calendar over the lobby loads no sheet of 1024 x 1024 for them.
         with open(self.path("UI", "Sprite", "Menu", "ThemeArt.zoSprite"), encoding="utf-8") as f:
             guids = {int(n): int(g) for n, g in re.findall(
                 r'<Frame ID="(\d+)" Name="\w+">.*?<ImageRef Resfile="(\d+)"', f.read(), re.S)}
-        on_sheet = {1050: set(), 1051: set(), 1052: set()}
+        on_sheet = {1050: set(), 1051: set(), 1052: set(), 1053: set()}
         for icon, _size, _art, name in ICON_KINDS:
             if guids[int(icon)] in on_sheet:
                 on_sheet[guids[int(icon)]].add(name.strip())
@@ -420,13 +424,16 @@ class Sheets(unittest.TestCase):
         self.assertEqual(set(), {name for name in on_sheet[1051] if not name.startswith("kIconShop")})
         self.assertEqual(set(), {name for name in on_sheet[1050] if name.startswith("kIconShop")})
         self.assertEqual(themegen.OWN_SHEET, on_sheet[1052])
+        sign_in = {name.strip() for _icon, _size, _art, name in ICON_KINDS}
+        self.assertEqual({name for name in sign_in if name.startswith("kIconSignIn")}, on_sheet[1053])
 
     def test_the_packed_sheets_keep_their_icons_apart_within_a_sheet_no_taller_than_they_need(self):
-        # The third to fifth sheets pack their icons: each keeps four clear pixels from the others and
+        # The third to sixth sheets pack their icons: each keeps four clear pixels from the others and
         # from the sheet's edges, which the texture's filtering would blend into it, and the sheet is the
         # smallest power of two tall that holds them (the lobby and the level map load the third whole).
         gap = 4
-        for xml, height in (("ThemeArt3.xml", 512), ("ThemeArt4.xml", None), ("ThemeArt5.xml", 1024)):
+        for xml, height in (("ThemeArt3.xml", 512), ("ThemeArt4.xml", None), ("ThemeArt5.xml", 1024),
+                            ("ThemeArt6.xml", 64)):
             with self.subTest(sheet=xml):
                 sheet, images = self.theme_images(xml)
                 boxes = list(images.values())
@@ -552,7 +559,8 @@ class Sheets(unittest.TestCase):
         for parts, frames in ((("Game", "Sprite", "puzzle_sample.zoSprite"), 96),
                               (("UI", "Sprite", "Menu", "ThemeArt.zoSprite"), THEME_FRAMES),
                               (("UI", "Sprite", "Menu", "PvpMarks.zoSprite"), 27),
-                              (("UI", "Sprite", "Menu", "ProgressFill.zoSprite"), 7),
+                              (("UI", "Sprite", "Menu", "ProgressFill.zoSprite"), 3),
+                              (("UI", "Sprite", "Menu", "SignInDays.zoSprite"), 4),
                               (("UI", "Sprite", "Menu", "NoticePanels.zoSprite"), 10),
                               (("UI", "Sprite", "Menu", "LoginCast.zoSprite"), 7),
                               (("Game", "Sprite", "vey_sample.zoSprite"), 32),

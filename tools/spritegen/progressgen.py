@@ -2,8 +2,8 @@
 """Makes the pages' stretched frames, drawn with cairo: one rounded, shaded fill that every page's progress
 bar stretches (the pages name it through the theme's style "progress"), the empty bar that a page lays
 under a bar where the fill does not reach (the style "progress.track"), and the photo frame a page lays
-round a picture (the style "frame.photo"); and, in the bars' outline, the marks along the top and bottom
-edges of the activity centre's tabs.
+round a picture (the style "frame.photo"); in the bars' outline, the marks along the top and bottom
+edges of the activity centre's tabs; and the sign-in calendar's day cards at the size of its cells.
 
 Writes under the resources folder:
 - UI/Image/Menu/progress_fill.pzd: a SHEET_W x SHEET_H sheet holding the fill at its top: a rounded bar
@@ -11,17 +11,19 @@ Writes under the resources folder:
   and TRACK_TOP below it the track of the same outline: a light groove, shaded at its top as sunk into
   the page, on which a bar's dark count reads; right of them the photo frame (PHOTO_W x PHOTO_H): a
   white border PHOTO_BORDER wide round a pale empty photo, with a shadow at its right and bottom.
-- UI/Image/Menu/ProgressFill.xml: its image file, the fill cut into nine parts (PARTS) in row order,
-  then the track's nine parts, then the photo frame's.
+- UI/Image/Menu/ProgressFill.xml: its image file, the fill cut into nine parts (COLUMNS, ROWS) in row
+  order, then the track's nine parts, then the photo frame's.
 - UI/Sprite/Menu/ProgressFill.zoSprite: frame 0 "fill", the nine parts stretched to the bar's rect
   (corners one design unit a pixel), as the bar clips it to its fraction; frame 1 "track", the track's
   nine parts stretched the same way, so that its corners lie under the fill's; frame 2 "photo", the
   photo frame's nine parts stretched to its rect: a picture laid PHOTO_BORDER in from its left and top
-  and as far from its right and bottom as PHOTO_BORDER and the shadow covers the pale photo; frames 3
-  to 6 the sign-in calendar's day cells (DAYS), each nine parts stretched to the cell: "day" a day's card,
-  "day_today" today's warmer card, "day_ring" today's gold ring laid round it, clear inside, and
-  "day_taken" the veil over a day already taken. They are the notice panels' cards (panelgen.draw_face)
-  at a smaller rounding, below the bars.
+  and as far from its right and bottom as PHOTO_BORDER and the shadow covers the pale photo.
+- UI/Image/Menu/sign_in_days.pzd, SignInDays.xml and UI/Sprite/Menu/SignInDays.zoSprite: the sign-in
+  calendar's day cards (DAYS) side by side at the DAY_W x DAY_H of its cells, one image and one frame
+  each, shown 1:1: "day" a day's card, "day_today" today's warmer card, "day_ring" today's gold ring laid
+  round it, clear inside, and "day_taken" the veil over a day already taken. They are the notice panels'
+  cards (panelgen.draw_face) at a smaller rounding, on a sheet of the calendar's own, which only the
+  calendar loads.
 - UI/Image/Menu/activity_marks.pzd, ActivityMarks.xml and UI/Sprite/Menu/ActivityMarks.zoSprite: the tab
   marks (TAB_MARKS) at the sizes the activity centre shows them, one image and one frame each, shown 1:1:
   a tab's top mark not chosen and chosen, then its bottom mark not chosen and chosen; not chosen a track,
@@ -53,21 +55,22 @@ PHOTO_SHADOW = 2
 PHOTO_COLUMNS = [(0, 10), (10, 8), (18, 10)]
 PHOTO_ROWS = PHOTO_COLUMNS
 SHEET_W, SHEET_H = 64, 64
-# The day cells below the track and the photo frame, side by side a pixel apart: (name, left, face, shade,
-# frame, paper, alpha) of each, DAY_SIZE square, its corners DAY_CORNER wide. A face of None is the ring:
-# DAY_RING of paper round a clear middle, through which the cell's card and reward show. The taken veil is
-# the card's outline in a dark brown, see-through, laid over a taken day's card and reward.
-DAY_TOP = 44
-DAY_SIZE = 15
-DAY_CORNER = 5
+# The calendar's day cards, each DAY_W x DAY_H as its cells show it, side by side DAY_GAP apart (the
+# texture's filtering would blend touching cards' edges): (name, face, shade, frame, paper, alpha) of each.
+# A face of None is the ring: DAY_RING of paper round a clear middle, through which the cell's card and
+# reward show. The taken veil is the card's outline in a dark brown, see-through, laid over a taken day's
+# card and reward.
+DAY_W, DAY_H = 80, 110
+DAY_GAP = 4
 DAY_RADIUS = 3.5
 DAY_SHADE = 2
 DAY_RING = 4
-DAY_PARTS = [(0, DAY_CORNER), (DAY_CORNER, DAY_SIZE - 2 * DAY_CORNER), (DAY_SIZE - DAY_CORNER, DAY_CORNER)]
-DAYS = [("day", 0, (224, 200, 152), (198, 170, 118), (150, 110, 62), None, 1.0),
-        ("day_today", 16, (255, 230, 156), (242, 194, 86), (200, 132, 32), None, 1.0),
-        ("day_ring", 32, None, (214, 150, 30), (160, 100, 20), (250, 198, 64), 1.0),
-        ("day_taken", 48, (60, 44, 28), (40, 28, 16), (40, 28, 16), None, 0.45)]
+DAYS = [("day", (224, 200, 152), (198, 170, 118), (150, 110, 62), None, 1.0),
+        ("day_today", (255, 230, 156), (242, 194, 86), (200, 132, 32), None, 1.0),
+        ("day_ring", None, (214, 150, 30), (160, 100, 20), (250, 198, 64), 1.0),
+        ("day_taken", (60, 44, 28), (40, 28, 16), (40, 28, 16), None, 0.45)]
+DAYS_W, DAYS_H = 512, 128
+DAYS_IMAGE_GUID = 1884
 
 # Guids of the files, as listed in the resource meta.
 IMAGE_GUID = 1880
@@ -112,13 +115,31 @@ def fill_sheet():
     ctx.fill()
     draw_track(ctx, TRACK_TOP)
     draw_photo_frame(ctx, PHOTO_LEFT, 0)
-    for _name, left, face, shade, frame, paper, alpha in DAYS:
+    return surface
+
+
+def day_left(n):
+    return n * (DAY_W + DAY_GAP)
+
+
+def days_sheet():
+    surface, ctx = artkit.canvas(DAYS_W, DAYS_H)
+    for n, (_name, face, shade, frame, paper, alpha) in enumerate(DAYS):
         ctx.push_group()
-        draw_face(ctx, left, DAY_TOP, DAY_SIZE, DAY_SIZE, face, shade, frame, None, radius=DAY_RADIUS,
+        draw_face(ctx, day_left(n), 0, DAY_W, DAY_H, face, shade, frame, None, radius=DAY_RADIUS,
                   shade_width=DAY_SHADE, mat=DAY_RING, paper=paper)
         ctx.pop_group_to_source()
         ctx.paint_with_alpha(alpha)
     return surface
+
+
+def write_days(root):
+    lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>', '<FrameList>']
+    for n, (name, *_rest) in enumerate(DAYS):
+        lines += image_frame(n, name, DAYS_IMAGE_GUID, n)
+    write_menu_sheet(root, "sign_in_days", "SignInDays", DAYS_W, DAYS_H, days_sheet(),
+                     [(name, day_left(n), 0, DAY_W, DAY_H) for n, (name, *_rest) in enumerate(DAYS)],
+                     "\n".join(lines + ['</FrameList>']) + "\n")
 
 
 def draw_photo_frame(ctx, left, top):
@@ -192,18 +213,15 @@ def image_file():
     parts = [(left, top, width, height) for top, height in ROWS for left, width in COLUMNS]
     tracks = [(left, TRACK_TOP + top, width, height) for left, top, width, height in parts]
     photo = [(PHOTO_LEFT + left, top, width, height) for top, height in PHOTO_ROWS for left, width in PHOTO_COLUMNS]
-    days = [(f"{name}{n}", day_left + left, DAY_TOP + top, width, height)
-            for name, day_left, *_ in DAYS
-            for n, ((top, height), (left, width)) in enumerate((row, column) for row in DAY_PARTS for column in DAY_PARTS)]
     return rect_image_file("UI/Image/Menu/", "progress_fill",
                            [(f"fill{n}", *part) for n, part in enumerate(parts)] +
                            [(f"track{n}", *part) for n, part in enumerate(tracks)] +
-                           [(f"photo{n}", *part) for n, part in enumerate(photo)] + days)
+                           [(f"photo{n}", *part) for n, part in enumerate(photo)])
 
 
 def frame_file():
     lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>', '<FrameList>']
-    for frame, name in enumerate(("fill", "track", "photo") + tuple(day[0] for day in DAYS)):
+    for frame, name in enumerate(("fill", "track", "photo")):
         lines += nine_part_frame(frame, name, IMAGE_GUID, 9 * frame)
     lines += ['</FrameList>']
     return "\n".join(lines) + "\n"
@@ -219,6 +237,7 @@ def main():
     write_text(os.path.join(image, "ProgressFill.xml"), image_file())
     write_text(os.path.join(args.resources, "UI", "Sprite", "Menu", "ProgressFill.zoSprite"), frame_file())
     write_marks(args.resources)
+    write_days(args.resources)
 
 
 if __name__ == "__main__":

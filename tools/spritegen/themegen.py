@@ -18,7 +18,9 @@ Writes under the resources folder:
 - UI/Image/Menu/theme_art4.pzd: the same for the score shop's goods (the rows named kIconShop...), which
   only the score shop draws: the pages that draw one icon of the third sheet do not load them.
 - UI/Image/Menu/theme_art5.pzd: the same for the large icons of the pages off the game's way (OWN_SHEET).
-- UI/Image/Menu/ThemeArt.xml to ThemeArt5.xml: the image files of those sheets, one image
+- UI/Image/Menu/theme_art6.pzd: the same for the sign-in calendar's rewards (the rows named kIconSignIn...),
+  which only the calendar draws: the lobby it opens over does not load the second sheet for them.
+- UI/Image/Menu/ThemeArt.xml to ThemeArt6.xml: the image files of those sheets, one image
   per picture of the sheet (IMAGES, in their order). Every sheet's sides are powers of two, as the renderer's
   textures are, so no texture holds padding.
 - UI/Sprite/Menu/ThemeArt.zoSprite: one frame per image, drawn at one design unit a pixel from its
@@ -50,9 +52,11 @@ from veygen import BOARD_SQUARES, KIND_COLOURS, KIND_SHAPES
 # (texture, image file, width, height, image file guid) of each sheet.
 SHEETS = [("theme_art", "ThemeArt.xml", 1024, 512, 1048), ("theme_art2", "ThemeArt2.xml", 1024, 1024, 1049),
           ("theme_art3", "ThemeArt3.xml", 1024, None, 1050), ("theme_art4", "ThemeArt4.xml", 1024, None, 1051),
-          ("theme_art5", "ThemeArt5.xml", 1024, None, 1052)]
+          ("theme_art5", "ThemeArt5.xml", 1024, None, 1052), ("theme_art6", "ThemeArt6.xml", 1024, None, 1053)]
 # The icon table's rows of the score shop's goods, named with this, lie on the fourth sheet.
 SHOP_PREFIX = "kIconShop"
+# The icon table's rows of the sign-in calendar's rewards, named with this, lie on the sixth sheet.
+SIGN_IN_PREFIX = "kIconSignIn"
 # The icons that only pages off the game's way draw (the start-up screen's logo, the next small map's
 # unlock page, the message box's gift boxes to open, the weekly ranking's award, the board-style page's
 # previews, the share dialog's service logos, the pet skill page's sockets, the rank-up and passed-a-friend
@@ -187,12 +191,18 @@ def read_kinds(path=KIND_TABLE):
     return [(int(row["iconId"]), int(row["size"]), row["art"], row["name"]) for row in csv.DictReader(lines)]
 
 
+def own_sheet_of(name):
+    """The index into SHEETS of the packed sheet that holds the kind named name alone, taking no place in
+    the grids: the fifth's or the sixth's; None for the others."""
+    return 4 if name in OWN_SHEET else 5 if name.startswith(SIGN_IN_PREFIX) else None
+
+
 def place_kinds(kinds):
-    """(name, x, y, w, h) of each kind's image, the names of those on the second, the third, the fourth and
-    the fifth sheet, and the third, fourth and fifth sheets' heights."""
+    """(name, x, y, w, h) of each kind's image, the names of those on the second, the third, the fourth, the
+    fifth and the sixth sheet, and the third to sixth sheets' heights."""
     placed, second, used, corners = [], set(), {}, []
-    packers = {n: Skyline(SHEETS[n][2]) for n in (2, 3, 4)}
-    packed_on = {n: set() for n in (2, 3, 4)}
+    packers = {n: Skyline(SHEETS[n][2]) for n in (2, 3, 4, 5)}
+    packed_on = {n: set() for n in (2, 3, 4, 5)}
     for k, (icon, size, art, name) in enumerate(kinds):
         if icon != KIND_FIRST + k:
             raise ValueError(f"{KIND_TABLE}: {name} is drawn at frame {KIND_FIRST + k}, not {icon}")
@@ -211,11 +221,13 @@ def place_kinds(kinds):
             else:
                 raise ValueError(f"{KIND_TABLE}: {name}: no room for it in the first sheet's corners")
             continue
-        # An icon of the fifth sheet takes no place in the grids, which stay for the others of its size.
+        # An icon of the fifth or the sixth sheet takes no place in the grids, which stay for the others of
+        # its size.
+        own = own_sheet_of(name)
         n = used.get(size, 0)
-        if name not in OWN_SHEET:
+        if own is None:
             used[size] = n + 1
-        for sheet_no, left, top, columns, rows, step in [] if name in OWN_SHEET else KIND_PLACES.get(size, []):
+        for sheet_no, left, top, columns, rows, step in [] if own is not None else KIND_PLACES.get(size, []):
             if n < columns * rows:
                 image = (f"kind_{art}_{size}", left + (n % columns) * step, top + (n // columns) * step, size, size)
                 placed.append(image)
@@ -224,7 +236,7 @@ def place_kinds(kinds):
                 break
             n -= columns * rows
         else:
-            sheet_no = 4 if name in OWN_SHEET else 3 if name.startswith(SHOP_PREFIX) else 2
+            sheet_no = own if own is not None else 3 if name.startswith(SHOP_PREFIX) else 2
             packed_on[sheet_no].add(f"kind_{art}_{size}")
             placed.append((f"kind_{art}_{size}", sheet_no, name, size))
     # A packed sheet takes its icons largest first (Skyline).
@@ -232,12 +244,12 @@ def place_kinds(kinds):
     for k in to_pack:
         image, sheet_no, name, size = placed[k]
         placed[k] = (image, *packers[sheet_no].place(size, name), size, size)
-    return (placed, second, packed_on[2], packed_on[3], packed_on[4], packers[2].height(), packers[3].height(),
-            packers[4].height())
+    return (placed, second, packed_on[2], packed_on[3], packed_on[4], packed_on[5], packers[2].height(),
+            packers[3].height(), packers[4].height(), packers[5].height())
 
 
 class Skyline:
-    """A packed sheet's places (the third's to the fifth's): the icons no grid above has room for, each
+    """A packed sheet's places (the third's to the sixth's): the icons no grid above has room for, each
     at the lowest place its width finds over those placed before it, the leftmost of equal ones, and kept
     GAP pixels from the others and from the sheet's top and sides. Taken largest first, the small icons
     fill the room beside and above the large ones that rows as tall as their tallest icon left empty."""
@@ -2020,12 +2032,14 @@ KIND_ART.update({name: lambda ctx, cx, cy, r, name=name: draw_icon(ctx, name, cx
 # them; the pet menus' skill page animates their 60-pixel icons.
 SKILL_ARTS = ["second_wind", "gold_rush", "slow_time", "shadow_step", "twin_strike"]
 SKILL_ICON_SIZE = 60
-KIND_IMAGES, KIND_SECOND, THIRD, FOURTH, FIFTH, THIRD_HEIGHT, FOURTH_HEIGHT, FIFTH_HEIGHT = place_kinds(read_kinds())
+(KIND_IMAGES, KIND_SECOND, THIRD, FOURTH, FIFTH, SIXTH, THIRD_HEIGHT, FOURTH_HEIGHT, FIFTH_HEIGHT,
+ SIXTH_HEIGHT) = place_kinds(read_kinds())
 IMAGES += KIND_IMAGES
 SECOND |= KIND_SECOND
 SHEETS[2] = SHEETS[2][:3] + (THIRD_HEIGHT, SHEETS[2][4])
 SHEETS[3] = SHEETS[3][:3] + (FOURTH_HEIGHT, SHEETS[3][4])
 SHEETS[4] = SHEETS[4][:3] + (FIFTH_HEIGHT, SHEETS[4][4])
+SHEETS[5] = SHEETS[5][:3] + (SIXTH_HEIGHT, SHEETS[5][4])
 KIND_NAMES = {image[0]: image[0][5:image[0].rindex("_")] for image in KIND_IMAGES}
 
 
@@ -2035,7 +2049,7 @@ def draw_kind(ctx, name, x, y, w, h):
 
 def sheet_of(name):
     """The index into SHEETS of the sheet an image lies on."""
-    return 4 if name in FIFTH else 3 if name in FOURTH else 2 if name in THIRD else 1 if name in SECOND else 0
+    return 5 if name in SIXTH else 4 if name in FIFTH else 3 if name in FOURTH else 2 if name in THIRD else 1 if name in SECOND else 0
 
 
 def sheet_images(n):

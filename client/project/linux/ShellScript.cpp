@@ -18,6 +18,7 @@
 #include "PuzzleGameManager.h"
 #include "RemoveLogic/PuzzleGameAI.h"
 #include "RemoveLogic/Resolver/PuzzleChessResolver.h"
+#include "ShellTextureList.h"
 #include "ShownPicture.h"
 #include "VeyGameAI.h"
 #include "VeyGameConfig.h"
@@ -576,6 +577,9 @@ bool ShellScriptRunner::Carry(const ScriptStep& step, ShellScriptHost& host, std
             if (!VeyGame::WriteShownPages(stem + ".pages", mFile) || !VeyGame::WriteShownTexts(stem + ".texts")) {
                 // Beside it, the pages and the texts it shows, for the readability check.
                 Fail(step, "cannot write what " + path + " shows beside it");
+            }
+            if (std::getenv(kShellTextureListVariable) != nullptr && !WriteTextureList(stem + ".textures")) {
+                Fail(step, "cannot write the textures of " + path + " beside it");
             }
             return true;
         }

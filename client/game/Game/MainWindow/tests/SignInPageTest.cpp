@@ -48,8 +48,8 @@ protected:
                                           name);
     }
     static unsigned long IndexOf(ZoGUIPictureCondition* picture) { return picture != nullptr ? picture->mIndex : 99; }
-    // Whether the day cell's background shows the calendar's face called name (nine parts laid out to
-    // the cell) at the index the page chose.
+    // Whether the day cell's background shows the calendar's face called name (drawn at the cell's size)
+    // at the index the page chose.
     ::testing::AssertionResult BackgroundIs(int day, const char* name) const {
         const ZoGUIPictureCondition* background = In<ZoGUIPictureCondition>(day, "picc_BG");
         if (!background->mVisible) return ::testing::AssertionFailure() << "day " << day << "'s background is hidden";
@@ -60,7 +60,7 @@ protected:
         return ::testing::AssertionSuccess();
     }
     // The sprite file of the calendar's drawn day cells.
-    static constexpr const char* kDays = "ProgressFill.zoSprite";
+    static constexpr const char* kDays = "SignInDays.zoSprite";
     void ClickCell(int day) {
         ZoGUIEventArgs click(In<ZoGUIButton>(day, "btn_GotAward"), 0, 0);
         mPage->OnEventButtonClick(click);
