@@ -71,7 +71,7 @@ OWN_SHEET = {"kIconStudioLogo", "kIconUnlockLock", "kIconUnlockLockOpen", "kIcon
              "kIconSkillSlotLocked", "kIconPassedFace", "kIconPassedFrameFriend", "kIconPassedFrameLandlord",
              "kIconPassedMember", "kIconPassedSuperMember", "kIconTrafficPeak", "kIconGiftBoxWaiting",
              "kIconGiftBoxCatching", "kIconProfileSexMan", "kIconProfileSexWoman",
-             "kIconProfileMember", "kIconProfileSuperMember", "kIconPvpCrownRow", "kIconPvpCrownStage",
+             "kIconProfileMember", "kIconProfileSuperMember", "kIconPetUnknown100", "kIconPvpCrownRow", "kIconPvpCrownStage",
              "kIconPvpCrownResult", "kIconPvpCrownMatch", "kIconBigMapLock", "kIconBigMapFace", "kIconSendHeart",
              "kIconSendHeartGolden", "kIconDefaultHead72", "kIconDefaultHead80", "kIconLandlordCrown28",
              "kIconLandlordCrown22", "kIconMailEmpty", "kIconActivityLeft", "kIconActivityRight",
