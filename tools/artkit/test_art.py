@@ -471,14 +471,22 @@ class Sheets(unittest.TestCase):
         icon_of = {icon: name for name, (icon, _size) in frames.items()}
         with open(self.path("UI", "Action", "Menu", "ThemeArt.zoAction"), encoding="utf-8") as f:
             actors = re.findall(r'<Actor ID="(\d+)" Name="([^"]*)"[^>]*>(.*?)</Actor>', f.read(), re.S)
-        rests, numbers = {}, {}
+        # A looping actor turns its icon, unscaled, for as long as the control shows: the control draws no
+        # picture under it, and each whole turn brings the icon back to rest.
+        rests, numbers, turning = {}, {}, set()
         for number, actor, body in actors:
             numbers[actor] = int(number)
-            self.assertIn("<Loop>False</Loop>", body)
-            guid, frame, x, y, scale = re.findall(
+            keys = re.findall(
                 r'Resfile="(\d+)" Frameid="(\d+)">.*?<LocalTrans>([-\d.]+),([-\d.]+),0</LocalTrans>\s*'
-                r'<LocalScale>([\d.]+),', body, re.S)[-1]
+                r'<LocalScale>([\d.]+),', body, re.S)
+            guid, frame, x, y, scale = keys[-1]
             self.assertEqual(("2052", 1.0), (guid, float(scale)), f"actor {number} rests unscaled")
+            if "<Loop>True</Loop>" in body:
+                turning.add(int(number))
+                self.assertEqual({1.0}, {float(key[4]) for key in keys}, f"actor {number} turns unscaled")
+                self.assertEqual(0.0, float(re.findall(r"<LocalAngle>([-\d.]+)<", body)[-1]) % 360)
+            else:
+                self.assertIn("<Loop>False</Loop>", body)
             rests[int(number)] = (icon_of[int(frame)], float(x), float(y))
         control = re.compile(r"^(\s*)ZoGUI\w+ (\w+) (-?\d+) (-?\d+) (\d+) (\d+) (.*)$")
         played = set()
@@ -498,6 +506,9 @@ class Sheets(unittest.TestCase):
                         icon, x, y = rests[number]
                         size = frames[icon][1]
                         self.assertTrue(0 <= x and x + size <= int(width) and 0 <= y and y + size <= int(height))
+                        if number in turning:
+                            self.assertNotIn("image=", rest, f"{icon} turns over a picture of its control")
+                            continue
                         at = (int(left) + x, int(top) + y, size, size)
                         shows = [(int(l), int(t), int(w), int(h)) for i, n, l, t, w, h, r in lines
                                  if i == indent and re.search(r"image=UI/Sprite/Menu/ThemeArt\.zoSprite:%s\b" % icon, r)]

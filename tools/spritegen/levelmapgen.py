@@ -48,14 +48,23 @@ SMALL_MAP_IMAGE_GUID = 1057
 
 # The road pieces: (frame name, width, height, where the path leaves the bottom edge and meets the top
 # edge, in pixels from the left), and where each lies on the sheet. A piece is drawn as large as the
-# map shows it: between two stages one step apart, and from each small map's last stage up to its lock.
+# map shows it: between two stages one step apart, from the first map's last stage up to the second map's first
+# (ROAD_BANDED) and from each other small map's last stage up to its lock.
 ROAD_PIECES = [
     ("RoadRiseRight", 140, 100, 0, 140, (0, 0)),
     ("RoadRiseLeft", 140, 100, 140, 0, (140, 0)),
-    ("RoadToLock1", 220, 460, 212, 8, (280, 0)),
+    ("RoadToMap2", 42, 15, 25, 17, (280, 0)),
     ("RoadToLock2", 60, 200, 23, 37, (0, 100)),
     ("RoadToLock3", 110, 340, 104, 6, (60, 100)),
 ]
+# The first map's last road, which shows once its lock is gone, runs from its last stage straight up to the
+# second map's first stage, 800 rows above it: banded pieces are drawn as one band of their rows (the
+# piece's size above), which their frame lays (bands, shift) times one above the other, each shift pixels
+# left of the one below it. The road rises ROAD_BAND_SHIFT across its band's rows, ROAD_DASHES' length
+# along them, so that each band is the one below it moved along the road by a whole dash and gap: the
+# bands meet without a seam.
+ROAD_BAND_SHIFT = 8
+ROAD_BANDED = {"RoadToMap2": (53, ROAD_BAND_SHIFT)}
 ROAD_SHEET = (500, 460)
 ROAD_WIDTH = 26
 # The road's dashed middle: a dash, then a gap, in pixels along the road.
@@ -135,15 +144,16 @@ def pressed_cell(ctx, cell):
 def road_sheet():
     """The road pieces on one sheet, each clipped to its own box."""
     surface, ctx = artkit.canvas(*ROAD_SHEET)
-    for _name, w, h, bottom, top, (left, up) in ROAD_PIECES:
+    for name, w, h, bottom, top, (left, up) in ROAD_PIECES:
         ctx.save()
         ctx.rectangle(left, up, w, h)
         ctx.clip()
         ctx.translate(left, up)
         # The path runs past the box so that its ends are cut square by the box's edges, under the
-        # stage buttons it joins.
+        # stage buttons it joins (a band's by its top and bottom edges).
         dx, dy = top - bottom, -h
-        road(ctx, bottom - dx * 0.2, h - dy * 0.2, top + dx * 0.2, dy * 0.2)
+        past = 4 if name in ROAD_BANDED else 0.2
+        road(ctx, bottom - dx * past, h - dy * past, top + dx * past, dy * past)
         ctx.restore()
     draw_stretched(ctx, ROAD_STRETCHED)
     return surface
@@ -318,6 +328,28 @@ def small_map_images():
     return [(name, x, y, w, h) for name, w, h, (x, y) in SMALL_MAP_PIECES] + stretched_images(SMALL_MAP_STRETCHED)
 
 
+def banded_frame(index, name, image, bands, shift, w, h):
+    """The lines of frame index: image laid bands times, 1:1, each band shift pixels left of the one below
+    it, the lowest at the frame's bottom right."""
+    lines = [f'    <Frame ID="{index}" Name="{name}">', '        <ImageRefList>']
+    for k in range(bands):
+        lines += [f'            <ImageRef Resfile="{ROAD_IMAGE_GUID}" Imageid="{image}">',
+                  f'                <LocalTrans>{(bands - 1 - k) * shift},{(bands - 1 - k) * h},0</LocalTrans>',
+                  '            </ImageRef>']
+    return lines + ['        </ImageRefList>', '    </Frame>']
+
+
+def road_frame_file():
+    """The road pieces' frames, one an image (a banded piece's its bands), then the sky's."""
+    text = with_stretched([(piece[0], n) for n, piece in enumerate(ROAD_PIECES)], ROAD_STRETCHED, ROAD_IMAGE_GUID)
+    for n, (name, w, h, *_rest) in enumerate(ROAD_PIECES):
+        if name in ROAD_BANDED:
+            start = text.index(f'    <Frame ID="{n}" Name="{name}">')
+            end = text.index('    </Frame>', start) + len('    </Frame>')
+            text = text[:start] + "\n".join(banded_frame(n, name, n, *ROAD_BANDED[name], w, h)) + text[end:]
+    return text
+
+
 def road_image_file():
     return rect_image_file("UI/Image/Menu/", "adventure_road",
                            [(name, left, up, w, h) for name, w, h, _bottom, _top, (left, up) in ROAD_PIECES] +
@@ -345,8 +377,7 @@ def main():
                frame_file([("RedPress", 4), ("PurplePress", 5)], centred=False, image_guid=IMAGE_GUID, cell=drawn))
     write_pzd(image, "adventure_road", *ROAD_SHEET, road_sheet())
     write_text(os.path.join(image, "AdventureRoad.xml"), road_image_file())
-    write_text(os.path.join(sprite, "adventure_road.zoSprite"),
-               with_stretched([(piece[0], n) for n, piece in enumerate(ROAD_PIECES)], ROAD_STRETCHED, ROAD_IMAGE_GUID))
+    write_text(os.path.join(sprite, "adventure_road.zoSprite"), road_frame_file())
     write_pzd(image, "small_map", *SMALL_MAP_SHEET, small_map_sheet())
     write_text(os.path.join(image, "SmallMap.xml"), rect_image_file("UI/Image/Menu/", "small_map", small_map_images()))
     write_text(os.path.join(sprite, "small_map.zoSprite"),

@@ -866,19 +866,24 @@ HUD_IDS = {name: index for index, (name, _, _) in enumerate(HUD_ACTORS)}
 
 def layered_actor_file(actors, frames_guid=FRAMES_GUID):
     """actors: list of (name, loop, layers) as HUD_ACTORS holds them; no layer leads, so the control the
-    actor plays on keeps its place."""
+    actor plays on keeps its place. A key may add (angle, pivot x, pivot y): it turns its frame by angle
+    degrees about that point of the frame."""
     lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>', '<ActorList>']
     for index, (name, loop, layers) in enumerate(actors):
         lines += [f'    <Actor ID="{index}" Name="{name}">', f'        <Loop>{"True" if loop else "False"}</Loop>',
                   '        <LayerList>']
         for number, keys in enumerate(layers):
             lines.append(f'            <Layer Name="Part{number}" Lead="False">')
-            for time, cell, x, y, scale, alpha in keys:
+            for time, cell, x, y, scale, alpha, *turn in keys:
                 lines += [f'                <FrameRef Resfile="{frames_guid}" Frameid="{cell}">',
                           f'                    <Time>{time}</Time>', '                    <Smooth>True</Smooth>',
                           f'                    <LocalTrans>{x:g},{y:g},0</LocalTrans>',
-                          f'                    <LocalScale>{scale:.3f},{scale:.3f},1</LocalScale>',
-                          f'                    <BColor R="1" G="1" B="1" A="{alpha:g}" />', '                </FrameRef>']
+                          f'                    <LocalScale>{scale:.3f},{scale:.3f},1</LocalScale>']
+                if turn:
+                    angle, px, py = turn
+                    lines += [f'                    <LocalAngle>{angle:g}</LocalAngle>',
+                              f'                    <LocalAnglePivot>{px:g},{py:g},0</LocalAnglePivot>']
+                lines += [f'                    <BColor R="1" G="1" B="1" A="{alpha:g}" />', '                </FrameRef>']
             lines.append('            </Layer>')
         lines += ['        </LayerList>', '    </Actor>']
     lines.append('</ActorList>')

@@ -75,7 +75,7 @@ OWN_SHEET = {"kIconStudioLogo", "kIconUnlockLock", "kIconUnlockLockOpen", "kIcon
              "kIconSkillSlotLocked", "kIconPassedFace", "kIconPassedFrameFriend", "kIconPassedFrameLandlord",
              "kIconPassedMember", "kIconPassedSuperMember", "kIconTrafficPeak", "kIconGiftBoxWaiting",
              "kIconGiftBoxCatching", "kIconProfileSexMan", "kIconProfileSexWoman",
-             "kIconProfileMember", "kIconProfileSuperMember", "kIconPvpCrownRow", "kIconPvpCrownStage",
+             "kIconProfileMember", "kIconProfileSuperMember", "kIconPetUnknown100", "kIconPvpCrownRow", "kIconPvpCrownStage",
              "kIconPvpCrownResult", "kIconPvpCrownMatch", "kIconBigMapLock", "kIconBigMapFace", "kIconSendHeart",
              "kIconSendHeartGolden", "kIconDefaultHead72", "kIconDefaultHead80", "kIconLandlordCrown28",
              "kIconLandlordCrown22", "kIconMailEmpty", "kIconActivityLeft", "kIconActivityRight",
@@ -173,15 +173,17 @@ KIND_PLACES = {80: [(0, 480, 256, 2, 2, 80), (0, 644, 360, 1, 1, 80), (1, 4, 850
 # page's slot lock and the lobby's rank rows' default head, which draw the first sheet already, lie in free
 # corners of it (keeping the third sheet's room for others): the corner the title leaves free (right of
 # its 400 pixels, above the stars), a place near its top right corner, one below the rank rows' name frames
-# and one below the 60-pixel column at the right. (left, top, columns, rows, step) of cells step - 4 pixels
+# and one below the 60-pixel column at the right, and the network-loading spinner, which shows over every page,
+# below the default head. (left, top, columns, rows, step) of cells step - 4 pixels
 # wide, each icon, in the table's order, in the first free cell it fits, at the cell's top-left corner.
 # They keep out of the grids by size above, whose rows stay where they were.
-FIRST_CORNERS = [(404, 4, 3, 4, 36), (948, 4, 1, 2, 44), (556, 116, 1, 1, 84), (948, 228, 1, 1, 72)]
+FIRST_CORNERS = [(404, 4, 3, 4, 36), (948, 4, 1, 2, 44), (556, 116, 1, 1, 84), (948, 228, 1, 1, 72),
+                 (948, 300, 1, 1, 64)]
 FIRST_CORNER_ICONS = {"kIconHudStar", "kIconSuperLightOff", "kIconSuperLightOn", "kIconCardMedalGold",
                       "kIconCardMedalSilver", "kIconCardMedalBronze", "kIconCardHeart", "kIconCardGoldenHeart",
                       "kIconLobbyScoreStar", "kIconItemsPriceGold", "kIconItemsPriceDiamonds",
                       "kIconLobbyStarDim", "kIconLobbyStar", "kIconLobbyNewDot", "kIconItemSlotLock",
-                      "kIconDefaultHead68"}
+                      "kIconDefaultHead68", "kIconLoadingSpinner"}
 
 
 def read_kinds(path=KIND_TABLE):
@@ -2012,11 +2014,11 @@ KIND_ART.update({"item_lock": draw_menu_cell(lobbyitemgen.drawn_cell, lobbyitemg
                  "roll_circle": draw_menu_cell(lobbyitemgen.drawn_cell, lobbyitemgen.CIRCLE),
                  "flower_burst": draw_menu_cell(levelstartgen.start_cell, levelstartgen.BURST)})
 KIND_ART["no_score"] = artkit.no_score_mark
-# A friend's heart button in its states, the super mode's lights and the "new" dot, as the small icons draw them
-# (draw_icon), at any size.
+# A friend's heart button in its states, the super mode's lights, the "new" dot and the loading ring, as the
+# small icons draw them (draw_icon), at any size.
 KIND_ART.update({name: lambda ctx, cx, cy, r, name=name: draw_icon(ctx, name, cx - r - 2, cy - r - 2, 2 * r + 4, 2 * r + 4)
                  for name in ("heart_send", "heart_wait", "heart_on", "heart_off", "heart_none", "light_off",
-                              "light_on", "new")})
+                              "light_on", "new", "loading")})
 # The rank rows' tick, as the marks draw it, at any size: the return gifts', the seven-day gifts' and the
 # activity centre's mark of a gift taken.
 KIND_ART["tick"] = lambda ctx, cx, cy, r: draw_mark(ctx, "tick", cx - r - 2, cy - r - 2, 2 * r + 4, 2 * r + 4)
@@ -2102,14 +2104,18 @@ def frames():
 
 # The animations of icons of the icon table, in actor order: (name, icon's name, where its top-left corner
 # rests from the control's, how it comes: "pop" grows out of its middle and settles, "stamp" comes down
-# large onto its place and settles). None loops (a page may loop one): each ends drawn 1:1 at rest.
+# large onto its place and settles, "turn" turns it about its middle for as long as it shows). Only a
+# turn loops (a page may loop another): each ends drawn 1:1 at rest, a turn after each whole turn.
 ACTORS = [("gift_taken_stamp", "kIconGiftTaken100", (25, 10), "stamp"),
          ("task_taken_stamp", "kIconGiftTaken80", (0, 0), "stamp"),
          ("all_stars", "kIconTabStars", (0, 0), "pop"),
-         ("mail_empty", "kIconMailEmpty", (0, 0), "pop")]
+         ("mail_empty", "kIconMailEmpty", (0, 0), "pop"),
+         ("loading_turn", "kIconLoadingSpinner", (0, 0), "turn")]
 # (time, scale, alpha) of each way an icon comes; the last key is its rest.
 ACTOR_WAYS = {"pop": [(0, 0.6, 0.0), (3, 1.08, 1.0), (6, 1.0, 1.0)],
               "stamp": [(0, 1.6, 0.0), (3, 0.94, 1.0), (5, 1.0, 1.0)]}
+# A turn's frames (of the actors' 60 ms) and the angles it passes: a whole turn in about a second.
+TURN = [(0, 0.0), (8, 180.0), (16, 360.0)]
 
 
 def actor_file():
@@ -2117,8 +2123,12 @@ def actor_file():
     size = {name: size for _icon, size, _art, name in read_kinds()}
     actors = []
     for name, icon, (left, top), way in ACTORS:
-        # Scaled about the icon's middle, so that it grows and shrinks in place.
         half = size[icon] / 2
+        if way == "turn":
+            keys = [(time, frame[icon], left, top, 1.0, 1.0, angle, half, half) for time, angle in TURN]
+            actors.append((name, True, [keys]))
+            continue
+        # Scaled about the icon's middle, so that it grows and shrinks in place.
         keys = [(time, frame[icon], left + half * (1 - scale), top + half * (1 - scale), scale, alpha)
                 for time, scale, alpha in ACTOR_WAYS[way]]
         actors.append((name, False, [keys]))

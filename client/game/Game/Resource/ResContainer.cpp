@@ -165,9 +165,12 @@ const std::vector<FileList>& TextureLists() {
           {kMenuTextures, "out_ui_01"}}},
         // The level map's first window, its scroll map and bars, draws these sheets at once when the
         // cover has gone: listed, they are loaded behind the cover, and those the world before it
-        // drew (the lobby's backdrop, theme sheet and bars' sheets) are kept through the switch.
+        // drew (the lobby's backdrop, theme sheet and bars' sheets) are kept through the switch. The
+        // first theme sheet is the network-loading indicator's, which shows over the map while its
+        // first requests are out.
         {ResContainerKey::PUZZLEWINDOW,
          {{kMenuTextures, "public_0"},
+          {kMenuImages, "theme_art"},
           {kMenuTextures, "out_ui_01"},
           {kMenuTextures, "game_out_bg"},
           {kMenuImages, "adventure_map"},

@@ -1,11 +1,17 @@
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "ControlLookup.h"
 #include "GameUITestSupport.h"
 #include "NetworkLoadGUIImpl.h"
 #include "PopupGUI.h"
+#include "Zo2DSActor.h"
+#include "ZoGUIActorRef.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIPicture.h"
 
@@ -137,13 +143,35 @@ TEST_F(NetworkLoadTest, EachShowingPicksATipAndTheLoadingLabelStaysEmpty) {
     SaveViewForPeople("network_load");
 }
 
-TEST_F(NetworkLoadTest, TheIndicatorIsDrawnOverTheScreen) {
+TEST_F(NetworkLoadTest, TheSpinnerTurnsItsLoadingRingOverTheScreen) {
     Popup()->ShowNetworkLoadWithOutStop("", 1, true);
     Frames(2);
-    // The spinner sits in the middle of the design area.
-    const ZoTestPixel spinner = mGL.ReadPixel2D(320, 440);
-    EXPECT_GT(spinner.r, 180);
-    EXPECT_GT(spinner.g, 120);
+    auto* spinner = VeyGame::FindControl<ZoGUIPicture>(Page(), "pic_Spinner");
+    ASSERT_NE(nullptr, spinner);
+    ASSERT_FALSE(spinner->mFireAnimList.empty());
+    const ZoGUIActorRef* turn = spinner->mFireAnimList.front();
+    ASSERT_NE(nullptr, turn->GetActor());
+    EXPECT_EQ("loading_turn", turn->GetActor()->mName);
+    EXPECT_TRUE(turn->WasPlay());
+    EXPECT_TRUE(turn->GetActor()->mLoop) << "it turns while a request is out";
+    // The ring's blue dots in the middle of the design area, round its hollow middle: how blue each of the
+    // places on the circle through the dots is.
+    auto ring = [this] {
+        std::vector<int> blue;
+        for (int k = 0; k < 48; ++k) {
+            const double a = 2 * 3.14159265358979 * k / 48;
+            const ZoTestPixel p = mGL.ReadPixel2D(int(320 + 19.6 * std::cos(a)), int(440 + 19.6 * std::sin(a)));
+            blue.push_back(int(p.b) - int(p.r));
+        }
+        return blue;
+    };
+    const std::vector<int> before = ring();
+    EXPECT_GE(std::count_if(before.begin(), before.end(), [](int b) { return b > 60; }), 8) << "dots on the ring";
+    const ZoTestPixel middle = mGL.ReadPixel2D(320, 440);
+    EXPECT_LT(int(middle.b) - int(middle.r), 30) << "a hollow ring";
+    Frames(3);
+    EXPECT_NE(before, ring()) << "the ring turned";
+    SaveViewForPeople("network_load_spinner");
 }
 
 }  // namespace

@@ -177,6 +177,7 @@ TEST_F(NearbyProfileTest, ARowOpensTheProfileWithHeaderMedalsAndPet) {
     // The pet block: Lena's pet under its name.
     EXPECT_TRUE(Visible(InfoRow().pan_middle));
     EXPECT_EQ("Nibbles", page.mPetTemplate.lab_PetName->GetTextA());
+    EXPECT_FALSE(PageTest::ShowsIcon(InfoRow().pic_pethead, VeyGame::kIconPetUnknown100)) << "his own picture";
     // The profile view.
     EXPECT_TRUE(Visible(InfoRow().pan_Begin));
     EXPECT_FALSE(Visible(InfoRow().pan_Edit));
@@ -234,6 +235,17 @@ float NearbyBottom(const ZoGUIControl* control) {
 
 // The medal rows stack with room between them, and each slot draws the one picture its medal sets:
 // the crowns and the listed medals; a slot past them draws none.
+TEST_F(NearbyProfileTest, APetOfNoKnownKindShowsTheUnknownPetsSilhouette) {
+    OpenRank();
+    LocalPlayerInfo* lena = VeyGame::SignedInPlayer()->GetLBSSystem().GetPlayerBaseInfoByUin("NEAR0001");
+    ASSERT_NE(nullptr, lena);
+    ASSERT_FALSE(lena->rankPets.empty());
+    lena->rankPets.front().petType = 0x7fff;
+    ASSERT_NO_FATAL_FAILURE(OpenFromRow(kRowLena));
+    EXPECT_TRUE(Visible(InfoRow().pan_middle));
+    EXPECT_TRUE(PageTest::ShowsIcon(InfoRow().pic_pethead, VeyGame::kIconPetUnknown100)) << "not a flat block";
+}
+
 TEST_F(NearbyProfileTest, MedalRowsStandApartAndEachSlotDrawsOnePicture) {
     OpenRank();
     ASSERT_NO_FATAL_FAILURE(OpenFromRow(kRowLena));

@@ -377,6 +377,17 @@ TEST_F(ScrollMap, PastTheFirstMapItsLockAndCloudAreGoneAndTheNextLockWaitsEmpty)
     // Where map 1's sky meets the ground at map 2's foot (the sky fades out of it).
     ScrollTo(long(Helper().m_MapTops.at(1)) - 480);
     Frames(60);
+    // Map 1's last road, shown now that its lock is gone, runs on up to stage 11, not into the sky.
+    ZoGUIPanel* road = Road(1, 10);
+    ASSERT_TRUE(ScrollMapVisible(road));
+    ASSERT_NE(nullptr, Stage(11));
+    const ZoGUIControl* stage = Stage(11)->m_pStagePanel;
+    ASSERT_NE(nullptr, stage);
+    const ZoVector2 end = road->GetRenderRealPTAbs();
+    const ZoVector2 at = stage->GetRenderRealPTAbs();
+    const ZoVector2 size = stage->mRenderSZ.ToReal(stage->mAcceptSZLS);
+    EXPECT_TRUE(end.y > at.y && end.y < at.y + size.y) << "its top end under stage 11, at " << end.y;
+    EXPECT_TRUE(end.x > at.x && end.x < at.x + size.x) << "its top end under stage 11, at " << end.x;
     EXPECT_TRUE(Snapshot("scroll-map-seam"));
 }
 
