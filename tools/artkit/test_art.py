@@ -538,6 +538,38 @@ class Sheets(unittest.TestCase):
                 self.assertTrue(0 <= x and x + w <= int(width) and 0 <= y and y + h <= int(height))
         self.assertEqual(set(rests), {name for *_rest, name in played}, "every actor is played")
 
+    def test_the_heart_burst_grows_about_its_centre_and_rests_1_to_1_over_the_ring_its_pictures_show(self):
+        # The frame is drawn from its top-left corner: each key moves it so that its centre stays on the box's
+        # centre as it scales, and the last key lays it 1:1 over the large ring every picture playing it shows.
+        with open(self.path("UI", "Sprite", "Menu", "LobbyItems.zoSprite"), encoding="utf-8") as f:
+            frames = dict(re.findall(r'<Frame ID="(\d+)"[^>]*>\s*<ImageRefList>\s*<ImageRef Resfile="\d+" '
+                                     r'Imageid="(\d+)" />', f.read()))
+        _sheet, images = self.theme_images("LobbyItems.xml")
+        with open(self.path("UI", "Action", "Menu", "LobbyItems.zoAction"), encoding="utf-8") as f:
+            body = re.search(r'<Actor ID="\d+" Name="heart_burst">(.*?)</Actor>', f.read(), re.S).group(1)
+        keys = re.findall(r'Frameid="(\d+)">.*?(?:<WorldTrans>([-\d.e]+),([-\d.e]+),0</WorldTrans>\s*)?'
+                          r'<WorldScale>([\d.]+),([\d.]+),1</WorldScale>', body, re.S)
+        self.assertGreater(len(keys), 1)
+        frame = keys[0][0]
+        self.assertIn(frame, frames, "it draws a picture of the sheet drawn 1:1")
+        _name, _x, _y, w, h = images[int(frames[frame])]
+        for at, (key_frame, x, y, sx, sy) in enumerate(keys):
+            with self.subTest(key=at):
+                self.assertEqual(frame, key_frame)
+                self.assertAlmostEqual(w / 2, float(x or 0) + float(sx) * w / 2, places=1)
+                self.assertAlmostEqual(h / 2, float(y or 0) + float(sy) * h / 2, places=1)
+        self.assertEqual((1.0, 1.0), (float(keys[-1][3]), float(keys[-1][4])), "it rests 1:1")
+        played = []
+        for page in (os.path.join("Main", "MainWindow.page"), os.path.join("LevelMode", "Leveltools.page")):
+            with open(os.path.join(TOOLS, "uilayouts", "pages", page), encoding="utf-8") as f:
+                played += re.findall(r"ZoGUIPicture (\w+) -?\d+ -?\d+ (\d+) (\d+) .*image=UI/Sprite/Menu/"
+                                     r"LobbyItems\.zoSprite:(\d+) "
+                                     r"actor=UI/Action/Menu/LobbyItems\.zoAction:heart_burst", f.read())
+        self.assertEqual(2, len(played), "the lobby's and the level's item pages play it")
+        for control, width, height, shown in played:
+            with self.subTest(control=control):
+                self.assertEqual((w, h, frame), (int(width), int(height), shown))
+
     def test_the_level_maps_stage_template_shows_icons_of_the_icon_table_at_their_size(self):
         # The stage point's template is written from the level map's description, which names its pictures
         # by the icon table's rows: the frames of those rows, at the size of their boxes.

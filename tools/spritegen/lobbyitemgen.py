@@ -16,7 +16,8 @@ Writes under the resources folder:
   then the large burst ring's (frame 74), drawn 1:1.
 - UI/Action/Menu/LobbyItems.zoAction: the hearts' fire animations "heart_empty", "heart_stage1" to
   "heart_stage5" and "heart_full" (actors 0 to 6, looping), "glitter", "anilock" (the slot's unlock,
-  played once), "heart_burst", and the random item's "roll", "circle", "bomb" and "shine".
+  played once), "heart_burst" (the large ring growing about its centre), and the random item's "roll",
+  "circle", "bomb" and "shine".
 - UI/Action/Menu/LobbySnow.zoAction: "snow", the lobby's holiday snow falling over the 640 x 60 strip of
   its picture at the top of the page, the flakes of cells 70 and 71 drawn 1:1 (looped).
 """
@@ -80,6 +81,11 @@ def large_burst(ctx, left, top, w, h):
 
 
 PICTURES = [("burst_large", 4, BURST_TOP, BURST_DRAWN, BURST_DRAWN, large_burst)]
+# The large burst ring's frame, after the cells' and the plates'.
+BURST_FRAME = COLUMNS * ROWS + len(PLATES)
+# The round start's burst: the large ring grows out of its centre to its box, 1:1 there as it rests, and fades.
+BURST_CENTRE = (BURST_DRAWN / 2, BURST_DRAWN / 2)
+BURST_KEYS = [(0, 0.25, 1.0, BURST_CENTRE), (3, 0.75, 0.8, BURST_CENTRE), (6, 1.0, 0.0, BURST_CENTRE)]
 
 
 def random_item(ctx, index, c):
@@ -109,7 +115,7 @@ def actors():
     return hearts + [
         ("glitter", GLITTER, False, [(0, 0.6, 1.0), (2, 1.3, 0.8), (4, 1.6, 0.0)]),
         ("anilock", LOCK, False, [(0, 1.0, 1.0), (3, 1.4, 0.8), (6, 1.9, 0.0)]),
-        ("heart_burst", BURST, False, [(0, 0.5, 1.0), (3, 2.0, 0.7), (6, 3.0, 0.0)]),
+        ("heart_burst", BURST_FRAME, False, BURST_KEYS),
         ("roll", CIRCLE, True, [(0, 1.0, 1.0), (1, 1.2, 0.8), (2, 1.0, 1.0)]),
         ("circle", CIRCLE, False, [(0, 0.6, 1.0), (3, 1.6, 0.0)]),
         ("bomb", BOMB, False, [(0, 1.0, 1.0), (2, 1.5, 0.6), (4, 2.2, 0.0)]),

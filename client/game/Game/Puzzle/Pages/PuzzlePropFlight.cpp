@@ -44,10 +44,13 @@ void PuzzlePropImpl::PlaySubHeartAct() {
     SetVisibleAtOnce(panel, true);
     SetVisibleAtOnce(picture, true);
     SetVisibleAtOnce(burst, false);
+    // A control's place is its top left corner: the burst's box is centred on the start button's middle,
+    // and the heart (or flower) flies until its own box is centred on the burst.
     const ZoVector2& at = mUi.btn_start->GetRenderRealPTAbs();
     const ZoRect own = mUi.btn_start->GetOwnRealRTAbs();
-    PlaceAt(burst,
-            ZoVector2(at.x + static_cast<float>(own.Width()) / 2.0f, at.y + static_cast<float>(own.Height()) / 2.0f));
+    const ZoRect ring = burst->GetOwnRealRTAbs();
+    PlaceAt(burst, ZoVector2(at.x + static_cast<float>(own.Width() - ring.Width()) / 2.0f,
+                             at.y + static_cast<float>(own.Height() - ring.Height()) / 2.0f));
     auto* head =
         PanelCenter::self != nullptr
             ? ZoDynamicCast<PuzzleCommonHeadImpl>(PanelCenter::self->GetPanel(PanelType_PuzzleCommonHead, true))
@@ -57,7 +60,10 @@ void PuzzlePropImpl::PlaySubHeartAct() {
     } else {
         mFlightFrom = mUi.lab_title->GetRenderRealPTAbs();
     }
-    mFlightTo = burst->GetRenderRealPTAbs();
+    const ZoRect flier = picture->GetOwnRealRTAbs();
+    const ZoVector2& burstAt = burst->GetRenderRealPTAbs();
+    mFlightTo = ZoVector2(burstAt.x + static_cast<float>(ring.Width() - flier.Width()) / 2.0f,
+                          burstAt.y + static_cast<float>(ring.Height() - flier.Height()) / 2.0f);
     PlaceAt(picture, mFlightFrom);
     mFlightProgress = 0.0f;
     mFlightElapsed = 0.0f;

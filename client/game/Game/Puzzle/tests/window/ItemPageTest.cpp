@@ -466,7 +466,22 @@ TEST_F(ItemPage, TheStartFliesTheHeartIntoTheButtonAndTheLevelStartsOnStageSix) 
     for (int i = 0; i < 40 && Items() != nullptr && Items()->mFlying; ++i) Frames(1);
     EXPECT_FALSE(Items()->mFlying);
     EXPECT_TRUE(On(ItemsUi().pan_Anibreak)) << "the burst plays";
+    // The burst centred on the start button, and the heart landed centred on the burst.
+    const ZoRect button = ItemsUi().btn_start->GetOwnRealRTAbs();
+    const ZoRect burst = ItemsUi().pan_Anibreak->GetOwnRealRTAbs();
+    EXPECT_NEAR(button.left + button.Width() / 2.0f, burst.left + burst.Width() / 2.0f, 1.0f);
+    EXPECT_NEAR(button.top + button.Height() / 2.0f, burst.top + burst.Height() / 2.0f, 1.0f);
+    const ZoRect heart = ItemsUi().pic_AniHeart->GetOwnRealRTAbs();
+    EXPECT_NEAR(burst.left + burst.Width() / 2.0f, heart.left + heart.Width() / 2.0f, 1.0f);
+    EXPECT_NEAR(burst.top + burst.Height() / 2.0f, heart.top + heart.Height() / 2.0f, 1.0f);
     EXPECT_TRUE(PageTest::ShowsIcon(ItemsUi().pic_Anibreak, 74)) << "the lobby items' burst ring at its 120 pixels";
+    // The heart breaks into six of the lobby's full hearts (frame 59) round the ring, at their 32 pixels.
+    for (int k = 1; k <= 6; ++k) {
+        EXPECT_TRUE(PageTest::ShowsIcon(
+            PageTest::ControlOrFail<ZoGUIPicture>(ItemsUi().pan_Anibreak, "pic_AnibreakHeart" + std::to_string(k)),
+            59));
+    }
+    EXPECT_TRUE(Snapshot("level-heart-burst"));
     for (int i = 0; i < 300 && (Loader().GetCurrentType() != VeyGame::LOAD_PUZZLEGAME || Loader().IsScreened()); ++i) {
         Frames(1);
     }
