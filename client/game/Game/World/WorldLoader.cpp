@@ -341,6 +341,10 @@ void WorldLoader::OnEventWorldLoad() {
 }
 
 bool WorldLoader::LoadNextStep() {
+    // The first step's frame follows the removal's, which drew the cover alone, so the renderer
+    // has let go of the old world's textures as well: the heap they held goes back to the system
+    // before the new world decodes its own, and the two do not count together.
+    if (mLoadStep == 0) ZoRender::ReturnFreeHeap();
     while (mLoadStep < kLoadStepCount && !StepApplies(mLoadStep)) ++mLoadStep;
     if (mLoadStep < kLoadStepCount && RunLoadStep(mLoadStep)) ++mLoadStep;
     while (mLoadStep < kLoadStepCount && !StepApplies(mLoadStep)) ++mLoadStep;

@@ -123,7 +123,8 @@ private:
     // Whether the frames' draws leave unloaded textures to the texture step (and draw the pages
     // under an opaque one too).
     static void DeferDrawLoads(bool deferred);
-    // Runs the next step of the load under way; whether one is left to run.
+    // Runs the next step of the load under way (before the first, hands the heap the old world
+    // freed back to the system); whether one is left to run.
     bool LoadNextStep();
 
     std::int32_t mPendingType = LOAD_NONE;
