@@ -32,6 +32,9 @@ Writes under the resources folder:
   KIND_FIRST in its order.
 - UI/Action/Menu/ThemeArt.zoAction: the pages' animations of icons of the icon table (ACTORS), each coming
   to rest at the icon's own size where its control shows it.
+- UI/Image/Menu/loading_ring.pzd, LoadingRing.xml, UI/Sprite/Menu/LoadingRing.zoSprite and
+  UI/Action/Menu/LoadingRing.zoAction: the network-loading spinner's ring on a sheet of its own and its turn
+  (SPINNER_SHEET).
 """
 
 import argparse
@@ -45,7 +48,7 @@ import levelstartgen
 import lobbyitemgen
 from levelmodegen import box as wooden_box
 from profilegen import sex_mark
-from puzzlegen import CELL, frame_file, layered_actor_file, rect_image_file, write_text
+from puzzlegen import CELL, frame_file, image_frame, layered_actor_file, rect_image_file, write_menu_sheet, write_text
 from spritegen import artkit, write_pzd
 from veygen import BOARD_SQUARES, KIND_COLOURS, KIND_SHAPES
 
@@ -2109,13 +2112,20 @@ def frames():
 ACTORS = [("gift_taken_stamp", "kIconGiftTaken100", (25, 10), "stamp"),
          ("task_taken_stamp", "kIconGiftTaken80", (0, 0), "stamp"),
          ("all_stars", "kIconTabStars", (0, 0), "pop"),
-         ("mail_empty", "kIconMailEmpty", (0, 0), "pop"),
-         ("loading_turn", "kIconLoadingSpinner", (0, 0), "turn")]
+         ("mail_empty", "kIconMailEmpty", (0, 0), "pop")]
 # (time, scale, alpha) of each way an icon comes; the last key is its rest.
 ACTOR_WAYS = {"pop": [(0, 0.6, 0.0), (3, 1.08, 1.0), (6, 1.0, 1.0)],
               "stamp": [(0, 1.6, 0.0), (3, 0.94, 1.0), (5, 1.0, 1.0)]}
 # A turn's frames (of the actors' 60 ms) and the angles it passes: a whole turn in about a second.
 TURN = [(0, 0.0), (8, 180.0), (16, 360.0)]
+# The network-loading indicator's spinner, which shows over every page: the loading ring as the icon table
+# draws it (SPINNER_ICON), at its size, on a sheet of its own that the program loads once at its start and
+# keeps, so that no page's sheet is loaded for it; SPINNER_PAD clear pixels round it, so that the turned
+# ring's edge blends with nothing. Its actor "loading_turn" turns it about its middle as ACTORS' turns do.
+SPINNER_ICON = "kIconLoadingSpinner"
+SPINNER_SHEET = ("loading_ring", "LoadingRing", 64, 64)
+SPINNER_PAD = 2
+SPINNER_IMAGE_GUID, SPINNER_FRAMES_GUID = 1887, 2887
 
 
 def actor_file():
@@ -2135,6 +2145,25 @@ def actor_file():
     return layered_actor_file(actors, frames_guid=FRAMES_GUID)
 
 
+def write_spinner(root):
+    """The spinner's sheet, image file and frame file (write_menu_sheet), and its actor file
+    UI/Action/Menu/LoadingRing.zoAction."""
+    texture, name, width, height = SPINNER_SHEET
+    size, art = next((row_size, row_art) for _icon, row_size, row_art, row_name in read_kinds()
+                     if row_name == SPINNER_ICON)
+    surface, ctx = artkit.canvas(width, height)
+    # As the icon table draws its row (draw_kind).
+    KIND_ART[art](ctx, SPINNER_PAD + size / 2, SPINNER_PAD + size / 2, size / 2 - 2)
+    frames = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>', '<FrameList>']
+    frames += image_frame(0, "ring", SPINNER_IMAGE_GUID, 0) + ['</FrameList>']
+    write_menu_sheet(root, texture, name, width, height, surface, [("ring", SPINNER_PAD, SPINNER_PAD, size, size)],
+                     "\n".join(frames) + "\n")
+    half = size / 2
+    keys = [(time, 0, 0, 0, 1.0, 1.0, angle, half, half) for time, angle in TURN]
+    write_text(os.path.join(root, "UI", "Action", "Menu", name + ".zoAction"),
+               layered_actor_file([("loading_turn", True, [keys])], frames_guid=SPINNER_FRAMES_GUID))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("resources", help="the resources folder")
@@ -2149,6 +2178,7 @@ def main():
         write_text(os.path.join(image, xml), image_file(n))
     write_text(os.path.join(args.resources, "UI", "Sprite", "Menu", "ThemeArt.zoSprite"),
                frame_file(frames(), centred=False, scale=1))
+    write_spinner(args.resources)
 
 
 if __name__ == "__main__":

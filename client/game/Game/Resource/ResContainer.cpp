@@ -70,6 +70,9 @@ constexpr const char* kMenuImages = "UI/Image/Menu/";
 constexpr const char* kSpriteImages = "Sprite/Image/";
 constexpr const char* kGameImages = "Game/Image/";
 
+// The network-loading indicator's spinner's own small sheet, which it may draw over any page.
+constexpr const char* kSpinnerSheet = "loading_ring";
+
 const std::vector<FileList>& ActorLists() {
     static const std::vector<FileList> lists = {
         {ResContainerKey::GLOBAL,
@@ -136,8 +139,11 @@ const std::vector<FileList>& ActorLists() {
 
 const std::vector<FileList>& TextureLists() {
     static const std::vector<FileList> lists = {
+        // Loaded at the start and kept for the program's life; the network-loading indicator's spinner, which
+        // may show over any page, draws its own small sheet, so that no world loads a page's sheet for it.
         {ResContainerKey::GLOBAL,
          {{kMenuTextures, "loading"},
+          {kMenuImages, kSpinnerSheet},
           {kMenuTextures, "out_no_00"},
           {kMenuTextures, "xinshou"},
           {kMenuTextures, "game_in_ui"}}},
@@ -165,12 +171,9 @@ const std::vector<FileList>& TextureLists() {
           {kMenuTextures, "out_ui_01"}}},
         // The level map's first window, its scroll map and bars, draws these sheets at once when the
         // cover has gone: listed, they are loaded behind the cover, and those the world before it
-        // drew (the lobby's backdrop, theme sheet and bars' sheets) are kept through the switch. The
-        // first theme sheet is the network-loading indicator's, which shows over the map while its
-        // first requests are out.
+        // drew (the lobby's backdrop, theme sheet and bars' sheets) are kept through the switch.
         {ResContainerKey::PUZZLEWINDOW,
          {{kMenuTextures, "public_0"},
-          {kMenuImages, "theme_art"},
           {kMenuTextures, "out_ui_01"},
           {kMenuTextures, "game_out_bg"},
           {kMenuImages, "adventure_map"},
@@ -417,6 +420,15 @@ void TextureContainer::RemoveOther(const TextureContainer* other) {
         cache->DelTexture(id, true);
     }
 }
+
+void LoadSpinnerSheet() {
+    ZoTexturePaletteEx* cache = Zo2DSTextureCache::sInstance;
+    if (!cache) return;
+    const std::uint32_t id = cache->GetTextureID(kMenuImages, kSpinnerSheet, false, false);
+    if (id != kInvalidResId) cache->ResTexture(id);
+}
+
+std::string SpinnerSheet() { return std::string(kMenuImages) + kSpinnerSheet; }
 
 void DecodeFirstFrameSheetsAhead(const std::string& key) {
     const FileList* list = FindList(FirstFrameSheetLists(), key);

@@ -88,6 +88,12 @@ private:
     std::string mKey;
 };
 
+// Loads the network-loading indicator's spinner's sheet, which the global textures list, so that no world's
+// switch removes it: done once at the start, so that every world's indicator draws it without decoding.
+void LoadSpinnerSheet();
+// That sheet by folder and file name, as the texture cache names it.
+std::string SpinnerSheet();
+
 // Starts decoding ahead (ZoImageLoader::DecodeAhead) the sheets that the world of key reads from its
 // load to its first frame when it is built in one frame, so that the frame's reads find them
 // decoded; nothing for a key with no such list or before the image loader exists.

@@ -57,6 +57,7 @@ void ResManager::Initialize() {
 void ResManager::ProcessInitialLoad(bool buildPages) {
     if (ConfigCenter* config = ConfigCenter::self) config->LoadEncryptorData();
     LoadGroups(ConfigCenter::StartupLoadOrder());
+    LoadSpinnerSheet();
     ControlAdaptor::Initialize();
     if (buildPages) BuildStartPages();
     ProcessBgmLoad(true);

@@ -173,12 +173,30 @@ void PetInfoDesignHelper::RefreshPetInfo(bool self, const std::string& openId, U
                             : nullptr;
         }
     }
-    const PetSpecies* species = pets->FindPetSpecies(type);
-    if (species == nullptr) {
-        return;
-    }
     for (int n = 0; n < pictures; ++n) {
         SetSkillPicture(t->picc_Skill[n], skills[n]);
+    }
+    if (t->lab_PetName != nullptr) {
+        t->lab_PetName->SetTextA(name);
+    }
+    const PetSpecies* species = pets->FindPetSpecies(type);
+    if (species == nullptr) {
+        // A pet of no known kind: the unknown pet's silhouette under its name, and none of what its kind
+        // would give (its stars, its top level, its bonuses and attack), so that nothing of a pet shown
+        // before stays.
+        ShowControlIf(t->lab_MaxLV, false);
+        if (t->picc_Star != nullptr) {
+            t->picc_Star->Show(false);
+        }
+        ShowIcon(t->pic_pethead, kIconPetUnknown100);
+        for (ZoGUILabel* label : {t->lab_ScoreUP, t->lab_MoneyUP, t->lab_Attack}) {
+            if (label != nullptr) {
+                label->SetTextA("");
+            }
+        }
+        SetProgress(t->PB_ScorePro, 0, 1);
+        SetProgress(t->PB_MoneyPro, 0, 1);
+        return;
     }
     const int top = species->maxLevel;
     const int score = pets->GetSpeciesLevelScoreAdd(type, level);
@@ -192,9 +210,6 @@ void PetInfoDesignHelper::RefreshPetInfo(bool self, const std::string& openId, U
         t->picc_Star->SetIndex(static_cast<unsigned long>(uint32_t(pets->GetPetStarLevel(type) - 1)));
     }
     pets->SetPicWithPetAvatar(t->pic_pethead, type);
-    if (t->lab_PetName != nullptr) {
-        t->lab_PetName->SetTextA(name);
-    }
     if (t->lab_ScoreUP != nullptr) {
         t->lab_ScoreUP->SetTextA(BonusText(kTextScorePlus, score));
     }

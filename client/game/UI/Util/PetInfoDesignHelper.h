@@ -44,7 +44,8 @@ public:
     void SetTemplate(PetInfoDesignTemplate* templ) { m_pTemplate = templ; }
     // Whether the player (own open id) has an equipped pet, or the entry per status ranks a pet.
     bool HasPet(const std::string& openId, UIStatus status) const;
-    // Fills the panel; any missing model, entry, pet or species leaves it as it was.
+    // Fills the panel; any missing model, entry or pet leaves it as it was. A pet of no known kind shows
+    // its name and skills over the unknown pet's silhouette, with no stars, top level, bonuses or attack.
     void RefreshPetInfo(bool self, const std::string& openId, UIStatus status);
     // Unfold and fold: the lower panel, the template's medal list and the button move by the pet
     // panel's height. Each does nothing in the state it leads to.

@@ -143,6 +143,35 @@ TEST_F(NetworkLoadTest, EachShowingPicksATipAndTheLoadingLabelStaysEmpty) {
     SaveViewForPeople("network_load");
 }
 
+// The longest tip, wider than its plate on one line, breaks onto a second line inside the plate: none of
+// its white letters lies beside the plate, and both lines are drawn.
+TEST_F(NetworkLoadTest, ALongTipStaysInsideItsPlate) {
+    Popup()->ShowNetworkLoadWithOutStop("", 1, true);
+    Frames(2);
+    ASSERT_TRUE(Binds());
+    Ui().lab_LoginTips->SetTextA("Line up five pieces in an L or T shape for a bomb.");
+    Frames(2);
+    const ZoGUIControl* plate = Ui().pan_TipPlate;
+    ASSERT_NE(nullptr, plate);
+    const ZoVector2 at = plate->GetRenderRealPTAbs();
+    const ZoVector2 size = plate->mRenderSZ.ToReal(plate->mAcceptSZLS);
+    auto letters = [this](int left, int right, int top, int bottom) {
+        int white = 0;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = left; x < right; ++x) {
+                const ZoTestPixel p = mGL.ReadPixel2D(x, y);
+                white += p.r > 200 && p.g > 200 && p.b > 200;
+            }
+        }
+        return white;
+    };
+    const int top = int(at.y), bottom = int(at.y + size.y), middle = int(at.y + size.y / 2);
+    EXPECT_EQ(0, letters(0, int(at.x), top, bottom)) << "left of the plate";
+    EXPECT_EQ(0, letters(int(at.x + size.x), 640, top, bottom)) << "right of the plate";
+    EXPECT_GT(letters(int(at.x), int(at.x + size.x), top, middle), 50) << "the first line";
+    EXPECT_GT(letters(int(at.x), int(at.x + size.x), middle, bottom), 50) << "the second line";
+}
+
 TEST_F(NetworkLoadTest, TheSpinnerTurnsItsLoadingRingOverTheScreen) {
     Popup()->ShowNetworkLoadWithOutStop("", 1, true);
     Frames(2);

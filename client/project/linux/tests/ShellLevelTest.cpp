@@ -439,7 +439,8 @@ TEST_F(ShellLevelRefill, TheFirstFrameShowsTheBoard) {
 
 // The sheets decoded ahead while the program starts are the ones the stage reads before its first
 // frame is drawn, and those reads take them: a sheet read and not listed is decoded on the frame's
-// thread, a sheet listed and not read is decoded for nothing.
+// thread, a sheet listed and not read is decoded for nothing. Beside them only the network-loading
+// spinner's small sheet is loaded, once at the start, for the program's life.
 TEST_F(ShellLevelRefill, TheSheetsDecodedAheadAreTheOnesReadUpToTheFirstFrame) {
     EXPECT_GT(ZoImageLoader::sInstance->DecodesAheadUnread(), 0u) << "the first frame's sheets wait for it";
     Frame();
@@ -452,7 +453,9 @@ TEST_F(ShellLevelRefill, TheSheetsDecodedAheadAreTheOnesReadUpToTheFirstFrame) {
         if (entry && entry->mTexture && entry->mTexture->GetWidth() > 0) read.insert(name.first);
     }
     const std::vector<std::string> listed = VeyGame::FirstFrameSheets(VeyGame::ResContainerKey::PUZZLEGAME);
-    EXPECT_EQ(std::set<std::string>(listed.begin(), listed.end()), read);
+    std::set<std::string> loaded(listed.begin(), listed.end());
+    loaded.insert(VeyGame::SpinnerSheet());
+    EXPECT_EQ(loaded, read);
 }
 
 // What a start with an empty driver cache waits for at the stage's first frame is the software

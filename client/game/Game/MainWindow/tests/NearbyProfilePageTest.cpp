@@ -24,6 +24,7 @@
 #include "MainWindowLBSRank.h"
 #include "MasterWindowImpl.h"
 #include "PageTouch.h"
+#include "PetInfoDesignTemplate.h"
 #include "SignedInPlayer.h"
 #include "TextId.h"
 #include "VeyGameConfig.h"
@@ -33,6 +34,7 @@
 #include "ZoGUIEditBox.h"
 #include "ZoGUIEvent.h"
 #include "ZoGUIFrameRef.h"
+#include "ZoGUILabel.h"
 #include "ZoGUIListBox.h"
 #include "ZoGUIPanel.h"
 #include "ZoGUIPicture.h"
@@ -213,6 +215,34 @@ TEST_F(NearbyProfileTest, ARowOpensTheProfileWithHeaderMedalsAndPet) {
     EXPECT_TRUE(Rank().mVisible);
 }
 
+// A pet of no known kind, shown after a known one: its name over the unknown pet's silhouette, and none of
+// the known pet's picture, bonuses or attack.
+TEST_F(NearbyProfileTest, APetOfNoKnownKindShowsTheUnknownPetsSilhouetteAndNoneOfTheLastPet) {
+    OpenRank();
+    ASSERT_NO_FATAL_FAILURE(OpenFromRow(kRowLena));
+    const PetInfoDesignTemplate& pet = Profile().mPetTemplate;
+    ASSERT_FALSE(PageTest::ShowsIcon(InfoRow().pic_pethead, VeyGame::kIconPetUnknown100));
+    ASSERT_NE("", pet.lab_ScoreUP->GetTextA());
+    ASSERT_NE("", pet.lab_Attack->GetTextA());
+    CloseProfile();
+
+    LocalPlayerInfo* lena = VeyGame::SignedInPlayer()->GetLBSSystem().GetPlayerBaseInfoByUin("NEAR0001");
+    ASSERT_NE(nullptr, lena);
+    ASSERT_FALSE(lena->rankPets.empty());
+    PkgCS::RankPetInfo& unknown = lena->rankPets.front();
+    unknown.petType = 0x7fff;
+    std::fill(std::begin(unknown.name), std::end(unknown.name), '\0');
+    std::copy_n("Pip", 3, unknown.name);
+    ASSERT_NO_FATAL_FAILURE(OpenFromRow(kRowLena));
+    EXPECT_TRUE(Visible(InfoRow().pan_middle));
+    EXPECT_TRUE(PageTest::ShowsIcon(InfoRow().pic_pethead, VeyGame::kIconPetUnknown100)) << "not the last pet";
+    EXPECT_EQ("Pip", pet.lab_PetName->GetTextA());
+    for (const ZoGUILabel* label : {pet.lab_ScoreUP, pet.lab_MoneyUP, pet.lab_Attack}) {
+        EXPECT_EQ("", label->GetTextA()) << label->mName;
+    }
+    EXPECT_FALSE(Visible(pet.lab_MaxLV));
+}
+
 // The images that the shown picture conditions under a control draw, image by image: a frame may
 // hold several. (A slot's pictures are all conditions; its colour is the writer's backdrop.)
 std::size_t NearbyDrawnImages(const ZoGUIControl* control) {
@@ -235,17 +265,6 @@ float NearbyBottom(const ZoGUIControl* control) {
 
 // The medal rows stack with room between them, and each slot draws the one picture its medal sets:
 // the crowns and the listed medals; a slot past them draws none.
-TEST_F(NearbyProfileTest, APetOfNoKnownKindShowsTheUnknownPetsSilhouette) {
-    OpenRank();
-    LocalPlayerInfo* lena = VeyGame::SignedInPlayer()->GetLBSSystem().GetPlayerBaseInfoByUin("NEAR0001");
-    ASSERT_NE(nullptr, lena);
-    ASSERT_FALSE(lena->rankPets.empty());
-    lena->rankPets.front().petType = 0x7fff;
-    ASSERT_NO_FATAL_FAILURE(OpenFromRow(kRowLena));
-    EXPECT_TRUE(Visible(InfoRow().pan_middle));
-    EXPECT_TRUE(PageTest::ShowsIcon(InfoRow().pic_pethead, VeyGame::kIconPetUnknown100)) << "not a flat block";
-}
-
 TEST_F(NearbyProfileTest, MedalRowsStandApartAndEachSlotDrawsOnePicture) {
     OpenRank();
     ASSERT_NO_FATAL_FAILURE(OpenFromRow(kRowLena));

@@ -263,11 +263,12 @@ TEST_F(Containers, AWeeklyContestBundleIsEmptyAndRemovesEveryLoadedActorAndTextu
         for (const auto& name : cache->mNameMap) n += cache->GetEntry(name.second)->mTexture ? 1 : 0;
         return n;
     };
-    ASSERT_GT(loadedTextures(), 4u);
+    ASSERT_GT(loadedTextures(), 5u);
 
-    // With the global lists as the other container, those stay.
+    // With the global lists as the other container, those stay: the four sheets and the network-loading
+    // spinner's.
     week.mTextures.RemoveOther(&global.mTextures);
-    EXPECT_EQ(4u, loadedTextures());
+    EXPECT_EQ(5u, loadedTextures());
     week.mActors.RemoveOther(nullptr);
     week.mTextures.RemoveOther(nullptr);
     EXPECT_EQ(0u, loadedTextures());
