@@ -625,5 +625,36 @@ TEST_F(ItemPage, InAnActivityTheFlowerFliesAndABurstWithoutAnimationStartsAtOnce
     EXPECT_FALSE(Items()->mStartPending) << "the level started without a burst stop";
 }
 
+TEST_F(ItemPage, InAnActivityTheFlowerBreaksCentredOnTheStartButton) {
+    ASSERT_TRUE(EnterLevelMode());
+    ASSERT_TRUE(OpenItems(6));
+    VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurStageID.activityId = 6;
+    Items()->PlaySubHeartAct();
+    for (int i = 0; i < 60 && Items()->mFlying; ++i) Frames(1);
+    EXPECT_FALSE(Items()->mFlying);
+    ASSERT_TRUE(On(ItemsUi().pan_AniFlowerbreak)) << "the burst plays";
+    EXPECT_FALSE(ItemsUi().pan_Anibreak->mVisible) << "not the heart's";
+    // The burst centred on the start button, and the flower landed centred on the burst.
+    const ZoRect button = ItemsUi().btn_start->GetOwnRealRTAbs();
+    const ZoRect burst = ItemsUi().pan_AniFlowerbreak->GetOwnRealRTAbs();
+    EXPECT_NEAR(button.left + button.Width() / 2.0f, burst.left + burst.Width() / 2.0f, 1.0f);
+    EXPECT_NEAR(button.top + button.Height() / 2.0f, burst.top + burst.Height() / 2.0f, 1.0f);
+    const ZoRect flower = ItemsUi().pic_AniFlower->GetOwnRealRTAbs();
+    EXPECT_NEAR(burst.left + burst.Width() / 2.0f, flower.left + flower.Width() / 2.0f, 1.0f);
+    EXPECT_NEAR(burst.top + burst.Height() / 2.0f, flower.top + flower.Height() / 2.0f, 1.0f);
+    // Its ring at its 120 pixels, the ring's growth playing over it, and six small flowers (the stage start's
+    // frame 4) thrown out round it at their 32 pixels, over no flat block.
+    EXPECT_TRUE(PageTest::ShowsIcon(ItemsUi().pic_AniFlowerbreak, VeyGame::kIconFlowerBurst));
+    EXPECT_TRUE(PageTest::PlaysActor(ItemsUi().pic_AniFlowerbreak, "flower_burst"));
+    EXPECT_TRUE(ItemsUi().pan_AniFlowerbreak->mBackFrames.empty());
+    for (int k = 1; k <= 6; ++k) {
+        EXPECT_TRUE(
+            PageTest::ShowsIcon(PageTest::ControlOrFail<ZoGUIPicture>(ItemsUi().pan_AniFlowerbreak,
+                                                                      "pic_AniFlowerbreakFlower" + std::to_string(k)),
+                                4));
+    }
+    EXPECT_TRUE(Snapshot("level-flower-burst"));
+}
+
 }  // namespace
 }  // namespace LevelModeTest
