@@ -98,7 +98,7 @@ class Sheets(unittest.TestCase):
             (("UI", "Image", "Menu", "level_mode.pzd"), (512, 320), 64, list(range(40))),
                         (("UI", "Image", "Menu", "pet_skill.pzd"), (500, 500), 100, list(range(16, 21)) + [22]),
             (("UI", "Image", "Menu", "adventure_map.pzd"), (384, 64), 64, list(range(6))),
-            (("UI", "Image", "Menu", "level_start.pzd"), (256, 64), 64, list(range(4))),
+            (("UI", "Image", "Menu", "level_start.pzd"), (256, 104), 64, list(range(4))),
             (("UI", "Image", "Menu", "adventure_special.pzd"), (576, 192), 64, list(range(27))),
             (("UI", "Image", "Menu", "medal_show.pzd"), (512, 128), 64, list(range(13))),
             (("UI", "Image", "Menu", "special_show.pzd"), (1152, 384), 64, list(range(92))),
@@ -540,37 +540,46 @@ class Sheets(unittest.TestCase):
                 self.assertTrue(0 <= x and x + w <= int(width) and 0 <= y and y + h <= int(height))
         self.assertEqual(set(rests), {name for *_rest, name in played}, "every actor is played")
 
-    def test_the_heart_burst_grows_about_its_centre_and_rests_1_to_1_over_the_ring_its_pictures_show(self):
-        # The frame is drawn from its top-left corner: each key moves it so that its centre stays on the box's
-        # centre as it scales, and the last key lays it 1:1 over the large ring every picture playing it shows.
-        with open(self.path("UI", "Sprite", "Menu", "LobbyItems.zoSprite"), encoding="utf-8") as f:
-            frames = dict(re.findall(r'<Frame ID="(\d+)"[^>]*>\s*<ImageRefList>\s*<ImageRef Resfile="\d+" '
-                                     r'Imageid="(\d+)" />', f.read()))
-        _sheet, images = self.theme_images("LobbyItems.xml")
-        with open(self.path("UI", "Action", "Menu", "LobbyItems.zoAction"), encoding="utf-8") as f:
-            body = re.search(r'<Actor ID="\d+" Name="heart_burst">(.*?)</Actor>', f.read(), re.S).group(1)
-        keys = re.findall(r'Frameid="(\d+)">.*?(?:<WorldTrans>([-\d.e]+),([-\d.e]+),0</WorldTrans>\s*)?'
-                          r'<WorldScale>([\d.]+),([\d.]+),1</WorldScale>', body, re.S)
-        self.assertGreater(len(keys), 1)
-        frame = keys[0][0]
-        self.assertIn(frame, frames, "it draws a picture of the sheet drawn 1:1")
-        _name, _x, _y, w, h = images[int(frames[frame])]
-        for at, (key_frame, x, y, sx, sy) in enumerate(keys):
-            with self.subTest(key=at):
-                self.assertEqual(frame, key_frame)
-                self.assertAlmostEqual(w / 2, float(x or 0) + float(sx) * w / 2, places=1)
-                self.assertAlmostEqual(h / 2, float(y or 0) + float(sy) * h / 2, places=1)
-        self.assertEqual((1.0, 1.0), (float(keys[-1][3]), float(keys[-1][4])), "it rests 1:1")
-        played = []
+    def test_the_start_bursts_grow_about_their_boxes_centre_and_rest_1_to_1(self):
+        # The frame is drawn from its top-left corner: each key moves it so that its centre stays on the centre
+        # of the box of every picture playing it as it scales, and the last key lays it there 1:1: over the
+        # heart's large ring, which fills its box, and inside the flower's ring.
+        pages = {}
         for page in (os.path.join("Main", "MainWindow.page"), os.path.join("LevelMode", "Leveltools.page")):
             with open(os.path.join(TOOLS, "uilayouts", "pages", page), encoding="utf-8") as f:
-                played += re.findall(r"ZoGUIPicture (\w+) -?\d+ -?\d+ (\d+) (\d+) .*image=UI/Sprite/Menu/"
-                                     r"LobbyItems\.zoSprite:(\d+) "
-                                     r"actor=UI/Action/Menu/LobbyItems\.zoAction:heart_burst", f.read())
-        self.assertEqual(2, len(played), "the lobby's and the level's item pages play it")
-        for control, width, height, shown in played:
-            with self.subTest(control=control):
-                self.assertEqual((w, h, frame), (int(width), int(height), shown))
+                pages[page] = f.read()
+        # (frame and actor files, actor, the pages playing it, whether its frame is the picture's own)
+        cases = [("LobbyItems", "heart_burst", 2, True), ("LevelStart", "flower_burst", 1, False)]
+        for name, actor, playing, own in cases:
+            with self.subTest(actor=actor):
+                with open(self.path("UI", "Sprite", "Menu", name + ".zoSprite"), encoding="utf-8") as f:
+                    frames = dict(re.findall(r'<Frame ID="(\d+)"[^>]*>\s*<ImageRefList>\s*<ImageRef Resfile="\d+" '
+                                             r'Imageid="(\d+)"(?: />|>\s*<LocalScale>1\.0+,1\.0+,1</LocalScale>\s*'
+                                             r'<LocalTrans>0\.0,0\.0,0</LocalTrans>\s*</ImageRef>)\s*</ImageRefList>',
+                                             f.read()))
+                _sheet, images = self.theme_images(name + ".xml")
+                with open(self.path("UI", "Action", "Menu", name + ".zoAction"), encoding="utf-8") as f:
+                    body = re.search(r'<Actor ID="\d+" Name="%s">(.*?)</Actor>' % actor, f.read(), re.S).group(1)
+                keys = re.findall(r'Frameid="(\d+)">.*?(?:<WorldTrans>([-\d.e]+),([-\d.e]+),0</WorldTrans>\s*)?'
+                                  r'<WorldScale>([\d.]+),([\d.]+),1</WorldScale>', body, re.S)
+                self.assertGreater(len(keys), 1)
+                frame = keys[0][0]
+                self.assertIn(frame, frames, "it draws a picture of the sheet drawn 1:1")
+                _name, _x, _y, w, h = images[int(frames[frame])]
+                self.assertEqual((1.0, 1.0), (float(keys[-1][3]), float(keys[-1][4])), "it rests 1:1")
+                played = [found for text in pages.values() for found in re.findall(
+                    r"ZoGUIPicture (\w+) -?\d+ -?\d+ (\d+) (\d+) .*image=(\S+) "
+                    r"actor=UI/Action/Menu/%s\.zoAction:%s" % (name, actor), text)]
+                self.assertEqual(playing, len(played))
+                for control, width, height, shown in played:
+                    box_w, box_h = int(width), int(height)
+                    self.assertTrue(w <= box_w and h <= box_h, control)
+                    if own:
+                        self.assertEqual((w, h, f"UI/Sprite/Menu/{name}.zoSprite:{frame}"), (box_w, box_h, shown))
+                    for at, (key_frame, x, y, sx, sy) in enumerate(keys):
+                        self.assertEqual(frame, key_frame)
+                        self.assertAlmostEqual(box_w / 2, float(x or 0) + float(sx) * w / 2, places=1, msg=(control, at))
+                        self.assertAlmostEqual(box_h / 2, float(y or 0) + float(sy) * h / 2, places=1, msg=(control, at))
 
     def test_the_level_maps_stage_template_shows_icons_of_the_icon_table_at_their_size(self):
         # The stage point's template is written from the level map's description, which names its pictures
@@ -619,7 +628,7 @@ class Sheets(unittest.TestCase):
                               (("UI", "Sprite", "Menu", "adventure_huodong.zoSprite"), 2),
                               (("UI", "Sprite", "Menu", "adventure_road.zoSprite"), 6),
                               (("UI", "Sprite", "Menu", "small_map.zoSprite"), 19),
-                              (("UI", "Sprite", "Menu", "LevelStart.zoSprite"), 4),
+                              (("UI", "Sprite", "Menu", "LevelStart.zoSprite"), 5),
                               (("UI", "Sprite", "Menu", "adventure_special.zoSprite"), 27),
                               (("UI", "Sprite", "Menu", "MedalShow.zoSprite"), 16),
                               (("UI", "Sprite", "Menu", "SpecialShow.zoSprite"), 108),

@@ -4,10 +4,13 @@ its burst, drawn with cairo on one sheet.
 
 Writes under the resources folder:
 - UI/Image/Menu/level_start.pzd: a 256 x 64 sheet of 64 x 64 cells (4 columns, 1 row): 0 a flower,
-  1 its burst ring, 2 a petal sparkle, 3 a ticket (a flower on a card).
-- UI/Image/Menu/LevelStart.xml: the image file of that sheet, one image per cell.
-- UI/Sprite/Menu/LevelStart.zoSprite: one frame per cell, in cell order.
-- UI/Action/Menu/LevelStart.zoAction: "flower_burst" and "sparkle" (played once).
+  1 its burst ring, 2 a petal sparkle, 3 a ticket (a flower on a card); below the cells the flower drawn
+  at the 32 pixels the burst throws it out at (SMALL_DRAWN), making the sheet 256 x 104.
+- UI/Image/Menu/LevelStart.xml: the image file of that sheet, one image per cell, then the small flower's.
+- UI/Sprite/Menu/LevelStart.zoSprite: one frame per cell, in cell order, then the small flower's (frame 4),
+  drawn 1:1.
+- UI/Action/Menu/LevelStart.zoAction: "flower_burst" (the ring growing about the centre of its picture's
+  box) and "sparkle" (played once).
 """
 
 import argparse
@@ -25,6 +28,15 @@ IMAGE_GUID = 1100
 FRAMES_GUID = 2100
 
 FLOWER, BURST, SPARKLE, TICKET = range(4)
+# Each cell is drawn at twice its size.
+DRAWN = 2 * CELL
+
+# The small flowers the burst throws out round its ring, drawn at the size their pictures show them, below
+# the cells (a gap of four pixels from them and the sheet's edges, which the texture's filtering would
+# blend in).
+SMALL_DRAWN = 32
+SMALL_TOP = ROWS * DRAWN + 4
+SHEET_H = SMALL_TOP + SMALL_DRAWN + 4
 
 
 def flower(ctx, cx, cy, r):
@@ -62,13 +74,26 @@ def start_cell(ctx, cell):
     return True
 
 
+def small_flower(ctx, left, top, w, h):
+    """The flower's cell drawn over the box."""
+    artkit.draw_in_box(ctx, left, top, w, h, CELL, lambda c: start_cell(c, FLOWER))
+
+
+PICTURES = [("flower_small", 4, SMALL_TOP, SMALL_DRAWN, SMALL_DRAWN, small_flower)]
+# The burst's picture: the ring's cell centred in a box of this size, where it grows out of the box's centre
+# to its own size, 1:1 there as it rests, and fades.
+BURST_BOX = 120
+BURST_ABOUT = ((DRAWN / 2, DRAWN / 2), (BURST_BOX / 2, BURST_BOX / 2))
+BURST_KEYS = [(0, 0.5, 1.0, *BURST_ABOUT), (3, 0.85, 0.8, *BURST_ABOUT), (6, 1.0, 0.0, *BURST_ABOUT)]
+
+
 def frames():
     return [(f"ls{cell}", cell) for cell in range(COLUMNS * ROWS)]
 
 
 def actors():
     return [
-        ("flower_burst", BURST, False, [(0, 0.5, 1.0), (3, 2.0, 0.7), (6, 3.0, 0.0)]),
+        ("flower_burst", BURST, False, BURST_KEYS),
         ("sparkle", SPARKLE, False, [(0, 0.6, 1.0), (2, 1.3, 0.8), (4, 1.6, 0.0)]),
     ]
 
@@ -78,7 +103,7 @@ def main():
     parser.add_argument("resources", help="the resources folder")
     args = parser.parse_args()
     write_menu_art(args.resources, "level_start", "LevelStart", start_cell, COLUMNS, ROWS, frames(), actors(), IMAGE_GUID,
-                   FRAMES_GUID)
+                   FRAMES_GUID, pictures=PICTURES, height=SHEET_H)
 
 
 if __name__ == "__main__":

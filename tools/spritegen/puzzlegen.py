@@ -593,7 +593,8 @@ def actor_file(actors, frames_guid=FRAMES_GUID):
     """actors: list of (name, frame index, loop, effect) of the frame file frames_guid; effect may also
     be the key frames themselves, a list of (time, scale, alpha) or (time, scale, alpha, (x, y)): a frame
     is drawn from its top-left corner and scales about it, unless its key names the point of the frame
-    (in its pixels) that stays where it is as it scales."""
+    (in its pixels) that stays where it is as it scales; a key (time, scale, alpha, (x, y), (bx, by))
+    lays that point at (bx, by) of its control's box instead (a frame smaller than its box, centred)."""
     lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>', '<ActorList>']
     for index, (name, frame, loop, effect) in enumerate(actors):
         lines += [f'    <Actor ID="{index}" Name="{name}">', f'        <Loop>{"True" if loop else "False"}</Loop>',
@@ -606,8 +607,8 @@ def actor_file(actors, frames_guid=FRAMES_GUID):
             lines += [f'                <FrameRef Resfile="{frames_guid}" Frameid="{frame}">',
                       f'                    <Time>{time}</Time>', '                    <Smooth>True</Smooth>']
             if about:
-                (x, y), = about
-                lines.append(f'                    <WorldTrans>{x * (1 - scale):g},{y * (1 - scale):g},0</WorldTrans>')
+                (x, y), (bx, by) = about if len(about) == 2 else about * 2
+                lines.append(f'                    <WorldTrans>{bx - x * scale:g},{by - y * scale:g},0</WorldTrans>')
             lines += [f'                    <WorldScale>{scale},{scale},1</WorldScale>',
                       f'                    <BColor R="1" G="1" B="1" A="{alpha}" />', '                </FrameRef>']
         lines += ['            </Layer>', '        </LayerList>', '    </Actor>']

@@ -33,6 +33,17 @@ namespace {
 using VeyGame::PuzzlePropImpl;
 using VeyGame::PuzzleWindowComp;
 
+// Whether the centre of the control centred lies on the centre of the control on, to a pixel.
+::testing::AssertionResult CentredOn(const ZoGUIControl* on, const ZoGUIControl* centred) {
+    const ZoRect outer = on->GetOwnRealRTAbs();
+    const ZoRect inner = centred->GetOwnRealRTAbs();
+    const float dx = (outer.left + outer.Width() / 2.0f) - (inner.left + inner.Width() / 2.0f);
+    const float dy = (outer.top + outer.Height() / 2.0f) - (inner.top + inner.Height() / 2.0f);
+    if (std::fabs(dx) <= 1.0f && std::fabs(dy) <= 1.0f) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << centred->mName << "'s centre is " << dx << ", " << dy << " off "
+                                         << on->mName << "'s";
+}
+
 class ItemPage : public StartPages {
 protected:
     void SetUp() override {
@@ -467,13 +478,8 @@ TEST_F(ItemPage, TheStartFliesTheHeartIntoTheButtonAndTheLevelStartsOnStageSix) 
     EXPECT_FALSE(Items()->mFlying);
     EXPECT_TRUE(On(ItemsUi().pan_Anibreak)) << "the burst plays";
     // The burst centred on the start button, and the heart landed centred on the burst.
-    const ZoRect button = ItemsUi().btn_start->GetOwnRealRTAbs();
-    const ZoRect burst = ItemsUi().pan_Anibreak->GetOwnRealRTAbs();
-    EXPECT_NEAR(button.left + button.Width() / 2.0f, burst.left + burst.Width() / 2.0f, 1.0f);
-    EXPECT_NEAR(button.top + button.Height() / 2.0f, burst.top + burst.Height() / 2.0f, 1.0f);
-    const ZoRect heart = ItemsUi().pic_AniHeart->GetOwnRealRTAbs();
-    EXPECT_NEAR(burst.left + burst.Width() / 2.0f, heart.left + heart.Width() / 2.0f, 1.0f);
-    EXPECT_NEAR(burst.top + burst.Height() / 2.0f, heart.top + heart.Height() / 2.0f, 1.0f);
+    EXPECT_TRUE(CentredOn(ItemsUi().btn_start, ItemsUi().pan_Anibreak));
+    EXPECT_TRUE(CentredOn(ItemsUi().pan_Anibreak, ItemsUi().pic_AniHeart));
     EXPECT_TRUE(PageTest::ShowsIcon(ItemsUi().pic_Anibreak, 74)) << "the lobby items' burst ring at its 120 pixels";
     // The heart breaks into six of the lobby's full hearts (frame 59) round the ring, at their 32 pixels.
     for (int k = 1; k <= 6; ++k) {
@@ -623,6 +629,32 @@ TEST_F(ItemPage, InAnActivityTheFlowerFliesAndABurstWithoutAnimationStartsAtOnce
     for (int i = 0; i < 40 && Items()->mFlying; ++i) Items()->Update(0.033f);
     EXPECT_FALSE(Items()->mFlying);
     EXPECT_FALSE(Items()->mStartPending) << "the level started without a burst stop";
+}
+
+TEST_F(ItemPage, InAnActivityTheFlowerBreaksCentredOnTheStartButton) {
+    ASSERT_TRUE(EnterLevelMode());
+    ASSERT_TRUE(OpenItems(6));
+    VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurStageID.activityId = 6;
+    Items()->PlaySubHeartAct();
+    for (int i = 0; i < 60 && Items()->mFlying; ++i) Frames(1);
+    EXPECT_FALSE(Items()->mFlying);
+    ASSERT_TRUE(On(ItemsUi().pan_AniFlowerbreak)) << "the burst plays";
+    EXPECT_FALSE(ItemsUi().pan_Anibreak->mVisible) << "not the heart's";
+    // The burst centred on the start button, and the flower landed centred on the burst.
+    EXPECT_TRUE(CentredOn(ItemsUi().btn_start, ItemsUi().pan_AniFlowerbreak));
+    EXPECT_TRUE(CentredOn(ItemsUi().pan_AniFlowerbreak, ItemsUi().pic_AniFlower));
+    // Its ring at its 120 pixels, the ring's growth playing over it, and six small flowers (the stage start's
+    // frame 4) thrown out round it at their 32 pixels, over no flat block.
+    EXPECT_TRUE(PageTest::ShowsIcon(ItemsUi().pic_AniFlowerbreak, VeyGame::kIconFlowerBurst));
+    EXPECT_TRUE(PageTest::PlaysActor(ItemsUi().pic_AniFlowerbreak, "flower_burst"));
+    EXPECT_TRUE(ItemsUi().pan_AniFlowerbreak->mBackFrames.empty());
+    for (int k = 1; k <= 6; ++k) {
+        EXPECT_TRUE(
+            PageTest::ShowsIcon(PageTest::ControlOrFail<ZoGUIPicture>(ItemsUi().pan_AniFlowerbreak,
+                                                                      "pic_AniFlowerbreakFlower" + std::to_string(k)),
+                                4));
+    }
+    EXPECT_TRUE(Snapshot("level-flower-burst"));
 }
 
 }  // namespace
