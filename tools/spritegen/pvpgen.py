@@ -161,11 +161,7 @@ def draw_no_pet(ctx, x, y, w, h):
     artkit.stroke_path(ctx, (150, 146, 140), max(1.5, r * 0.08))
     ctx.set_dash([])
     grey = (150, 146, 140)
-    ctx.save()
-    ctx.translate(cx, cy + r * 0.22)
-    ctx.scale(r * 0.36, r * 0.3)
-    artkit.disc(ctx, 0, 0, 1)
-    ctx.restore()
+    artkit.ellipse(ctx, cx, cy + r * 0.22, r * 0.36, r * 0.3)
     artkit.rgb(ctx, grey)
     ctx.fill()
     for dx, dy in ((-0.5, -0.2), (-0.2, -0.5), (0.2, -0.5), (0.5, -0.2)):
@@ -207,11 +203,7 @@ def draw_status(ctx, name, x, y, w, h):
 def draw_more(ctx, x, y, w, h):
     """The "more" oval: a light oval with three dots over a chevron that points down to the rest."""
     cx, cy = x + w / 2, y + h / 2
-    ctx.save()
-    ctx.translate(cx, cy)
-    ctx.scale(w / 2 - 2, h / 2 - 2)
-    artkit.disc(ctx, 0, 0, 1)
-    ctx.restore()
+    artkit.ellipse(ctx, cx, cy, w / 2 - 2, h / 2 - 2)
     shape = ctx.copy_path()
     ctx.new_path()
     artkit.shaded(ctx, lambda c: c.append_path(shape), (70, 130, 210), cx, cy, w / 2 - 2, gloss=False)
@@ -331,7 +323,7 @@ def cloud(ctx, cx, cy, r, colour):
 
     def shape(c):
         for dx, dy, k in puffs:
-            disc(c, cx + dx * r, cy + dy * r, k * r)
+            artkit.disc(c, cx + dx * r, cy + dy * r, k * r)
         artkit.rounded_rect(c, cx - r * 1.4, cy, r * 2.8, r * 0.95, r * 0.45)
     ctx.save()
     shape(ctx)
@@ -344,10 +336,6 @@ def cloud(ctx, cx, cy, r, colour):
     ctx.restore()
 
 
-def disc(ctx, cx, cy, r):
-    artkit.disc(ctx, cx, cy, r)
-
-
 def rain(ctx, drops, colour, r):
     """Falling drops at the points given."""
     for x, y in drops:
@@ -358,11 +346,7 @@ def rain(ctx, drops, colour, r):
 
 
 def ground_shadow(ctx, cx, cy, rx, ry):
-    ctx.save()
-    ctx.translate(cx, cy)
-    ctx.scale(rx, ry)
-    disc(ctx, 0, 0, 1)
-    ctx.restore()
+    artkit.ellipse(ctx, cx, cy, rx, ry)
     shade = cairo.RadialGradient(cx, cy, 0, cx, cy, rx)
     shade.add_color_stop_rgba(0, 0.1, 0.1, 0.15, 0.45)
     shade.add_color_stop_rgba(1, 0.1, 0.1, 0.15, 0)
