@@ -14,7 +14,7 @@ const ZoRTTI Zo2DSAssetFile::sRTTI("Zo2DSAssetFile", &ZoObjectNEK::sRTTI);
 const char* const Zo2DSAssetFile::kUpdatePrefix = "/Library/Application Support/Upgrade/";
 
 Zo2DSAssetFile::Zo2DSAssetFile(uint32_t id, const std::string& path)
-    : ZoObjectNEK(id, path), mIDAllocator(new ZoIDAllocator(kMaxAssets)), mAssets{} {}
+    : ZoObjectNEK(id, path), mIDAllocator(new ZoIDAllocator(kMaxAssets)) {}
 
 Zo2DSAssetFile::~Zo2DSAssetFile() {
     delete mIDAllocator;
@@ -36,7 +36,7 @@ const ZoRTTI* Zo2DSAssetFile::GetRTTI() const { return &sRTTI; }
 void Zo2DSAssetFile::Clone(Zo2DSAssetFile*) {}
 
 int32_t Zo2DSAssetFile::GetAssetID(const std::string& name) const {
-    for (uint32_t i = 0; i < kMaxAssets; ++i) {
+    for (uint32_t i = 0; i < mAssets.size(); ++i) {
         if (mAssets[i] && mAssets[i]->mName == name) {
             return static_cast<int32_t>(i);
         }
@@ -55,6 +55,9 @@ bool Zo2DSAssetFile::AddAsset(Zo2DSAsset* asset) {
                asset->mName.c_str(), id, kMaxAssets);
         delete asset;
         return false;
+    }
+    if (mAssets.size() <= id) {
+        mAssets.resize(id + 1, nullptr);
     }
     if (mAssets[id]) {
         // A second asset with a used ID replaces the first; the ID keeps its one place in the list.

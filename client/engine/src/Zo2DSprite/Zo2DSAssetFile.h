@@ -44,7 +44,7 @@ public:
     // The lowest slot holding an asset named exactly name; -1 when there is none.
     int32_t GetAssetID(const std::string& name) const;
     // The asset of slot id, or null (also for ids past the table).
-    Zo2DSAsset* GetAsset(uint32_t id) const { return id < kMaxAssets ? mAssets[id] : nullptr; }
+    Zo2DSAsset* GetAsset(uint32_t id) const { return id < mAssets.size() ? mAssets[id] : nullptr; }
 
     // Enters asset (now owned by the file) in the table at its ID, appends the ID to the ID list
     // and marks it used. An asset already in that slot is deleted and replaced; its ID stays once in
@@ -67,8 +67,9 @@ public:
     ZoIDAllocator* mIDAllocator;  // owned
     // IDs of the file's assets in file order.
     std::vector<uint32_t> mIDList;
-    // Slot i holds the asset whose ID is i; owned.
-    Zo2DSAsset* mAssets[kMaxAssets];
+    // Slot i holds the asset whose ID is i (null for an unused ID); owned. The table reaches as far as
+    // the highest ID entered, below kMaxAssets: most files hold a few assets.
+    std::vector<Zo2DSAsset*> mAssets;
     // Further objects deleted with the file; owned.
     std::list<ZoObjectRef*> mOwned;
 };

@@ -210,6 +210,10 @@ TEST_F(Zo2DSAssetFileMgrTest, AssetTableFindsNamesAndKeepsIDsInsideIt) {
     EXPECT_FALSE(file->mIDAllocator->IsUsed(0));
     EXPECT_EQ(nullptr, file->GetImage(1024));
     EXPECT_EQ(nullptr, file->GetImage(kAssetNone));
+    // Unused IDs below the highest one have empty slots.
+    EXPECT_EQ(nullptr, file->GetImage(0));
+    EXPECT_EQ(nullptr, file->GetImage(5));
+    EXPECT_EQ("last", file->GetImage(1023)->mName);
 
     // A second image with a used ID replaces the first and keeps one place in the ID list.
     ASSERT_TRUE(WriteText(mDir.Path() + "d.xml", ImageFileXml({{3, "first"}, {4, "four"}, {3, "second"}})));
@@ -218,6 +222,10 @@ TEST_F(Zo2DSAssetFileMgrTest, AssetTableFindsNamesAndKeepsIDsInsideIt) {
     ASSERT_NE(nullptr, dup);
     EXPECT_EQ("second", dup->GetImage(3)->mName);
     EXPECT_EQ((std::vector<uint32_t>{4, 3}), dup->mIDList);
+    // A file of a few assets keeps a table only as long as its highest ID needs.
+    EXPECT_EQ(5u, dup->mAssets.size());
+    EXPECT_EQ(nullptr, dup->GetImage(5));
+    EXPECT_EQ(nullptr, dup->GetImage(1023));
 }
 
 TEST_F(Zo2DSAssetFileMgrTest, UnreadableFilesStayUnloadedAndAreTriedAgain) {
