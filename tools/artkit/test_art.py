@@ -140,6 +140,8 @@ class Sheets(unittest.TestCase):
                   (640, 854)),
                  (("UI", "Image", "Menu", "MedalShow2.xml"), ("UI", "Image", "Menu", "medal_show2.pzd"), set(),
                   (780, 172)),
+                 (("UI", "Image", "Menu", "MedalReveal.xml"), ("UI", "Image", "Menu", "medal_reveal.pzd"), set(),
+                  (512, 256)),
                  (("UI", "Image", "Menu", "SpecialShow2.xml"), ("UI", "Image", "Menu", "special_show2.pzd"),
                   {72 + 9 * k + 4 for k in range(18)}, (1024, 640)),
                  (("UI", "Image", "Menu", "AdventureRoad.xml"), ("UI", "Image", "Menu", "adventure_road.pzd"), set(),

@@ -89,6 +89,11 @@ TEST_F(ResultScene, ARoundThatPassesFriendsLeadsThroughTheRankUpAndMedalPagesToT
     EXPECT_TRUE(Shown("btn_ConfirmConti"));
     EXPECT_FALSE(page->mVisible);
     Frames(10);
+    // The medal comes at its size from the pop-up's own small sheet: the weekly contest's large second
+    // sheet is not decoded beside the result's sheets for it.
+    EXPECT_TRUE(PageTest::ShowsListedIcon(shown.pic_medal, 1));
+    EXPECT_EQ(1u, PageTest::LoadedTextureNames().count("UI/Image/Menu/medal_reveal"));
+    EXPECT_EQ(0u, PageTest::LoadedTextureNames().count("UI/Image/Menu/weekly_rank2"));
     Snapshot("timed_result_medal");
     ASSERT_TRUE(Press(PanelType_GetMedal, "btn_ConfirmConti"));
     ASSERT_TRUE(WorldUp(LOAD_MAINWINDOW));
