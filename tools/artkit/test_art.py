@@ -127,6 +127,8 @@ class Sheets(unittest.TestCase):
                  (("UI", "Image", "Menu", "ThemeArt4.xml"), ("UI", "Image", "Menu", "theme_art4.pzd"), set(), None),
                  (("UI", "Image", "Menu", "ThemeArt5.xml"), ("UI", "Image", "Menu", "theme_art5.pzd"), set(), None),
                  (("UI", "Image", "Menu", "ThemeArt6.xml"), ("UI", "Image", "Menu", "theme_art6.pzd"), set(), None),
+                 (("UI", "Image", "Menu", "ThemePassed.xml"), ("UI", "Image", "Menu", "theme_passed.pzd"), set(),
+                  None),
                  (("UI", "Image", "Menu", "LevelMode.xml"), ("UI", "Image", "Menu", "level_mode.pzd"),
                   {40 + 9 * k + 4 for k in range(3)}, None),
                  (("UI", "Image", "Menu", "LobbyItems.xml"), ("UI", "Image", "Menu", "lobby_items.pzd"),
@@ -138,6 +140,8 @@ class Sheets(unittest.TestCase):
                   (640, 854)),
                  (("UI", "Image", "Menu", "MedalShow2.xml"), ("UI", "Image", "Menu", "medal_show2.pzd"), set(),
                   (780, 172)),
+                 (("UI", "Image", "Menu", "MedalReveal.xml"), ("UI", "Image", "Menu", "medal_reveal.pzd"), set(),
+                  (512, 256)),
                  (("UI", "Image", "Menu", "SpecialShow2.xml"), ("UI", "Image", "Menu", "special_show2.pzd"),
                   {72 + 9 * k + 4 for k in range(18)}, (1024, 640)),
                  (("UI", "Image", "Menu", "AdventureRoad.xml"), ("UI", "Image", "Menu", "adventure_road.pzd"), set(),
@@ -414,11 +418,13 @@ class Sheets(unittest.TestCase):
         # the start-up screen's logo, the unlock page's padlocks, the 120-pixel gift boxes, the board-style
         # page's previews, the share dialog's logos, the profile's sex and membership marks and the PvP
         # pages' landlord crowns, which lie on the fifth alone; nor the sign-in calendar's rewards, which
-        # lie on the sixth alone, so that the calendar over the lobby loads no sheet of 1024 x 1024 for them.
+        # lie on the sixth alone, so that the calendar over the lobby loads no sheet of 1024 x 1024 for them;
+        # nor the rank-up cards' faces, frames and marks, which lie on a small sheet alone, so that a round's
+        # result does not load the fifth for them.
         with open(self.path("UI", "Sprite", "Menu", "ThemeArt.zoSprite"), encoding="utf-8") as f:
             guids = {int(n): int(g) for n, g in re.findall(
                 r'<Frame ID="(\d+)" Name="\w+">.*?<ImageRef Resfile="(\d+)"', f.read(), re.S)}
-        on_sheet = {1050: set(), 1051: set(), 1052: set(), 1053: set()}
+        on_sheet = {1050: set(), 1051: set(), 1052: set(), 1053: set(), 1058: set()}
         for icon, _size, _art, name in ICON_KINDS:
             if guids[int(icon)] in on_sheet:
                 on_sheet[guids[int(icon)]].add(name.strip())
@@ -426,23 +432,25 @@ class Sheets(unittest.TestCase):
         self.assertEqual(set(), {name for name in on_sheet[1051] if not name.startswith("kIconShop")})
         self.assertEqual(set(), {name for name in on_sheet[1050] if name.startswith("kIconShop")})
         self.assertEqual(themegen.OWN_SHEET, on_sheet[1052])
+        self.assertEqual(themegen.PASSED_SHEET, on_sheet[1058])
         sign_in = {name.strip() for _icon, _size, _art, name in ICON_KINDS}
         self.assertEqual({name for name in sign_in if name.startswith("kIconSignIn")}, on_sheet[1053])
 
     def test_the_packed_sheets_keep_their_icons_apart_within_a_sheet_no_taller_than_they_need(self):
-        # The third to sixth sheets pack their icons: each keeps four clear pixels from the others and
-        # from the sheet's edges, which the texture's filtering would blend into it, and the sheet is the
-        # smallest power of two tall that holds them (the lobby and the level map load the third whole).
+        # The third to sixth sheets and the rank-up cards' pack their icons: each keeps four clear pixels from
+        # the others and from the sheet's edges, which the texture's filtering would blend into it, and the
+        # sheet is the smallest power of two tall that holds them (the lobby and the level map load the third
+        # whole).
         gap = 4
-        for xml, height in (("ThemeArt3.xml", 512), ("ThemeArt4.xml", None), ("ThemeArt5.xml", 1024),
-                            ("ThemeArt6.xml", 64)):
+        for xml, size in (("ThemeArt3.xml", (1024, 512)), ("ThemeArt4.xml", None), ("ThemeArt5.xml", (1024, 512)),
+                          ("ThemeArt6.xml", (1024, 64)), ("ThemePassed.xml", (512, 128))):
             with self.subTest(sheet=xml):
                 sheet, images = self.theme_images(xml)
                 boxes = list(images.values())
                 bottom = max(y + h for _name, _x, y, _w, h in boxes) + gap
                 self.assertTrue(sheet.get_height() // 2 < bottom <= sheet.get_height(), bottom)
-                if height is not None:
-                    self.assertEqual((1024, height), (sheet.get_width(), sheet.get_height()))
+                if size is not None:
+                    self.assertEqual(size, (sheet.get_width(), sheet.get_height()))
                 for k, (a, ax, ay, aw, ah) in enumerate(boxes):
                     self.assertTrue(ax >= gap and ay >= gap and ax + aw + gap <= sheet.get_width(), a)
                     for b, bx, by, bw, bh in boxes[k + 1:]:

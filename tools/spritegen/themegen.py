@@ -20,7 +20,9 @@ Writes under the resources folder:
 - UI/Image/Menu/theme_art5.pzd: the same for the large icons of the pages off the game's way (OWN_SHEET).
 - UI/Image/Menu/theme_art6.pzd: the same for the sign-in calendar's rewards (the rows named kIconSignIn...),
   which only the calendar draws: the lobby it opens over does not load the second sheet for them.
-- UI/Image/Menu/ThemeArt.xml to ThemeArt6.xml: the image files of those sheets, one image
+- UI/Image/Menu/theme_passed.pzd: a sheet 512 wide of the faces, frames and membership marks of the rank-up
+  and passed-a-friend pages' cards (PASSED_SHEET), packed as the third is, which those pages load alone.
+- UI/Image/Menu/ThemeArt.xml to ThemeArt6.xml and ThemePassed.xml: the image files of those sheets, one image
   per picture of the sheet (IMAGES, in their order). Every sheet's sides are powers of two, as the renderer's
   textures are, so no texture holds padding.
 - UI/Sprite/Menu/ThemeArt.zoSprite: one frame per image, drawn at one design unit a pixel from its
@@ -55,15 +57,15 @@ from veygen import BOARD_SQUARES, KIND_COLOURS, KIND_SHAPES
 # (texture, image file, width, height, image file guid) of each sheet.
 SHEETS = [("theme_art", "ThemeArt.xml", 1024, 512, 1048), ("theme_art2", "ThemeArt2.xml", 1024, 1024, 1049),
           ("theme_art3", "ThemeArt3.xml", 1024, None, 1050), ("theme_art4", "ThemeArt4.xml", 1024, None, 1051),
-          ("theme_art5", "ThemeArt5.xml", 1024, None, 1052), ("theme_art6", "ThemeArt6.xml", 1024, None, 1053)]
+          ("theme_art5", "ThemeArt5.xml", 1024, None, 1052), ("theme_art6", "ThemeArt6.xml", 1024, None, 1053),
+          ("theme_passed", "ThemePassed.xml", 512, None, 1058)]
 # The icon table's rows of the score shop's goods, named with this, lie on the fourth sheet.
 SHOP_PREFIX = "kIconShop"
 # The icon table's rows of the sign-in calendar's rewards, named with this, lie on the sixth sheet.
 SIGN_IN_PREFIX = "kIconSignIn"
 # The icons that only pages off the game's way draw (the start-up screen's logo, the next small map's
 # unlock page, the message box's gift boxes to open, the weekly ranking's award, the board-style page's
-# previews, the share dialog's service logos, the pet skill page's sockets, the rank-up and passed-a-friend
-# pages' faces and marks, the traffic page's peak, the profile's sex and membership marks, the PvP pages'
+# previews, the share dialog's service logos, the pet skill page's sockets, the traffic page's peak, the profile's sex and membership marks, the PvP pages'
 # landlord crowns, the world overview's locks and faces, the send-hearts list's hearts and the default head
 # and the landlord's crown at the sizes of the lists off the game's way, the mail box's empty mail, the
 # activity centre's tab arrows, the match lobby's diamonds and tickets, the return and seven-day gifts'
@@ -75,8 +77,7 @@ SIGN_IN_PREFIX = "kIconSignIn"
 OWN_SHEET = {"kIconStudioLogo", "kIconUnlockLock", "kIconUnlockLockOpen", "kIconGiftBoxGoldLarge",
              "kIconGiftBoxBlueLarge", "kIconGiftBoxRedLarge", "kIconBoardStyle1", "kIconBoardStyle2",
              "kIconBoardStyle3", "kIconShareChat", "kIconShareSocial", "kIconShareFriends", "kIconSkillSlotEmpty",
-             "kIconSkillSlotLocked", "kIconPassedFace", "kIconPassedFrameFriend", "kIconPassedFrameLandlord",
-             "kIconPassedMember", "kIconPassedSuperMember", "kIconTrafficPeak", "kIconGiftBoxWaiting",
+             "kIconSkillSlotLocked", "kIconTrafficPeak", "kIconGiftBoxWaiting",
              "kIconGiftBoxCatching", "kIconProfileSexMan", "kIconProfileSexWoman",
              "kIconProfileMember", "kIconProfileSuperMember", "kIconPetUnknown100", "kIconPvpCrownRow", "kIconPvpCrownStage",
              "kIconPvpCrownResult", "kIconPvpCrownMatch", "kIconBigMapLock", "kIconBigMapFace", "kIconSendHeart",
@@ -86,6 +87,12 @@ OWN_SHEET = {"kIconStudioLogo", "kIconUnlockLock", "kIconUnlockLockOpen", "kIcon
              "kIconBossAhead", "kIconGuideSpeaker", "kIconRandomItemLock", "kIconRandomRollCircle",
              "kIconFlowerBurst", "kIconRankChatFriends", "kIconRankFriends",
              "kIconDefaultHead90", "kIconDefaultHead100", "kIconDefaultHead120"}
+# The faces, frames and membership marks of the rank-up and passed-a-friend pages' cards lie on a small
+# sheet of their own: the timed round's and the levels' results show those pages after the score page,
+# whose sheets hold none of them, and a 1024 x 1024 sheet of the pages off the game's way would be
+# decoded for five icons.
+PASSED_SHEET = {"kIconPassedFace", "kIconPassedFrameFriend", "kIconPassedFrameLandlord", "kIconPassedMember",
+                "kIconPassedSuperMember"}
 IMAGE_GUID = SHEETS[0][4]
 FRAMES_GUID = 2052
 TITLE = "VeyGame"
@@ -198,16 +205,19 @@ def read_kinds(path=KIND_TABLE):
 
 def own_sheet_of(name):
     """The index into SHEETS of the packed sheet that holds the kind named name alone, taking no place in
-    the grids: the fifth's or the sixth's; None for the others."""
+    the grids: the fifth's, the sixth's or the rank-up cards'; None for the others."""
+    if name in PASSED_SHEET:
+        return 6
     return 4 if name in OWN_SHEET else 5 if name.startswith(SIGN_IN_PREFIX) else None
 
 
 def place_kinds(kinds):
     """(name, x, y, w, h) of each kind's image, the names of those on the second, the third, the fourth, the
-    fifth and the sixth sheet, and the third to sixth sheets' heights."""
+    fifth, the sixth and the rank-up cards' sheet, and the heights of the third to sixth and the rank-up
+    cards' sheets."""
     placed, second, used, corners = [], set(), {}, []
-    packers = {n: Skyline(SHEETS[n][2]) for n in (2, 3, 4, 5)}
-    packed_on = {n: set() for n in (2, 3, 4, 5)}
+    packers = {n: Skyline(SHEETS[n][2]) for n in (2, 3, 4, 5, 6)}
+    packed_on = {n: set() for n in (2, 3, 4, 5, 6)}
     for k, (icon, size, art, name) in enumerate(kinds):
         if icon != KIND_FIRST + k:
             raise ValueError(f"{KIND_TABLE}: {name} is drawn at frame {KIND_FIRST + k}, not {icon}")
@@ -249,15 +259,16 @@ def place_kinds(kinds):
     for k in to_pack:
         image, sheet_no, name, size = placed[k]
         placed[k] = (image, *packers[sheet_no].place(size, name), size, size)
-    return (placed, second, packed_on[2], packed_on[3], packed_on[4], packed_on[5], packers[2].height(),
-            packers[3].height(), packers[4].height(), packers[5].height())
+    return (placed, second, packed_on[2], packed_on[3], packed_on[4], packed_on[5], packed_on[6],
+            packers[2].height(), packers[3].height(), packers[4].height(), packers[5].height(), packers[6].height())
 
 
 class Skyline:
-    """A packed sheet's places (the third's to the sixth's): the icons no grid above has room for, each
-    at the lowest place its width finds over those placed before it, the leftmost of equal ones, and kept
-    GAP pixels from the others and from the sheet's top and sides. Taken largest first, the small icons
-    fill the room beside and above the large ones that rows as tall as their tallest icon left empty."""
+    """A packed sheet's places (the third's to the sixth's and the rank-up cards'): the icons no grid above
+    has room for, each at the lowest place its width finds over those placed before it, the leftmost of equal
+    ones, and kept GAP pixels from the others and from the sheet's top and sides. Taken largest first, the
+    small icons fill the room beside and above the large ones that rows as tall as their tallest icon left
+    empty."""
     GAP = 4
 
     def __init__(self, width):
@@ -2037,14 +2048,15 @@ KIND_ART.update({name: lambda ctx, cx, cy, r, name=name: draw_icon(ctx, name, cx
 # them; the pet menus' skill page animates their 60-pixel icons.
 SKILL_ARTS = ["second_wind", "gold_rush", "slow_time", "shadow_step", "twin_strike"]
 SKILL_ICON_SIZE = 60
-(KIND_IMAGES, KIND_SECOND, THIRD, FOURTH, FIFTH, SIXTH, THIRD_HEIGHT, FOURTH_HEIGHT, FIFTH_HEIGHT,
- SIXTH_HEIGHT) = place_kinds(read_kinds())
+(KIND_IMAGES, KIND_SECOND, THIRD, FOURTH, FIFTH, SIXTH, PASSED, THIRD_HEIGHT, FOURTH_HEIGHT, FIFTH_HEIGHT,
+ SIXTH_HEIGHT, PASSED_HEIGHT) = place_kinds(read_kinds())
 IMAGES += KIND_IMAGES
 SECOND |= KIND_SECOND
 SHEETS[2] = SHEETS[2][:3] + (THIRD_HEIGHT, SHEETS[2][4])
 SHEETS[3] = SHEETS[3][:3] + (FOURTH_HEIGHT, SHEETS[3][4])
 SHEETS[4] = SHEETS[4][:3] + (FIFTH_HEIGHT, SHEETS[4][4])
 SHEETS[5] = SHEETS[5][:3] + (SIXTH_HEIGHT, SHEETS[5][4])
+SHEETS[6] = SHEETS[6][:3] + (PASSED_HEIGHT, SHEETS[6][4])
 KIND_NAMES = {image[0]: image[0][5:image[0].rindex("_")] for image in KIND_IMAGES}
 
 
@@ -2054,6 +2066,8 @@ def draw_kind(ctx, name, x, y, w, h):
 
 def sheet_of(name):
     """The index into SHEETS of the sheet an image lies on."""
+    if name in PASSED:
+        return 6
     return 5 if name in SIXTH else 4 if name in FIFTH else 3 if name in FOURTH else 2 if name in THIRD else 1 if name in SECOND else 0
 
 

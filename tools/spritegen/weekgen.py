@@ -22,6 +22,9 @@ Writes under the resources folder:
   goals of the contest's target tip at 80, the rank lists' medals with a plain face for the place written
   on them at 64, and the mark of a player without a score this week at the 32 and 40 pixels of the closed
   week's ranking and the contest's rows. The path's level card loads the first sheet, not this one.
+- UI/Image/Menu/medal_reveal.pzd, MedalReveal.xml and UI/Sprite/Menu/MedalReveal.zoSprite: the gold, silver and
+  bronze medals at 160 once more (REVEAL_PIECES, frames 0 to 2), on a 512 x 256 sheet of their own for the
+  weekly medal pop-up, which shows one of them and nothing else of the second sheet.
 - UI/Action/Menu/WeeklyRank.zoAction: "open", the box shaking and bursting (played once: its end
   reveals the gifts), and "reveal", the burst ring and sparkle pulsing behind the gifts (looped).
 - Icon/VeyGameWebIcon.png: the invitation's share picture, a 64 x 64 trophy.
@@ -47,6 +50,8 @@ IMAGE_GUID = 1660
 FRAMES_GUID = 2660
 SIZED_IMAGE_GUID = 1661
 SIZED_FRAMES_GUID = 2661
+REVEAL_IMAGE_GUID = 1662
+REVEAL_FRAMES_GUID = 2662
 
 GIFTS = 22
 MEDAL = 22
@@ -228,6 +233,13 @@ SIZED_PIECES += [
     ("no_score_small", NO_SCORE, 32, (472, 250)), ("no_score", NO_SCORE, 40, (508, 250)),
 ]
 SIZED_SHEET = (640, 614 + 3 * GOAL_SIZE)
+# The weekly medal pop-up's medals, drawn as the second sheet draws them, four clear pixels apart: the
+# pop-up grows in from small, and the filtering of its first frames blends a medal's edge with nothing.
+# Apart from the second sheet, its 1024 x 1024 texture is not decoded for the one medal the pop-up shows
+# (the pop-up opens as a round's result ends, beside the result's own sheets).
+REVEAL_PIECES = [("medal1", MEDAL, 160, (4, 4)), ("medal2", MEDAL + 1, 160, (168, 4)),
+                 ("medal3", MEDAL + 2, 160, (332, 4))]
+REVEAL_SHEET = (512, 256)
 # The contest's result heads its verdict with a ribbon (the medal pop-ups' title ribbon) marked by the
 # round's outcome: a cross for a round stopped, a tick for one cleared, an exclamation mark for one not
 # counted, in a colour of each.
@@ -275,10 +287,11 @@ def sized_cell(ctx, cell):
     return drawn_cell(ctx, cell)
 
 
-def sized_sheet():
-    """The second sheet: each piece the cell it names, its painter's box scaled to the piece's size."""
-    surface, ctx = artkit.canvas(*SIZED_SHEET)
-    for _name, cell, size, (left, top) in SIZED_PIECES:
+def sized_sheet(pieces=SIZED_PIECES, sheet=SIZED_SHEET):
+    """The second sheet (or another of pieces): each piece the cell it names, its painter's box scaled to the
+    piece's size."""
+    surface, ctx = artkit.canvas(*sheet)
+    for _name, cell, size, (left, top) in pieces:
         if isinstance(cell, int) and ROW_BG <= cell < MEMBER:
             # The rows are drawn at their size: their edges stay a pixel high.
             ctx.save()
@@ -306,6 +319,10 @@ def write_sized_art(root):
                      [(name, left, top, *extent(size)) for name, _cell, size, (left, top) in SIZED_PIECES],
                      frame_file([(piece[0], n) for n, piece in enumerate(SIZED_PIECES)], centred=False,
                                 image_guid=SIZED_IMAGE_GUID, scale=1))
+    write_menu_sheet(root, "medal_reveal", "MedalReveal", *REVEAL_SHEET, sized_sheet(REVEAL_PIECES, REVEAL_SHEET),
+                     [(name, left, top, *extent(size)) for name, _cell, size, (left, top) in REVEAL_PIECES],
+                     frame_file([(piece[0], n) for n, piece in enumerate(REVEAL_PIECES)], centred=False,
+                                image_guid=REVEAL_IMAGE_GUID, scale=1))
 
 
 def keyed_actor(index, name, loop, layers):

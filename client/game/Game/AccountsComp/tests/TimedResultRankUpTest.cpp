@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -5,6 +7,7 @@
 #include "GetMedalImpl.h"
 #include "IconId.h"
 #include "KestrelWindow.h"
+#include "LoadedTextures.h"
 #include "PosUpImpl.h"
 #include "SignedInPlayer.h"
 #include "TimedResultTestSupport.h"
@@ -53,11 +56,17 @@ TEST_F(ResultScene, ARoundThatPassesFriendsLeadsThroughTheRankUpAndMedalPagesToT
     EXPECT_EQ(1u, Sent(PkgCS::kCmdSetAchievementByKeywordReq).back()->body.CSSetAchievementByKeywordReq.value2);
     EXPECT_EQ((std::vector<std::string>{"Dario", "Chiara", "Bruno"}), PassedNames()) << "farthest first";
 
+    const std::set<std::string> beforeRankUp = PageTest::LoadedTextureNames();
     ASSERT_TRUE(Press(PanelType_ScoreAccounts, "btn_Confirm"));
     ASSERT_TRUE(Settle());
     PosUpImpl* page = RankUpPage();
     ASSERT_NE(nullptr, page);
     EXPECT_TRUE(page->mVisible);
+    // The cards' faces, frames and marks come from their own small sheet: the large sheet of the pages
+    // off the game's way is not decoded for them.
+    const std::vector<std::string> decoded = PageTest::TexturesLoadedSince(beforeRankUp);
+    EXPECT_NE(decoded.end(), std::find(decoded.begin(), decoded.end(), "UI/Image/Menu/theme_passed"));
+    EXPECT_EQ(0u, PageTest::LoadedTextureNames().count("UI/Image/Menu/theme_art5"));
     EXPECT_EQ("Dario", Label("lab_DownName"));
     EXPECT_EQ("4", Label("lab_UPRank")) << "the place taken by passing Dario";
     EXPECT_EQ("5", Label("lab_DownRank"));
@@ -80,6 +89,11 @@ TEST_F(ResultScene, ARoundThatPassesFriendsLeadsThroughTheRankUpAndMedalPagesToT
     EXPECT_TRUE(Shown("btn_ConfirmConti"));
     EXPECT_FALSE(page->mVisible);
     Frames(10);
+    // The medal comes at its size from the pop-up's own small sheet: the weekly contest's large second
+    // sheet is not decoded beside the result's sheets for it.
+    EXPECT_TRUE(PageTest::ShowsListedIcon(shown.pic_medal, 1));
+    EXPECT_EQ(1u, PageTest::LoadedTextureNames().count("UI/Image/Menu/medal_reveal"));
+    EXPECT_EQ(0u, PageTest::LoadedTextureNames().count("UI/Image/Menu/weekly_rank2"));
     Snapshot("timed_result_medal");
     ASSERT_TRUE(Press(PanelType_GetMedal, "btn_ConfirmConti"));
     ASSERT_TRUE(WorldUp(LOAD_MAINWINDOW));
