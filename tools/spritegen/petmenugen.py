@@ -314,8 +314,6 @@ def pet06_frame_file(frames):
     table draws (picture number n + 1) is that skill's icon of the theme art, 1:1 and centred on its
     origin, which the skill page's books animate."""
     lines = pet_frame_file(frames).split("\n")
-    guid = themegen.SHEETS[1][4]
-    ids = {image[0]: k for k, image in enumerate(themegen.sheet_images(1))}
     places = {image[0]: image[1:] for image in themegen.IMAGES}
     for index, (name, _cell) in enumerate(frames):
         n = int(name[len("skillicon2_"):]) if name.startswith("skillicon2_") else -1
@@ -323,8 +321,11 @@ def pet06_frame_file(frames):
             continue
         image = f"kind_{themegen.SKILL_ARTS[n]}_{themegen.SKILL_ICON_SIZE}"
         _, _, w, h = places[image]
+        # From the theme sheet the icon lies on: image k of its image file is the sheet's k-th.
+        sheet = themegen.sheet_of(image)
+        guid, image_id = themegen.SHEETS[sheet][4], [drawn[0] for drawn in themegen.sheet_images(sheet)].index(image)
         at = lines.index(f'    <Frame ID="{index}" Name="{name}">')
-        lines[at + 2:at + 6] = [f'            <ImageRef Resfile="{guid}" Imageid="{ids[image]}">',
+        lines[at + 2:at + 6] = [f'            <ImageRef Resfile="{guid}" Imageid="{image_id}">',
                                 '                <LocalScale>1.0000,1.0000,1</LocalScale>',
                                 f'                <LocalTrans>{-w / 2:.1f},{-h / 2:.1f},0</LocalTrans>',
                                 '            </ImageRef>']

@@ -20,9 +20,12 @@ Writes under the resources folder:
 - UI/Image/Menu/theme_art5.pzd: the same for the large icons of the pages off the game's way (OWN_SHEET).
 - UI/Image/Menu/theme_art6.pzd: the same for the sign-in calendar's rewards (the rows named kIconSignIn...),
   which only the calendar draws: the lobby it opens over does not load the second sheet for them.
+- UI/Image/Menu/theme_art7.pzd: the same for the icons the level's stage, the lobby's timed item page and
+  the timed round draw (PLAY_SHEET), which on the second sheet made each of them load its 1024 x 1024 for a
+  few icons.
 - UI/Image/Menu/theme_passed.pzd: a sheet 512 wide of the faces, frames and membership marks of the rank-up
   and passed-a-friend pages' cards (PASSED_SHEET), packed as the third is, which those pages load alone.
-- UI/Image/Menu/ThemeArt.xml to ThemeArt6.xml and ThemePassed.xml: the image files of those sheets, one image
+- UI/Image/Menu/ThemeArt.xml to ThemeArt7.xml and ThemePassed.xml: the image files of those sheets, one image
   per picture of the sheet (IMAGES, in their order). Every sheet's sides are powers of two, as the renderer's
   textures are, so no texture holds padding.
 - UI/Sprite/Menu/ThemeArt.zoSprite: one frame per image, drawn at one design unit a pixel from its
@@ -58,7 +61,7 @@ from veygen import BOARD_SQUARES, KIND_COLOURS, KIND_SHAPES
 SHEETS = [("theme_art", "ThemeArt.xml", 1024, 512, 1048), ("theme_art2", "ThemeArt2.xml", 1024, 1024, 1049),
           ("theme_art3", "ThemeArt3.xml", 1024, None, 1050), ("theme_art4", "ThemeArt4.xml", 1024, None, 1051),
           ("theme_art5", "ThemeArt5.xml", 1024, None, 1052), ("theme_art6", "ThemeArt6.xml", 1024, None, 1053),
-          ("theme_passed", "ThemePassed.xml", 512, None, 1058)]
+          ("theme_art7", "ThemeArt7.xml", 1024, None, 1054), ("theme_passed", "ThemePassed.xml", 512, None, 1058)]
 # The icon table's rows of the score shop's goods, named with this, lie on the fourth sheet.
 SHOP_PREFIX = "kIconShop"
 # The icon table's rows of the sign-in calendar's rewards, named with this, lie on the sixth sheet.
@@ -93,6 +96,24 @@ OWN_SHEET = {"kIconStudioLogo", "kIconUnlockLock", "kIconUnlockLockOpen", "kIcon
 # decoded for five icons.
 PASSED_SHEET = {"kIconPassedFace", "kIconPassedFrameFriend", "kIconPassedFrameLandlord", "kIconPassedMember",
                 "kIconPassedSuperMember"}
+# The icons of the second sheet that the level's stage (its tool bar, the tool buy page, the boss's life and
+# the pet's anger, the offer's random bomb), the lobby's timed item page (the timed items, the free draw's
+# tag, the help rows' and the random draw's items, the carried and the free skills) and the timed round (the
+# carried skills) draw lie on the seventh sheet, with the level item page's random rainbow beside the bomb:
+# each of those worlds loads that sheet in place of the second.
+PLAY_SHEET = {"kIconToolHammer", "kIconToolSwap", "kIconToolSpecialPiece", "kIconToolRearrange", "kIconToolRollback",
+              "kIconToolThreeSteps", "kIconBuyToolHammer", "kIconBuyToolSwap", "kIconBuyToolSpecialPiece",
+              "kIconBuyToolRearrange", "kIconBuyToolRollback", "kIconBuyToolThreeSteps", "kIconBossLife",
+              "kIconPetAnger", "kIconRandomBomb", "kIconRandomRainbow", "kIconExtraTime", "kIconBombStart",
+              "kIconLineStart", "kIconScoreBoost", "kIconSuperStart", "kIconShield", "kIconSword", "kIconLuckyFree",
+              "kIconHelpExtraTime", "kIconHelpBombStart", "kIconHelpLineStart", "kIconHelpScoreBoost",
+              "kIconHelpSuperStart", "kIconHelpShield", "kIconHelpSword", "kIconSkillSecondWind", "kIconSkillGoldRush",
+              "kIconSkillSlowTime", "kIconSkillShadowStep", "kIconSkillTwinStrike", "kIconSkillRowSecondWind",
+              "kIconSkillRowGoldRush", "kIconSkillRowSlowTime", "kIconSkillRowShadowStep", "kIconSkillRowTwinStrike"}
+# The icons that lay in the second sheet's grids and lie elsewhere now (the seventh sheet's, and the 50-pixel
+# gold in a corner of the first) keep their cells there, left empty, so that every other icon stays where it
+# lay.
+KEPT_CELLS = PLAY_SHEET | {"kIconGold50"}
 IMAGE_GUID = SHEETS[0][4]
 FRAMES_GUID = 2052
 TITLE = "VeyGame"
@@ -184,16 +205,18 @@ KIND_PLACES = {80: [(0, 480, 256, 2, 2, 80), (0, 644, 360, 1, 1, 80), (1, 4, 850
 # corners of it (keeping the third sheet's room for others): the corner the title leaves free (right of
 # its 400 pixels, above the stars), a place near its top right corner, one below the rank rows' name frames
 # and one below the 60-pixel column at the right, and the network-loading spinner, which shows over every page,
-# below the default head. (left, top, columns, rows, step) of cells step - 4 pixels
-# wide, each icon, in the table's order, in the first free cell it fits, at the cell's top-left corner.
-# They keep out of the grids by size above, whose rows stay where they were.
-FIRST_CORNERS = [(404, 4, 3, 4, 36), (948, 4, 1, 2, 44), (556, 116, 1, 1, 84), (948, 228, 1, 1, 72),
-                 (948, 300, 1, 1, 64)]
+# below the default head. So does the 50-pixel gold of the timed round's flying coin and of the results'
+# figures, which the results draw alone of the second sheet, below the lock and left of it. (left, top,
+# columns, rows, step) of cells step - 4 pixels wide, each icon, in the table's order, in the first free cell
+# it fits, at the cell's top-left corner. They keep out of the grids by size above, whose rows stay where they
+# were.
+FIRST_CORNERS = [(404, 4, 3, 4, 36), (948, 4, 1, 2, 44), (516, 200, 1, 1, 54), (556, 116, 1, 1, 84),
+                 (948, 228, 1, 1, 72), (948, 300, 1, 1, 64)]
 FIRST_CORNER_ICONS = {"kIconHudStar", "kIconSuperLightOff", "kIconSuperLightOn", "kIconCardMedalGold",
                       "kIconCardMedalSilver", "kIconCardMedalBronze", "kIconCardHeart", "kIconCardGoldenHeart",
                       "kIconLobbyScoreStar", "kIconItemsPriceGold", "kIconItemsPriceDiamonds",
                       "kIconLobbyStarDim", "kIconLobbyStar", "kIconLobbyNewDot", "kIconItemSlotLock",
-                      "kIconDefaultHead68", "kIconLoadingSpinner"}
+                      "kIconDefaultHead68", "kIconLoadingSpinner", "kIconGold50"}
 
 
 def read_kinds(path=KIND_TABLE):
@@ -204,20 +227,21 @@ def read_kinds(path=KIND_TABLE):
 
 
 def own_sheet_of(name):
-    """The index into SHEETS of the packed sheet that holds the kind named name alone, taking no place in
-    the grids: the fifth's, the sixth's or the rank-up cards'; None for the others."""
+    """The index into SHEETS of the packed sheet that holds the kind named name alone: the fifth's, the
+    sixth's or the rank-up cards', which take no place in the grids, or the seventh's, which keep theirs; None
+    for the others."""
     if name in PASSED_SHEET:
-        return 6
-    return 4 if name in OWN_SHEET else 5 if name.startswith(SIGN_IN_PREFIX) else None
+        return 7
+    return 4 if name in OWN_SHEET else 5 if name.startswith(SIGN_IN_PREFIX) else 6 if name in PLAY_SHEET else None
 
 
 def place_kinds(kinds):
     """(name, x, y, w, h) of each kind's image, the names of those on the second, the third, the fourth, the
-    fifth, the sixth and the rank-up cards' sheet, and the heights of the third to sixth and the rank-up
-    cards' sheets."""
+    fifth, the sixth, the seventh and the rank-up cards' sheet, and the heights of the third to seventh and
+    the rank-up cards' sheets."""
     placed, second, used, corners = [], set(), {}, []
-    packers = {n: Skyline(SHEETS[n][2]) for n in (2, 3, 4, 5, 6)}
-    packed_on = {n: set() for n in (2, 3, 4, 5, 6)}
+    packers = {n: Skyline(SHEETS[n][2]) for n in (2, 3, 4, 5, 6, 7)}
+    packed_on = {n: set() for n in (2, 3, 4, 5, 6, 7)}
     for k, (icon, size, art, name) in enumerate(kinds):
         if icon != KIND_FIRST + k:
             raise ValueError(f"{KIND_TABLE}: {name} is drawn at frame {KIND_FIRST + k}, not {icon}")
@@ -226,6 +250,8 @@ def place_kinds(kinds):
         if any(image[0] == f"kind_{art}_{size}" for image in placed):
             raise ValueError(f"{KIND_TABLE}: {name}: {art} at {size} pixels is drawn by an earlier row")
         if name in FIRST_CORNER_ICONS:
+            if name in KEPT_CELLS:
+                used[size] = used.get(size, 0) + 1
             for g, (left, top, columns, rows, step) in enumerate(FIRST_CORNERS):
                 k = corners.count(g)
                 if k < columns * rows and size <= step - Skyline.GAP:
@@ -240,7 +266,7 @@ def place_kinds(kinds):
         # its size.
         own = own_sheet_of(name)
         n = used.get(size, 0)
-        if own is None:
+        if own is None or name in KEPT_CELLS:
             used[size] = n + 1
         for sheet_no, left, top, columns, rows, step in [] if own is not None else KIND_PLACES.get(size, []):
             if n < columns * rows:
@@ -259,12 +285,13 @@ def place_kinds(kinds):
     for k in to_pack:
         image, sheet_no, name, size = placed[k]
         placed[k] = (image, *packers[sheet_no].place(size, name), size, size)
-    return (placed, second, packed_on[2], packed_on[3], packed_on[4], packed_on[5], packed_on[6],
-            packers[2].height(), packers[3].height(), packers[4].height(), packers[5].height(), packers[6].height())
+    return (placed, second, packed_on[2], packed_on[3], packed_on[4], packed_on[5], packed_on[6], packed_on[7],
+            packers[2].height(), packers[3].height(), packers[4].height(), packers[5].height(), packers[6].height(),
+            packers[7].height())
 
 
 class Skyline:
-    """A packed sheet's places (the third's to the sixth's and the rank-up cards'): the icons no grid above
+    """A packed sheet's places (the third's to the seventh's and the rank-up cards'): the icons no grid above
     has room for, each at the lowest place its width finds over those placed before it, the leftmost of equal
     ones, and kept GAP pixels from the others and from the sheet's top and sides. Taken largest first, the
     small icons fill the room beside and above the large ones that rows as tall as their tallest icon left
@@ -2048,15 +2075,16 @@ KIND_ART.update({name: lambda ctx, cx, cy, r, name=name: draw_icon(ctx, name, cx
 # them; the pet menus' skill page animates their 60-pixel icons.
 SKILL_ARTS = ["second_wind", "gold_rush", "slow_time", "shadow_step", "twin_strike"]
 SKILL_ICON_SIZE = 60
-(KIND_IMAGES, KIND_SECOND, THIRD, FOURTH, FIFTH, SIXTH, PASSED, THIRD_HEIGHT, FOURTH_HEIGHT, FIFTH_HEIGHT,
- SIXTH_HEIGHT, PASSED_HEIGHT) = place_kinds(read_kinds())
+(KIND_IMAGES, KIND_SECOND, THIRD, FOURTH, FIFTH, SIXTH, SEVENTH, PASSED, THIRD_HEIGHT, FOURTH_HEIGHT,
+ FIFTH_HEIGHT, SIXTH_HEIGHT, SEVENTH_HEIGHT, PASSED_HEIGHT) = place_kinds(read_kinds())
 IMAGES += KIND_IMAGES
 SECOND |= KIND_SECOND
 SHEETS[2] = SHEETS[2][:3] + (THIRD_HEIGHT, SHEETS[2][4])
 SHEETS[3] = SHEETS[3][:3] + (FOURTH_HEIGHT, SHEETS[3][4])
 SHEETS[4] = SHEETS[4][:3] + (FIFTH_HEIGHT, SHEETS[4][4])
 SHEETS[5] = SHEETS[5][:3] + (SIXTH_HEIGHT, SHEETS[5][4])
-SHEETS[6] = SHEETS[6][:3] + (PASSED_HEIGHT, SHEETS[6][4])
+SHEETS[6] = SHEETS[6][:3] + (SEVENTH_HEIGHT, SHEETS[6][4])
+SHEETS[7] = SHEETS[7][:3] + (PASSED_HEIGHT, SHEETS[7][4])
 KIND_NAMES = {image[0]: image[0][5:image[0].rindex("_")] for image in KIND_IMAGES}
 
 
@@ -2066,9 +2094,8 @@ def draw_kind(ctx, name, x, y, w, h):
 
 def sheet_of(name):
     """The index into SHEETS of the sheet an image lies on."""
-    if name in PASSED:
-        return 6
-    return 5 if name in SIXTH else 4 if name in FIFTH else 3 if name in FOURTH else 2 if name in THIRD else 1 if name in SECOND else 0
+    return (7 if name in PASSED else 6 if name in SEVENTH else 5 if name in SIXTH else 4 if name in FIFTH else
+            3 if name in FOURTH else 2 if name in THIRD else 1 if name in SECOND else 0)
 
 
 def sheet_images(n):

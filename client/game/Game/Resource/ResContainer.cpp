@@ -203,7 +203,6 @@ const std::vector<FileList>& TextureLists() {
          {{kMenuTextures, "public_0"},
           {kMenuTextures, "out_ui_01"},
           {kMenuImages, "theme_art"},
-          {kMenuImages, "theme_art2"},
           {kMenuImages, "theme_art3"},
           {kMenuImages, "notice_panels"}}},
         {ResContainerKey::PUZZLEACCOUNT,
@@ -242,7 +241,7 @@ const std::vector<FileList>& FirstFrameSheetLists() {
           {kMenuImages, "progress_fill"},
           {kMenuImages, "theme_art"},
           {kSpriteImages, "controls"},
-          {kMenuImages, "theme_art2"}}},
+          {kMenuImages, "theme_art7"}}},
     };
     return lists;
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "Game.h"
 #include "IconPicture.h"
 #include "Ledger.h"
+#include "LoadedTextures.h"
 #include "LobbyTestSupport.h"
 #include "PageTouch.h"
 #include "PlayerData.h"
@@ -442,6 +444,20 @@ TEST_F(ItemPageTest, TheInformationListHasARowPerAvailableItemAndItsArrowsFollow
         EXPECT_EQ(0u, list->GetItemCount());
         EXPECT_FALSE(Lobby().m_btn_itemhelp->mEnable);
     }
+}
+
+// The item page's icons (its slots' items and free tags, the information list's items, the carried and the
+// free skills) lie on the seventh theme sheet: the lobby loads it for them, not the second sheet's 1024 x 1024.
+TEST_F(ItemPageTest, TheItemPageAndItsInformationListLoadTheSeventhThemeSheetAndNotTheSecond) {
+    Sample().stock = {0, 0, 1, 0, 0};
+    Open();
+    EXPECT_EQ(0u, PageTest::LoadedTextureNames().count("UI/Image/Menu/theme_art7")) << "before the item page";
+    ASSERT_NO_FATAL_FAILURE(ToItemPage());
+    ASSERT_TRUE(PressOn(Lobby().m_btn_itemhelp, "btn_itemhelp"));
+    ASSERT_TRUE(Settle());
+    const std::set<std::string> loaded = PageTest::LoadedTextureNames();
+    EXPECT_EQ(1u, loaded.count("UI/Image/Menu/theme_art7"));
+    EXPECT_EQ(0u, loaded.count("UI/Image/Menu/theme_art2"));
 }
 
 // ---- The round start ----

@@ -6,6 +6,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "GameNetHandlerPet.h"
 #include "GameNetHandlerSession.h"
 #include "IconPicture.h"
+#include "LoadedTextures.h"
 #include "MainWindow.h"
 #include "MatchSystem.h"
 #include "PageHarness.h"
@@ -790,6 +792,25 @@ TEST_F(TimedRoundTest, ARoundFromTheLobbysStartButtonToTheResultScene) {
     ASSERT_TRUE(FramesUntil([] { return Loader()->GetCurrentType() == LOAD_ACCOUNTS; }, 3000))
         << "the closing bonus ends in the result scene";
     EXPECT_TRUE(Sent(PkgCS::kCmdBuyTimeInBattleReq).empty());
+}
+
+// The round draws its carried skills from the seventh theme sheet, and its result its figures' gold from the
+// first: neither loads the second sheet's 1024 x 1024.
+TEST_F(TimedRoundTest, TheRoundAndItsResultLoadNoSecondThemeSheet) {
+    VeyGameAI* ai = StartRoundFromTheLobby([] { CarrySkillsOnAPet(*VeyGame::SignedInPlayer(), {4}); });
+    ASSERT_NE(nullptr, ai);
+    ASSERT_TRUE(FramesUntil([&] { return ai->status == RoundStatus::Playing; }, 150));
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(Ui(Page()).pan_Skill.picc_Skill[0]->mVisible) << "the carried skill's icon";
+    const std::set<std::string> round = PageTest::LoadedTextureNames();
+    EXPECT_EQ(1u, round.count("UI/Image/Menu/theme_art7"));
+    EXPECT_EQ(0u, round.count("UI/Image/Menu/theme_art2"));
+    ASSERT_TRUE(TimeOverToTheOffer(*ai));
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(Press("btn_cancel"));
+    ASSERT_TRUE(FramesUntil([] { return Loader()->GetCurrentType() == LOAD_ACCOUNTS; }, 3000));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(0u, PageTest::LoadedTextureNames().count("UI/Image/Menu/theme_art2")) << "the result's";
 }
 
 TEST_F(TimedRoundTest, BoughtSecondsLetPlayGoOnAndAShortPurchaseBringsTheShopGuide) {

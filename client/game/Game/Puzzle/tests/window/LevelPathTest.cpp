@@ -4,6 +4,7 @@
 // Stage 6 is played from a three-step board (its score target reached by the first moves, or out of
 // reach) so that the stage ends in a few hundred frames.
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "IconId.h"
 #include "LevelHintMoves.h"
 #include "LevelResultTestSupport.h"
+#include "LoadedTextures.h"
 #include "PageTouch.h"
 #include "PuzzleAccountImpl.h"
 #include "PuzzleAccountsComp.h"
@@ -81,6 +83,10 @@ TEST_F(LevelPath, AWonStageSixGoesNextAndTheMapPlaysThePassBeforeStageSevensCard
     ASSERT_TRUE(StartStage());
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Snapshot("level-path-stage"));
+    // The stage draws its tool bar from the seventh theme sheet, without the second sheet's 1024 x 1024.
+    const std::set<std::string> loaded = PageTest::LoadedTextureNames();
+    EXPECT_EQ(1u, loaded.count("UI/Image/Menu/theme_art7"));
+    EXPECT_EQ(0u, loaded.count("UI/Image/Menu/theme_art2"));
     EXPECT_GE(PlayHints(), 1);
     ASSERT_NE(nullptr, Level()) << "the stage's level";
     ASSERT_NE(nullptr, Level()->GetPuzzleGameAI());
