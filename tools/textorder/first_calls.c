@@ -2,10 +2,13 @@
  * function of the program calls __cyg_profile_func_enter at its entry (-finstrument-functions);
  * the recorder keeps each function's address at its first call, in the order of first calls, and
  * at the program's end writes them to the file that TEXT_ORDER_OUT names, one hexadecimal address
- * a line, each relative to the program's load address (as its symbol table gives it). Without
- * TEXT_ORDER_OUT nothing is written. Thread-safe: a function's first calls on two threads at once
+ * a line, each relative to the program's load address (as its symbol table gives it). A function
+ * that lies in a shared library (the standard library's string members, whose calls the program
+ * inlines: its own copies of them are what the plain build calls) is written by its name, after
+ * an "=". Without TEXT_ORDER_OUT nothing is written. Thread-safe: a function's first calls on two threads at once
  * record it once. */
 #define _GNU_SOURCE
+#include <dlfcn.h>
 #include <link.h>
 #include <stdint.h>
 #include <stdio.h>
@@ -51,7 +54,16 @@ NO_HOOK __attribute__((destructor)) static void WriteFirstCalls(void) {
         return;
     }
     const uintptr_t base = (uintptr_t)_r_debug.r_map->l_addr;
+    Dl_info program;
+    const int known = dladdr((void*)&WriteFirstCalls, &program);
     const unsigned long count = sCount < SLOTS ? sCount : SLOTS;
-    for (unsigned long i = 0; i < count; ++i) fprintf(out, "%lx\n", (unsigned long)(sOrder[i] - base));
+    for (unsigned long i = 0; i < count; ++i) {
+        Dl_info where;
+        if (known && dladdr((void*)sOrder[i], &where) && where.dli_fbase != program.dli_fbase) {
+            if (where.dli_sname != NULL) fprintf(out, "=%s\n", where.dli_sname);
+            continue;
+        }
+        fprintf(out, "%lx\n", (unsigned long)(sOrder[i] - base));
+    }
     if (fclose(out) != 0) fprintf(stderr, "first calls: cannot write %s\n", path);
 }

@@ -57,9 +57,10 @@ def base_name(name):
     return name.split(".")[0]
 
 
-def path_functions(first_calls, recorded_symbols, plain_names):
-    """The plain build's functions that go with a function the recording saw called, sorted."""
-    called = set()
+def path_functions(first_calls, recorded_symbols, plain_names, library_calls=()):
+    """The plain build's functions that go with a function the recording saw called, sorted.
+    library_calls names the functions called in shared libraries, whose copies the program has."""
+    called = {base_name(name) for name in library_calls}
     for address in first_calls:
         for name in recorded_symbols.get(address, []):
             called.add(base_name(name))
@@ -97,7 +98,9 @@ def record(source, record_build):
                         "--script", "tools/run/whole-game.script", "--shots", shots], cwd=source, env=env, check=True,
                        stdout=subprocess.DEVNULL)
         with open(calls) as f:
-            return [int(line, 16) for line in f if line.strip()]
+            lines = [line.strip() for line in f if line.strip()]
+        return ([int(line, 16) for line in lines if not line.startswith("=")],
+                [line[1:] for line in lines if line.startswith("=")])
 
 
 def main():
@@ -109,10 +112,10 @@ def main():
     args = parser.parse_args()
     source = os.path.abspath(args.source)
     out = args.out or os.path.join(source, "client", "project", "linux", "path-text.ld")
-    first_calls = record(source, os.path.abspath(args.record))
+    first_calls, library_calls = record(source, os.path.abspath(args.record))
     recorded = symbols(os.path.join(args.record, PROGRAM))
     plain = {name for names in symbols(os.path.join(args.build, PROGRAM)).values() for name in names}
-    functions = path_functions(first_calls, recorded, plain)
+    functions = path_functions(first_calls, recorded, plain, library_calls)
     archives = whole_archives(args.build)
     with open(out, "w") as f:
         f.write(linker_script(functions, archives))

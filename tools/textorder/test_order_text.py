@@ -22,6 +22,11 @@ class PathFunctionsTest(unittest.TestCase):
         self.assertEqual(["_ZN4Game4StepEv", "_ZN4Game4StepEv.isra.0", "_ZN4Page4ShowEv.part.1",
                           "_ZThn8_N4Page4ShowEv", "_ZTv0_n24_N4Page4ShowEv"], got)
 
+    def test_a_called_library_function_brings_the_programs_own_copies_of_it(self):
+        plain = {"_ZNSs6assignEv.isra.0", "_ZNSs6assignEv.constprop.0", "_ZNSs6assignEv.cold", "_ZNSs7compareEv.isra.0"}
+        got = order_text.path_functions([], {}, plain, ["_ZNSs6assignEv"])
+        self.assertEqual(["_ZNSs6assignEv.constprop.0", "_ZNSs6assignEv.isra.0"], got)
+
     def test_the_script_gathers_the_functions_then_the_whole_archives_before_the_rest(self):
         script = order_text.linker_script(["_ZN1a1fEv"], ["libz.a"])
         body = script[script.index("SECTIONS"):]
