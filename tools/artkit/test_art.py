@@ -91,7 +91,10 @@ class Sheets(unittest.TestCase):
     def test_sheets_read_back_at_their_size_with_paint_in_every_drawn_cell(self):
         # (file, size, cell size, the cells that must be painted)
         cases = [
-            (("Game", "Image", "puzzle_sample.pzd"), (592, 888), 74, list(range(0, 31)) + list(range(32, 92))),
+            # The board's cells, 13 x 6 and 3 x 6 of them filling textures of 1024 x 512 and 256 x 512; the
+            # second sheet's last five are the empty cells.
+            (("Game", "Image", "puzzle_sample.pzd"), (962, 444), 74, list(range(78))),
+            (("Game", "Image", "puzzle_sample2.pzd"), (222, 444), 74, list(range(13))),
             (("Sprite", "Image", "gems_day.pzd"), (64, 64), 32, [0, 1, 2, 3]),
             (("Sprite", "Image", "controls.pzd"), (64, 64), 32, [0, 1, 2]),
             (("Effect", "flipbook.pzd"), (128, 64), 32, list(range(8))),
@@ -193,24 +196,54 @@ class Sheets(unittest.TestCase):
                     if int(image) not in empty:
                         self.assertGreater(painted(sheet, x, y, w, h), 20, f"image {image}")
 
+    def board_images(self):
+        """{(image file guid, image id): (sheet's texture, (x, y, w, h))} of the board's two image files."""
+        images = {}
+        for guid, texture, name in ((1005, "puzzle_sample", "PuzzleSample.xml"), (1006, "puzzle_sample2", "PuzzleSample2.xml")):
+            with open(self.path("Game", "Image", name), encoding="utf-8") as f:
+                text = f.read()
+            self.assertIn(f'File="{texture}"', text)
+            images.update({(guid, int(n)): (texture, tuple(int(v) for v in box)) for n, *box in
+                           re.findall(r'<Image ID="(\d+)"[^>]*SrcX="(\d+)" SrcY="(\d+)" SrcW="(\d+)" SrcH="(\d+)"', text)})
+        return images
+
+    def board_cells(self):
+        """{cell: (sheet's texture, left, top)}: where each board cell stands, by its image "cell<n>"."""
+        cells = {}
+        for name in ("PuzzleSample.xml", "PuzzleSample2.xml"):
+            with open(self.path("Game", "Image", name), encoding="utf-8") as f:
+                text = f.read()
+            texture = re.search(r'File="(\w+)"', text).group(1)
+            for n, x, y in re.findall(r'Name="cell(\d+)" SrcX="(\d+)" SrcY="(\d+)" SrcW="74" SrcH="74"', text):
+                self.assertNotIn(int(n), cells, "a cell stands on one sheet")
+                cells[int(n)] = (texture, int(x), int(y))
+        self.assertEqual(set(range(96)), set(cells))
+        return cells
+
+    def board_sheet(self, texture):
+        return pzd(self.path("Game", "Image", texture + ".pzd"))
+
     def test_the_board_frames_draw_the_paint_of_their_cell_where_the_cell_stood(self):
-        sheet = pzd(self.path("Game", "Image", "puzzle_sample.pzd"))
-        sheet.flush()
-        data, stride = bytes(sheet.get_data()), sheet.get_stride()
-        with open(self.path("Game", "Image", "PuzzleSample.xml"), encoding="utf-8") as f:
-            images = {int(n): tuple(int(v) for v in box) for n, *box in
-                      re.findall(r'<Image ID="(\d+)"[^>]*SrcX="(\d+)" SrcY="(\d+)" SrcW="(\d+)" SrcH="(\d+)"', f.read())}
+        images = self.board_images()
+        cells = self.board_cells()
         with open(self.path("Game", "Sprite", "puzzle_sample.zoSprite"), encoding="utf-8") as f:
             frames = [(int(m.group(1)), m.group(0)) for m in re.finditer(r'<Frame ID="(\d+)".*?</Frame>', f.read(), re.S)]
         self.assertEqual(96, len(frames))
+        sheets = {}
+        for texture in ("puzzle_sample", "puzzle_sample2"):
+            sheet = self.board_sheet(texture)
+            sheet.flush()
+            sheets[texture] = (bytes(sheet.get_data()), sheet.get_stride())
         drawn = 0
         for n, block in frames:
             with self.subTest(cell=n):
-                left, top = (n % 8) * BOARD_CELL, (n // 8) * BOARD_CELL
+                texture, left, top = cells[n]
+                data, stride = sheets[texture]
                 covered = set()
-                for image, trans_x, trans_y in re.findall(r'Imageid="(\d+)".*?<LocalTrans>([-\d.]+),([-\d.]+),', block,
-                                                          re.S):
-                    x, y, w, h = images[int(image)]
+                for guid, image, trans_x, trans_y in re.findall(
+                        r'Resfile="(\d+)" Imageid="(\d+)".*?<LocalTrans>([-\d.]+),([-\d.]+),', block, re.S):
+                    part_texture, (x, y, w, h) = images[(int(guid), int(image))]
+                    self.assertEqual(texture, part_texture, "a frame's parts stand on its cell's sheet")
                     # Inside its cell, standing where its texels stood in the cell centred on the frame's origin.
                     self.assertTrue(left <= x and x + w <= left + BOARD_CELL and top <= y and y + h <= top + BOARD_CELL)
                     self.assertEqual((x - left - BOARD_CELL / 2, y - top - BOARD_CELL / 2), (float(trans_x), float(trans_y)))
@@ -783,37 +816,38 @@ class Sheets(unittest.TestCase):
         self.assertNotEqual(colours["board_bg"], colours["board_bg1"])
 
     def test_animations_show_painted_frames_of_their_sheet(self):
-        # (action file, the sheet its frames cut, cell size, columns, actors): every key frame of every
-        # actor shows a cell that holds paint.
-        cases = [(("Game", "Action", "puzzle_hud.zoAction"), ("Game", "Image", "puzzle_sample.pzd"), 74, 8, 23),
-                 (("UI", "Action", "Menu", "PvpMatching.zoAction"), ("Game", "Image", "puzzle_sample.pzd"), 74, 8, 1)]
-        for action, texture, cell, columns, count in cases:
+        # (action file, actors): every key frame of every actor shows a board cell that holds paint.
+        cells = self.board_cells()
+        sheets = {texture: self.board_sheet(texture) for texture in ("puzzle_sample", "puzzle_sample2")}
+        for action, count in ((("Game", "Action", "puzzle_hud.zoAction"), 23), (("UI", "Action", "Menu", "PvpMatching.zoAction"), 1)):
             with self.subTest(file=action[-1]):
-                sheet = pzd(self.path(*texture))
                 with open(self.path(*action), encoding="utf-8") as f:
                     text = f.read()
                 self.assertEqual(count, len(re.findall(r"<Actor ID=", text)))
                 frames = {int(n) for n in re.findall(r'Frameid="(\d+)"', text)}
                 self.assertTrue(frames)
                 for n in sorted(frames):
-                    left, top = (n % columns) * cell, (n // columns) * cell
-                    self.assertGreater(painted(sheet, left, top, cell, cell), 20, f"frame {n}")
+                    texture, left, top = cells[n]
+                    self.assertGreater(painted(sheets[texture], left, top, BOARD_CELL, BOARD_CELL), 20, f"frame {n}")
 
     def test_a_special_piece_differs_from_its_plain_piece(self):
-        sheet = pzd(self.path("Game", "Image", "puzzle_sample.pzd"))
-        cell = BOARD_CELL
-        plain = [artkit.rgba_at(sheet, cell + x, y) for y in range(cell) for x in range(cell)]  # kind 1
+        cells = self.board_cells()
+        sheets = {texture: self.board_sheet(texture) for texture in ("puzzle_sample", "puzzle_sample2")}
+
+        def shown(n):
+            texture, left, top = cells[n]
+            return [artkit.rgba_at(sheets[texture], left + x, top + y) for y in range(BOARD_CELL) for x in range(BOARD_CELL)]
+        plain = shown(1)  # kind 1
         for special in range(7):
-            n = 32 + special  # kind 1's specials
-            left, top = (n % 8) * cell, (n // 8) * cell
-            shown = [artkit.rgba_at(sheet, left + x, top + y) for y in range(cell) for x in range(cell)]
-            self.assertGreater(sum(1 for a, b in zip(plain, shown) if a != b), 40, f"special {special}")
+            self.assertGreater(sum(1 for a, b in zip(plain, shown(32 + special)) if a != b), 40, f"special {special}")
 
     def test_pieces_are_smooth_shapes_of_their_own(self):
-        sheet = pzd(self.path("Game", "Image", "puzzle_sample.pzd"))
+        cells = self.board_cells()
         outlines = set()
         for kind in range(8):
-            alphas = [artkit.alpha_at(sheet, kind * BOARD_CELL + x, y) for y in range(BOARD_CELL) for x in range(BOARD_CELL)]
+            texture, left, top = cells[kind]
+            sheet = self.board_sheet(texture)
+            alphas = [artkit.alpha_at(sheet, left + x, top + y) for y in range(BOARD_CELL) for x in range(BOARD_CELL)]
             # Anti-aliased: the outline has partly covered pixels.
             self.assertTrue(any(0 < a < 255 for a in alphas), f"kind {kind}")
             outlines.add(tuple(a > 127 for a in alphas))

@@ -2,8 +2,10 @@
 """Makes the level board's sample art: plain coloured shapes, one sprite file per role.
 
 Writes under the resources folder:
-- Game/Image/puzzle_sample.pzd: a 592 x 888 sheet of 74 x 74 cells (8 columns, 12 rows), the size a
-  board cell is shown at: cells 0 to 7 piece kind 0 to 7, each shaded and of its own shape as well as colour (artkit.PIECE_KINDS; kind 0 is
+- Game/Image/puzzle_sample.pzd and puzzle_sample2.pzd: the 96 cells of 74 x 74 pixels, the size a board
+  cell is shown at, on two sheets whose textures (rounded up to powers of two) they fill: 13 x 6 cells
+  (962 x 444 of 1024 x 512) and 3 x 6 (222 x 444 of 256 x 512), the second holding the cloud, the
+  head-up display's cells and the empty ones (SECOND_SHEET_CELLS). Cells 0 to 7 piece kind 0 to 7, each shaded and of its own shape as well as colour (artkit.PIECE_KINDS; kind 0 is
   the grey of the other pieces and obstacles),
   8 and 9 effect rings, 10 a water square, 11 a bubble ring, 12 and 13 the two shades of a board
   tile, 14 a tile border, 15 a black veil square, 16 a small corner, 17 a hole filler, 18 a cloud;
@@ -11,8 +13,9 @@ Writes under the resources folder:
   bubble, the time and moves badges, a ray, a burst, a clock, a warning glow, a glint) and the PvP
   search's blue dot;
   from 32, five cells per piece kind 1 to 7, the kind with each of its specials (SPECIALS).
-- Game/Image/PuzzleSample.xml: the image file of that sheet, one image per cell, then the painted box of
-  each cell that leaves part of it clear, or the four strips of it around a clear middle.
+- Game/Image/PuzzleSample.xml and PuzzleSample2.xml: the image files of those sheets, one image per cell
+  the sheet holds, then the painted box of each of its cells that leaves part of it clear, or the four
+  strips of it around a clear middle.
 - Game/Sprite/puzzle_sample.zoSprite: one frame per cell, the frames the actors show; a cell that leaves
   part of it clear is drawn as its painted box, where that box lies in the cell, and a cell clear in the
   middle (a ring, the tile border) as the four strips of that box around its middle.
@@ -48,11 +51,10 @@ COLUMNS = 8
 # Rows 0 to 3 the pieces, effects and tiles; rows 4 to 10 the specials of the seven piece kinds, then
 # the colour bomb and the digits of the number tags.
 ROWS = 12
-SHEET_W = BOARD_CELL * COLUMNS
-SHEET_H = BOARD_CELL * ROWS
 
 # Guids of the files, as listed in the resource meta.
 IMAGE_GUID = 1005
+IMAGE2_GUID = 1006
 FRAMES_GUID = 2002
 TILES_GUID = 2003
 
@@ -420,9 +422,50 @@ _sheet = []
 
 
 def sample_sheet():
+    """Every cell drawn on one surface, COLUMNS a row: the cells' paint, which board_sheets lays out."""
     if not _sheet:
         _sheet.append(cell_sheet(sample_cell, COLUMNS, ROWS, drawn=BOARD_CELL))
     return _sheet[0]
+
+
+# The sheets the cells are laid out on, each (texture, image file, guid, columns, rows), its cells whole
+# 74-pixel cells filling its texture's power-of-two size as far as they go. The second holds the cloud
+# and the head-up display's cells, which the board's pieces are not drawn between, and the empty cells;
+# the first the rest in cell order.
+BOARD_SHEETS = [("puzzle_sample", "PuzzleSample.xml", IMAGE_GUID, 13, 6),
+                ("puzzle_sample2", "PuzzleSample2.xml", IMAGE2_GUID, 3, 6)]
+SECOND_SHEET_CELLS = [CLOUD, *HUD_CELLS, 31, *range(DIGIT_FIRST + 10, COLUMNS * ROWS)]
+
+
+def sheet_cells():
+    """The cells of each sheet of BOARD_SHEETS, in the order they stand on it."""
+    second = set(SECOND_SHEET_CELLS)
+    return [[n for n in range(COLUMNS * ROWS) if n not in second], list(SECOND_SHEET_CELLS)]
+
+
+def cell_place(cell):
+    """(sheet, x, y): the sheet of BOARD_SHEETS that holds the cell and its cell's corner on it."""
+    for sheet, cells in enumerate(sheet_cells()):
+        if cell in cells:
+            slot, columns = cells.index(cell), BOARD_SHEETS[sheet][3]
+            return sheet, (slot % columns) * BOARD_CELL, (slot // columns) * BOARD_CELL
+    raise ValueError(f"no cell {cell}")
+
+
+def board_sheets():
+    """The surfaces of BOARD_SHEETS: each cell's texels copied from sample_sheet to its place."""
+    source = sample_sheet()
+    surfaces = []
+    for sheet, (_, _, _, columns, rows) in enumerate(BOARD_SHEETS):
+        surface, ctx = artkit.canvas(columns * BOARD_CELL, rows * BOARD_CELL)
+        ctx.set_operator(artkit.cairo.OPERATOR_SOURCE)
+        for n in sheet_cells()[sheet]:
+            _, x, y = cell_place(n)
+            ctx.set_source_surface(source, x - (n % COLUMNS) * BOARD_CELL, y - (n // COLUMNS) * BOARD_CELL)
+            ctx.rectangle(x, y, BOARD_CELL, BOARD_CELL)
+            ctx.fill()
+        surfaces.append(surface)
+    return surfaces
 
 
 # A board cell's frame draws only the box of its cell that holds paint, and TRIM_MARGIN clear texels around
@@ -496,27 +539,37 @@ def trimmed_cells():
 PART_NAMES = ["top", "bottom", "left", "right"]
 
 
-def board_trims():
-    """{cell: [(x, y, image id)]} of the trimmed cells: where each box of paint_parts lies in its cell, and
-    its image in the sheet's image file (board_image_file)."""
-    trims, image = {}, COLUMNS * ROWS
+def board_images():
+    """The images of each sheet's image file and where each cell's frame draws them. Each sheet's file
+    lists "cell<n>" for every cell it holds, then for each of its trimmed cells "cell<n>_paint", or
+    "cell<n>_top", "_bottom", "_left" and "_right" for the strips around its clear middle, in cell order.
+    Returns ([images of each sheet: (name, x, y, w, h)], {cell: [(x, y, image id, image file guid)]}): each
+    cell's boxes, where each stands in its cell."""
+    images = [[] for _ in BOARD_SHEETS]
+    first = {}
+    for sheet, cells in enumerate(sheet_cells()):
+        for n in cells:
+            _, left, top = cell_place(n)
+            first[n] = len(images[sheet])
+            images[sheet].append((f"cell{n}", left, top, BOARD_CELL, BOARD_CELL))
+    parts = {n: [(0, 0, first[n], BOARD_SHEETS[cell_place(n)[0]][2])] for n in range(COLUMNS * ROWS)}
     for n, boxes in trimmed_cells().items():
-        trims[n] = [(x, y, image + k) for k, (x, y, _w, _h) in enumerate(boxes)]
-        image += len(boxes)
-    return trims
-
-
-def board_image_file():
-    """The board sheet's image file: "cell<n>" for every cell, then for each trimmed cell "cell<n>_paint",
-    or "cell<n>_top", "_bottom", "_left" and "_right" for the strips around its clear middle (ids from
-    COLUMNS * ROWS on, in cell order)."""
-    images = [(f"cell{n}", (n % COLUMNS) * BOARD_CELL, (n // COLUMNS) * BOARD_CELL, BOARD_CELL, BOARD_CELL)
-              for n in range(COLUMNS * ROWS)]
-    for n, boxes in trimmed_cells().items():
+        sheet, left, top = cell_place(n)
         names = ["paint"] if len(boxes) == 1 else PART_NAMES
-        images += [(f"cell{n}_{name}", (n % COLUMNS) * BOARD_CELL + x, (n // COLUMNS) * BOARD_CELL + y, w, h)
-                   for name, (x, y, w, h) in zip(names, boxes)]
-    return rect_image_file("Game/Image/", "puzzle_sample", images)
+        parts[n] = [(x, y, len(images[sheet]) + k, BOARD_SHEETS[sheet][2]) for k, (x, y, _w, _h) in enumerate(boxes)]
+        images[sheet] += [(f"cell{n}_{name}", left + x, top + y, w, h) for name, (x, y, w, h) in zip(names, boxes)]
+    return images, parts
+
+
+def board_trims():
+    """{cell: [(x, y, image id, image file guid)]}: the boxes every cell's frame draws (board_images)."""
+    return board_images()[1]
+
+
+def board_image_files():
+    """[(file name, text)]: the image file of each sheet of BOARD_SHEETS."""
+    return [(name, rect_image_file("Game/Image/", texture, images))
+            for (texture, name, _, _, _), images in zip(BOARD_SHEETS, board_images()[0])]
 
 
 def nine_part_frame(index, name, guid, first, note=True):
@@ -567,7 +620,8 @@ def frame_file(frames, centred=True, image_guid=IMAGE_GUID, scale=1, cell=CELL, 
     drawn larger or smaller than its pixels is filtered smoothly (render setting Filter 1), not by the
     nearest pixel, which would show the pixels as blocks; a frame drawn 1:1 takes the nearest pixel.
     trims, {image id: [(x, y, trimmed image id)]}, draws an image of image_guid listed there as its
-    trimmed images, each standing x, y from its cell's corner (board_trims). stretched, {image id: first
+    trimmed images, each standing x, y from its cell's corner; a trimmed image may name its image file
+    after its id, (x, y, image id, guid) (board_trims). stretched, {image id: first
     part's image id}, makes the frame of an image listed there the nine parts of image_guid from that id
     on, stretched to the control's box (nine_part_frame)."""
     lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>', '<FrameList>']
@@ -578,8 +632,9 @@ def frame_file(frames, centred=True, image_guid=IMAGE_GUID, scale=1, cell=CELL, 
             continue
         parts = trims[image] if trims and not guid and image in trims else [(0, 0, image)]
         lines += [f'    <Frame ID="{index}" Name="{name}">', '        <ImageRefList>']
-        for x, y, part in parts:
-            lines += [f'            <ImageRef Resfile="{guid[0] if guid else image_guid}" Imageid="{part}">',
+        for x, y, part, *part_guid in parts:
+            resfile = part_guid[0] if part_guid else guid[0] if guid else image_guid
+            lines += [f'            <ImageRef Resfile="{resfile}" Imageid="{part}">',
                       f'                <LocalScale>{scale:.4f},{scale:.4f},1</LocalScale>',
                       f'                <LocalTrans>{x * scale - half:.1f},{y * scale - half:.1f},0</LocalTrans>',
                       *([] if scale == 1 else ['                <Filter>1</Filter>']),
@@ -1017,8 +1072,10 @@ def main():
     args = parser.parse_args()
     root = args.resources
     os.makedirs(os.path.join(root, "Game", "Image"), exist_ok=True)
-    write_pzd(os.path.join(root, "Game", "Image"), "puzzle_sample", SHEET_W, SHEET_H, sample_sheet())
-    write_text(os.path.join(root, "Game", "Image", "PuzzleSample.xml"), board_image_file())
+    for (texture, _, _, columns, rows), surface in zip(BOARD_SHEETS, board_sheets()):
+        write_pzd(os.path.join(root, "Game", "Image"), texture, columns * BOARD_CELL, rows * BOARD_CELL, surface)
+    for name, text in board_image_files():
+        write_text(os.path.join(root, "Game", "Image", name), text)
     trims = board_trims()
     write_text(os.path.join(root, "Game", "Sprite", "puzzle_sample.zoSprite"),
                frame_file([(f"cell{k}", k) for k in range(COLUMNS * ROWS)], cell=BOARD_CELL, trims=trims))

@@ -238,6 +238,7 @@ const std::vector<FileList>& FirstFrameSheetLists() {
          {{kMenuImages, "theme_art3"},
           {kGameImages, "puzzle_backdrop"},
           {kGameImages, "puzzle_sample"},
+          {kGameImages, "puzzle_sample2"},
           {kMenuImages, "progress_fill"},
           {kMenuImages, "theme_art"},
           {kSpriteImages, "controls"},

@@ -55,8 +55,8 @@ void ExpectSameImages(const Zo2DSImageFile& xml, const Zo2DSImageFile& bin) {
 
 TEST_F(Zo2DSSampleSetTest, EveryFileLoadsFromXmlAndFromItsTwin) {
     Zo2DSImageFileMgr* images = Zo2DSImageFileMgr::sInstance;
-    // The level board's art (Game/) comes beside the sprite samples: two image files (the board's
-    // and the backdrop's), three frame and eleven actor files (the stage display's among them), and
+    // The level board's art (Game/) comes beside the sprite samples: three image files (the board's
+    // two sheets and the backdrop's), three frame and eleven actor files (the stage display's among them), and
     // the weekly boss's actor file (UI/); the timed board's art (two image files, four frame files
     // and twenty-one actor files, the PvP page's search for a rival among them) and the pet
     // menus' (UI/: one image file, seven frame files and one actor file), the lobby's background (UI/:
@@ -80,7 +80,7 @@ TEST_F(Zo2DSSampleSetTest, EveryFileLoadsFromXmlAndFromItsTwin) {
     // notice panels' faces and the log-in page's cast (UI/: one image and one frame file each), the PvP result
     // page's own actors (UI/: one actor file) and the lobby's shield at its size and its holiday snow (UI/: one frame
     // and one actor file).
-    ASSERT_EQ(51u, images->GetFileCount());
+    ASSERT_EQ(52u, images->GetFileCount());
     ASSERT_EQ(50u, Zo2DSFrameFileMgr::sInstance->GetFileCount());
     ASSERT_EQ(51u, Zo2DSActorFileMgr::sInstance->GetFileCount());
 
