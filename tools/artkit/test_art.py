@@ -745,15 +745,25 @@ class Sheets(unittest.TestCase):
         self.assertGreater(checked, 10)
 
     def test_backdrops_are_opaque_and_cover_the_design_screen(self):
-        for name, size in (("game_out_bg", (640, 960)), ("activity_bg", (640, 960)), ("small_map_bg", (640, 960))):
+        # Each backdrop is two opaque textures whose widths are powers of two (its left part and its
+        # edge), drawn side by side at their size over the 640 x 960 design screen.
+        for name in ("game_out_bg", "activity_bg", "small_map_bg"):
             with self.subTest(backdrop=name):
-                sheet = pzd(self.path("UI", "Texture", "Menu", name + ".pzd"))
-                self.assertEqual(size, (sheet.get_width(), sheet.get_height()))
-                self.assertEqual(size[0] * size[1], sum(1 for y in range(size[1]) for x in range(size[0])
-                                                        if artkit.alpha_at(sheet, x, y) == 255))
                 with open(self.path("UI", "Sprite", "Menu", name + ".zoSprite"), encoding="utf-8") as f:
-                    scale = float(re.search(r"<LocalScale>([\d.]+),", f.read()).group(1))
-                self.assertEqual((640, 960), (round(size[0] * scale), round(size[1] * scale)))
+                    refs = re.findall(r'<ImageRef Resfile="\d+" Imageid="0">\s*<LocalScale>([\d.]+),([\d.]+),1'
+                                      r'</LocalScale>\s*<LocalTrans>([\d.]+),([\d.]+),0</LocalTrans>', f.read())
+                self.assertEqual(2, len(refs))
+                left = 0
+                for (sx, sy, x, y), part in zip(refs, (name, name + "_edge")):
+                    sheet = pzd(self.path("UI", "Texture", "Menu", part + ".pzd"))
+                    w, h = sheet.get_width(), sheet.get_height()
+                    self.assertEqual((1.0, 1.0, float(left), 0.0), (float(sx), float(sy), float(x), float(y)))
+                    self.assertEqual(0, w & (w - 1), f"{part} is {w} wide")
+                    self.assertEqual(960, h)
+                    self.assertEqual(w * h, sum(1 for y_ in range(h) for x_ in range(w)
+                                                if artkit.alpha_at(sheet, x_, y_) == 255))
+                    left += w
+                self.assertEqual(640, left)
 
     def test_the_scroll_maps_sky_fades_out_of_the_ground_at_the_foot_of_the_map_above(self):
         # Each map's sky, stretched from its top left image (drawn at its size down the side), meets the
@@ -764,12 +774,12 @@ class Sheets(unittest.TestCase):
             at = y * surface.get_stride() + x * 4
             return tuple(surface.get_data()[at + k] for k in (2, 1, 0))
 
-        picture = pzd(self.path("UI", "Texture", "Menu", "game_out_bg.pzd"))
+        parts = [pzd(self.path("UI", "Texture", "Menu", name + ".pzd")) for name in ("game_out_bg", "game_out_bg_edge")]
         sheet = pzd(self.path("UI", "Image", "Menu", "adventure_road.pzd"))
         with open(self.path("UI", "Image", "Menu", "AdventureRoad.xml"), encoding="utf-8") as f:
             x, y, w, h = (int(v) for v in re.search(r'Name="Sky0" SrcX="(\d+)" SrcY="(\d+)" SrcW="(\d+)" SrcH="(\d+)"',
                                                     f.read()).groups())
-        foot = {colour(picture, x_, picture.get_height() - 1) for x_ in range(0, picture.get_width(), 40)}
+        foot = {colour(part, x_, part.get_height() - 1) for part in parts for x_ in range(0, part.get_width(), 40)}
         self.assertEqual(1, len(foot), "the picture's bottom edge is one colour")
         self.assertEqual(foot.pop(), colour(sheet, x, y))
         rows = [colour(sheet, x, y + k) for k in range(h)]

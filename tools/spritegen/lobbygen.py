@@ -3,21 +3,27 @@
 evening sky with stars over hills, and the small maps' backdrop, a meadow under a strip of sky, all drawn
 with cairo.
 
+A picture is drawn opaque at the 640 x 960 pixels of the design area it covers and kept in two textures
+whose widths are powers of two: its left 512 columns and its right 128. A texture is allocated at its
+sides rounded up to powers of two, so the whole picture in one texture would take 1024 x 1024 texels for
+its 640 x 960; the two parts take 512 x 1024 and 128 x 1024.
+
 Writes under the resources folder:
-- UI/Texture/Menu/game_out_bg.pzd: the lobby's picture, drawn opaque at the 640 x 960 pixels of the
-  design area it covers (the lobby and the level map show it).
-- UI/Module/Menu/game_out_bg.zoModule: its image file, one image over the whole picture.
-- UI/Sprite/Menu/game_out_bg.zoSprite: one frame of that image, one design unit a pixel, so that it
-  covers the 640 x 960 design area from its top left corner.
-- UI/Texture/Menu/activity_bg.pzd, UI/Module/Menu/activity_bg.zoModule and
-  UI/Sprite/Menu/activity_bg.zoSprite: the activity map's backdrop the same way, opaque at its 640 x 960
-  pixels, one design unit a pixel.
+- UI/Texture/Menu/game_out_bg.pzd and game_out_bg_edge.pzd: the lobby's picture (the lobby and the
+  level map show it), its left 512 x 960 pixels and its right 128 x 960.
+- UI/Module/Menu/game_out_bg.zoModule and game_out_bg_edge.zoModule: their image files, one image over
+  each part.
+- UI/Sprite/Menu/game_out_bg.zoSprite: one frame of the two images side by side, one design unit a
+  pixel, so that it covers the 640 x 960 design area from its top left corner.
+- UI/Texture/Menu/activity_bg.pzd and activity_bg_edge.pzd, UI/Module/Menu/activity_bg.zoModule and
+  activity_bg_edge.zoModule and UI/Sprite/Menu/activity_bg.zoSprite: the activity map's backdrop the
+  same way.
 - UI/Action/Menu/activity_bg.zoAction: actor 0 "backdrop", that frame shown from the top left corner,
   its stars twinkling (looping); the activity map plays it behind its stages.
-- UI/Texture/Menu/small_map_bg.pzd, UI/Module/Menu/small_map_bg.zoModule and
-  UI/Sprite/Menu/small_map_bg.zoSprite: the small maps' backdrop the same way, opaque at its 640 x 960
-  pixels, one design unit a pixel: a far line of hills under the sky the next map's clouds lie in, and
-  a meadow with bushes, flowers and a pond under the stages.
+- UI/Texture/Menu/small_map_bg.pzd and small_map_bg_edge.pzd, UI/Module/Menu/small_map_bg.zoModule and
+  small_map_bg_edge.zoModule and UI/Sprite/Menu/small_map_bg.zoSprite: the small maps' backdrop the
+  same way: a far line of hills under the sky the next map's clouds lie in, and a meadow with bushes,
+  flowers and a pond under the stages.
 """
 
 import argparse
@@ -26,7 +32,7 @@ import os
 
 import cairo
 
-from puzzlegen import actor_file, frame_file, rect_image_file, write_text
+from puzzlegen import actor_file, rect_image_file, write_text
 from spritegen import artkit, write_pzd
 
 # Both pictures are drawn in 160 x 240 units, SCALE design units each, at their full size: a pixel a
@@ -34,12 +40,19 @@ from spritegen import artkit, write_pzd
 WIDTH, HEIGHT = 160, 240
 SCALE = 4
 
-# Guids of the files, as listed in the resource meta.
+# Where a picture is cut: the width of its left part; the right part, its edge, takes the rest.
+LEFT_WIDTH = 512
+EDGE_SUFFIX = "_edge"
+
+# Guids of the files, as listed in the resource meta: a picture's image file, its edge's, its frame file.
 MODULE_GUID = 1060
+EDGE_MODULE_GUID = 1063
 FRAME_GUID = 2060
 ACTIVITY_MODULE_GUID = 1061
+ACTIVITY_EDGE_MODULE_GUID = 1064
 ACTIVITY_FRAME_GUID = 2061
 MEADOW_MODULE_GUID = 1062
+MEADOW_EDGE_MODULE_GUID = 1065
 MEADOW_FRAME_GUID = 2062
 
 SKY_TOP = (70, 120, 200)
@@ -209,26 +222,56 @@ def small_map_picture():
     return surface
 
 
-def module_file(name):
-    return rect_image_file("UI/Texture/Menu/", name, [(name, 0, 0, WIDTH * SCALE, HEIGHT * SCALE)], blended=False)
+def parts(name):
+    """(texture name, x, width) of the picture's two parts, left to right, in its pixels."""
+    width = WIDTH * SCALE
+    return [(name, 0, LEFT_WIDTH), (name + EDGE_SUFFIX, LEFT_WIDTH, width - LEFT_WIDTH)]
 
 
-def write_picture(root, name, surface, module_guid):
+def part_surface(surface, x, width):
+    """The columns x to x + width of surface, a surface of their own."""
+    part = cairo.ImageSurface(cairo.FORMAT_RGB24, width, surface.get_height())
+    ctx = cairo.Context(part)
+    ctx.set_source_surface(surface, -x, 0)
+    ctx.set_operator(cairo.OPERATOR_SOURCE)
+    ctx.paint()
+    return part
+
+
+def picture_frame_file(name, guids):
+    """The frame file of the picture: one frame, the images of the image files guids (one a part, left
+    to right) side by side at their size from the design area's top left corner."""
+    lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>', '<FrameList>',
+             f'    <Frame ID="0" Name="{name}">', '        <ImageRefList>']
+    for (_, x, _), guid in zip(parts(name), guids):
+        lines += [f'            <ImageRef Resfile="{guid}" Imageid="0">',
+                  '                <LocalScale>1.0000,1.0000,1</LocalScale>',
+                  f'                <LocalTrans>{x:.1f},0.0,0</LocalTrans>',
+                  '            </ImageRef>']
+    lines += ['        </ImageRefList>', '    </Frame>', '</FrameList>']
+    return "\n".join(lines) + "\n"
+
+
+def write_picture(root, name, surface, guids):
+    """Writes the picture's two textures and image files, and its frame file; guids: the image files'
+    guids, left part first."""
     texture = os.path.join(root, "UI", "Texture", "Menu")
     os.makedirs(texture, exist_ok=True)
-    write_pzd(texture, name, WIDTH * SCALE, HEIGHT * SCALE, surface)
-    write_text(os.path.join(root, "UI", "Module", "Menu", name + ".zoModule"), module_file(name))
-    write_text(os.path.join(root, "UI", "Sprite", "Menu", name + ".zoSprite"),
-               frame_file([(name, 0)], centred=False, image_guid=module_guid, scale=1))
+    height = HEIGHT * SCALE
+    for part, x, width in parts(name):
+        write_pzd(texture, part, width, height, part_surface(surface, x, width))
+        write_text(os.path.join(root, "UI", "Module", "Menu", part + ".zoModule"),
+                   rect_image_file("UI/Texture/Menu/", part, [(part, 0, 0, width, height)], blended=False))
+    write_text(os.path.join(root, "UI", "Sprite", "Menu", name + ".zoSprite"), picture_frame_file(name, guids))
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("resources", help="the resources folder")
     root = parser.parse_args().resources
-    write_picture(root, "game_out_bg", lobby_picture(), MODULE_GUID)
-    write_picture(root, "activity_bg", activity_picture(), ACTIVITY_MODULE_GUID)
-    write_picture(root, "small_map_bg", small_map_picture(), MEADOW_MODULE_GUID)
+    write_picture(root, "game_out_bg", lobby_picture(), (MODULE_GUID, EDGE_MODULE_GUID))
+    write_picture(root, "activity_bg", activity_picture(), (ACTIVITY_MODULE_GUID, ACTIVITY_EDGE_MODULE_GUID))
+    write_picture(root, "small_map_bg", small_map_picture(), (MEADOW_MODULE_GUID, MEADOW_EDGE_MODULE_GUID))
     # The backdrop stays at its size; the stars' light breathes a little.
     keys = [(0, 1.0, 1.0), (30, 1.0, 0.92), (60, 1.0, 1.0)]
     write_text(os.path.join(root, "UI", "Action", "Menu", "activity_bg.zoAction"),

@@ -1,5 +1,7 @@
 #include "MainWindowBG.h"
 
+#include <initializer_list>
+
 #include "ControlLookup.h"
 #include "Zo2DSImageFileMgr.h"
 #include "ZoGUIPicture.h"
@@ -9,8 +11,9 @@ namespace VeyGame {
 void MainWindowBG::OnBound() {
     Zo2DSImageFileMgr* images = Zo2DSImageFileMgr::sInstance;
     if (images == nullptr) return;
-    const std::uint32_t id = images->GetFileID(kModuleFolder, kModuleFile, true);
-    images->GetFile(id);
+    for (const char* file : {kModuleFile, kEdgeModuleFile}) {
+        images->GetFile(images->GetFileID(kModuleFolder, file, true));
+    }
 }
 
 void MainWindowBG::SetCatAnim(bool) { SetVisibleAtOnce(mUi.pic_cats, true); }

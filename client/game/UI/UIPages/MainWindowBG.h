@@ -13,9 +13,10 @@ class MainWindowBG : public MainWindowBGUI {
 public:
     inline static const ZoRTTI sRTTI{"MainWindowBG", &VeyWindow::sRTTI};
     static constexpr PanelType kPanelType = PanelType_MainWindowBG;
-    // Where the background picture's module file lies.
+    // Where the background picture's module files lie: its left part's and its right edge's.
     static constexpr const char* kModuleFolder = "UI/Module/Menu/";
     static constexpr const char* kModuleFile = "game_out_bg.zoModule";
+    static constexpr const char* kEdgeModuleFile = "game_out_bg_edge.zoModule";
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 
@@ -26,7 +27,7 @@ public:
     MainWindowComp* mMainWindowComp = nullptr;
 
 protected:
-    // The background module is fetched so that it is in memory when the page shows; a missing
+    // The background modules are fetched so that they are in memory when the page shows; a missing
     // module only loads later, when first drawn.
     void OnBound() override;
 };

@@ -60,8 +60,9 @@ TEST_F(Zo2DSSampleSetTest, EveryFileLoadsFromXmlAndFromItsTwin) {
     // the weekly boss's actor file (UI/); the timed board's art (two image files, four frame files
     // and twenty-one actor files, the PvP page's search for a rival among them) and the pet
     // menus' (UI/: one image file, seven frame files and one actor file), the lobby's background (UI/:
-    // one image file and one frame file), the activity map's backdrop (UI/: one image, one frame
-    // and one actor file) and the small maps' (UI/: one image and one frame file), level mode's bars
+    // two image files, its left part's and its edge's, and one frame file), the activity map's backdrop
+    // (UI/: two image, one frame and one actor file) and the small maps' (UI/: two image and one frame
+    // file), level mode's bars
     // (UI/: one image, one frame and one actor file), the lobby's item
     // page and hearts (UI/: one image, one frame and two actor files, the second its holiday snow), the level maps'
     // pressed frames (UI/: one image and two frame files), road pieces (UI/: one image and one frame file) and small
@@ -80,7 +81,7 @@ TEST_F(Zo2DSSampleSetTest, EveryFileLoadsFromXmlAndFromItsTwin) {
     // notice panels' faces and the log-in page's cast (UI/: one image and one frame file each), the PvP result
     // page's own actors (UI/: one actor file) and the lobby's shield at its size and its holiday snow (UI/: one frame
     // and one actor file).
-    ASSERT_EQ(52u, images->GetFileCount());
+    ASSERT_EQ(55u, images->GetFileCount());
     ASSERT_EQ(50u, Zo2DSFrameFileMgr::sInstance->GetFileCount());
     ASSERT_EQ(51u, Zo2DSActorFileMgr::sInstance->GetFileCount());
 
