@@ -147,11 +147,15 @@ const std::vector<FileList>& TextureLists() {
           {kMenuTextures, "out_no_00"},
           {kMenuTextures, "xinshou"},
           {kMenuTextures, "game_in_ui"}}},
+        // The log-in page's sky is the lobby's backdrop, drawn from its two parts at once: listed, both are
+        // loaded before the page's first frame (decoded on demand, one part showed a frame before the other).
         {ResContainerKey::LOGIN,
          {{kMenuTextures, "splash_bg"},
           {kMenuTextures, "splash_0"},
           {kMenuTextures, "Orvo_LOGO"},
-          {kMenuTextures, "out_ui_01"}}},
+          {kMenuTextures, "out_ui_01"},
+          {kMenuTextures, "game_out_bg"},
+          {kMenuTextures, "game_out_bg_edge"}}},
         {ResContainerKey::LOGIN_Festival,
          {{kMenuTextures, "splash_bg2"},
           {kMenuTextures, "splash_bg3"},

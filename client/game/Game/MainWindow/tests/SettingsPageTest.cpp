@@ -3,6 +3,7 @@
 // stored volumes applied (130) and the effect sample (299), log-out, the developer console (151)
 // shown only with the console flag, and the update and offer-wall addresses.
 #include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "Game.h"
 #include "GameEvent.h"
 #include "JqGameWebViewController.h"
+#include "LoadedTextures.h"
 #include "LobbyTestSupport.h"
 #include "LoginGUIImpl.h"
 #include "LoginUIComp.h"
@@ -324,6 +326,25 @@ TEST_F(SettingsPageTest, LogOutClosesTheConnectionAndLoadsTheLogInWorldAtOnce) {
     Frames(5);
     EXPECT_EQ(LOAD_LOGIN, Game::self->GetWorldLoader()->GetCurrentType());
     EXPECT_TRUE(Snapshot("settings-logged-out"));
+}
+
+// The log-in page's sky is drawn from two textures side by side: no frame after a log-out shows it
+// with one of them still to be decoded.
+TEST_F(SettingsPageTest, EveryFrameAfterALogOutShowsTheLogInSkyWhole) {
+    SettingsUI* page = OpenFromLobby();
+    ASSERT_NE(nullptr, page);
+    ASSERT_TRUE(Press("btn_Quit"));
+    int shownFrames = 0;
+    for (int i = 0; i < 300 && shownFrames < 30; ++i) {
+        Frames(1);
+        if (Game::self->GetWorldLoader()->GetCurrentType() != LOAD_LOGIN || !Shown("pic_Sky")) continue;
+        ++shownFrames;
+        const std::set<std::string> loaded = PageTest::LoadedTextureNames();
+        for (const char* part : {"UI/Texture/Menu/game_out_bg", "UI/Texture/Menu/game_out_bg_edge"}) {
+            ASSERT_EQ(1u, loaded.count(part)) << "frame " << i << " shows the sky without " << part;
+        }
+    }
+    EXPECT_EQ(30, shownFrames) << "the log-in page showed";
 }
 
 TEST_F(SettingsPageTest, AfterALogOutTheLogInPageOffersCaptionedWaysBackIn) {
