@@ -32,7 +32,7 @@ import os
 
 import cairo
 
-from puzzlegen import actor_file, rect_image_file, write_text
+from puzzlegen import actor_file, frame_file, rect_image_file, write_text
 from spritegen import artkit, write_pzd
 
 # Both pictures are drawn in 160 x 240 units, SCALE design units each, at their full size: a pixel a
@@ -241,15 +241,8 @@ def part_surface(surface, x, width):
 def picture_frame_file(name, guids):
     """The frame file of the picture: one frame, the images of the image files guids (one a part, left
     to right) side by side at their size from the design area's top left corner."""
-    lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>', '<FrameList>',
-             f'    <Frame ID="0" Name="{name}">', '        <ImageRefList>']
-    for (_, x, _), guid in zip(parts(name), guids):
-        lines += [f'            <ImageRef Resfile="{guid}" Imageid="0">',
-                  '                <LocalScale>1.0000,1.0000,1</LocalScale>',
-                  f'                <LocalTrans>{x:.1f},0.0,0</LocalTrans>',
-                  '            </ImageRef>']
-    lines += ['        </ImageRefList>', '    </Frame>', '</FrameList>']
-    return "\n".join(lines) + "\n"
+    return frame_file([(name, 0)], centred=False, scale=1,
+                      trims={0: [(x, 0, 0, guid) for (_, x, _), guid in zip(parts(name), guids)]})
 
 
 def write_picture(root, name, surface, guids):

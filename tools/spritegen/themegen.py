@@ -114,6 +114,8 @@ PLAY_SHEET = {"kIconToolHammer", "kIconToolSwap", "kIconToolSpecialPiece", "kIco
 # gold in a corner of the first) keep their cells there, left empty, so that every other icon stays where it
 # lay.
 KEPT_CELLS = PLAY_SHEET | {"kIconGold50"}
+# The sheets packed by a Skyline, as tall as their icons need (SHEETS's third to last).
+PACKED_SHEETS = tuple(range(2, len(SHEETS)))
 IMAGE_GUID = SHEETS[0][4]
 FRAMES_GUID = 2052
 TITLE = "VeyGame"
@@ -236,12 +238,11 @@ def own_sheet_of(name):
 
 
 def place_kinds(kinds):
-    """(name, x, y, w, h) of each kind's image, the names of those on the second, the third, the fourth, the
-    fifth, the sixth, the seventh and the rank-up cards' sheet, and the heights of the third to seventh and
-    the rank-up cards' sheets."""
+    """(name, x, y, w, h) of each kind's image, the names of those on the second sheet, and of each packed
+    sheet (PACKED_SHEETS) the names of those on it and its height."""
     placed, second, used, corners = [], set(), {}, []
-    packers = {n: Skyline(SHEETS[n][2]) for n in (2, 3, 4, 5, 6, 7)}
-    packed_on = {n: set() for n in (2, 3, 4, 5, 6, 7)}
+    packers = {n: Skyline(SHEETS[n][2]) for n in PACKED_SHEETS}
+    packed_on = {n: set() for n in PACKED_SHEETS}
     for k, (icon, size, art, name) in enumerate(kinds):
         if icon != KIND_FIRST + k:
             raise ValueError(f"{KIND_TABLE}: {name} is drawn at frame {KIND_FIRST + k}, not {icon}")
@@ -285,9 +286,7 @@ def place_kinds(kinds):
     for k in to_pack:
         image, sheet_no, name, size = placed[k]
         placed[k] = (image, *packers[sheet_no].place(size, name), size, size)
-    return (placed, second, packed_on[2], packed_on[3], packed_on[4], packed_on[5], packed_on[6], packed_on[7],
-            packers[2].height(), packers[3].height(), packers[4].height(), packers[5].height(), packers[6].height(),
-            packers[7].height())
+    return placed, second, packed_on, {n: packer.height() for n, packer in packers.items()}
 
 
 class Skyline:
@@ -2075,16 +2074,11 @@ KIND_ART.update({name: lambda ctx, cx, cy, r, name=name: draw_icon(ctx, name, cx
 # them; the pet menus' skill page animates their 60-pixel icons.
 SKILL_ARTS = ["second_wind", "gold_rush", "slow_time", "shadow_step", "twin_strike"]
 SKILL_ICON_SIZE = 60
-(KIND_IMAGES, KIND_SECOND, THIRD, FOURTH, FIFTH, SIXTH, SEVENTH, PASSED, THIRD_HEIGHT, FOURTH_HEIGHT,
- FIFTH_HEIGHT, SIXTH_HEIGHT, SEVENTH_HEIGHT, PASSED_HEIGHT) = place_kinds(read_kinds())
+KIND_IMAGES, KIND_SECOND, PACKED_ON, PACKED_HEIGHTS = place_kinds(read_kinds())
 IMAGES += KIND_IMAGES
 SECOND |= KIND_SECOND
-SHEETS[2] = SHEETS[2][:3] + (THIRD_HEIGHT, SHEETS[2][4])
-SHEETS[3] = SHEETS[3][:3] + (FOURTH_HEIGHT, SHEETS[3][4])
-SHEETS[4] = SHEETS[4][:3] + (FIFTH_HEIGHT, SHEETS[4][4])
-SHEETS[5] = SHEETS[5][:3] + (SIXTH_HEIGHT, SHEETS[5][4])
-SHEETS[6] = SHEETS[6][:3] + (SEVENTH_HEIGHT, SHEETS[6][4])
-SHEETS[7] = SHEETS[7][:3] + (PASSED_HEIGHT, SHEETS[7][4])
+for _n, _height in PACKED_HEIGHTS.items():
+    SHEETS[_n] = SHEETS[_n][:3] + (_height, SHEETS[_n][4])
 KIND_NAMES = {image[0]: image[0][5:image[0].rindex("_")] for image in KIND_IMAGES}
 
 
@@ -2094,8 +2088,10 @@ def draw_kind(ctx, name, x, y, w, h):
 
 def sheet_of(name):
     """The index into SHEETS of the sheet an image lies on."""
-    return (7 if name in PASSED else 6 if name in SEVENTH else 5 if name in SIXTH else 4 if name in FIFTH else
-            3 if name in FOURTH else 2 if name in THIRD else 1 if name in SECOND else 0)
+    for n in reversed(PACKED_SHEETS):
+        if name in PACKED_ON[n]:
+            return n
+    return 1 if name in SECOND else 0
 
 
 def sheet_images(n):
