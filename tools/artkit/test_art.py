@@ -689,7 +689,7 @@ class Sheets(unittest.TestCase):
     def test_the_frame_tables_name_the_frames_their_sheets_draw(self):
         # The pages and the code ask for these sheets' frames by the tables' names: each row's frame is the
         # one its generator writes under the row's frame name.
-        for sheet in ("WeeklyRank2", "PetPages", "ProfileMedal"):
+        for sheet in ("WeeklyRank2", "PetPages", "ProfileMedal", "MedalReveal"):
             with self.subTest(sheet=sheet):
                 with open(os.path.join(TOOLS, "gen_tables", "frames", sheet + "Frames.csv"), encoding="utf-8") as f:
                     rows = [line.strip().split(",") for line in f if not line.startswith(("#", "frameId"))]

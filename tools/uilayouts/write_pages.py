@@ -81,7 +81,7 @@ ICON_SPRITE = "UI/Sprite/Menu/ThemeArt.zoSprite"
 FRAME_TABLES = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "gen_tables", "frames")
 NAMED_SPRITES = {ICON_SPRITE: ICON_TABLE}
 NAMED_SPRITES.update({"UI/Sprite/Menu/%s.zoSprite" % sheet: os.path.join(FRAME_TABLES, sheet + "Frames.csv")
-                      for sheet in ("WeeklyRank2", "PetPages", "ProfileMedal")})
+                      for sheet in ("WeeklyRank2", "PetPages", "ProfileMedal", "MedalReveal")})
 KEYFRAMES = {"instant"}
 # The folder below --binders that the binder classes (binder=) go to: they stand on the page framework,
 # the controls' structs on the toolkit alone.
