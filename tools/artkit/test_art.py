@@ -136,8 +136,8 @@ class Sheets(unittest.TestCase):
                  (("UI", "Image", "Menu", "LevelMode.xml"), ("UI", "Image", "Menu", "level_mode.pzd"),
                   {40 + 9 * k + 4 for k in range(3)}, None),
                  (("UI", "Image", "Menu", "LobbyItems.xml"), ("UI", "Image", "Menu", "lobby_items.pzd"),
-                  # The free cells, and the rank row plates' one-pixel middle row.
-                  set(range(66, 72)) | {72 + 9 * k + n for k in range(2) for n in (3, 4, 5)},
+                  # The free cells, and the rank row plates' one-pixel middle column and row.
+                  set(range(66, 72)) | {72 + 9 * k + n for k in range(2) for n in (1, 3, 4, 5, 7)},
                   None),
                  (("UI", "Image", "Menu", "WeeklyRank.xml"), ("UI", "Image", "Menu", "weekly_rank.pzd"), set(), None),
                  (("UI", "Image", "Menu", "WeeklyRank2.xml"), ("UI", "Image", "Menu", "weekly_rank2.pzd"), set(),

@@ -50,9 +50,10 @@ GLITTER, LOCK, BURST, CIRCLE, BOMB, SHINE = range(HEART_FULL + 1, HEART_FULL + 7
 FLAKES = {70: 9, 71: 5.5}
 # The friends' rank rows' plates on the lobby's main page, the theme's list-row plate of a friend and the
 # player's own, as stretched faces laid out to the row (frames 72 and 73), in the free cells of the last
-# row: their corners, which hold the rounding, at their pixel size, a line between them stretched.
-PLATE_W, PLATE_H = 48, 32
-PLATE_COLUMNS = [(0, 16), (16, 16), (32, 16)]
+# row: their corners, which hold the rounding, at their pixel size, a line of one texel between them
+# stretched flat (the plate's straight sides are even along them, its face's shading runs down it).
+PLATE_W, PLATE_H = 33, 32
+PLATE_COLUMNS = [(0, 16), (16, 1), (17, 16)]
 PLATE_ROWS = [(0, 16), (16, 1), (17, 15)]
 
 
@@ -64,8 +65,10 @@ def plate(own):
     return draw
 
 
+# The player's plate stays 52 pixels right of the friends' (where a 48-pixel plate and a gap put it): the
+# hearts drawn scaled above it take in its top row, as they did.
 PLATES = [("rank_row", 2 * CELL, (ROWS - 1) * CELL, PLATE_COLUMNS, PLATE_ROWS, plate(False)),
-          ("rank_row_own", 2 * CELL + PLATE_W + 4, (ROWS - 1) * CELL, PLATE_COLUMNS, PLATE_ROWS, plate(True))]
+          ("rank_row_own", 2 * CELL + 52, (ROWS - 1) * CELL, PLATE_COLUMNS, PLATE_ROWS, plate(True))]
 
 
 # The round start's burst ring behind the start button, drawn at the size its picture shows it, below the

@@ -808,8 +808,8 @@ void Zo2DSRenderStep::DrawPack(const Pack& pack, bool blended, Frame& frame) {
     }
     mesh->SetBaseTexture(texture);
     // Nearest filtering and no blending cost the rasteriser far less a pixel; they are taken where
-    // they give the same pixels. Where either filter gives them (the blank texel, a quad of one
-    // texel a pixel), each is a variant of its own that the rasteriser builds at the first draw
+    // they give the same pixels. Where either filter gives them (the blank texel, a quad whose
+    // pixels sample texel centres), each is a variant of its own that the rasteriser builds at the first draw
     // with it: a frame asked to draw with fewer states (DrawNextFrameWithFewerStates) takes smooth
     // there, the filter of scaled quads and text, and draws with fewer variants. A pack whose quads
     // ask for both filters draws in runs of one filter, in its order, where no one filter gives
@@ -872,22 +872,22 @@ void Zo2DSRenderStep::FilterRuns(const Pack& pack, const ZoTexture& texture, con
     if (pack.mKind != QUAD || !pack.mMixedFilters || blank) {
         uint32_t filter = pack.mFilter;
         if (mFewerStatesFrame) {
-            if (blank || (filter == 0 && pack.mKind == QUAD && TexelPerPixel(pack, texture, frame))) filter = 1;
-        } else if (filter == 1 && (blank || (pack.mKind == QUAD && TexelPerPixel(pack, texture, frame)))) {
+            if (blank || (filter == 0 && pack.mKind == QUAD && SamplesTexelCentres(pack, texture, frame))) filter = 1;
+        } else if (filter == 1 && (blank || (pack.mKind == QUAD && SamplesTexelCentres(pack, texture, frame)))) {
             filter = 0;
         }
         runs.push_back(FilterRun{0, pack.mElementCount, filter});
         return;
     }
-    // What each quad needs: the filter it asks for, or either one (kEither) where it maps one texel
-    // to each pixel. A run takes quads while one filter serves them all.
+    // What each quad needs: the filter it asks for, or either one (kEither) where its pixels sample
+    // texel centres. A run takes quads while one filter serves them all.
     constexpr uint32_t kEither = 2;
     const uint32_t either = mFewerStatesFrame ? 1 : 0;
     uint32_t need = kEither;
     uint32_t first = 0;
     for (uint32_t e = 0; e < pack.mElementCount; ++e) {
         const uint32_t asked = pack.mElementFilters[e];
-        const uint32_t quad = QuadTexelPerPixel(&mStaging[pack.mElements[e]], texture, frame) ? kEither : asked;
+        const uint32_t quad = QuadSamplesTexelCentres(&mStaging[pack.mElements[e]], texture, frame) ? kEither : asked;
         if (quad != kEither && need != kEither && quad != need) {
             runs.push_back(FilterRun{first, e - first, need});
             first = e;
@@ -904,15 +904,15 @@ bool OnWholePixel(float value) { return std::fabs(value - std::nearbyint(value))
 
 }  // namespace
 
-bool Zo2DSRenderStep::TexelPerPixel(const Pack& pack, const ZoTexture& texture, const Frame& frame) const {
+bool Zo2DSRenderStep::SamplesTexelCentres(const Pack& pack, const ZoTexture& texture, const Frame& frame) const {
     if (pack.mKind != QUAD) return false;
     for (uint32_t e = 0; e < pack.mElementCount; ++e) {
-        if (!QuadTexelPerPixel(&mStaging[pack.mElements[e]], texture, frame)) return false;
+        if (!QuadSamplesTexelCentres(&mStaging[pack.mElements[e]], texture, frame)) return false;
     }
     return true;
 }
 
-bool Zo2DSRenderStep::QuadTexelPerPixel(const Vertex* v, const ZoTexture& texture, const Frame& frame) const {
+bool Zo2DSRenderStep::QuadSamplesTexelCentres(const Vertex* v, const ZoTexture& texture, const Frame& frame) const {
     const float textureW = float(texture.GetWidth());
     const float textureH = float(texture.GetHeight());
     if (textureW <= 0.0f || textureH <= 0.0f || frame.viewport[2] <= 0 || frame.viewport[3] <= 0) {
@@ -930,19 +930,21 @@ bool Zo2DSRenderStep::QuadTexelPerPixel(const Vertex* v, const ZoTexture& textur
         py[i] = float(frame.viewport[1]) + ((m[1] * v[i].x + m[5] * v[i].y + m[9] * v[i].z + m[13]) / w + 1.0f) * halfH;
         tx[i] = v[i].u * textureW;
         ty[i] = v[i].v * textureH;
-        if (!OnWholePixel(px[i]) || !OnWholePixel(py[i]) || !OnWholePixel(tx[i]) || !OnWholePixel(ty[i])) {
-            return false;
-        }
     }
-    // Corners 0 and 1 are opposite: as many texels across and down as pixels.
-    const float across = std::fabs(px[1] - px[0]);
-    const float down = std::fabs(py[1] - py[0]);
-    if (across < 0.5f || down < 0.5f || std::fabs(std::fabs(tx[1] - tx[0]) - across) > 1e-3f ||
-        std::fabs(std::fabs(ty[1] - ty[0]) - down) > 1e-3f) {
-        return false;
-    }
-    // Corners 2 and 3 each take the column of one and the row of the other, with their texels.
     auto near = [](float a, float b) { return std::fabs(a - b) <= 1e-3f; };
+    // Along each axis: one texel's centre all along, whatever the pixels, or as many whole texels
+    // as whole pixels.
+    auto axis = [&](const float* p, const float* t) {
+        if (near(t[1], t[0]) && near(t[2], t[0]) && near(t[3], t[0]) && OnWholePixel(t[0] - 0.5f)) return true;
+        for (int i = 0; i < 4; ++i) {
+            if (!OnWholePixel(p[i]) || !OnWholePixel(t[i])) return false;
+        }
+        // Corners 0 and 1 are opposite.
+        const float extent = std::fabs(p[1] - p[0]);
+        return extent >= 0.5f && near(std::fabs(t[1] - t[0]), extent);
+    };
+    if (!axis(px, tx) || !axis(py, ty)) return false;
+    // Corners 2 and 3 each take the column of one and the row of the other, with their texels.
     for (int i = 2; i < 4; ++i) {
         const bool columnOf0 = near(px[i], px[0]) && near(tx[i], tx[0]) && near(py[i], py[1]) && near(ty[i], ty[1]);
         const bool columnOf1 = near(px[i], px[1]) && near(tx[i], tx[1]) && near(py[i], py[0]) && near(ty[i], ty[0]);

@@ -179,8 +179,8 @@ public:
     };
     // The next frame drawn (the next RenderImmediate that draws anything) draws with as few draw
     // states as give its pixels, where other frames take the states that cost less a pixel: it
-    // samples smooth wherever smooth and nearest give the same pixels (the blank texel, a quad of
-    // one texel a pixel), where other frames take nearest, and draws a modulating pack whose
+    // samples smooth wherever smooth and nearest give the same pixels (the blank texel, a quad whose
+    // pixels sample texel centres), where other frames take nearest, and draws a modulating pack whose
     // colours are all opaque white by the modulating program, as the tinted packs are drawn, where
     // other frames take the plain program. A world's first frame, which a start with a cold driver
     // cache shows only once the rasteriser has built a variant for each of its draw states and
@@ -309,16 +309,18 @@ private:
         // Whether the packs are drawn with the depth test.
         bool depthTest = false;
     };
-    // Whether every quad of a quad pack lies on whole pixels at its texture's size, one texel a
-    // pixel (mirrored or not, never turned): each pixel's centre then falls on a texel's centre,
-    // where nearest and linear filtering read the same texel.
-    bool TexelPerPixel(const Pack& pack, const ZoTexture& texture, const Frame& frame) const;
-    // Whether the quad whose first staged vertex is v maps one texel to each pixel.
-    bool QuadTexelPerPixel(const Vertex* v, const ZoTexture& texture, const Frame& frame) const;
+    // Whether each pixel of every quad of a quad pack samples a texel's centre, where nearest and
+    // linear filtering read the same texel: the quad stands square to the pixels (mirrored or not,
+    // never turned) and, along each of its axes, either lies on whole pixels at its texture's
+    // size, one texel a pixel, or holds one texel's centre all along (a one-texel strip stretched
+    // flat).
+    bool SamplesTexelCentres(const Pack& pack, const ZoTexture& texture, const Frame& frame) const;
+    // The same for the quad whose first staged vertex is v.
+    bool QuadSamplesTexelCentres(const Vertex* v, const ZoTexture& texture, const Frame& frame) const;
     // The runs of a pack's elements that draw with one filter each, in their order: one run of them
     // all, by the filter it draws with, where one filter gives every element the pixels of the filter
-    // it asks for (a quad of one texel a pixel gets the same pixels from either, as the blank
-    // texel does), else as many runs as a change of filter needs.
+    // it asks for (a quad whose pixels sample texel centres gets the same pixels from either, as
+    // the blank texel does), else as many runs as a change of filter needs.
     struct FilterRun {
         uint32_t first;
         uint32_t count;

@@ -80,6 +80,22 @@ void SourceUV(const Zo2DSImage* image, const ZoTexture* texture, float uv[4][2])
     }
 }
 
+// A source side of one texel sampled at that texel's centre all along it.
+void SampleOneTexelSidesAtCentre(const Zo2DSImage* image, const ZoTexture* texture, Vertex* v) {
+    if (image->mSrcW == 1) {
+        const float u = (float(image->mSrcX) + 0.5f) / float(texture->GetWidth());
+        for (int i = 0; i < 4; ++i) {
+            v[i].u = u;
+        }
+    }
+    if (image->mSrcH == 1) {
+        const float t = (float(image->mSrcY) + 0.5f) / float(texture->GetHeight());
+        for (int i = 0; i < 4; ++i) {
+            v[i].v = t;
+        }
+    }
+}
+
 // Shrunk source textures keep full-size source rectangles.
 void ApplyGlobalCoef(const ZoTexture* texture, Vertex* v) {
     if (ZoConfig::mGlobalCoef == 0 || !ZoIsKindOf<ZoSourceTexture>(texture)) {
@@ -237,6 +253,9 @@ void Zo2DSRenderUtil::DrawImage(Zo2DSImage* image, const ZoMatrix4x4& m, const Z
             v[i].u += dirs[i][0] * dx / tw;
             v[i].v += dirs[i][1] * dy / th;
         }
+    }
+    if (mOneTexelSidesAtCentre) {
+        SampleOneTexelSidesAtCentre(image, tex, v);
     }
     ApplyGlobalCoef(tex, v);
     Queue(true, image->mAlphaBlend, v, texture, texEnv, filter, srcBlend, dstBlend, clipX, clipY, clipWidth, clipHeight,

@@ -32,6 +32,12 @@ public:
     // pool is not owned; null draws at once.
     void SetRenderPool(Zo2DSRenderPool* pool) { mPool = pool; }
     Zo2DSRenderPool* GetRenderPool() const { return mPool; }
+    // While on, DrawImage samples an image whose source rectangle is one texel wide (or high) at
+    // that texel's centre all across (or down): stretched, it shows its texel flat, without the
+    // neighbouring texels of its texture that smooth sampling blends in towards its ends, and
+    // either filter then gives its pixels. Nine-part frames turn it on for their stretched parts.
+    void SetOneTexelSidesAtCentre(bool on) { mOneTexelSidesAtCentre = on; }
+    bool WasOneTexelSidesAtCentre() const { return mOneTexelSidesAtCentre; }
 
     // The filter a frame's picture of w x h image pixels takes where matrix places it: a nearest
     // filter (0) holds only where the picture stands at its own size on the design screen (each image
@@ -62,8 +68,9 @@ public:
                    uint32_t srcBlend, uint32_t dstBlend);
     // Stretches a nine-part frame over rect (units of matrix): corners and band widths scale with
     // the render width against the design width, edges and centre fill the rest. The edge and
-    // centre references are switched to linear filtering for good. Nothing for a frame that does
-    // not accept scale or lacks its nine parts.
+    // centre references are switched to linear filtering for good, and a stretched part one texel
+    // thick shows that texel flat (SetOneTexelSidesAtCentre). Nothing for a frame that does not
+    // accept scale or lacks its nine parts.
     void DrawFrameStrench(Zo2DSFrame* frame, const ZoRect& rect, const ZoMatrix4x4& matrix, const ZoColor& color,
                           uint32_t texEnv, uint32_t filter, uint32_t srcBlend, uint32_t dstBlend);
 
@@ -77,6 +84,7 @@ private:
                int32_t clipHeight, bool clipOn);
 
     bool mClipOn;
+    bool mOneTexelSidesAtCentre = false;
     ZoRect mClipRect;
     Zo2DSRenderPool* mPool;  // not owned
 };

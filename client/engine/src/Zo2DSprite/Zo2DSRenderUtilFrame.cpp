@@ -84,10 +84,12 @@ void Zo2DSRenderUtil::DrawFrameStrench(Zo2DSFrame* frame, const ZoRect& rect, co
     draw(2, r - rightW, t, e, e);
     draw(6, l, b - bottomH, e, e);
     draw(8, r - rightW, b - bottomH, e, e);
-    // Stretched parts sample between texels.
+    // Stretched parts sample between texels; one texel thick, they show it flat.
     for (int part : {1, 3, 4, 5, 7}) {
         parts[part]->Filter = 1;
     }
+    const bool atCentre = WasOneTexelSidesAtCentre();
+    SetOneTexelSidesAtCentre(true);
     const auto width = [&](int part) { return float(images[part]->mSrcW); };
     const auto height = [&](int part) { return float(images[part]->mSrcH); };
     if (images[3]) {
@@ -105,4 +107,5 @@ void Zo2DSRenderUtil::DrawFrameStrench(Zo2DSFrame* frame, const ZoRect& rect, co
     if (images[4]) {
         draw(4, l + leftW, t + topH, innerW / width(4), innerH / height(4));
     }
+    SetOneTexelSidesAtCentre(atCentre);
 }

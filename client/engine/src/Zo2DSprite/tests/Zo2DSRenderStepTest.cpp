@@ -935,9 +935,10 @@ Zo2DSQuad Turned(Zo2DSQuad quad) {
 
 }  // namespace
 
-// A quad asking for smooth filtering samples its texture nearest where it stands on whole pixels
-// at the texture's size, one texel a pixel (mirrored too), and smooth anywhere else; the pixels of
-// a texel-per-pixel quad are its texels either way.
+// A quad asking for smooth filtering samples its texture nearest where each pixel samples a texel's
+// centre: along each axis it stands on whole pixels at the texture's size, one texel a pixel
+// (mirrored too), or holds one texel's centre all along (a strip stretched flat). It samples smooth
+// anywhere else; the pixels of a texel-per-pixel quad are its texels either way.
 TEST_F(Zo2DSRenderStepTest, AQuadAtItsTexturesSizeOnWholePixelsIsSampledNearest) {
     const uint32_t index = Zo2DSTextureCache::sInstance->GetCommonTextureID(4, 4, ZoPixelFormat::RGBA8888);
     ZoCommonTexture* texture = static_cast<ZoCommonTexture*>(Zo2DSTextureCache::sInstance->GetTexture(index));
@@ -962,6 +963,14 @@ TEST_F(Zo2DSRenderStepTest, AQuadAtItsTexturesSizeOnWholePixelsIsSampledNearest)
         {"half a pixel off", MakeQuad(10.5f, 20, 14.5f, 24, 255, 255, 255, 255), GL_LINEAR},
         {"half a texel off", MakeQuad(10, 20, 14, 24, 255, 255, 255, 255, 0.125f, 0, 1.125f, 1), GL_LINEAR},
         {"turned", Turned(MakeQuad(10, 20, 14, 24, 255, 255, 255, 255)), GL_LINEAR},
+        {"a texel's centre across, one texel a pixel down",
+         MakeQuad(10, 20, 19, 24, 255, 255, 255, 255, 0.375f, 0, 0.375f, 1), GL_NEAREST},
+        {"a texel's centre both ways, off whole pixels",
+         MakeQuad(10.5f, 20.25f, 19.5f, 27, 255, 255, 255, 255, 0.375f, 0.625f, 0.375f, 0.625f), GL_NEAREST},
+        {"a texel's centre across, stretched down", MakeQuad(10, 20, 19, 28, 255, 255, 255, 255, 0.375f, 0, 0.375f, 1),
+         GL_LINEAR},
+        {"a texel's edge across", MakeQuad(10, 20, 19, 24, 255, 255, 255, 255, 0.25f, 0, 0.25f, 1), GL_LINEAR},
+        {"two texels' centres across", MakeQuad(10, 20, 19, 24, 255, 255, 255, 255, 0.375f, 0, 0.625f, 1), GL_LINEAR},
     };
     for (const bool blended : {false, true}) {
         for (const Row& row : rows) {
@@ -1112,6 +1121,50 @@ TEST_F(Zo2DSRenderStepTest, AFrameAskedToSampleSmoothTakesSmoothWhereNearestGive
                 for (int x = 0; x < 4; ++x) {
                     const ZoTestPixel texel{uint8_t(16 * (12 + x)), 255, 255, 255};
                     EXPECT_EQ(texel, mGL.ReadPixel2D(10 + x, 23)) << row.what << ", texel " << x;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(0u, ZoTestGLContext::TakeGLError());
+}
+
+// A quad holding one texel's centre all along shows that texel flat, smooth (a frame with fewer
+// states) or nearest, wherever the quad stands: every texel of the texture (textures are a power of
+// two on each side) in turn.
+TEST_F(Zo2DSRenderStepTest, AQuadHoldingATexelsCentreShowsThatTexelWithEitherFilter) {
+    constexpr int kWidth = 8;
+    constexpr int kHeight = 16;
+    const uint32_t index = Zo2DSTextureCache::sInstance->GetCommonTextureID(kWidth, kHeight, ZoPixelFormat::RGBA8888);
+    std::vector<uint8_t> texels(4 * kWidth * kHeight, 255);
+    for (int i = 0; i < kWidth * kHeight; ++i) {
+        texels[size_t(4 * i)] = uint8_t(37 * i);
+        texels[size_t(4 * i + 1)] = uint8_t(255 - 19 * i);
+        texels[size_t(4 * i + 2)] = uint8_t(i % 2 ? 230 : 10);
+    }
+    static_cast<ZoCommonTexture*>(Zo2DSTextureCache::sInstance->GetTexture(index))
+        ->Upload(ZoRect(0, 0, kWidth, kHeight), texels.data());
+    for (const bool smooth : {true, false}) {
+        for (int y = 0; y < kHeight; ++y) {
+            ClearView();
+            if (smooth) mStep->DrawNextFrameWithFewerStates();
+            // A row of the texture's texels, each stretched over 11 x 9 pixels off whole pixels.
+            for (int x = 0; x < kWidth; ++x) {
+                const float u = (float(x) + 0.5f) / float(kWidth);
+                const float v = (float(y) + 0.5f) / float(kHeight);
+                const Zo2DSQuad quad =
+                    MakeQuad(3.5f + 12 * x, 40.25f, 14.5f + 12 * x, 49.25f, 255, 255, 255, 255, u, v, u, v);
+                mStep->AddNARect(quad.v, index, 1, 1);
+            }
+            mStep->RenderImmediate();
+            EXPECT_EQ(smooth ? GL_LINEAR : GL_NEAREST, LastDrawState().minFilter);
+            for (int x = 0; x < kWidth; ++x) {
+                const uint8_t* t = &texels[size_t(4 * (kWidth * y + x))];
+                const ZoTestPixel texel{t[0], t[1], t[2], 255};
+                for (const int px : {4, 9, 13}) {
+                    for (const int py : {41, 45, 48}) {
+                        EXPECT_EQ(texel, mGL.ReadPixel2D(12 * x + px, py))
+                            << "texel " << x << ", " << y << (smooth ? ", smooth" : "");
+                    }
                 }
             }
         }

@@ -212,6 +212,59 @@ TEST_F(Zo2DSRenderUtilFrameTest, BandsTakeTheirOwnPartsSizesAndTheScaleComesFrom
     }
 }
 
+// A nine-part frame whose parts are the texels of a 3 x 3 texture, each one texel: its stretched
+// parts show their texel flat to their ends, without the differing texels beside it that smooth
+// sampling would blend in, and so the whole frame draws nearest. Images drawn alone afterwards are
+// sampled as before.
+TEST_F(Zo2DSRenderUtilFrameTest, StretchedPartsOneTexelThickShowTheirTexelFlat) {
+    const ZoTestPixel texels[9] = {kFrameRed,       kFrameGreen,      {200, 0, 0, 255}, {0, 160, 0, 255},    kFrameBlue,
+                                   {0, 96, 0, 255}, {120, 0, 0, 255}, {0, 64, 0, 255},  {255, 255, 255, 255}};
+    ASSERT_TRUE(WritePZDTexels(mWorld->Dir() + "grid-tex", 3, 3, std::vector<ZoTestPixel>(texels, texels + 9)));
+    std::string images;
+    std::string refs;
+    for (int part = 0; part < 9; ++part) {
+        images += "<Image ID=\"" + std::to_string(part) + "\" Name=\"g" + std::to_string(part) + "\" SrcX=\"" +
+                  std::to_string(part % 3) + "\" SrcY=\"" + std::to_string(part / 3) + "\" SrcW=\"1\" SrcH=\"1\"/>";
+        refs += PartRef(103, part);
+    }
+    mWorld->AddImageFile(103, "grid", images);
+    const uint32_t index = mWorld->AddFile(Zo2DSFrameFileMgr::sInstance, 201, "grid-frames",
+                                           "<FrameList><Frame ID=\"0\"><AcceptScale>True</AcceptScale><ImageRefList>" +
+                                               refs + "</ImageRefList></Frame></FrameList>");
+    Zo2DSFrame* frame = Zo2DSFrameFileMgr::sInstance->GetFile(index)->GetFrame(0);
+    ASSERT_NE(nullptr, frame);
+    // A 128-pixel view against a 64-unit design: the corners and bands are 2 pixels.
+    ZoConfig::mOriDesktop = ZoVector2(64, 64);
+    mUtil->DrawFrameStrench(frame, ZoRect(0, 0, 50, 40), At(10, 20), ZoColor::White, 1, 0, 0, 0);
+    EXPECT_FALSE(mUtil->WasOneTexelSidesAtCentre());
+    mStep->RenderImmediate();
+    GLint filter = 0;
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &filter);
+    EXPECT_EQ(GL_NEAREST, filter);
+    // Parts by pixel: columns 10-11, 12-57, 58-59; rows 20-21, 22-57, 58-59.
+    const auto partAt = [](int x, int y) {
+        const int column = x < 12 ? 0 : x < 58 ? 1 : 2;
+        const int row = y < 22 ? 0 : y < 58 ? 1 : 2;
+        return 3 * row + column;
+    };
+    for (int y = 20; y < 60; ++y) {
+        for (int x = 10; x < 60; ++x) {
+            ASSERT_EQ(texels[partAt(x, y)], mGL.ReadPixel2D(x, y))
+                << "part " << partAt(x, y) << " at " << x << ", " << y;
+        }
+    }
+
+    // The top band drawn alone, stretched as the frame stretched it, blends in its neighbours.
+    ClearView();
+    ZoMatrix4x4 band = At(12, 20);
+    band.m[0] = 46.0f;
+    band.m[5] = 2.0f;
+    mUtil->DrawImage(frame->mImageRefs[1]->GetImage(), band, ZoColor::White, 1, 1, 0, 0, 0, 0, 0, 0, false);
+    mStep->RenderImmediate();
+    EXPECT_NE(kFrameGreen, mGL.ReadPixel2D(12, 20)) << "the red texel beside it";
+    EXPECT_NE(kFrameGreen, mGL.ReadPixel2D(57, 20)) << "the dark red texel beside it";
+}
+
 TEST_F(Zo2DSRenderUtilFrameTest, StretchingNeedsANinePartFrame) {
     // Neither a plain frame nor a scalable frame that lost parts draws anything.
     mUtil->DrawFrameStrench(mFrames->GetFrame(0), ZoRect(0, 0, 100, 80), At(0, 0), ZoColor::White, 1, 0, 0, 0);

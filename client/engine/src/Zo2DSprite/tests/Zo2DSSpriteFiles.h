@@ -85,14 +85,18 @@ inline std::string ReadText(const std::string& path) {
     return std::string(bytes.begin(), bytes.end());
 }
 
-// Writes path + ".pzd" (a 32-byte header, then an RGBA PNG) of one colour.
-inline bool WritePZD(const std::string& path, int32_t width, int32_t height, ZoTestPixel colour) {
-    std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4);
-    for (size_t i = 0; i < rgba.size(); i += 4) {
-        rgba[i] = colour.r;
-        rgba[i + 1] = colour.g;
-        rgba[i + 2] = colour.b;
-        rgba[i + 3] = colour.a;
+// Writes path + ".pzd" (a 32-byte header, then an RGBA PNG) of texels, width x height row by row.
+inline bool WritePZDTexels(const std::string& path, int32_t width, int32_t height,
+                           const std::vector<ZoTestPixel>& texels) {
+    if (texels.size() != static_cast<size_t>(width) * height) {
+        return false;
+    }
+    std::vector<uint8_t> rgba(texels.size() * 4);
+    for (size_t i = 0; i < texels.size(); ++i) {
+        rgba[4 * i] = texels[i].r;
+        rgba[4 * i + 1] = texels[i].g;
+        rgba[4 * i + 2] = texels[i].b;
+        rgba[4 * i + 3] = texels[i].a;
     }
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     const std::string png = path + ".tmp.png";
@@ -104,6 +108,11 @@ inline bool WritePZD(const std::string& path, int32_t width, int32_t height, ZoT
     std::remove(png.c_str());
     bytes.insert(bytes.end(), body.begin(), body.end());
     return WriteBytes(path + ".pzd", bytes);
+}
+
+// The same of one colour.
+inline bool WritePZD(const std::string& path, int32_t width, int32_t height, ZoTestPixel colour) {
+    return WritePZDTexels(path, width, height, std::vector<ZoTestPixel>(static_cast<size_t>(width) * height, colour));
 }
 
 // A stream over bytes in memory; reads deliver what is left, like a file at its end.
