@@ -588,10 +588,23 @@ void Zo2DSRenderStep::AddNARect(const Vertex* vertices, uint32_t texture, uint32
     AddNA(vertices, TexturedSettings(QUAD, texture, texEnv, filter));
 }
 
+bool Zo2DSRenderStep::LeavesPixelsAsTheyWere(const Vertex* quad, uint32_t texEnv, uint32_t srcBlend,
+                                             uint32_t dstBlend) {
+    // Program 0 takes its vertices white; every other multiplies the pixel's alpha by theirs.
+    if (texEnv == 0) return false;
+    const uint32_t src = ZoPropertyA::SrcFactor(srcBlend);
+    const uint32_t dst = ZoPropertyA::DstFactor(dstBlend);
+    if (src != GL_SRC_ALPHA || (dst != GL_ONE_MINUS_SRC_ALPHA && dst != GL_ONE)) return false;
+    for (int i = 0; i < 4; ++i) {
+        if (quad[i].a != 0) return false;
+    }
+    return true;
+}
+
 void Zo2DSRenderStep::AddHARect(const Vertex* vertices, uint32_t texture, uint32_t texEnv, uint32_t filter,
                                 uint32_t srcBlend, uint32_t dstBlend, int32_t clipX, int32_t clipY, int32_t clipWidth,
                                 int32_t clipHeight, bool clipOn) {
-    if (vertices && CoversNothing(vertices)) return;
+    if (vertices && (CoversNothing(vertices) || LeavesPixelsAsTheyWere(vertices, texEnv, srcBlend, dstBlend))) return;
     Settings s = TexturedSettings(QUAD, texture, texEnv, filter);
     s.srcBlend = srcBlend;
     s.dstBlend = dstBlend;

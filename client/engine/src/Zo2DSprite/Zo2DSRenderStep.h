@@ -260,6 +260,10 @@ private:
     static uint32_t VerticesOf(uint32_t kind);
     // Whether both triangles of the quad (vertices 0, 1, 2 and 0, 3, 1) have no area.
     static bool CoversNothing(const Vertex* quad);
+    // Whether the blended quad changes no pixel: its vertices are all of alpha 0 under a program
+    // that multiplies the pixel's alpha by theirs (texEnv 1 to 4), blended with the source alpha
+    // as source factor and a destination factor of one minus it, or one (a see-through hit area).
+    static bool LeavesPixelsAsTheyWere(const Vertex* quad, uint32_t texEnv, uint32_t srcBlend, uint32_t dstBlend);
     // The settings of a textured element (kind QUAD or POLY).
     static Settings TexturedSettings(uint32_t kind, uint32_t texture, uint32_t texEnv, uint32_t filter);
     // Stages the vertices (steps common to both families), opaque white when white is set; false

@@ -750,6 +750,47 @@ TEST_F(Zo2DSRenderStepTest, AQuadThatCoversNothingIsNotQueued) {
     EXPECT_EQ(0u, ZoTestGLContext::TakeGLError());
 }
 
+// A blended quad whose vertices are all see-through under blending by the source alpha changes no
+// pixel (a see-through hit area): it is not queued. Any other quad of alpha 0 may still change
+// pixels, and is drawn.
+TEST_F(Zo2DSRenderStepTest, ABlendedQuadThatChangesNoPixelIsNotQueued) {
+    Zo2DSQuad oneCornerSeen = MakeQuad(0, 0, 32, 32, 255, 0, 0, 0);
+    oneCornerSeen.v[2].a = 255;
+    struct Row {
+        const char* name;
+        Zo2DSQuad quad;
+        uint32_t texEnv;
+        uint32_t srcMode;
+        uint32_t dstMode;
+        bool queued;
+    };
+    // Modes by number: source 0 the source alpha, 1 one; destination 0 one minus the source alpha, 1 one.
+    const Row rows[] = {{"see-through, over", MakeQuad(0, 0, 32, 32, 255, 0, 0, 0), 3, 0, 0, false},
+                        {"see-through, added", MakeQuad(0, 0, 32, 32, 255, 0, 0, 0), 4, 0, 1, false},
+                        {"see-through, textured", MakeQuad(0, 0, 32, 32, 255, 0, 0, 0), 1, 0, 0, false},
+                        {"see-through, premultiplied", MakeQuad(0, 0, 32, 32, 255, 0, 0, 0), 3, 1, 0, true},
+                        {"see-through, drawn white", MakeQuad(0, 0, 32, 32, 255, 0, 0, 0), 0, 0, 0, true},
+                        {"one corner seen", oneCornerSeen, 3, 0, 0, true},
+                        {"faint", MakeQuad(0, 0, 32, 32, 255, 0, 0, 3), 3, 0, 0, true}};
+    const Zo2DSQuad blue = MakeQuad(0, 0, 32, 32, 0, 0, 255, 255);
+    for (const Row& row : rows) {
+        ClearView();
+        mStep->AddHARect(blue.v, Zo2DSRenderStep::kNoTexture, 4, 0, 0, 0, 0, 0, 0, 0, false);
+        mStep->AddHARect(row.quad.v, Zo2DSRenderStep::kNoTexture, row.texEnv, 0, row.srcMode, row.dstMode, 0, 0, 0, 0,
+                         false);
+        EXPECT_EQ(row.queued ? 8u : 4u, mStep->GetVertexCount()) << row.name;
+        mStep->RenderImmediate();
+        if (!row.queued) EXPECT_EQ(kStepBlue, mGL.ReadPixel2D(16, 16)) << row.name;
+    }
+    // The premultiplied one adds its colour.
+    ClearView();
+    mStep->AddHARect(blue.v, Zo2DSRenderStep::kNoTexture, 4, 0, 0, 0, 0, 0, 0, 0, false);
+    mStep->AddHARect(rows[3].quad.v, Zo2DSRenderStep::kNoTexture, 3, 0, 1, 0, 0, 0, 0, 0, false);
+    mStep->RenderImmediate();
+    EXPECT_EQ(255, mGL.ReadPixel2D(16, 16).r);
+    EXPECT_EQ(0u, ZoTestGLContext::TakeGLError());
+}
+
 // While on, the state log holds each draw state once, in the order first drawn, across frames;
 // turning it on again empties it.
 TEST_F(Zo2DSRenderStepTest, TheStateLogHoldsEachDrawStateOnceInTheOrderFirstDrawn) {
