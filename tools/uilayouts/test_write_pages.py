@@ -231,7 +231,8 @@ class GoodDescriptions(unittest.TestCase):
                              ("heading font=40\ntint.odd colour=1,2,0\n", "from 0 to 1"),
                              ("heading font=40\ntint.odd colour=1,1\n", "r,g,b[,a]"),
                              ("heading font=40\nbad wrap\n", "unknown word"),
-                             ("heading font=40\nlonely\n", "wants")):
+                             ("heading font=40\nlonely\n", "wants"),
+                             ("heading font=40\ntint.black.clear colour=0,0,0,0.01\n", "draws nothing")):
             with self.subTest(words=words):
                 folder = Folder({"A/Good.page": WINDOW, "Theme.styles": theme})
                 self.addCleanup(folder.close)

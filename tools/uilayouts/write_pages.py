@@ -300,6 +300,9 @@ def read_theme(path):
         _, values = parse_words(line, line.tokens[1:], STYLE_WORDS)
         for key in COLOUR_WORDS & set(values):
             parse_colour(line, values[key])
+        # A clear tint is a hit area: it draws nothing, so that the batch drops its quads.
+        if "clear" in name.split(".") and "colour" in values and parse_colour(line, values["colour"])[3] != 0:
+            raise line.fault("style %r is a clear tint, a hit area that draws nothing: its alpha is 0" % name)
         styles[name] = values
     return styles
 
