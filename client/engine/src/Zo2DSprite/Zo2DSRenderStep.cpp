@@ -350,11 +350,15 @@ void LineSettings(uint32_t& texture, uint32_t& texEnv, uint32_t& filter) {
     filter = 0;
 }
 
-// Vertex colours alone (program 4) without a texture are what program 3 draws then: its colour is
-// the vertex colour's, its alpha the vertex alpha times the alpha of the blank texel they sample
-// (BlankTexture), which is 1. Drawing them with program 3 spares the GL a program and its variants.
-uint32_t ProgramOfPack(const Zo2DSRenderStep::Pack& pack) {
-    return pack.mTexEnv == 4 && pack.mTexture == Zo2DSRenderStep::kNoTexture ? 3 : pack.mTexEnv;
+// Without a texture, programs 3 and 4 draw the same pixels: program 3's colour is the vertex
+// colour's, its alpha the vertex alpha times the alpha of the blank texel it samples
+// (BlankTexture), which is 1; program 4 takes the vertex colour alone and samples nothing, which
+// costs the rasteriser a fraction a pixel. A frame asked to draw with fewer states draws them by
+// program 3, which its texts draw with too, sparing the GL a program and its variants.
+uint32_t ProgramOfPack(const Zo2DSRenderStep::Pack& pack, bool fewerStates) {
+    const bool colours = pack.mTexture == Zo2DSRenderStep::kNoTexture && (pack.mTexEnv == 3 || pack.mTexEnv == 4);
+    if (colours) return fewerStates ? 3 : 4;
+    return pack.mTexEnv;
 }
 
 // Whether blending by these modes (the numbers of the render properties) gives the source pixel
@@ -784,7 +788,7 @@ void Zo2DSRenderStep::DrawPack(const Pack& pack, bool blended, Frame& frame) {
     if (pack.mElementCount == 0 || pack.mTexEnv >= kProgramCount) {
         return;
     }
-    uint32_t programIndex = ProgramOfPack(pack);
+    uint32_t programIndex = ProgramOfPack(pack, mFewerStatesFrame);
     // A modulating pack whose colours are all opaque white draws the same pixels plain, which
     // costs the rasteriser less a pixel; a frame asked to draw with fewer states keeps the
     // modulating program, which its tinted packs draw with too.

@@ -182,7 +182,8 @@ public:
     // samples smooth wherever smooth and nearest give the same pixels (the blank texel, a quad whose
     // pixels sample texel centres), where other frames take nearest, and draws a modulating pack whose
     // colours are all opaque white by the modulating program, as the tinted packs are drawn, where
-    // other frames take the plain program. A world's first frame, which a start with a cold driver
+    // other frames take the plain program, and an untextured pack by the program of the texts, where
+    // other frames take the vertex colours' own. A world's first frame, which a start with a cold driver
     // cache shows only once the rasteriser has built a variant for each of its draw states and
     // programs, draws with fewer of them; the frames after it build the cheaper ones.
     void DrawNextFrameWithFewerStates() { mFewerStatesFrame = true; }

@@ -803,12 +803,12 @@ TEST_F(Zo2DSRenderStepTest, TheStateLogHoldsEachDrawStateOnceInTheOrderFirstDraw
         mStep->AddHALine(faint.v);
         mStep->RenderImmediate();
     }
-    // Vertex colours without a texture are drawn by the program of colours, which samples the
-    // blank texel nearest, and the frames keep their queue order, without the depth test.
+    // Vertex colours without a texture are drawn by their own program, the blank texel bound
+    // nearest, and the frames keep their queue order, without the depth test.
     using State = Zo2DSRenderStep::DrawState;
-    const State expected[] = {{3, false, 0, ZoPixelFormat::A8, false, 0, 0, false},
-                              {3, false, 0, ZoPixelFormat::A8, true, 0, 0, false},
-                              {3, true, 0, ZoPixelFormat::A8, true, 0, 0, false}};
+    const State expected[] = {{4, false, 0, ZoPixelFormat::A8, false, 0, 0, false},
+                              {4, false, 0, ZoPixelFormat::A8, true, 0, 0, false},
+                              {4, true, 0, ZoPixelFormat::A8, true, 0, 0, false}};
     const std::vector<State>& log = mStep->GetStateLog();
     ASSERT_EQ(3u, log.size());
     for (std::size_t i = 0; i < log.size(); ++i) EXPECT_TRUE(log[i] == expected[i]) << i;
@@ -912,13 +912,24 @@ TEST_F(Zo2DSRenderStepTest, UntexturedElementsReadAsAnUnboundTextureUnderEveryPr
                         {2, {255, 0, 255, 255}, {0, 128, 0, 191}},
                         {3, {255, 0, 255, 255}, {0, 128, 0, 191}},
                         {4, {255, 0, 255, 255}, {0, 128, 0, 191}}};
+    // Programs 3 and 4 give them the same pixels: they are drawn by the vertex colours' own program,
+    // which samples nothing, but in a frame asked to draw with fewer states, which takes the texts'.
     for (const Row& row : rows) {
-        ClearView();
-        mStep->AddNARect(opaque.v, Zo2DSRenderStep::kNoTexture, row.texEnv, 0);
-        mStep->AddHARect(half.v, Zo2DSRenderStep::kNoTexture, row.texEnv, 0, 0, 0, 0, 0, 0, 0, false);
-        mStep->RenderImmediate();
-        EXPECT_EQ(row.opaque, mGL.ReadPixel2D(8, 8)) << "program " << row.texEnv;
-        EXPECT_EQ(row.half, mGL.ReadPixel2D(24, 8)) << "program " << row.texEnv << ", blended";
+        for (const bool fewer : {false, true}) {
+            const std::string name = "program " + std::to_string(row.texEnv) + (fewer ? ", fewer states" : "");
+            ClearView();
+            if (fewer) mStep->DrawNextFrameWithFewerStates();
+            mStep->AddNARect(opaque.v, Zo2DSRenderStep::kNoTexture, row.texEnv, 0);
+            mStep->AddHARect(half.v, Zo2DSRenderStep::kNoTexture, row.texEnv, 0, 0, 0, 0, 0, 0, 0, false);
+            mStep->RenderImmediate();
+            EXPECT_EQ(row.opaque, mGL.ReadPixel2D(8, 8)) << name;
+            EXPECT_EQ(row.half, mGL.ReadPixel2D(24, 8)) << name << ", blended";
+            if (row.texEnv >= 3) {
+                GLint used = 0;
+                glGetIntegerv(GL_CURRENT_PROGRAM, &used);
+                EXPECT_EQ(GLint(mStep->GetProgram(fewer ? 3 : 4)->GetGLName()), used) << name;
+            }
+        }
     }
     EXPECT_EQ(0u, ZoTestGLContext::TakeGLError());
 }
