@@ -175,8 +175,9 @@ class Sheets(unittest.TestCase):
                   (512, 128)),
                  (("UI", "Image", "Menu", "LoadingRing.xml"), ("UI", "Image", "Menu", "loading_ring.pzd"), set(),
                   (64, 64)),
-                 (("UI", "Image", "Menu", "NoticePanels.xml"), ("UI", "Image", "Menu", "notice_panels.pzd"), {22},
-                  (256, 256)),
+                 (("UI", "Image", "Menu", "NoticePanels.xml"), ("UI", "Image", "Menu", "notice_panels.pzd"),
+                  # The faces' one-pixel middle columns and rows (the mat's middle is clear).
+                  {9 * k + n for k in range(4) for n in (1, 3, 4, 5, 7)}, (256, 256)),
                  (("UI", "Image", "Menu", "LoginCast.xml"), ("UI", "Image", "Menu", "login_cast.pzd"), set(),
                   (490, 70)),
                  (("Game", "Image", "BattleSample.xml"), ("Game", "Image", "battle_sample.pzd"), set(), (512, 368))]

@@ -41,21 +41,24 @@ STRIP_H = 38
 MAT = 10
 MAT_RADIUS = 3
 
-PARTS = [(0, 12), (12, 16), (28, 12)]
+# The faces' parts: their corners hold the rounding and the shade at their pixel size, and between them
+# a line of one texel, stretched flat: the frame and the shade run even along a straight side and the
+# face is flat inside them (and the mat clear), so one texel gives what a wider middle gave stretched.
+PARTS = [(0, 12), (12, 1), (13, 12)]
+MAT_PARTS = [(0, 14), (14, 1), (15, 14)]
 # (name, left, top, width, height, columns, rows, face, shade, frame, strip) of each face, in frame
 # order; columns and rows are the nine parts' (start, size) from the face's corner. A face of None is the
 # mat: clear in the middle, where the picture it frames shows.
 FACES = [
     # A light card: warm paper under a brown frame.
-    ("card", 0, 0, 40, 40, PARTS, PARTS, (252, 246, 232), (228, 212, 184), (170, 124, 76), None),
+    ("card", 0, 0, 25, 25, PARTS, PARTS, (252, 246, 232), (228, 212, 184), (170, 124, 76), None),
     # A dark board under a darker title strip, with a gold frame and a gold line under the strip.
-    ("board", 44, 0, 40, 64, PARTS, [(0, 44), (44, 8), (52, 12)], (74, 70, 118), (56, 52, 92), (214, 178, 100),
+    ("board", 44, 0, 25, 57, PARTS, [(0, 44), (44, 1), (45, 12)], (74, 70, 118), (56, 52, 92), (214, 178, 100),
      (50, 46, 84)),
     # The mat round a picture: the card's paper and frame, a thin line where the picture starts.
-    ("mat", 88, 0, 40, 40, [(0, 14), (14, 12), (26, 14)], [(0, 14), (14, 12), (26, 14)], None, (228, 212, 184),
-     (170, 124, 76), None),
+    ("mat", 88, 0, 29, 29, MAT_PARTS, MAT_PARTS, None, (228, 212, 184), (170, 124, 76), None),
     # A boss's card on the pet map: sky under the card's brown frame, the boss standing on it.
-    ("boss", 132, 0, 40, 40, PARTS, PARTS, (224, 238, 250), (178, 204, 230), (150, 110, 62), None),
+    ("boss", 132, 0, 25, 25, PARTS, PARTS, (224, 238, 250), (178, 204, 230), (150, 110, 62), None),
 ]
 FACE_NAMES = [face[0] for face in FACES]
 # (name, left, top, width, height, where the path leaves the bottom edge and meets the top edge, in pixels
