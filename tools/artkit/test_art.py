@@ -187,15 +187,19 @@ class Sheets(unittest.TestCase):
                 if size is not None:
                     self.assertEqual(size, (sheet.get_width(), sheet.get_height()))
                 with open(self.path(*xml), encoding="utf-8") as f:
-                    images = re.findall(r'<Image ID="(\d+)"[^>]*SrcX="(\d+)" SrcY="(\d+)" SrcW="(\d+)" SrcH="(\d+)"',
-                                        f.read())
+                    images = re.findall(r'<Image ID="(\d+)"[^>]*SrcX="(\d+)" SrcY="(\d+)" SrcW="(\d+)" SrcH="(\d+)"'
+                                        r' Alphablend="(\w+)"', f.read())
                 self.assertTrue(images)
-                for image, x, y, w, h in images:
+                for image, x, y, w, h, blended in images:
                     x, y, w, h = int(x), int(y), int(w), int(h)
                     self.assertLessEqual(x + w, sheet.get_width())
                     self.assertLessEqual(y + h, sheet.get_height())
                     if int(image) not in empty:
                         self.assertGreater(painted(sheet, x, y, w, h), 20, f"image {image}")
+                    if blended == "False":
+                        # Drawn unblended, a texel that is not opaque would show its colour as if it were.
+                        self.assertEqual({255}, {artkit.alpha_at(sheet, u, v) for v in range(y, y + h)
+                                                 for u in range(x, x + w)}, f"image {image}")
 
     def board_images(self):
         """{(image file guid, image id): (sheet's texture, (x, y, w, h))} of the board's two image files."""
