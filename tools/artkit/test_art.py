@@ -176,8 +176,10 @@ class Sheets(unittest.TestCase):
                  (("UI", "Image", "Menu", "LoadingRing.xml"), ("UI", "Image", "Menu", "loading_ring.pzd"), set(),
                   (64, 64)),
                  (("UI", "Image", "Menu", "NoticePanels.xml"), ("UI", "Image", "Menu", "notice_panels.pzd"),
-                  # The faces' one-pixel middle columns and rows (the mat's middle is clear).
-                  {9 * k + n for k in range(4) for n in (1, 3, 4, 5, 7)}, (256, 256)),
+                  # The faces' one-pixel middle columns and rows (the mat's middle is clear), and the result
+                  # grounds' one-pixel middle columns between their corners.
+                  {9 * k + n for k in range(4) for n in (1, 3, 4, 5, 7)} |
+                  {51 + 9 * k + n for k in range(2) for n in (1, 7)}, (128, 1024)),
                  (("UI", "Image", "Menu", "LoginCast.xml"), ("UI", "Image", "Menu", "login_cast.pzd"), set(),
                   (490, 70)),
                  (("Game", "Image", "BattleSample.xml"), ("Game", "Image", "battle_sample.pzd"), set(), (512, 368))]
@@ -668,7 +670,7 @@ class Sheets(unittest.TestCase):
                               (("UI", "Sprite", "Menu", "ProgressFill.zoSprite"), 3),
                               (("UI", "Sprite", "Menu", "SignInDays.zoSprite"), 4),
                               (("UI", "Sprite", "Menu", "LoadingRing.zoSprite"), 1),
-                              (("UI", "Sprite", "Menu", "NoticePanels.zoSprite"), 10),
+                              (("UI", "Sprite", "Menu", "NoticePanels.zoSprite"), 12),
                               (("UI", "Sprite", "Menu", "LoginCast.zoSprite"), 7),
                               (("Game", "Sprite", "vey_sample.zoSprite"), 32),
                               (("UI", "Sprite", "Menu", "game_out_bg.zoSprite"), 1),
