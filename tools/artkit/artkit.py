@@ -805,12 +805,16 @@ def face(ctx, x, y, size, look):
         ctx.fill()
 
 
+def face_shading(colour, pressed=False):
+    """The top and bottom colours of nine_part_face's light from above (pressed: darker at the top)."""
+    return (darker(colour, 0.15), lighter(colour, 0.1)) if pressed else (lighter(colour, 0.3), darker(colour, 0.2))
+
+
 def nine_part_face(ctx, x, y, w, h, colour, radius, rim=None, pressed=False):
     """A button face or panel meant to be cut into nine parts: rounded, lit from above, with a rim."""
     rounded_rect(ctx, x + 0.5, y + 0.5, w - 1, h - 1, radius)
     grad = cairo.LinearGradient(0, y, 0, y + h)
-    top, bottom = (darker(colour, 0.15), lighter(colour, 0.1)) if pressed else (lighter(colour, 0.3),
-                                                                                darker(colour, 0.2))
+    top, bottom = face_shading(colour, pressed)
     grad.add_color_stop_rgb(0, *(v / 255 for v in top))
     grad.add_color_stop_rgb(1, *(v / 255 for v in bottom))
     ctx.set_source(grad)
@@ -821,4 +825,42 @@ def nine_part_face(ctx, x, y, w, h, colour, radius, rim=None, pressed=False):
     if not pressed:
         rounded_rect(ctx, x + 2.5, y + 2.5, w - 5, h / 2 - 2.5, max(1, radius - 2))
         ctx.set_source_rgba(1, 1, 1, 0.18)
+        ctx.fill()
+
+
+def stretched_face(ctx, x, y, w, h, colour, radius, rim=None, pressed=False, cell=32, corner=10):
+    """nine_part_face drawn in a cell x cell square, as a nine-part frame (corners of corner pixels) shows it
+    stretched down to h pixels, drawn at that height: its top and bottom corner rows as they are, its shading
+    between them laid out down the middle and its highlight, over the cell's top half, fading out where the
+    stretching blended its last lit row into the first unlit one. Along w its sides are straight, so a
+    column between the corners is the same all along."""
+    scale = (h - 2 * corner) / (cell - 2 * corner)
+
+    def shown(row):
+        """Where the stretched frame shows the cell's row (in pixels from its top)."""
+        if row <= corner:
+            return row
+        if row >= cell - corner:
+            return h - (cell - row)
+        return corner + (row - corner) * scale
+
+    top, bottom = face_shading(colour, pressed)
+    rounded_rect(ctx, x + 0.5, y + 0.5, w - 1, h - 1, radius)
+    grad = cairo.LinearGradient(0, y, 0, y + h)
+    for row in (0, corner, cell - corner, cell):
+        grad.add_color_stop_rgb(shown(row) / h, *(v / 255 for v in mix(top, bottom, row / cell)))
+    ctx.set_source(grad)
+    ctx.fill_preserve()
+    rgb(ctx, rim if rim is not None else darker(colour, 0.5))
+    ctx.set_line_width(1.5)
+    ctx.stroke()
+    if not pressed:
+        # The highlight's last lit row of the cell and the first unlit one, at their texels' centres.
+        lit, unlit = shown(cell / 2 - 0.5), shown(cell / 2 + 0.5)
+        rounded_rect(ctx, x + 2.5, y + 2.5, w - 5, unlit - 2.5, max(1, radius - 2))
+        glow = cairo.LinearGradient(0, y, 0, y + h)
+        glow.add_color_stop_rgba(0, 1, 1, 1, 0.18)
+        glow.add_color_stop_rgba(lit / h, 1, 1, 1, 0.18)
+        glow.add_color_stop_rgba(unlit / h, 1, 1, 1, 0)
+        ctx.set_source(glow)
         ctx.fill()

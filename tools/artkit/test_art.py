@@ -175,8 +175,11 @@ class Sheets(unittest.TestCase):
                   (512, 128)),
                  (("UI", "Image", "Menu", "LoadingRing.xml"), ("UI", "Image", "Menu", "loading_ring.pzd"), set(),
                   (64, 64)),
-                 (("UI", "Image", "Menu", "NoticePanels.xml"), ("UI", "Image", "Menu", "notice_panels.pzd"), {22},
-                  (256, 256)),
+                 (("UI", "Image", "Menu", "NoticePanels.xml"), ("UI", "Image", "Menu", "notice_panels.pzd"),
+                  # The faces' one-pixel middle columns and rows (the mat's middle is clear), and the result
+                  # grounds' one-pixel middle columns between their corners.
+                  {9 * k + n for k in range(4) for n in (1, 3, 4, 5, 7)} |
+                  {51 + 9 * k + n for k in range(2) for n in (1, 7)}, (128, 1024)),
                  (("UI", "Image", "Menu", "LoginCast.xml"), ("UI", "Image", "Menu", "login_cast.pzd"), set(),
                   (490, 70)),
                  (("Game", "Image", "BattleSample.xml"), ("Game", "Image", "battle_sample.pzd"), set(), (512, 368))]
@@ -186,15 +189,19 @@ class Sheets(unittest.TestCase):
                 if size is not None:
                     self.assertEqual(size, (sheet.get_width(), sheet.get_height()))
                 with open(self.path(*xml), encoding="utf-8") as f:
-                    images = re.findall(r'<Image ID="(\d+)"[^>]*SrcX="(\d+)" SrcY="(\d+)" SrcW="(\d+)" SrcH="(\d+)"',
-                                        f.read())
+                    images = re.findall(r'<Image ID="(\d+)"[^>]*SrcX="(\d+)" SrcY="(\d+)" SrcW="(\d+)" SrcH="(\d+)"'
+                                        r' Alphablend="(\w+)"', f.read())
                 self.assertTrue(images)
-                for image, x, y, w, h in images:
+                for image, x, y, w, h, blended in images:
                     x, y, w, h = int(x), int(y), int(w), int(h)
                     self.assertLessEqual(x + w, sheet.get_width())
                     self.assertLessEqual(y + h, sheet.get_height())
                     if int(image) not in empty:
                         self.assertGreater(painted(sheet, x, y, w, h), 20, f"image {image}")
+                    if blended == "False":
+                        # Drawn unblended, a texel that is not opaque would show its colour as if it were.
+                        self.assertEqual({255}, {artkit.alpha_at(sheet, u, v) for v in range(y, y + h)
+                                                 for u in range(x, x + w)}, f"image {image}")
 
     def board_images(self):
         """{(image file guid, image id): (sheet's texture, (x, y, w, h))} of the board's two image files."""
@@ -663,7 +670,7 @@ class Sheets(unittest.TestCase):
                               (("UI", "Sprite", "Menu", "ProgressFill.zoSprite"), 3),
                               (("UI", "Sprite", "Menu", "SignInDays.zoSprite"), 4),
                               (("UI", "Sprite", "Menu", "LoadingRing.zoSprite"), 1),
-                              (("UI", "Sprite", "Menu", "NoticePanels.zoSprite"), 10),
+                              (("UI", "Sprite", "Menu", "NoticePanels.zoSprite"), 12),
                               (("UI", "Sprite", "Menu", "LoginCast.zoSprite"), 7),
                               (("Game", "Sprite", "vey_sample.zoSprite"), 32),
                               (("UI", "Sprite", "Menu", "game_out_bg.zoSprite"), 1),

@@ -8,16 +8,17 @@ button.
 
 Writes under the resources folder:
 - UI/Image/Menu/notice_panels.pzd: a SHEET_W x SHEET_H sheet holding the faces (FACES), then the pictures
-  (PICTURES), the pet map's floors (FLOORS), its ground's tile (GROUND) and the first road's bend and
-  straight tile (START_BEND, START_TILE), each drawn in its own colours at one pixel a design unit.
+  (PICTURES), the pet map's floors (FLOORS), its ground's tile (GROUND), the first road's bend and
+  straight tile (START_BEND, START_TILE) and the level result's grounds (RESULT_GROUNDS), each drawn in its
+  own colours at one pixel a design unit.
 - UI/Image/Menu/NoticePanels.xml: its image file: each face cut into nine parts in row order (face n's
   parts are images 9 n to 9 n + 8), then one image a picture, then the floors' halves, the ground's
-  pieces and the first road's images.
+  pieces, the first road's images and each result ground's nine parts (opaque).
 - UI/Sprite/Menu/NoticePanels.zoSprite: one frame a face in FACES's order, its nine parts stretched to
   the control's rect (corners and the title strip at their pixel size), then one frame a picture, drawn
   from its top-left corner at its size, then one frame a floor, its two halves side by side, then the
   ground's frame, its tiles laid over the whole map, then "pet_road_start", the first road from the
-  map's foot up to the first boss's card, 1:1.
+  map's foot up to the first boss's card, 1:1, then one nine-part frame a result ground.
 """
 
 import argparse
@@ -26,10 +27,11 @@ import random
 
 from levelmapgen import ROAD_DASHES, road, road_along
 from puzzlegen import image_frame, nine_part_frame, write_menu_sheet
-from spritegen import artkit
+from spritegen import CONTROL_DOWN, CONTROL_RIM, CONTROL_UP, artkit
 
-SHEET_W = 256
-SHEET_H = 256
+# The pictures stand one under another left of the result grounds, which take the sheet's height.
+SHEET_W = 128
+SHEET_H = 1024
 RADIUS = 8
 FRAME_WIDTH = 1.5
 # The soft shade inside the frame: a band this wide, darkest at the frame.
@@ -41,28 +43,31 @@ STRIP_H = 38
 MAT = 10
 MAT_RADIUS = 3
 
-PARTS = [(0, 12), (12, 16), (28, 12)]
+# The faces' parts: their corners hold the rounding and the shade at their pixel size, and between them
+# a line of one texel, stretched flat: the frame and the shade run even along a straight side and the
+# face is flat inside them (and the mat clear), so one texel gives what a wider middle gave stretched.
+PARTS = [(0, 12), (12, 1), (13, 12)]
+MAT_PARTS = [(0, 14), (14, 1), (15, 14)]
 # (name, left, top, width, height, columns, rows, face, shade, frame, strip) of each face, in frame
 # order; columns and rows are the nine parts' (start, size) from the face's corner. A face of None is the
 # mat: clear in the middle, where the picture it frames shows.
 FACES = [
     # A light card: warm paper under a brown frame.
-    ("card", 0, 0, 40, 40, PARTS, PARTS, (252, 246, 232), (228, 212, 184), (170, 124, 76), None),
+    ("card", 0, 76, 25, 25, PARTS, PARTS, (252, 246, 232), (228, 212, 184), (170, 124, 76), None),
     # A dark board under a darker title strip, with a gold frame and a gold line under the strip.
-    ("board", 44, 0, 40, 64, PARTS, [(0, 44), (44, 8), (52, 12)], (74, 70, 118), (56, 52, 92), (214, 178, 100),
+    ("board", 31, 76, 25, 57, PARTS, [(0, 44), (44, 1), (45, 12)], (74, 70, 118), (56, 52, 92), (214, 178, 100),
      (50, 46, 84)),
     # The mat round a picture: the card's paper and frame, a thin line where the picture starts.
-    ("mat", 88, 0, 40, 40, [(0, 14), (14, 12), (26, 14)], [(0, 14), (14, 12), (26, 14)], None, (228, 212, 184),
-     (170, 124, 76), None),
+    ("mat", 0, 105, 29, 29, MAT_PARTS, MAT_PARTS, None, (228, 212, 184), (170, 124, 76), None),
     # A boss's card on the pet map: sky under the card's brown frame, the boss standing on it.
-    ("boss", 132, 0, 40, 40, PARTS, PARTS, (224, 238, 250), (178, 204, 230), (150, 110, 62), None),
+    ("boss", 60, 76, 25, 25, PARTS, PARTS, (224, 238, 250), (178, 204, 230), (150, 110, 62), None),
 ]
 FACE_NAMES = [face[0] for face in FACES]
 # (name, left, top, width, height, where the path leaves the bottom edge and meets the top edge, in pixels
 # from the left) of each picture, in frame order after the faces: the pet map's road pieces, as large as
 # the map shows them, a sandy path from a boss's card up to the next boss's on the other side (rising to
 # the left, then to the right), its ends under the cards.
-PICTURES = [("pet_road_left", 0, 68, 80, 150, 80, 0), ("pet_road_right", 84, 68, 80, 150, 0, 80)]
+PICTURES = [("pet_road_left", 0, 138, 80, 150, 80, 0), ("pet_road_right", 0, 292, 80, 150, 0, 80)]
 # The road up to the first boss, which no boss's card stands under: the left piece rising to the card,
 # bending below its first START_SPLIT rows to run straight down (its middle START_X from the left) to the
 # map's foot, START_H below the card's edge, so that the road comes onto the map from the ground beyond
@@ -73,25 +78,41 @@ PICTURES = [("pet_road_left", 0, 68, 80, 150, 80, 0), ("pet_road_right", 84, 68,
 START_H = 290
 START_SPLIT = 106
 START_BEND_H = 44
-START_BEND = (176, 0)
+START_BEND = (0, 446)
 START_X = 64
-START_TILE = (128, 222, 32, 2 * sum(ROAD_DASHES))
+START_TILE = (0, 38, 32, 2 * sum(ROAD_DASHES))
 # (name, left, top, passed) of the floors under a boss's card on the pet map, 160 x 40 as the map shows
 # them, in frame order after the pictures: a soft glow of light on the ground, and a boss passed in the
 # round its golden glow with three stars. Each lies on the sheet as its left and right halves one above
 # the other (the sheet has no room for it whole), and its frame draws them side by side.
 FLOOR_W = 160
 FLOOR_H = 40
-FLOORS = [("pet_floor", 176, 44, False), ("pet_floor_passed", 176, 132, True)]
+FLOORS = [("pet_floor", 0, 494, False), ("pet_floor_passed", 0, 582, True)]
 # The pet map's ground under its MAP_W x MAP_H: a tile of meadow (left, top, width, height on the sheet),
 # seamless across its edges, which its frame lays 1:1 in rows of tiles, each row shifted along by the next
 # of GROUND_SHIFTS, so that the tile's repeat does not line up from row to row. A shifted row starts and
 # ends with pieces of the tile, images of their own after the whole tile's.
-GROUND = (0, 222, 128, 34)
+GROUND = (0, 0, 128, 34)
 MAP_W = 640
 MAP_H = 5100
 GROUND_SHIFTS = (0, 43, 85)
 GROUND_COLOUR = (140, 191, 140)
+
+# The level result's grounds under its whole page, PAGE_H high, in frame order after the first road: the
+# controls' raised face (spritegen's) under a level's result and their pressed face under the weekly
+# contest's, as the page showed them stretched over it, tinted its pale gold (PAGE_TINT) over a fill of
+# that gold, drawn at the page's height, down which their light from above runs. (name, left, top, pressed)
+# of each on the sheet, GROUND_FACE_W wide: the face's corners and one texel between them (its sides are
+# straight along the page), its corner rows and its middle at their pixel size; opaque, so that nothing is
+# blended under it nor filled under its corners.
+PAGE_H = 960
+PAGE_TINT = (255, 247, 229)
+FACE_RADIUS = 8
+FACE_CORNER = 10
+GROUND_FACE_W = 2 * FACE_CORNER + 1
+RESULT_GROUNDS = [("result_ground", 86, 38, False), ("result_ground_weekly", 107, 38, True)]
+GROUND_COLUMNS = [(0, FACE_CORNER), (FACE_CORNER, 1), (FACE_CORNER + 1, FACE_CORNER)]
+GROUND_ROWS = [(0, FACE_CORNER), (FACE_CORNER, PAGE_H - 2 * FACE_CORNER), (PAGE_H - FACE_CORNER, FACE_CORNER)]
 
 # Guids of the files, as listed in the resource meta.
 IMAGE_GUID = 1886
@@ -156,6 +177,20 @@ def draw_face(ctx, left, top, width, height, face, shade, frame, strip, radius=N
         artkit.stroke_path(ctx, frame, 1.0)
     outline(ctx)
     artkit.stroke_path(ctx, frame, FRAME_WIDTH)
+
+
+def draw_result_ground(ctx, left, top, pressed):
+    """A result ground at (left, top): the face stretched to the page's height, then multiplied by the tint,
+    which its rounded corners leave showing, as the page's fill did under it."""
+    ctx.save()
+    ctx.rectangle(left, top, GROUND_FACE_W, PAGE_H)
+    ctx.clip()
+    artkit.stretched_face(ctx, left, top, GROUND_FACE_W, PAGE_H, CONTROL_DOWN if pressed else CONTROL_UP,
+                          FACE_RADIUS, CONTROL_RIM, pressed, corner=FACE_CORNER)
+    ctx.set_operator(artkit.cairo.OPERATOR_MULTIPLY)
+    artkit.rgb(ctx, PAGE_TINT)
+    ctx.paint()
+    ctx.restore()
 
 
 def draw_road(ctx, left, top, width, height, bottom, up):
@@ -287,6 +322,8 @@ def sheet():
             ctx.restore()
     draw_road_start(ctx)
     draw_ground(ctx, *GROUND)
+    for _, left, top, pressed in RESULT_GROUNDS:
+        draw_result_ground(ctx, left, top, pressed)
     return surface
 
 
@@ -304,7 +341,11 @@ def images():
                    for k, side in enumerate(("left", "right"))]
     left, top, _, height = GROUND
     listed += [(f"pet_ground_{start}_{width}", left + start, top, width, height) for start, width in ground_pieces()]
-    return listed + road_start_images()
+    listed += road_start_images()
+    for name, left, top, _ in RESULT_GROUNDS:
+        parts = [(row, column) for row in GROUND_ROWS for column in GROUND_COLUMNS]
+        listed += [(f"{name}{n}", left + x, top + y, w, h, False) for n, ((y, h), (x, w)) in enumerate(parts)]
+    return listed
 
 
 def road_start_images():
@@ -355,6 +396,9 @@ def frame_file():
                           [(image, 0, 0), (image + 1, 0, START_SPLIT)] +
                           [(image + 2, tile_x, straight_top + k * START_TILE[3]) for k in range(tiles)] +
                           ([(image + 3, tile_x, straight_top + tiles * START_TILE[3])] if road_start_foot() else []))
+    frame, image = frame + len(FLOORS) + 2, image + len(road_start_images())
+    for n, (name, *_) in enumerate(RESULT_GROUNDS):
+        lines += nine_part_frame(frame + n, name, IMAGE_GUID, image + 9 * n)
     lines.append('</FrameList>')
     return "\n".join(lines) + "\n"
 

@@ -590,15 +590,17 @@ def image_frame(index, name, guid, image):
 
 
 def rect_image_file(folder, texture, images, blended=True):
-    """The image file of one texture: images is a list of (name, x, y, w, h), image n the n-th; blended
-    says whether the images carry alpha."""
+    """The image file of one texture: images is a list of (name, x, y, w, h), image n the n-th, or of
+    (name, x, y, w, h, blended) for an image that says itself whether it carries alpha; blended says it
+    for the others."""
     lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>',
              '<SCTexList SCTexAuto="True" SCTexAsyn="False" SCTexManaged="True" SCTexIndex="0">',
              f'    <SCTex Path="{folder}" File="{texture}" />',
              '</SCTexList>', '<ImageList>']
-    for n, (name, x, y, w, h) in enumerate(images):
+    for n, (name, x, y, w, h, *own) in enumerate(images):
+        alpha = own[0] if own else blended
         lines.append(f'    <Image ID="{n}" Name="{name}" SrcX="{x}" SrcY="{y}" SrcW="{w}" SrcH="{h}"'
-                     f' Alphablend="{"True" if blended else "False"}" />')
+                     f' Alphablend="{"True" if alpha else "False"}" />')
     lines.append('</ImageList>')
     return "\n".join(lines) + "\n"
 
