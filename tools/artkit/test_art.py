@@ -242,15 +242,29 @@ class Sheets(unittest.TestCase):
             sheet.flush()
             sheets[texture] = (bytes(sheet.get_data()), sheet.get_stride())
         drawn = 0
+        flat = 0
         for n, block in frames:
             with self.subTest(cell=n):
                 texture, left, top = cells[n]
                 data, stride = sheets[texture]
                 covered = set()
-                for guid, image, trans_x, trans_y in re.findall(
-                        r'Resfile="(\d+)" Imageid="(\d+)".*?<LocalTrans>([-\d.]+),([-\d.]+),', block, re.S):
+                for guid, image, scale, trans_x, trans_y in re.findall(
+                        r'Resfile="(\d+)" Imageid="(\d+)".*?<LocalScale>([-\d.]+),.*?<LocalTrans>([-\d.]+),([-\d.]+),',
+                        block, re.S):
                     part_texture, (x, y, w, h) = images[(int(guid), int(image))]
                     self.assertEqual(texture, part_texture, "a frame's parts stand on its cell's sheet")
+                    if float(scale) != 1.0:
+                        # A flat cell: one texel of it stretched over the whole cell, every texel of which
+                        # is that texel's colour.
+                        self.assertEqual((1, 1, float(BOARD_CELL)), (w, h, float(scale)))
+                        self.assertTrue(left <= x < left + BOARD_CELL and top <= y < top + BOARD_CELL)
+                        self.assertEqual((-BOARD_CELL / 2, -BOARD_CELL / 2), (float(trans_x), float(trans_y)))
+                        cell = {(u, v) for v in range(top, top + BOARD_CELL) for u in range(left, left + BOARD_CELL)}
+                        texel = data[y * stride + x * 4:y * stride + x * 4 + 4]
+                        self.assertTrue(all(data[v * stride + u * 4:v * stride + u * 4 + 4] == texel for u, v in cell))
+                        covered |= cell
+                        flat += 1
+                        continue
                     # Inside its cell, standing where its texels stood in the cell centred on the frame's origin.
                     self.assertTrue(left <= x and x + w <= left + BOARD_CELL and top <= y and y + h <= top + BOARD_CELL)
                     self.assertEqual((x - left - BOARD_CELL / 2, y - top - BOARD_CELL / 2), (float(trans_x), float(trans_y)))
@@ -270,6 +284,8 @@ class Sheets(unittest.TestCase):
                             self.assertLessEqual(around, covered, (u - left, v - top))
         # The pieces, rings and flights leave about a third of their cells clear, which their frames leave out.
         self.assertLess(drawn, 0.8 * 96 * BOARD_CELL * BOARD_CELL)
+        # The tiles' two shades, the hole filler, the water and the veil are flat.
+        self.assertEqual(5, flat)
 
     def test_the_avatar_rims_stretch_to_any_head_with_their_rounding_in_the_corners(self):
         # The level mode's rims (a friend's, a landlord's, the player's own) frame heads of 76 to 130
@@ -737,6 +753,8 @@ class Sheets(unittest.TestCase):
             # half times their frames' size: drawn twice as large and reduced, filtered smoothly.
             "PET01.zoSprite", "pet07.zoSprite",
         }
+        # A flat board cell's frame stretches one texel over the cell: it shows flat at any size.
+        board = self.board_images()
         checked = 0
         for folder, _, files in os.walk(self.root):
             for name in sorted(f for f in files if f.endswith(".zoSprite") and f not in stretched):
@@ -745,7 +763,9 @@ class Sheets(unittest.TestCase):
                 for ref in refs:
                     with self.subTest(file=name):
                         scale = re.search(r"<LocalScale>([-\d.]+),([-\d.]+),", ref)
-                        if scale:
+                        image = re.search(r'Resfile="(\d+)" Imageid="(\d+)"', ref)
+                        box = board.get((int(image.group(1)), int(image.group(2)))) if image else None
+                        if scale and not (box and box[1][2:] == (1, 1)):
                             self.assertEqual((1.0, 1.0), (float(scale.group(1)), float(scale.group(2))))
                         self.assertNotIn("<Filter>1</Filter>", ref, "a frame shown 1:1 takes the nearest pixel")
                 checked += 1

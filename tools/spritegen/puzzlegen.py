@@ -14,11 +14,13 @@ Writes under the resources folder:
   search's blue dot;
   from 32, five cells per piece kind 1 to 7, the kind with each of its specials (SPECIALS).
 - Game/Image/PuzzleSample.xml and PuzzleSample2.xml: the image files of those sheets, one image per cell
-  the sheet holds, then the painted box of each of its cells that leaves part of it clear, or the four
-  strips of it around a clear middle.
+  the sheet holds, then one texel of each flat cell (a tile's shade, the filler, the water, the veil), then
+  the painted box of each of its cells that leaves part of it clear, or the four strips of it around a clear
+  middle.
 - Game/Sprite/puzzle_sample.zoSprite: one frame per cell, the frames the actors show; a cell that leaves
-  part of it clear is drawn as its painted box, where that box lies in the cell, and a cell clear in the
-  middle (a ring, the tile border) as the four strips of that box around its middle.
+  part of it clear is drawn as its painted box, where that box lies in the cell, a cell clear in the
+  middle (a ring, the tile border) as the four strips of that box around its middle, and a flat cell as
+  its one texel stretched over the cell, which shows flat and draws nearest at any size the board takes.
 - Game/Sprite/bg_bang3.zoSprite: the board tile frames with their one-digit suffixes.
 - Game/Action/puzzle_blik_box0.zoAction to puzzle_blik_box7.zoAction, pveEff_1.zoAction and
   langA.zoAction: one actor per name the item appearance table hands out; pveEff_1 also holds the
@@ -543,8 +545,9 @@ def board_images():
     """The images of each sheet's image file and where each cell's frame draws them. Each sheet's file
     lists "cell<n>" for every cell it holds, then for each of its trimmed cells "cell<n>_paint", or
     "cell<n>_top", "_bottom", "_left" and "_right" for the strips around its clear middle, in cell order.
+    A flat cell (FLAT_CELLS) lists "cell<n>_flat", the one texel its frame stretches over it.
     Returns ([images of each sheet: (name, x, y, w, h)], {cell: [(x, y, image id, image file guid)]}): each
-    cell's boxes, where each stands in its cell."""
+    cell's boxes, where each stands in its cell; a flat cell's one part adds how many times it is drawn."""
     images = [[] for _ in BOARD_SHEETS]
     first = {}
     for sheet, cells in enumerate(sheet_cells()):
@@ -553,6 +556,12 @@ def board_images():
             first[n] = len(images[sheet])
             images[sheet].append((f"cell{n}", left, top, BOARD_CELL, BOARD_CELL))
     parts = {n: [(0, 0, first[n], BOARD_SHEETS[cell_place(n)[0]][2])] for n in range(COLUMNS * ROWS)}
+    # A flat cell is one colour all over: its frame stretches one texel of it over the cell, which the
+    # nearest filter draws flat at any size the board shows it, and at the cost of a nearest pixel.
+    for n in FLAT_CELLS:
+        sheet, left, top = cell_place(n)
+        parts[n] = [(0, 0, len(images[sheet]), BOARD_SHEETS[sheet][2], BOARD_CELL)]
+        images[sheet].append((f"cell{n}_flat", left + BOARD_CELL // 2, top + BOARD_CELL // 2, 1, 1))
     for n, boxes in trimmed_cells().items():
         sheet, left, top = cell_place(n)
         names = ["paint"] if len(boxes) == 1 else PART_NAMES
@@ -562,7 +571,8 @@ def board_images():
 
 
 def board_trims():
-    """{cell: [(x, y, image id, image file guid)]}: the boxes every cell's frame draws (board_images)."""
+    """{cell: [(x, y, image id, image file guid[, stretch])]}: the boxes every cell's frame draws
+    (board_images)."""
     return board_images()[1]
 
 
@@ -623,9 +633,10 @@ def frame_file(frames, centred=True, image_guid=IMAGE_GUID, scale=1, cell=CELL, 
     nearest pixel, which would show the pixels as blocks; a frame drawn 1:1 takes the nearest pixel.
     trims, {image id: [(x, y, trimmed image id)]}, draws an image of image_guid listed there as its
     trimmed images, each standing x, y from its cell's corner; a trimmed image may name its image file
-    after its id, (x, y, image id, guid) (board_trims). stretched, {image id: first
-    part's image id}, makes the frame of an image listed there the nine parts of image_guid from that id
-    on, stretched to the control's box (nine_part_frame)."""
+    after its id, (x, y, image id, guid), and then how many times it is drawn, (x, y, image id, guid,
+    stretch): one texel stretched over a flat cell keeps the nearest pixel (board_trims). stretched,
+    {image id: first part's image id}, makes the frame of an image listed there the nine parts of
+    image_guid from that id on, stretched to the control's box (nine_part_frame)."""
     lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>', '<FrameList>']
     half = cell * scale / 2 if centred else 0.0
     for index, (name, image, *guid) in enumerate(frames):
@@ -636,8 +647,9 @@ def frame_file(frames, centred=True, image_guid=IMAGE_GUID, scale=1, cell=CELL, 
         lines += [f'    <Frame ID="{index}" Name="{name}">', '        <ImageRefList>']
         for x, y, part, *part_guid in parts:
             resfile = part_guid[0] if part_guid else guid[0] if guid else image_guid
+            stretch = part_guid[1] if len(part_guid) > 1 else 1
             lines += [f'            <ImageRef Resfile="{resfile}" Imageid="{part}">',
-                      f'                <LocalScale>{scale:.4f},{scale:.4f},1</LocalScale>',
+                      f'                <LocalScale>{scale * stretch:.4f},{scale * stretch:.4f},1</LocalScale>',
                       f'                <LocalTrans>{x * scale - half:.1f},{y * scale - half:.1f},0</LocalTrans>',
                       *([] if scale == 1 else ['                <Filter>1</Filter>']),
                       '            </ImageRef>']

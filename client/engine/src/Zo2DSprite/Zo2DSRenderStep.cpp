@@ -882,6 +882,18 @@ void Zo2DSRenderStep::DrawPack(const Pack& pack, bool blended, Frame& frame) {
     }
 }
 
+namespace {
+
+// Whether the quad's four corners sample one point of its texture.
+bool SamplesOnePoint(const Zo2DSRenderStep::Vertex* v) {
+    for (int i = 1; i < 4; ++i) {
+        if (v[i].u != v[0].u || v[i].v != v[0].v) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 void Zo2DSRenderStep::FilterRuns(const Pack& pack, const ZoTexture& texture, const Frame& frame,
                                  std::vector<FilterRun>& runs) const {
     runs.clear();
@@ -904,7 +916,11 @@ void Zo2DSRenderStep::FilterRuns(const Pack& pack, const ZoTexture& texture, con
     uint32_t first = 0;
     for (uint32_t e = 0; e < pack.mElementCount; ++e) {
         const uint32_t asked = pack.mElementFilters[e];
-        const uint32_t quad = QuadSamplesTexelCentres(&mStaging[pack.mElements[e]], texture, frame) ? kEither : asked;
+        const Vertex* v = &mStaging[pack.mElements[e]];
+        // One texel stretched flat that asks for nearest keeps it, which costs the rasteriser far less
+        // a pixel than smooth over a quad that large; a frame drawn with fewer states takes either.
+        const bool keepsNearest = asked == 0 && !mFewerStatesFrame && SamplesOnePoint(v);
+        const uint32_t quad = !keepsNearest && QuadSamplesTexelCentres(v, texture, frame) ? kEither : asked;
         if (quad != kEither && need != kEither && quad != need) {
             runs.push_back(FilterRun{first, e - first, need});
             first = e;

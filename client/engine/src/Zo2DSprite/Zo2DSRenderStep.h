@@ -325,7 +325,8 @@ private:
     // The runs of a pack's elements that draw with one filter each, in their order: one run of them
     // all, by the filter it draws with, where one filter gives every element the pixels of the filter
     // it asks for (a quad whose pixels sample texel centres gets the same pixels from either, as
-    // the blank texel does), else as many runs as a change of filter needs.
+    // the blank texel does), else as many runs as a change of filter needs. A quad of one texel
+    // stretched that asks for nearest keeps it, outside a frame drawn with fewer states.
     struct FilterRun {
         uint32_t first;
         uint32_t count;

@@ -112,6 +112,9 @@ void ApplyGlobalCoef(const ZoTexture* texture, Vertex* v) {
 
 uint32_t Zo2DSRenderUtil::FilterAtShownSize(uint32_t filter, const ZoMatrix4x4& m, float w, float h) {
     if (filter != 0) return filter;
+    // One texel shows flat at any size: nearest draws it so, where smooth would blend the sheet's
+    // texels around it in towards the edges.
+    if (w <= 1.0f && h <= 1.0f) return 0;
     const float e = ZoConfig::mOriDesktop.x > 0 && ZoRender::sInstance != nullptr
                         ? float(ZoRender::sInstance->GetResolutionW()) / float(ZoConfig::mOriDesktop.x)
                         : 1.0f;
@@ -254,7 +257,9 @@ void Zo2DSRenderUtil::DrawImage(Zo2DSImage* image, const ZoMatrix4x4& m, const Z
             v[i].v += dirs[i][1] * dy / th;
         }
     }
-    if (mOneTexelSidesAtCentre) {
+    // One texel that asks for nearest is shown flat at any size: at its centre the batch may draw it
+    // with either filter.
+    if (mOneTexelSidesAtCentre || (filter == 0 && w <= 1.0f && h <= 1.0f)) {
         SampleOneTexelSidesAtCentre(image, tex, v);
     }
     ApplyGlobalCoef(tex, v);

@@ -42,7 +42,8 @@ public:
     // The filter a frame's picture of w x h image pixels takes where matrix places it: a nearest
     // filter (0) holds only where the picture stands at its own size on the design screen (each image
     // pixel one design pixel, the screen's resolution factor apart); drawn larger, smaller or turned it
-    // takes the smooth filter (1), since nearest pixels would show as uneven blocks or drop out.
+    // takes the smooth filter (1), since nearest pixels would show as uneven blocks or drop out. A
+    // picture of one image pixel keeps it at any size: it has no blocks to show.
     static uint32_t FilterAtShownSize(uint32_t filter, const ZoMatrix4x4& matrix, float w, float h);
     // Draws the image's source rectangle from its own texture; nothing for texture -1. The clip box
     // is that of the blended pack (GL window coordinates); the util's own clip rectangle applies

@@ -1224,6 +1224,40 @@ TEST_F(Zo2DSRenderStepTest, AQuadHoldingATexelsCentreShowsThatTexelWithEitherFil
     EXPECT_EQ(0u, ZoTestGLContext::TakeGLError());
 }
 
+// A texel stretched flat that asks for nearest keeps nearest beside quads that need smooth, at the
+// cost of a run of its own, where it would have drawn smooth with them; a frame asked to draw with
+// fewer states draws them all smooth. Its pixels are its texel either way.
+TEST_F(Zo2DSRenderStepTest, AStretchedTexelAskingForNearestKeepsItBesideSmoothQuads) {
+    const uint32_t index = Zo2DSTextureCache::sInstance->GetCommonTextureID(4, 4, ZoPixelFormat::RGBA8888);
+    std::vector<uint8_t> texels(4 * 4 * 4, 255);
+    for (int i = 0; i < 16; ++i) texels[4 * i] = uint8_t(16 * i);
+    static_cast<ZoCommonTexture*>(Zo2DSTextureCache::sInstance->GetTexture(index))
+        ->Upload(ZoRect(0, 0, 4, 4), texels.data());
+    // Texel (1, 2) over two board cells of 65.78 pixels off whole pixels, then a stretched quad.
+    const float u = 1.5f / 4.0f;
+    const float v = 2.5f / 4.0f;
+    const Zo2DSQuad flat[2] = {MakeQuad(0.16f, 1.16f, 65.94f, 66.94f, 255, 255, 255, 255, u, v, u, v),
+                               MakeQuad(65.94f, 1.16f, 131.72f, 66.94f, 255, 255, 255, 255, u, v, u, v)};
+    const Zo2DSQuad stretched = MakeQuad(10, 80, 18, 88, 255, 255, 255, 255);
+    const ZoTestPixel texel{uint8_t(16 * 9), 255, 255, 255};
+    mStep->SetAreaCounting(true);
+    for (const bool fewer : {false, true}) {
+        ClearView();
+        if (fewer) mStep->DrawNextFrameWithFewerStates();
+        for (const Zo2DSQuad& quad : flat) mStep->AddNARect(quad.v, index, 1, 0);
+        mStep->AddNARect(stretched.v, index, 1, 1);
+        mStep->ResetDrawnArea();
+        mStep->RenderImmediate();
+        const char* what = fewer ? "with fewer states" : "with every state";
+        EXPECT_EQ(fewer ? 1u : 2u, mStep->GetDrawnPacks()) << what;
+        EXPECT_EQ(GL_LINEAR, LastDrawState().minFilter) << what;
+        for (const int x : {0, 1, 65, 66, 127}) {
+            for (const int y : {1, 33, 66}) EXPECT_EQ(texel, mGL.ReadPixel2D(x, y)) << what << " at " << x << ", " << y;
+        }
+    }
+    EXPECT_EQ(0u, ZoTestGLContext::TakeGLError());
+}
+
 // A blended quad is drawn without blending where each of its pixels is opaque (texels without
 // alpha or none, opaque vertex colours) and its blending would give the source pixel there; its
 // pixels are the same.

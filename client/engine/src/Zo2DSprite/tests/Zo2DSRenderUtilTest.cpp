@@ -56,6 +56,30 @@ TEST_F(Zo2DSRenderUtilTest, DrawsAnImageFromItsSourceRectangle) {
     EXPECT_EQ(0u, mStep->GetVertexCount());
 }
 
+// One texel stretched over a board cell and asking for nearest samples its centre, where either
+// filter shows it flat; asking for smooth, it keeps its texel's edges.
+TEST_F(Zo2DSRenderUtilTest, OneTexelAskingForNearestSamplesItsCentre) {
+    const uint32_t index = AddImageFile(
+        1, "t.xml", OneTexture("texel", 16, kGreen, "<Image ID=\"0\" SrcX=\"3\" SrcY=\"5\" SrcW=\"1\" SrcH=\"1\"/>"));
+    Zo2DSImage* image = mImages->GetFile(index)->GetImage(0);
+    ASSERT_NE(nullptr, image);
+    for (const uint32_t filter : {0u, 1u}) {
+        mUtil->DrawImage(image, Place(10.3f, 20.7f, 65.78f), ZoColor::White, 1, filter, 0, 0, 0, 0, 0, 0, false);
+        ASSERT_EQ(4u, mStep->GetVertexCount());
+        for (uint32_t i = 0; i < 4; ++i) {
+            const auto& v = mStep->GetStagedVertex(i);
+            if (filter == 0) {
+                EXPECT_FLOAT_EQ(3.5f / 16.0f, v.u) << "corner " << i;
+                EXPECT_FLOAT_EQ(5.5f / 16.0f, v.v) << "corner " << i;
+            }
+        }
+        if (filter == 1) {
+            EXPECT_FLOAT_EQ(4.0f / 16.0f, mStep->GetStagedVertex(1).u) << "smooth keeps the texel's edges";
+        }
+        mStep->RenderImmediate();
+    }
+}
+
 TEST_F(Zo2DSRenderUtilTest, ClippingCutsTheQuadAndMovesItsTextureCoordinates) {
     const uint32_t index =
         AddImageFile(1, "c.xml", OneTexture("c", 64, kGreen, "<Image ID=\"0\" SrcW=\"64\" SrcH=\"64\"/>"));
@@ -198,4 +222,10 @@ TEST_F(Zo2DSRenderUtilTest, ANearestPictureKeepsItsFilterOnlyWhereItStandsAtItsO
     for (const Case& k : cases) {
         EXPECT_EQ(k.drawn, Zo2DSRenderUtil::FilterAtShownSize(k.filter, k.matrix, 40, 20)) << k.what;
     }
+    // One texel stretched over a board cell shows flat whatever its size: it keeps nearest, unless
+    // smooth is asked for; a strip one texel thin still shows its texels along its length.
+    EXPECT_EQ(0u, Zo2DSRenderUtil::FilterAtShownSize(0, Place(10.3f, 20, 65.78f * e), 1, 1));
+    EXPECT_EQ(0u, Zo2DSRenderUtil::FilterAtShownSize(0, turned, 1, 1));
+    EXPECT_EQ(1u, Zo2DSRenderUtil::FilterAtShownSize(1, Place(10, 20, 74 * e), 1, 1));
+    EXPECT_EQ(1u, Zo2DSRenderUtil::FilterAtShownSize(0, Place(10, 20, 2 * e), 1, 20));
 }
