@@ -810,18 +810,24 @@ def face_shading(colour, pressed=False):
     return (darker(colour, 0.15), lighter(colour, 0.1)) if pressed else (lighter(colour, 0.3), darker(colour, 0.2))
 
 
-def nine_part_face(ctx, x, y, w, h, colour, radius, rim=None, pressed=False):
-    """A button face or panel meant to be cut into nine parts: rounded, lit from above, with a rim."""
+def rimmed_face(ctx, x, y, w, h, colour, radius, rim, stops):
+    """A rounded face filled with a vertical gradient through stops, (offset, colour) pairs from its top
+    (0) to its bottom (1), and its rim (rim, or colour darkened)."""
     rounded_rect(ctx, x + 0.5, y + 0.5, w - 1, h - 1, radius)
     grad = cairo.LinearGradient(0, y, 0, y + h)
-    top, bottom = face_shading(colour, pressed)
-    grad.add_color_stop_rgb(0, *(v / 255 for v in top))
-    grad.add_color_stop_rgb(1, *(v / 255 for v in bottom))
+    for offset, stop in stops:
+        grad.add_color_stop_rgb(offset, *(v / 255 for v in stop))
     ctx.set_source(grad)
     ctx.fill_preserve()
     rgb(ctx, rim if rim is not None else darker(colour, 0.5))
     ctx.set_line_width(1.5)
     ctx.stroke()
+
+
+def nine_part_face(ctx, x, y, w, h, colour, radius, rim=None, pressed=False):
+    """A button face or panel meant to be cut into nine parts: rounded, lit from above, with a rim."""
+    top, bottom = face_shading(colour, pressed)
+    rimmed_face(ctx, x, y, w, h, colour, radius, rim, [(0, top), (1, bottom)])
     if not pressed:
         rounded_rect(ctx, x + 2.5, y + 2.5, w - 5, h / 2 - 2.5, max(1, radius - 2))
         ctx.set_source_rgba(1, 1, 1, 0.18)
@@ -845,15 +851,8 @@ def stretched_face(ctx, x, y, w, h, colour, radius, rim=None, pressed=False, cel
         return corner + (row - corner) * scale
 
     top, bottom = face_shading(colour, pressed)
-    rounded_rect(ctx, x + 0.5, y + 0.5, w - 1, h - 1, radius)
-    grad = cairo.LinearGradient(0, y, 0, y + h)
-    for row in (0, corner, cell - corner, cell):
-        grad.add_color_stop_rgb(shown(row) / h, *(v / 255 for v in mix(top, bottom, row / cell)))
-    ctx.set_source(grad)
-    ctx.fill_preserve()
-    rgb(ctx, rim if rim is not None else darker(colour, 0.5))
-    ctx.set_line_width(1.5)
-    ctx.stroke()
+    rimmed_face(ctx, x, y, w, h, colour, radius, rim,
+                [(shown(row) / h, mix(top, bottom, row / cell)) for row in (0, corner, cell - corner, cell)])
     if not pressed:
         # The highlight's last lit row of the cell and the first unlit one, at their texels' centres.
         lit, unlit = shown(cell / 2 - 0.5), shown(cell / 2 + 0.5)

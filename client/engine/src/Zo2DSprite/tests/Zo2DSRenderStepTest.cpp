@@ -39,6 +39,16 @@ uint32_t TwoByTwoTexture(const uint8_t (&texels)[16]) {
     return index;
 }
 
+// A 4 x 4 texture whose texel i (in row order) is red 16 i, full green, blue and alpha.
+uint32_t RedRampTexture() {
+    const uint32_t index = Zo2DSTextureCache::sInstance->GetCommonTextureID(4, 4, ZoPixelFormat::RGBA8888);
+    std::vector<uint8_t> texels(4 * 4 * 4, 255);
+    for (int i = 0; i < 16; ++i) texels[4 * i] = uint8_t(16 * i);
+    static_cast<ZoCommonTexture*>(Zo2DSTextureCache::sInstance->GetTexture(index))
+        ->Upload(ZoRect(0, 0, 4, 4), texels.data());
+    return index;
+}
+
 }  // namespace
 
 TEST_F(Zo2DSRenderStepTest, StartsWithItsBuffersAndLinkedPrograms) {
@@ -1141,11 +1151,7 @@ TEST_F(Zo2DSRenderStepTest, QuadsAskingForBothFiltersShareAPackAndDrawInRunsWher
 // one texel a pixel, asking for either, and the blank texel) and keeps nearest where it asks for it
 // and smooth would not give them; the frame after it samples nearest again.
 TEST_F(Zo2DSRenderStepTest, AFrameAskedToSampleSmoothTakesSmoothWhereNearestGivesTheSamePixels) {
-    const uint32_t index = Zo2DSTextureCache::sInstance->GetCommonTextureID(4, 4, ZoPixelFormat::RGBA8888);
-    std::vector<uint8_t> texels(4 * 4 * 4, 255);
-    for (int i = 0; i < 16; ++i) texels[4 * i] = uint8_t(16 * i);
-    static_cast<ZoCommonTexture*>(Zo2DSTextureCache::sInstance->GetTexture(index))
-        ->Upload(ZoRect(0, 0, 4, 4), texels.data());
+    const uint32_t index = RedRampTexture();
     struct Row {
         const char* what;
         Zo2DSQuad quad;
@@ -1228,11 +1234,7 @@ TEST_F(Zo2DSRenderStepTest, AQuadHoldingATexelsCentreShowsThatTexelWithEitherFil
 // cost of a run of its own, where it would have drawn smooth with them; a frame asked to draw with
 // fewer states draws them all smooth. Its pixels are its texel either way.
 TEST_F(Zo2DSRenderStepTest, AStretchedTexelAskingForNearestKeepsItBesideSmoothQuads) {
-    const uint32_t index = Zo2DSTextureCache::sInstance->GetCommonTextureID(4, 4, ZoPixelFormat::RGBA8888);
-    std::vector<uint8_t> texels(4 * 4 * 4, 255);
-    for (int i = 0; i < 16; ++i) texels[4 * i] = uint8_t(16 * i);
-    static_cast<ZoCommonTexture*>(Zo2DSTextureCache::sInstance->GetTexture(index))
-        ->Upload(ZoRect(0, 0, 4, 4), texels.data());
+    const uint32_t index = RedRampTexture();
     // Texel (1, 2) over two board cells of 65.78 pixels off whole pixels, then a stretched quad.
     const float u = 1.5f / 4.0f;
     const float v = 2.5f / 4.0f;
