@@ -13,9 +13,10 @@ namespace {
 // file without them is a twin of an older build, read whole, with no source to compare.
 constexpr char kMagic[4] = {'Z', 'o', 'G', 'L'};
 constexpr std::size_t kStampBytes = sizeof kMagic + 16;
-// The bytes kept at most: the pages a run opens again stay, the rest make room for them. Past
-// the budget the least recently used twins go first (the newest is always kept).
-constexpr std::size_t kKeptBytes = 1024 * 1024;
+// The bytes kept at most besides the newest twin, which is always kept (its body is the one a
+// caller decodes). None: a page opened again reads its twin once more, a file read of its bytes,
+// where keeping every twin a run had read held about a megabyte of layouts for the whole run.
+constexpr std::size_t kKeptBytes = 0;
 
 struct Kept {
     std::string path;

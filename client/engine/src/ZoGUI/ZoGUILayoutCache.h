@@ -12,9 +12,10 @@
 class ZoStream;
 
 // The binary layouts ("<layout>.bin", the twins the build writes beside the XML) read this run. A
-// twin is read in one file read the first time a page is built from it and its bytes are kept, so
-// that a page opened again decodes from memory without touching the file's content; a twin that
-// changed since (its size or last change differ) is read again. A twin records the stamp of the
+// twin is read in one file read when a page is built from it and decoded from memory; the newest
+// twin's bytes are kept, so that the same page built again at once does not read its file again,
+// and the twin read before it is let go (the bytes of every twin read would stay for the run); a
+// kept twin that changed since (its size or last change differ) is read again. A twin records the stamp of the
 // XML it was made from: when that XML is beside it with another stamp, the twin is stale and is
 // never read (the caller reads the XML). Main thread only.
 class ZoGUILayoutCache {

@@ -157,9 +157,10 @@ std::string TreeBytes(ZoGUIWindow& window) {
 
 }  // namespace
 
-// The twins a run reads are read once each, whole, and kept: a page built again from the kept
-// bytes is the page the file describes; a twin whose file changed is read again; a twin made from
-// another version of its layout is never read, the layout is.
+// A twin is read whole and the newest one kept: a page built again at once from the kept bytes is
+// the page the file describes; a twin read before another is let go and read again; a twin whose
+// file changed is read again; a twin made from another version of its layout is never read, the
+// layout is.
 TEST_F(ZoGUILibTest, ALayoutWhoseTextEndsInsideACharacterIsRefused) {
     const std::string cut = std::string(VEYGAME_TESTDATA_DIR) + "/engine/xml/cut_character.xml";
     ZoGUIWindow window;
@@ -168,7 +169,7 @@ TEST_F(ZoGUILibTest, ALayoutWhoseTextEndsInsideACharacterIsRefused) {
     EXPECT_FALSE(editorWindow.LoadXmlFileEx(cut));
 }
 
-TEST_F(ZoGUILibTest, TwinsAreReadOnceUnlessChangedAndAStaleOneNotAtAll) {
+TEST_F(ZoGUILibTest, TheNewestTwinIsKeptAChangedOneReadAgainAndAStaleOneNotAtAll) {
     ZoGUILib::Init();
     ZoGUILayoutCache::Clear();
     const fs::path layout = mTemp / "Page.zoLayout";
@@ -193,12 +194,23 @@ TEST_F(ZoGUILibTest, TwinsAreReadOnceUnlessChangedAndAStaleOneNotAtAll) {
     EXPECT_NE(nullptr, second->RecChildByName("FrameInner"));  // the template link followed again
     EXPECT_EQ(first->RecChildByName("close")->mID, second->RecChildByName("close")->mID);
 
+    // Another page's twin read in between: the first twin's bytes were let go, and it is read again.
+    const fs::path otherLayout = mTemp / "Other.zoLayout";
+    fs::copy_file(layout, otherLayout);
+    const ubxFileStamp otherStamp = ZoGUILayoutCache::StampOf(otherLayout.string());
+    ASSERT_TRUE(source.SaveBinFile(otherLayout.string() + ".bin", &otherStamp));
+    ASSERT_NE(nullptr, ZoGUIDesktop::sInstance->AddWindowFromFile(otherLayout.string()));
+    ZoGUIWindow* third = ZoGUIDesktop::sInstance->AddWindowFromFile(layout.string());
+    ASSERT_NE(nullptr, third);
+    EXPECT_EQ(reads + 3, ZoGUILayoutCache::FileReads());
+    EXPECT_EQ(fromFile, TreeBytes(*third));
+
     // The twin rewritten (a control renamed): the next page reads it again.
     source.RecChildByName("box")->mName = "renamed_box";
     ASSERT_TRUE(source.SaveBinFile(twin.string(), &stamp));
     ZoGUIWindow* changed = ZoGUIDesktop::sInstance->AddWindowFromFile(layout.string());
     ASSERT_NE(nullptr, changed);
-    EXPECT_EQ(reads + 2, ZoGUILayoutCache::FileReads());
+    EXPECT_EQ(reads + 4, ZoGUILayoutCache::FileReads());
     EXPECT_NE(nullptr, changed->RecChildByName("renamed_box"));
 
     // The layout changed after its twin was made: the twin (which still says "renamed_box") is
@@ -215,7 +227,7 @@ TEST_F(ZoGUILibTest, TwinsAreReadOnceUnlessChangedAndAStaleOneNotAtAll) {
     EXPECT_FALSE(edited->LoadBinFile(twin.string()));
     ZoGUILayoutCache::Clear();
     EXPECT_FALSE(edited->LoadBinFile(twin.string()));
-    EXPECT_EQ(reads + 2, ZoGUILayoutCache::FileReads());
+    EXPECT_EQ(reads + 4, ZoGUILayoutCache::FileReads());
 
     // A twin without its layout beside it (a resource set shipped as twins) and a twin of an
     // older build without a stamp are read.
