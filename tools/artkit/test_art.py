@@ -131,6 +131,7 @@ class Sheets(unittest.TestCase):
                  (("UI", "Image", "Menu", "ThemeArt5.xml"), ("UI", "Image", "Menu", "theme_art5.pzd"), set(), None),
                  (("UI", "Image", "Menu", "ThemeArt6.xml"), ("UI", "Image", "Menu", "theme_art6.pzd"), set(), None),
                  (("UI", "Image", "Menu", "ThemeArt7.xml"), ("UI", "Image", "Menu", "theme_art7.pzd"), set(), None),
+                 (("UI", "Image", "Menu", "ThemeOffer.xml"), ("UI", "Image", "Menu", "theme_offer.pzd"), set(), None),
                  (("UI", "Image", "Menu", "ThemePassed.xml"), ("UI", "Image", "Menu", "theme_passed.pzd"), set(),
                   None),
                  (("UI", "Image", "Menu", "LevelMode.xml"), ("UI", "Image", "Menu", "level_mode.pzd"),
@@ -477,13 +478,15 @@ class Sheets(unittest.TestCase):
         # pages' landlord crowns, which lie on the fifth alone; nor the sign-in calendar's rewards, which
         # lie on the sixth alone, so that the calendar over the lobby loads no sheet of 1024 x 1024 for them;
         # nor the rank-up cards' faces, frames and marks, which lie on a small sheet alone, so that a round's
-        # result does not load the fifth for them. The stage's, the timed item page's and the timed round's
+        # result does not load the fifth for them; nor the level's offer of more moves, whose icons lie on a
+        # small sheet alone, so that the level does not hold the third for it. The stage's, the timed item page's and the timed round's
         # icons lie on the seventh alone, and the 50-pixel gold of the round's flying coin and of the results on
         # the first: none of those worlds loads the second sheet's 1024 x 1024.
         with open(self.path("UI", "Sprite", "Menu", "ThemeArt.zoSprite"), encoding="utf-8") as f:
             guids = {int(n): int(g) for n, g in re.findall(
                 r'<Frame ID="(\d+)" Name="\w+">.*?<ImageRef Resfile="(\d+)"', f.read(), re.S)}
-        on_sheet = {1048: set(), 1050: set(), 1051: set(), 1052: set(), 1053: set(), 1054: set(), 1058: set()}
+        on_sheet = {1048: set(), 1050: set(), 1051: set(), 1052: set(), 1053: set(), 1054: set(), 1058: set(),
+                    1059: set()}
         for icon, _size, _art, name in ICON_KINDS:
             if guids[int(icon)] in on_sheet:
                 on_sheet[guids[int(icon)]].add(name.strip())
@@ -492,6 +495,7 @@ class Sheets(unittest.TestCase):
         self.assertEqual(set(), {name for name in on_sheet[1050] if name.startswith("kIconShop")})
         self.assertEqual(themegen.OWN_SHEET, on_sheet[1052])
         self.assertEqual(themegen.PASSED_SHEET, on_sheet[1058])
+        self.assertEqual(themegen.OFFER_SHEET, on_sheet[1059])
         sign_in = {name.strip() for _icon, _size, _art, name in ICON_KINDS}
         self.assertEqual({name for name in sign_in if name.startswith("kIconSignIn")}, on_sheet[1053])
         self.assertEqual(themegen.PLAY_SHEET, on_sheet[1054])
@@ -505,7 +509,7 @@ class Sheets(unittest.TestCase):
         gap = 4
         for xml, size in (("ThemeArt3.xml", (1024, 512)), ("ThemeArt4.xml", None), ("ThemeArt5.xml", (1024, 512)),
                           ("ThemeArt6.xml", (1024, 64)), ("ThemeArt7.xml", (1024, 256)),
-                          ("ThemePassed.xml", (512, 128))):
+                          ("ThemePassed.xml", (512, 128)), ("ThemeOffer.xml", (512, 128))):
             with self.subTest(sheet=xml):
                 sheet, images = self.theme_images(xml)
                 boxes = list(images.values())

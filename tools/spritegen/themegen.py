@@ -25,6 +25,9 @@ Writes under the resources folder:
   few icons.
 - UI/Image/Menu/theme_passed.pzd: a sheet 512 wide of the faces, frames and membership marks of the rank-up
   and passed-a-friend pages' cards (PASSED_SHEET), packed as the third is, which those pages load alone.
+- UI/Image/Menu/theme_offer.pzd: a sheet 512 wide of the level's offer of more moves (OFFER_SHEET): its
+  pleading piece, the moves run out, its price and the balance beside it, packed as the third is, which
+  the level loads in place of the third.
 - UI/Image/Menu/ThemeArt.xml to ThemeArt7.xml and ThemePassed.xml: the image files of those sheets, one image
   per picture of the sheet (IMAGES, in their order). Every sheet's sides are powers of two, as the renderer's
   textures are, so no texture holds padding.
@@ -61,7 +64,8 @@ from veygen import BOARD_SQUARES, KIND_COLOURS, KIND_SHAPES
 SHEETS = [("theme_art", "ThemeArt.xml", 1024, 512, 1048), ("theme_art2", "ThemeArt2.xml", 1024, 1024, 1049),
           ("theme_art3", "ThemeArt3.xml", 1024, None, 1050), ("theme_art4", "ThemeArt4.xml", 1024, None, 1051),
           ("theme_art5", "ThemeArt5.xml", 1024, None, 1052), ("theme_art6", "ThemeArt6.xml", 1024, None, 1053),
-          ("theme_art7", "ThemeArt7.xml", 1024, None, 1054), ("theme_passed", "ThemePassed.xml", 512, None, 1058)]
+          ("theme_art7", "ThemeArt7.xml", 1024, None, 1054), ("theme_passed", "ThemePassed.xml", 512, None, 1058),
+          ("theme_offer", "ThemeOffer.xml", 512, None, 1059)]
 # The icon table's rows of the score shop's goods, named with this, lie on the fourth sheet.
 SHOP_PREFIX = "kIconShop"
 # The icon table's rows of the sign-in calendar's rewards, named with this, lie on the sixth sheet.
@@ -96,6 +100,12 @@ OWN_SHEET = {"kIconStudioLogo", "kIconUnlockLock", "kIconUnlockLockOpen", "kIcon
 # decoded for five icons.
 PASSED_SHEET = {"kIconPassedFace", "kIconPassedFrameFriend", "kIconPassedFrameLandlord", "kIconPassedMember",
                 "kIconPassedSuperMember"}
+# The icons of the level's offer of more moves (the piece that pleads for help, the moves run out, the price
+# in gold or diamonds and the balance beside it) lie on a small sheet of their own: the level drew nothing
+# else of the third sheet, which it held whole for the offer (2 MB), and the offer shows in the frame its
+# moves run out, where decoding that sheet would take a frame of its own.
+OFFER_SHEET = {"kIconPleaForHelp", "kIconNoMovesLeft", "kIconPayGold", "kIconPayDiamonds", "kIconBalanceGold",
+               "kIconDiamonds36"}
 # The icons of the second sheet that the level's stage (its tool bar, the tool buy page, the boss's life and
 # the pet's anger, the offer's random bomb), the lobby's timed item page (the timed items, the free draw's
 # tag, the help rows' and the random draw's items, the carried and the free skills) and the timed round (the
@@ -230,10 +240,12 @@ def read_kinds(path=KIND_TABLE):
 
 def own_sheet_of(name):
     """The index into SHEETS of the packed sheet that holds the kind named name alone: the fifth's, the
-    sixth's or the rank-up cards', which take no place in the grids, or the seventh's, which keep theirs; None
-    for the others."""
+    sixth's, the rank-up cards' or the offer's, which take no place in the grids, or the seventh's, which keep
+    theirs; None for the others."""
     if name in PASSED_SHEET:
         return 7
+    if name in OFFER_SHEET:
+        return 8
     return 4 if name in OWN_SHEET else 5 if name.startswith(SIGN_IN_PREFIX) else 6 if name in PLAY_SHEET else None
 
 

@@ -225,9 +225,9 @@ const std::vector<FileList>& TextureLists() {
           {kGameTextures, "Pet_effect"},
           {kUIGameTextures, "UI_icon_Puzzle"},
           {kMenuTextures, "UIMenu_effect2"},
-          // The offer of more moves draws its pleas and prices from the theme sheet, which the
-          // level map before drew: kept through the switch.
-          {kMenuImages, "theme_art3"},
+          // The offer of more moves draws its pleas and prices from a small sheet of its own, which
+          // is loaded behind the cover, not by the frame whose moves run out.
+          {kMenuImages, "theme_offer"},
           // And its icons from the first theme sheet, which the top bar's goals draw too: loaded
           // behind the cover, not by the frame that shows the offer.
           {kMenuImages, "theme_art"}}},
@@ -241,7 +241,7 @@ const std::vector<FileList>& TextureLists() {
 const std::vector<FileList>& FirstFrameSheetLists() {
     static const std::vector<FileList> lists = {
         {ResContainerKey::PUZZLEGAME,
-         {{kMenuImages, "theme_art3"},
+         {{kMenuImages, "theme_offer"},
           {kGameImages, "puzzle_backdrop"},
           {kGameImages, "puzzle_sample"},
           {kGameImages, "puzzle_sample2"},
