@@ -158,12 +158,19 @@ void MainWindowComp::SetUpPages(Player& player) {
     });
     SetUpOnFirstUse(mAboutUI, PanelType_About,
                     [](MainWindowComp& lobby) { return lobby.LinkFrontHidden<AboutUIImpl>(PanelType_About); });
-    // The monster map is built now: the pet pages and the round result also link themselves to it
-    // as its owners when they start, which a page built later could not give each of them.
-    if ((mMonsterMap = Link<MonsterMapImpl>(PanelType_MonsterMap)) != nullptr) {
-        mMonsterMap->BringToFront();
-        mMonsterMap->ControlHide();
-    }
+    // The monster map waits for its first showing (the round result builds its own). The pet pages'
+    // controller, which starts after this one in the lobby world, owns it there: it sets itself on
+    // the map when the map is built, and keeps it over the lobby's link, as when both linked at start.
+    SetUpOnFirstUse(mMonsterMap, PanelType_MonsterMap, [](MainWindowComp& lobby) {
+        auto* map = lobby.Panel<MonsterMapImpl>(PanelType_MonsterMap);
+        if (map == nullptr) return map;
+        Talum::GUIComponent* pets = map->OwnerOf(MonsterMapOwner::kPetPages);
+        lobby.Link<MonsterMapImpl>(PanelType_MonsterMap);
+        if (pets != nullptr) map->SetOwner(pets, MonsterMapOwner::kPetPages);
+        map->BringToFront();
+        map->ControlHide();
+        return map;
+    });
     if (auto* head = Panel<PuzzleCommonHeadImpl>(PanelType_PuzzleCommonHead)) {
         head->mPuzzleWindowComp = nullptr;
         head->mPetHomeWindowComp = nullptr;

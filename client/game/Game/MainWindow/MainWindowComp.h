@@ -382,7 +382,7 @@ public:
     // queue it again.
     bool mRewardPromptOpen = false;
     bool mItemCostReserved = false;
-    MonsterMapImpl* mMonsterMap = nullptr;
+    LobbyPage<MonsterMapImpl> mMonsterMap;
     CallBackWindowImpl* mCallBackWindow = nullptr;
     LobbyPage<ShoppingMallUIImpl> mShoppingMall;
     MarketingCenterImpl* mMarketingCenter = nullptr;

@@ -268,7 +268,7 @@ bool MainWindowComp::OnLobbyEvent(Talum::Event* event) {
         case GameEvent_PetBack:
             if (TopUIStatus() != kUIStatusMonsterMap) return true;
             PopUIStatus();
-            if (mMonsterMap != nullptr) mMonsterMap->ControlHide();
+            if (MonsterMapImpl* map = mMonsterMap.Built()) map->ControlHide();
             if (TopUIStatus() == kUIStatusFriendRank) ShowAchievement(0);
             if (TopUIStatus() == kUIStatusMain) SetPanelAnimPlay(true);
             return true;

@@ -182,7 +182,20 @@ void PetHomeWindowComp::InitialUI() {
     setUp(static_cast<PetDetailInfoImpl*>(nullptr), kPanelDetail);
     setUp(static_cast<PetSkillWindowImpl*>(nullptr), kPanelSkill);
     setUp(static_cast<ShieldDetailInfoImpl*>(nullptr), kPanelShield);
-    if (auto* map = GetPage<MonsterMapImpl>(kPanelMonsterMap)) {
+    // The monster map too (564 controls, half a megabyte, which most visits never open): held, it is
+    // linked and hidden now; else it takes its place in front of the pet pages, and whoever builds
+    // it first (the lobby's map button, the pet pages' entry) finds this owner set on it.
+    PanelCenter* pages = PanelCenter::self;
+    if (pages == nullptr) return;
+    if (HeldPage<MonsterMapImpl>(kPanelMonsterMap) == nullptr) {
+        if (ZoGUIControl* place = pages->HoldPlace(kPanelMonsterMap)) place->BringToFront();
+        pages->SetCreationHook(kPanelMonsterMap, this, [this](ZoGUIControl* built) {
+            if (auto* map = ZoDynamicCast<MonsterMapImpl>(built)) {
+                map->SetOwner(this, MonsterMapOwner::kPetPages);
+                map->Hide(false);
+            }
+        });
+    } else if (auto* map = GetPage<MonsterMapImpl>(kPanelMonsterMap)) {
         map->BringToFront();
         map->Hide(false);
     }
@@ -193,6 +206,7 @@ void PetHomeWindowComp::OnDestroy() {
     auto clear = [this](auto* page) {
         if (page != nullptr && page->mController == this) page->mController = nullptr;
     };
+    if (PanelCenter::self != nullptr) PanelCenter::self->ForgetCreationHooks(this);
     auto* map = HeldPage<MonsterMapImpl>(kPanelMonsterMap);
     if (map != nullptr && map->mOwner == this) map->SetOwner(nullptr, MonsterMapOwner::kNone);
     clear(HeldPage<PetOverviewImpl>(kPanelOverview));

@@ -51,17 +51,17 @@ constexpr unsigned kCmdMailCount = 210;
 constexpr unsigned kCmdBattleTips = 610;
 
 // The pages the controller links when it starts, with the page type.
-const PanelType kLinkedPages[] = {PanelType_MainWindowBG,   PanelType_MainWindow,       PanelType_LBSRank,
-                                  PanelType_LBSCallYou,     PanelType_MailBox,          PanelType_Achievement,
-                                  PanelType_AchievementLBS, PanelType_BuyShop,          PanelType_BoardCast,
-                                  PanelType_MonsterMap,     PanelType_PuzzleCommonHead, PanelType_MasterWindow,
-                                  PanelType_CallBackWindow, PanelType_MarketingCenter};
+const PanelType kLinkedPages[] = {PanelType_MainWindowBG,     PanelType_MainWindow,   PanelType_LBSRank,
+                                  PanelType_LBSCallYou,       PanelType_MailBox,      PanelType_Achievement,
+                                  PanelType_AchievementLBS,   PanelType_BuyShop,      PanelType_BoardCast,
+                                  PanelType_PuzzleCommonHead, PanelType_MasterWindow, PanelType_CallBackWindow,
+                                  PanelType_MarketingCenter};
 // The pages that start hidden and wait for their first use when the registry has none yet.
 const PanelType kFirstUsePages[] = {PanelType_QAGuide,      PanelType_ChallengeRank,    PanelType_PvpNewMatch,
                                     PanelType_ShoppingMall, PanelType_PVPScoreAccounts, PanelType_StyleSelection,
                                     PanelType_About,        PanelType_SpecialShow,      PanelType_Statistic,
                                     PanelType_CpCardGift,   PanelType_Bulletin,         PanelType_EveryDayAward,
-                                    PanelType_Setting,      PanelType_BackFlow};
+                                    PanelType_Setting,      PanelType_BackFlow,         PanelType_MonsterMap};
 
 class MainWindowCompTest : public LobbyScene {};
 
@@ -408,6 +408,7 @@ TEST_F(MainWindowCompTest, LeavingClearsEveryLinkAndTheQueuedBoxesForgetTheLobby
     mLobby->CheckGetMedal();  // links nothing without a medal
     // A page built after the lobby's start is linked too.
     ASSERT_NE(nullptr, mLobby->mSettingUI.get());
+    ASSERT_NE(nullptr, mLobby->mMonsterMap.get());
     // A box whose button calls back into the lobby, queued behind another.
     PopupGUI::self->ShowMessage(kMessageTypePopUpQu, {"first"}, kMessageButtonOk);
     Post(236);

@@ -222,23 +222,16 @@ PetHomeWindowComp* ControllerOf(ZoGUIControl* page) {
 
 // ---- Binding and page lifetime ----
 
-// Finalising binds the monster map and keeps a window place for each pet page the registry does
-// not hold; each page is built at its first entry, bound then, and a page built by anyone lands in
-// its kept place. Destroying lets go of every page.
-TEST_F(PetPagesTest, FinalisingBindsTheMapAndEachPetPageAtItsFirstEntryAndDestroyingLetsGoOfThem) {
+// Finalising keeps a window place for each pet page and the monster map the registry does not hold;
+// each page is built at its first entry, bound then, and a page built by anyone lands in its kept
+// place (the map, built by the lobby, bound and hidden too). Destroying lets go of every page.
+TEST_F(PetPagesTest, FinalisingHoldsThePlacesAndEachPageIsBoundAtItsFirstBuildAndDestroyingLetsGoOfThem) {
     SamplePets();
     AddController();
     for (PanelType type : kPetPages) {
         SCOPED_TRACE(type);
-        ZoGUIControl* page = PanelCenter::self->GetPanel(type, false);
-        if (type != PanelType_MonsterMap) {
-            EXPECT_EQ(nullptr, page) << "not built before its first entry";
-            EXPECT_TRUE(PanelCenter::self->HoldsPlace(type));
-            continue;
-        }
-        ASSERT_NE(nullptr, page);
-        EXPECT_FALSE(page->mVisible);
-        EXPECT_EQ(mComp, ControllerOf(page));
+        EXPECT_EQ(nullptr, PanelCenter::self->GetPanel(type, false)) << "not built before its first entry";
+        EXPECT_TRUE(PanelCenter::self->HoldsPlace(type));
     }
     EXPECT_EQ(PetWndInfo{}, mComp->GetCurrentWnd());
     EXPECT_TRUE(mComp->GetWndStack().empty());
@@ -260,6 +253,13 @@ TEST_F(PetPagesTest, FinalisingBindsTheMapAndEachPetPageAtItsFirstEntryAndDestro
     ZoGUIControl* shield = PanelCenter::self->GetPanel(PanelType_ShieldDetailInfo, true);
     ASSERT_NE(nullptr, shield);
     EXPECT_EQ(place, std::distance(windows.begin(), std::find(windows.begin(), windows.end(), shield)));
+    ZoGUIControl* mapHolder = PanelCenter::self->HoldPlace(PanelType_MonsterMap);
+    const auto mapPlace = std::distance(windows.begin(), std::find(windows.begin(), windows.end(), mapHolder));
+    ZoGUIControl* map = PanelCenter::self->GetPanel(PanelType_MonsterMap, true);
+    ASSERT_NE(nullptr, map);
+    EXPECT_EQ(mapPlace, std::distance(windows.begin(), std::find(windows.begin(), windows.end(), map)));
+    EXPECT_EQ(mComp, ControllerOf(map)) << "the map built by another is bound to the pet pages";
+    EXPECT_FALSE(map->mVisible);
 
     // A world switch deletes the home grid: the component must not reach it again.
     PanelCenter::self->DelPanel(PanelType_PetHome);
