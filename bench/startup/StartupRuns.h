@@ -76,8 +76,20 @@ private:
     std::thread mThread;
 };
 
-// Waits for the child and fills in its status, peak memory (sampled, or the kernel's when the
-// child ended before a sample) and CPU time.
+// This process's own peak resident memory ("VmHWM"), in kB; 0 when it cannot be read.
+inline long OwnPeakKb() {
+    std::ifstream in("/proc/self/status");
+    for (std::string line; std::getline(in, line);) {
+        if (line.compare(0, 6, "VmHWM:") == 0) return std::atol(line.c_str() + 6);
+    }
+    return 0;
+}
+
+// Waits for the child and fills in its status, peak memory and CPU time. The peak is the kernel's
+// for the child when that is above this process's own peak, which the kernel's figure may stand
+// for instead (PeakSampler): the samples miss a peak in a child's last milliseconds, where a short
+// program such as the bare one reaches its own. Otherwise the samples' (the kernel's when the child
+// ended before a sample).
 inline void Reap(pid_t child, PeakSampler& sampler, Outcome& outcome) {
     int status = 0;
     rusage usage{};
@@ -85,7 +97,9 @@ inline void Reap(pid_t child, PeakSampler& sampler, Outcome& outcome) {
     const double sampled = sampler.Stop();
     if (!reaped) return;
     outcome.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    outcome.peakMegabytes = sampled > 0 ? sampled : static_cast<double>(usage.ru_maxrss) / 1024.0;
+    const double kernel = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    const bool childsOwn = usage.ru_maxrss > OwnPeakKb();
+    outcome.peakMegabytes = childsOwn ? std::max(sampled, kernel) : sampled > 0 ? sampled : kernel;
     outcome.cpuSeconds = Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
 }
 
