@@ -139,17 +139,17 @@ bool AppDelegate::takeLastFrame(const std::string& path) {
     EAGLView& view = mViewController->view();
     EAGLView::RowReader rows(view, EAGLView::kReadBandRows);
     if (!rows.ok()) return false;
-    // The frame's colours only, a band of rows read at a time: the picture is written opaque.
-    const size_t width = size_t(view.getFramebufferWidth());
+    // The frame's colours only, a band of rows read at a time and packed as they come: the picture
+    // is written opaque.
+    const int32_t width = view.getFramebufferWidth();
     const int32_t height = view.getFramebufferHeight();
-    std::vector<uint8_t> rgb(width * 3 * size_t(height));
-    uint8_t* to = rgb.data();
+    FramePNGWriter::Rows packed(width);
     for (int32_t y = 0; y < height; ++y) {
         const uint8_t* from = rows.row(y);
         if (!from) return false;
-        for (size_t x = 0; x < width; ++x, from += 4, to += 3) std::copy(from, from + 3, to);
+        packed.Append(from);
     }
-    mPictures.Write(path, int32_t(width), height, std::move(rgb));
+    mPictures.Write(path, width, height, std::move(packed));
     return true;
 }
 

@@ -72,6 +72,97 @@ bool WriteFramePNG(const std::string& path, int32_t width, int32_t height, const
     return ok && closed;
 }
 
+namespace {
+
+// A packed row's codes: up to kMostLiteral bytes as they are follow a code below kRunCode (their
+// count less one); a code from kRunCode on stands for that code's count less kRunCode less one of
+// zeros, up to kMostRun.
+constexpr uint8_t kRunCode = 128;
+constexpr size_t kMostLiteral = 128;
+constexpr size_t kMostRun = 128;
+constexpr size_t kChunkBytes = 64 * 1024;
+
+}  // namespace
+
+FramePNGWriter::Rows::Rows(int32_t width)
+    : mRowBytes(size_t(std::max(width, 0)) * 3), mPrevious(mRowBytes, 0), mRow(mRowBytes) {}
+
+void FramePNGWriter::Rows::Put(const uint8_t* bytes, size_t count) {
+    while (count > 0) {
+        if (mChunks.empty() || mChunks.back().size() == kChunkBytes) {
+            mChunks.emplace_back();
+            mChunks.back().reserve(kChunkBytes);
+        }
+        std::vector<uint8_t>& chunk = mChunks.back();
+        const size_t room = std::min(count, kChunkBytes - chunk.size());
+        chunk.insert(chunk.end(), bytes, bytes + room);
+        bytes += room;
+        count -= room;
+    }
+}
+
+void FramePNGWriter::Rows::Append(const uint8_t* rgba) {
+    // The difference to the row above, and that row's colours for the next.
+    for (size_t x = 0, from = 0; x < mRowBytes; x += 3, from += 4) {
+        for (size_t c = 0; c < 3; ++c) {
+            const uint8_t colour = rgba[from + c];
+            mRow[x + c] = uint8_t(colour - mPrevious[x + c]);
+            mPrevious[x + c] = colour;
+        }
+    }
+    const uint8_t* d = mRow.data();
+    const size_t n = mRowBytes;
+    for (size_t i = 0; i < n;) {
+        size_t j = i;
+        if (d[i] == 0) {
+            while (j < n && d[j] == 0 && j - i < kMostRun) ++j;
+            const uint8_t code = uint8_t(kRunCode + (j - i - 1));
+            Put(&code, 1);
+        } else {
+            // A single zero stays among the bytes kept: a run costs a code as a byte does.
+            while (j < n && j - i < kMostLiteral && !(d[j] == 0 && j + 1 < n && d[j + 1] == 0)) ++j;
+            const uint8_t code = uint8_t(j - i - 1);
+            Put(&code, 1);
+            Put(d + i, j - i);
+        }
+        i = j;
+    }
+    ++mCount;
+}
+
+size_t FramePNGWriter::Rows::Bytes() const {
+    size_t bytes = 0;
+    for (const std::vector<uint8_t>& chunk : mChunks) bytes += chunk.size();
+    return bytes;
+}
+
+bool FramePNGWriter::Rows::Reader::Next(uint8_t* rgb) {
+    if (mRow >= mRows.mCount) return false;
+    const auto next = [this]() -> int {
+        while (mChunk < mRows.mChunks.size() && mAt == mRows.mChunks[mChunk].size()) {
+            ++mChunk;
+            mAt = 0;
+        }
+        return mChunk < mRows.mChunks.size() ? mRows.mChunks[mChunk][mAt++] : -1;
+    };
+    for (size_t i = 0; i < mRows.mRowBytes;) {
+        const int code = next();
+        if (code < 0) return false;
+        if (code >= kRunCode) {
+            // Zeros: the row above's colours stand.
+            i += size_t(code - kRunCode) + 1;
+            continue;
+        }
+        for (int k = 0; k <= code && i < mRows.mRowBytes; ++k, ++i) {
+            const int byte = next();
+            if (byte < 0) return false;
+            rgb[i] = uint8_t(rgb[i] + byte);
+        }
+    }
+    ++mRow;
+    return true;
+}
+
 FramePNGWriter::~FramePNGWriter() {
     {
         std::lock_guard<std::mutex> lock(mMutex);
@@ -81,12 +172,12 @@ FramePNGWriter::~FramePNGWriter() {
     if (mWorker.joinable()) mWorker.join();
 }
 
-void FramePNGWriter::Write(std::string path, int32_t width, int32_t height, std::vector<uint8_t> rgb) {
+void FramePNGWriter::Write(std::string path, int32_t width, int32_t height, Rows rows) {
     std::unique_lock<std::mutex> lock(mMutex);
     // Started at the first picture: a run that takes none has no worker.
     if (!mWorker.joinable()) mWorker = std::thread(&FramePNGWriter::Work, this);
     mChanged.wait(lock, [this] { return mWaiting.size() < kMostWaiting; });
-    mWaiting.push_back(Picture{std::move(path), width, height, std::move(rgb)});
+    mWaiting.push_back(Picture{std::move(path), width, height, std::move(rows)});
     mChanged.notify_all();
 }
 
@@ -107,11 +198,14 @@ std::vector<std::string> FramePNGWriter::TakeFailed() {
 
 bool FramePNGWriter::WritePicture(const Picture& picture) {
     const size_t width = size_t(std::max(picture.width, 0));
-    if (picture.rgb.size() < width * 3 * size_t(std::max(picture.height, 0))) return false;
+    if (picture.rows.Width() != picture.width || picture.rows.Count() < picture.height) return false;
+    std::vector<uint8_t> rgb(width * 3, 0);
     std::vector<uint8_t> rgba(width * 4, 0xFF);
-    return WriteFramePNG(picture.path, picture.width, picture.height, [&picture, &rgba, width](int32_t y) {
-        const uint8_t* from = picture.rgb.data() + size_t(y) * width * 3;
-        for (size_t x = 0; x < width; ++x, from += 3) std::copy(from, from + 3, &rgba[x * 4]);
+    Rows::Reader reader(picture.rows);
+    // The source is asked for its rows in order, once each.
+    return WriteFramePNG(picture.path, picture.width, picture.height, [&](int32_t) -> const uint8_t* {
+        if (!reader.Next(rgb.data())) return nullptr;
+        for (size_t x = 0; x < width; ++x) std::copy(&rgb[x * 3], &rgb[x * 3] + 3, &rgba[x * 4]);
         return rgba.data();
     });
 }
@@ -132,7 +226,7 @@ void FramePNGWriter::Work() {
         mChanged.notify_all();
         lock.unlock();
         const bool written = WritePicture(picture);
-        picture.rgb = std::vector<uint8_t>();
+        picture.rows = Rows(0);
         lock.lock();
         if (!written) mFailed.push_back(picture.path);
         mWriting = false;

@@ -11,6 +11,7 @@
 
 #include "AnalyticsInterface.h"
 #include "CrashReporter.h"
+#include "FramePNGWriter.h"
 #include "ScreenGeometry.h"
 #include "ShellTestSupport.h"
 #include "Zo2DSActorRef.h"
@@ -215,6 +216,48 @@ TEST_F(LaunchedShell, TheLastFrameIsReadAndWrittenABandOfRowsAtATime) {
         cut, 640, 960, [&whole, rowBytes](int32_t y) { return y < 100 ? whole.data() + y * rowBytes : nullptr; }));
     struct stat info;
     EXPECT_NE(0, stat(cut.c_str(), &info));
+}
+
+// A waiting picture's rows come back as they were taken, whatever they hold: noise, a row the same
+// as the one above, flat colour with runs longer than one code counts, a pixel changed in a flat
+// row, single repeated bytes among changed ones; a picture flat down the screen holds little.
+TEST(FramePictureRows, RowsComeBackAsTakenAndAFlatPictureHoldsLittle) {
+    constexpr int32_t kWidth = 700;
+    const size_t rowBytes = size_t(kWidth) * 4;
+    std::vector<std::vector<uint8_t>> rows;
+    uint32_t seed = 12345;
+    std::vector<uint8_t> noise(rowBytes);
+    for (uint8_t& b : noise) b = uint8_t((seed = seed * 1103515245u + 12345u) >> 16);
+    rows.push_back(noise);
+    rows.push_back(noise);
+    std::vector<uint8_t> flat(rowBytes);
+    for (size_t i = 0; i < rowBytes; ++i) flat[i] = uint8_t(i % 4 == 0 ? 200 : i % 4 == 1 ? 30 : 90);
+    rows.push_back(flat);
+    std::vector<uint8_t> dot = flat;
+    dot[rowBytes / 2] = 7;
+    rows.push_back(dot);
+    std::vector<uint8_t> sparse = flat;
+    for (size_t i = 0; i < rowBytes; i += 8) sparse[i] = uint8_t(i);
+    rows.push_back(sparse);
+    rows.push_back(flat);
+
+    FramePNGWriter::Rows packed(kWidth);
+    for (const std::vector<uint8_t>& row : rows) packed.Append(row.data());
+    ASSERT_EQ(int32_t(rows.size()), packed.Count());
+    FramePNGWriter::Rows::Reader reader(packed);
+    std::vector<uint8_t> rgb(size_t(kWidth) * 3, 0);
+    for (size_t y = 0; y < rows.size(); ++y) {
+        SCOPED_TRACE(y);
+        ASSERT_TRUE(reader.Next(rgb.data()));
+        for (size_t x = 0; x < size_t(kWidth); ++x) {
+            ASSERT_EQ(0, std::memcmp(&rows[y][x * 4], &rgb[x * 3], 3)) << "pixel " << x;
+        }
+    }
+    EXPECT_FALSE(reader.Next(rgb.data())) << "no row past the last";
+
+    FramePNGWriter::Rows screen(kWidth);
+    for (int y = 0; y < 960; ++y) screen.Append(flat.data());
+    EXPECT_LT(screen.Bytes(), size_t(kWidth) * 3 * 960 / 100) << "a flat screen holds under a hundredth";
 }
 
 // A script's shots are taken on the frame and written on the pictures' worker: more than can wait
