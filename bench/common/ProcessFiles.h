@@ -2,6 +2,7 @@
 
 // What the benchmarks that run the program as a whole process read of it under /proc.
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -17,6 +18,13 @@ inline std::string ReadAll(const std::string& path) {
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// One value in kB of a process's status text (/proc/<pid>/status: "VmHWM:", "VmRSS:", ...); -1
+// when absent.
+inline long StatusKb(const std::string& status, const char* key) {
+    const std::size_t at = status.find(key);
+    return at == std::string::npos ? -1 : std::atol(status.c_str() + at + std::char_traits<char>::length(key));
 }
 
 // The threads of the process that the software rasteriser runs ("llvmpipe-<n>").

@@ -53,18 +53,13 @@ namespace {
 
 using BenchProcess::RasteriserThreads;
 using BenchProcess::ReadAll;
+using BenchProcess::StatusKb;
 
 constexpr double kGoalOverBareMb = 60.0;
 constexpr int kLoopRounds = 100;
 constexpr double kGoalLateGrowthMb = 1.0;
 // The frames of the step that ends each round of the loop's script: no other step waits as long.
 constexpr int kRoundEndFrames = 32;
-
-// One value in kB of a /proc/<pid>/status line ("VmHWM:", "VmRSS:", ...); -1 when absent.
-long StatusKb(const std::string& status, const char* key) {
-    const std::size_t at = status.find(key);
-    return at == std::string::npos ? -1 : std::atol(status.c_str() + at + std::char_traits<char>::length(key));
-}
 
 // The run script's child named "veygame" (the script starts the program through env, which
 // becomes it); 0 while there is none.

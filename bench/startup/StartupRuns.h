@@ -25,6 +25,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "ProcessFiles.h"
 #include "ShellFirstFrame.h"
 
 extern char** environ;
@@ -55,10 +56,7 @@ public:
         : mThread([this, pid] {
               const std::string status = "/proc/" + std::to_string(pid) + "/status";
               while (!mStop) {
-                  std::ifstream in(status);
-                  for (std::string line; std::getline(in, line);) {
-                      if (line.compare(0, 6, "VmHWM:") == 0) mKb = std::max(mKb.load(), std::atol(line.c_str() + 6));
-                  }
+                  mKb = std::max(mKb.load(), BenchProcess::StatusKb(BenchProcess::ReadAll(status), "VmHWM:"));
                   std::this_thread::sleep_for(std::chrono::milliseconds(5));
               }
           }) {}
@@ -76,15 +74,6 @@ private:
     std::thread mThread;
 };
 
-// This process's own peak resident memory ("VmHWM"), in kB; 0 when it cannot be read.
-inline long OwnPeakKb() {
-    std::ifstream in("/proc/self/status");
-    for (std::string line; std::getline(in, line);) {
-        if (line.compare(0, 6, "VmHWM:") == 0) return std::atol(line.c_str() + 6);
-    }
-    return 0;
-}
-
 // Waits for the child and fills in its status, peak memory and CPU time. The peak is the kernel's
 // for the child when that is above this process's own peak, which the kernel's figure may stand
 // for instead (PeakSampler): the samples miss a peak in a child's last milliseconds, where a short
@@ -98,7 +87,8 @@ inline void Reap(pid_t child, PeakSampler& sampler, Outcome& outcome) {
     if (!reaped) return;
     outcome.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     const double kernel = static_cast<double>(usage.ru_maxrss) / 1024.0;
-    const bool childsOwn = usage.ru_maxrss > OwnPeakKb();
+    const bool childsOwn =
+        usage.ru_maxrss > BenchProcess::StatusKb(BenchProcess::ReadAll("/proc/self/status"), "VmHWM:");
     outcome.peakMegabytes = childsOwn ? std::max(sampled, kernel) : sampled > 0 ? sampled : kernel;
     outcome.cpuSeconds = Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
 }

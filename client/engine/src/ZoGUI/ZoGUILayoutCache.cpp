@@ -1,8 +1,6 @@
 #include "ZoGUILayoutCache.h"
 
 #include <cstring>
-#include <list>
-#include <unordered_map>
 
 #include "ZoStream.h"
 #include "ubxDebug.h"
@@ -13,11 +11,6 @@ namespace {
 // file without them is a twin of an older build, read whole, with no source to compare.
 constexpr char kMagic[4] = {'Z', 'o', 'G', 'L'};
 constexpr std::size_t kStampBytes = sizeof kMagic + 16;
-// The bytes kept at most besides the newest twin, which is always kept (its body is the one a
-// caller decodes). None: a page opened again reads its twin once more, a file read of its bytes,
-// where keeping every twin a run had read held about a megabyte of layouts for the whole run.
-constexpr std::size_t kKeptBytes = 0;
-
 struct Kept {
     std::string path;
     ubxFileStamp stamp;        // the twin's own
@@ -25,22 +18,17 @@ struct Kept {
     ZoGUILayoutCache::Bytes body;
 };
 
+// Only the newest twin is kept, whose body the last caller decodes: a page opened again later reads
+// its twin once more, a file read of its bytes, where keeping every twin a run had read held about
+// a megabyte of layouts for the whole run.
 struct Cache {
-    std::list<Kept> entries;  // the most recently used first
-    std::unordered_map<std::string, std::list<Kept>::iterator> byPath;
-    std::size_t bytes = 0;
+    Kept kept;  // an empty path for none
     std::size_t reads = 0;
 };
 
 Cache& TheCache() {
     static Cache cache;
     return cache;
-}
-
-void Forget(Cache& cache, std::list<Kept>::iterator entry) {
-    cache.bytes -= entry->body.size();
-    cache.byPath.erase(entry->path);
-    cache.entries.erase(entry);
 }
 
 long long ReadLe64(const std::uint8_t* bytes) {
@@ -90,34 +78,30 @@ const ZoGUILayoutCache::Bytes* ZoGUILayoutCache::Body(const std::string& path, T
     ubxFileStamp stamp;
     ubxFileGetStamp(file, &stamp);
 
-    auto found = cache.byPath.find(path);
-    if (found != cache.byPath.end() && (found->second->stamp != stamp || stamp.size < 0)) {
-        Forget(cache, found->second);
-        found = cache.byPath.end();
-    }
-    if (found != cache.byPath.end()) {
+    Kept& kept = cache.kept;
+    if (kept.path == path && kept.stamp == stamp && stamp.size >= 0) {
         ubxFileClose(file);
-        if (Stale(path, found->second->sourceStamp)) {
+        if (Stale(path, kept.sourceStamp)) {
             result = Twin::kStale;
             return nullptr;
         }
-        cache.entries.splice(cache.entries.begin(), cache.entries, found->second);
         result = Twin::kRead;
-        return &cache.entries.front().body;
+        return &kept.body;
     }
+    // Another twin, or this one changed: the kept bytes go before the new ones are read.
+    kept = Kept();
 
     // The stamp first: a stale twin's body is never read.
     std::uint8_t head[kStampBytes];
     const std::size_t headBytes = ubxFileRead(head, 1, kStampBytes, file);
     const bool stamped = headBytes == kStampBytes && std::memcmp(head, kMagic, sizeof kMagic) == 0;
-    Kept kept;
-    kept.path = path;
     kept.stamp = stamp;
     if (stamped) {
         kept.sourceStamp.size = ReadLe64(head + sizeof kMagic);
         kept.sourceStamp.changedNs = ReadLe64(head + sizeof kMagic + 8);
         if (Stale(path, kept.sourceStamp)) {
             ubxFileClose(file);
+            kept = Kept();
             ubxLog("ZoGUI: \"%s\" was made from another version of its layout; reading the layout", path.c_str());
             result = Twin::kStale;
             return nullptr;
@@ -133,13 +117,9 @@ const ZoGUILayoutCache::Bytes* ZoGUILayoutCache::Body(const std::string& path, T
     kept.body.resize(at + ubxFileRead(kept.body.data() + at, 1, rest, file));
     ubxFileClose(file);
     ++cache.reads;
-
-    cache.bytes += kept.body.size();
-    cache.entries.push_front(std::move(kept));
-    cache.byPath[path] = cache.entries.begin();
-    while (cache.bytes > kKeptBytes && cache.entries.size() > 1) Forget(cache, std::prev(cache.entries.end()));
+    kept.path = path;
     result = Twin::kRead;
-    return &cache.entries.front().body;
+    return &kept.body;
 }
 
 void ZoGUILayoutCache::WriteStamp(ZoStream* stream, const ubxFileStamp* source) {
@@ -150,11 +130,6 @@ void ZoGUILayoutCache::WriteStamp(ZoStream* stream, const ubxFileStamp* source) 
     stream->Write(head, kStampBytes);
 }
 
-void ZoGUILayoutCache::Clear() {
-    Cache& cache = TheCache();
-    cache.entries.clear();
-    cache.byPath.clear();
-    cache.bytes = 0;
-}
+void ZoGUILayoutCache::Clear() { TheCache().kept = Kept(); }
 
 std::size_t ZoGUILayoutCache::FileReads() { return TheCache().reads; }

@@ -158,17 +158,14 @@ void MainWindowComp::SetUpPages(Player& player) {
     });
     SetUpOnFirstUse(mAboutUI, PanelType_About,
                     [](MainWindowComp& lobby) { return lobby.LinkFrontHidden<AboutUIImpl>(PanelType_About); });
-    // The monster map waits for its first showing (the round result builds its own). The pet pages'
-    // controller, which starts after this one in the lobby world, owns it there: it sets itself on
-    // the map when the map is built, and keeps it over the lobby's link, as when both linked at start.
+    // The monster map waits for its first showing (the round result builds its own); the pet pages'
+    // controller sets itself on it as its owner when it is built.
     SetUpOnFirstUse(mMonsterMap, PanelType_MonsterMap, [](MainWindowComp& lobby) {
-        auto* map = lobby.Panel<MonsterMapImpl>(PanelType_MonsterMap);
-        if (map == nullptr) return map;
-        Talum::GUIComponent* pets = map->OwnerOf(MonsterMapOwner::kPetPages);
-        lobby.Link<MonsterMapImpl>(PanelType_MonsterMap);
-        if (pets != nullptr) map->SetOwner(pets, MonsterMapOwner::kPetPages);
-        map->BringToFront();
-        map->ControlHide();
+        auto* map = lobby.Link<MonsterMapImpl>(PanelType_MonsterMap);
+        if (map != nullptr) {
+            map->BringToFront();
+            map->ControlHide();
+        }
         return map;
     });
     if (auto* head = Panel<PuzzleCommonHeadImpl>(PanelType_PuzzleCommonHead)) {

@@ -37,7 +37,10 @@ inline void SetLobbyLink(BuyShopImpl* page, MainWindowComp* lobby) {
     }
     page->mMainWindowComp = lobby;
 }
+// In the lobby world the pet pages' controller, which starts after the lobby's, owns the map: the
+// lobby takes it only from no owner or another.
 inline void SetLobbyLink(MonsterMapImpl* page, MainWindowComp* lobby) {
+    if (lobby != nullptr && page->OwnerOf(MonsterMapOwner::kPetPages) != nullptr) return;
     page->SetOwner(lobby, MonsterMapOwner::kLobby);
 }
 

@@ -182,23 +182,19 @@ void PetHomeWindowComp::InitialUI() {
     setUp(static_cast<PetDetailInfoImpl*>(nullptr), kPanelDetail);
     setUp(static_cast<PetSkillWindowImpl*>(nullptr), kPanelSkill);
     setUp(static_cast<ShieldDetailInfoImpl*>(nullptr), kPanelShield);
-    // The monster map too (564 controls, half a megabyte, which most visits never open): held, it is
-    // linked and hidden now; else it takes its place in front of the pet pages, and whoever builds
-    // it first (the lobby's map button, the pet pages' entry) finds this owner set on it.
+    // The monster map too (564 controls, half a megabyte, which most visits never open), in front of
+    // the pet pages, built or not; whoever builds it later (the lobby's map, the pet pages' entry)
+    // finds it owned by them and hidden.
+    setUp(static_cast<MonsterMapImpl*>(nullptr), kPanelMonsterMap);
     PanelCenter* pages = PanelCenter::self;
     if (pages == nullptr) return;
-    if (HeldPage<MonsterMapImpl>(kPanelMonsterMap) == nullptr) {
-        if (ZoGUIControl* place = pages->HoldPlace(kPanelMonsterMap)) place->BringToFront();
-        pages->SetCreationHook(kPanelMonsterMap, this, [this](ZoGUIControl* built) {
-            if (auto* map = ZoDynamicCast<MonsterMapImpl>(built)) {
-                map->SetOwner(this, MonsterMapOwner::kPetPages);
-                map->Hide(false);
-            }
-        });
-    } else if (auto* map = GetPage<MonsterMapImpl>(kPanelMonsterMap)) {
-        map->BringToFront();
-        map->Hide(false);
-    }
+    if (ZoGUIControl* map = pages->HoldPlace(kPanelMonsterMap)) map->BringToFront();
+    pages->SetCreationHook(kPanelMonsterMap, this, [this](ZoGUIControl* built) {
+        if (auto* map = ZoDynamicCast<MonsterMapImpl>(built)) {
+            map->SetOwner(this, MonsterMapOwner::kPetPages);
+            map->Hide(false);
+        }
+    });
 }
 
 void PetHomeWindowComp::OnDestroy() {
