@@ -100,14 +100,17 @@ void ZoRenderPostProcessing::End() {
     // The driver takes a framebuffer binding up only at its next draw or clear, and until then its
     // own state still holds the texture (and depth buffer): deleting the pass before the next frame
     // would leave their storage held until that frame draws. A clear of the view's depth, which the
-    // 2D batch clears anyway before drawing with it, hands the view to the driver now. A rasteriser
-    // that works on threads also keeps what a batch of its work drew into until it takes that batch
-    // up again, which a headless run's frames may not do for seconds (a photo's target and depth
-    // buffer, 6 MB, stayed after the photo was deleted): with the work queued before Begin done
-    // first, and the work drawn into the texture done before the clear, the clear takes up the
-    // batch that held the texture, and is itself waited for, so that the driver has let go of it.
+    // 2D batch clears anyway before drawing with it, hands the view to the driver now; it is the
+    // GL's own, which asks the view for no depth buffer (the renderer's would make one the size of
+    // the screen for a frame that draws without depth: 1.2 MB more while a photo's target is held).
+    // A rasteriser that works on threads also keeps what a batch of its work drew into until it
+    // takes that batch up again, which a headless run's frames may not do for seconds (a photo's
+    // target and depth buffer, 6 MB, stayed after the photo was deleted): with the work queued
+    // before Begin done first, and the work drawn into the texture done before the clear, the clear
+    // takes up the batch that held the texture, and is itself waited for, so that the driver has
+    // let go of it.
     glFinish();
-    ZoRender::sInstance->Clear(ZoRender::kClearDepth, ZoColor(0.0f, 0.0f, 0.0f, 0.0f), 1.0f, 0);
+    glClear(GL_DEPTH_BUFFER_BIT);
     glFinish();
 }
 

@@ -12,6 +12,7 @@
 #include "ZoColor.h"
 #include "ZoPropertyZ.h"
 #include "ZoRender.h"
+#include "ZoRenderPostProcessing.h"
 
 // Named: the shell's tests are compiled together, and their helpers share names.
 namespace render_target_test {
@@ -213,6 +214,34 @@ TEST_F(RenderTarget, ADepthClearInAnotherFramebufferLeavesTheViewWithout) {
     glDeleteFramebuffers(1, &other);
     EXPECT_FALSE(mView->hasDepthAttached());
     EXPECT_EQ(GL_NONE, DepthAttachmentType());
+}
+
+// A photo's pass draws into its own target in the middle of a frame: handing the view back at its
+// end asks the view for no depth buffer (one the size of the screen, for a frame that draws
+// without depth), and a view that holds one keeps it cleared.
+TEST_F(RenderTarget, APassEndedInAFrameLeavesTheViewWithoutADepthBuffer) {
+    // The pass draws through the renderer the program runs with.
+    ZoRender* const running = ZoRender::sInstance;
+    ZoRender::sInstance = mRender.get();
+    BeginFrame();
+    {
+        ZoRenderPostProcessing pass(nullptr, kWidth, kHeight, nullptr, nullptr, nullptr, nullptr);
+        pass.Begin();
+        pass.End();
+    }
+    EXPECT_FALSE(mView->hasDepthAttached());
+    EXPECT_EQ(GL_NONE, DepthAttachmentType());
+
+    DrawDepthTestedFrame();
+    {
+        ZoRenderPostProcessing pass(nullptr, kWidth, kHeight, nullptr, nullptr, nullptr, nullptr);
+        pass.Begin();
+        pass.End();
+    }
+    EXPECT_TRUE(mView->hasDepthAttached()) << "a frame drawn with depth keeps its buffer";
+    EXPECT_EQ(GLenum(GL_FRAMEBUFFER_COMPLETE), glCheckFramebufferStatus(GL_FRAMEBUFFER));
+    EXPECT_EQ(GLenum(GL_NO_ERROR), glGetError());
+    ZoRender::sInstance = running;
 }
 
 // Both buffers follow the view's size: a new layer size, and a view that fills no pixels but for
