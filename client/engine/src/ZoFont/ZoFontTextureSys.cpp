@@ -15,7 +15,7 @@ const ZoRTTI* ZoFontTextureSys::GetRTTI() const { return &sRTTI; }
 
 ZoFontTextureSys::ZoFontTextureSys() : mTexIndex(ZoTexturePalette::kInvalidIndex) {
     if (Zo2DSTextureCache::sInstance) {
-        mTexIndex = Zo2DSTextureCache::sInstance->GetCommonTextureID(kPageSize, kPageSize, ZoPixelFormat::A8);
+        mTexIndex = Zo2DSTextureCache::sInstance->GetCommonTextureID(kPageWidth, kPageHeight, ZoPixelFormat::A8);
     }
 }
 
@@ -31,16 +31,16 @@ bool ZoFontTextureSys::Fits(int32_t width, int32_t height, int32_t count, int32_
     // and row, so that every glyph has a clear texel on each side.
     const int32_t cellWidth = width + kGap;
     const int32_t cellHeight = height + kGap;
-    if (cellWidth + kGap > kPageSize || cellHeight + kGap > kPageSize) {
+    if (cellWidth + kGap > kPageWidth || cellHeight + kGap > kPageHeight) {
         return false;
     }
     for (int32_t i = 0; i < count; ++i) {
-        if (kPageSize - kGap - cellWidth < penX) {
+        if (kPageWidth - kGap - cellWidth < penX) {
             penX = 0;
             shelfY += shelfHeight;
             shelfHeight = 0;
         }
-        if (shelfY + cellHeight + kGap > kPageSize) {
+        if (shelfY + cellHeight + kGap > kPageHeight) {
             return false;
         }
         penX += cellWidth;
@@ -66,7 +66,8 @@ ZoFontTexture::CharInfo* ZoFontTextureSys::AddCharInfo(const ZoFontInfo& info, u
         return nullptr;
     }
     // The quick test looks at the current shelf only; the exact one also keeps shelves on the page.
-    const bool quickFull = 2 * (w + kGap) >= kPageSize - mPenX && 2 * (h + kGap) >= kPageSize - mShelfY - mShelfHeight;
+    const bool quickFull =
+        2 * (w + kGap) >= kPageWidth - mPenX && 2 * (h + kGap) >= kPageHeight - mShelfY - mShelfHeight;
     if (quickFull || !Fits(w, h, places, mPenX, mShelfY, mShelfHeight)) {
         mWasFull = true;
         return nullptr;
@@ -86,7 +87,7 @@ ZoFontTexture::CharInfo* ZoFontTextureSys::AddCharInfo(const ZoFontInfo& info, u
 ZoRect ZoFontTextureSys::Upload(int32_t width, int32_t height, const uint8_t* bitmap) {
     const int32_t cellWidth = width + kGap;
     const int32_t cellHeight = height + kGap;
-    if (kPageSize - kGap - cellWidth < mPenX) {
+    if (kPageWidth - kGap - cellWidth < mPenX) {
         mPenX = 0;
         mShelfY += mShelfHeight;
         mShelfHeight = 0;

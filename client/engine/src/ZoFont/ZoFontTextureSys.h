@@ -4,14 +4,17 @@
 
 #include "ZoFontTexture.h"
 
-// A glyph page of the system fonts: one 1024 x 1024 alpha texture in Zo2DSTextureCache, filled
+// A glyph page of the system fonts: one 1024 x 512 alpha texture in Zo2DSTextureCache, filled
 // shelf by shelf, left to right, with one clear texel around every glyph so that scaled text,
 // sampled linearly, does not take in its neighbours. Glyphs are rendered by the font engine's creator.
+// The whole game's path fills half a page; a page takes half a megabyte for the whole run, and a
+// full one opens the next.
 class ZoFontTextureSys : public ZoFontTexture {
 public:
     static const ZoRTTI sRTTI;
 
-    static constexpr int32_t kPageSize = 1024;
+    static constexpr int32_t kPageWidth = 1024;
+    static constexpr int32_t kPageHeight = 512;
     // Clear texels between neighbouring glyphs and between a glyph and the page's edges.
     static constexpr int32_t kGap = 1;
 

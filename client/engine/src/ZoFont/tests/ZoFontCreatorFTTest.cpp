@@ -185,8 +185,8 @@ TEST_F(ZoFontTextureSysTest, AFullPageOpensANewOneAndAReplacedFontDropsThePages)
     ASSERT_NE(nullptr, mFont->GetCharInfo(info, 'a'));
     ZoFontTextureSys* first = mFont->GetSysPages()[0];
     // Fill the page down to a last shelf too low for a glyph.
-    first->Upload(1022, 1000, nullptr);
-    first->Upload(1022, 20, nullptr);
+    first->Upload(ZoFontTextureSys::kPageWidth - 2, ZoFontTextureSys::kPageHeight - 24, nullptr);
+    first->Upload(ZoFontTextureSys::kPageWidth - 2, 20, nullptr);
     const CharInfo* b = mFont->GetCharInfo(info, 'b');
     ASSERT_NE(nullptr, b);
     ASSERT_EQ(2u, mFont->GetSysPages().size());
