@@ -98,7 +98,7 @@ class Sheets(unittest.TestCase):
             (("Sprite", "Image", "gems_day.pzd"), (64, 64), 32, [0, 1, 2, 3]),
             (("Sprite", "Image", "controls.pzd"), (64, 64), 32, [0, 1, 2]),
             (("Effect", "flipbook.pzd"), (128, 64), 32, list(range(8))),
-            (("UI", "Image", "Menu", "level_mode.pzd"), (512, 320), 64, list(range(40))),
+            (("UI", "Image", "Menu", "level_mode.pzd"), (512, 384), 64, list(range(40))),
                         (("UI", "Image", "Menu", "pet_skill.pzd"), (500, 500), 100, list(range(16, 21)) + [22]),
             (("UI", "Image", "Menu", "adventure_map.pzd"), (384, 64), 64, list(range(6))),
             (("UI", "Image", "Menu", "level_start.pzd"), (256, 104), 64, list(range(4))),
@@ -287,6 +287,23 @@ class Sheets(unittest.TestCase):
         self.assertLess(drawn, 0.8 * 96 * BOARD_CELL * BOARD_CELL)
         # The tiles' two shades, the hole filler, the water and the veil are flat.
         self.assertEqual(5, flat)
+
+    def test_the_level_cards_placeholder_is_the_weekly_sheets_drawn_on_the_level_mode_sheet(self):
+        # The level card's friends show the avatar placeholder from the level mode's sheet, which the level
+        # map holds, where they loaded the weekly contest's sheet for it: the same picture, texel for texel.
+        with open(self.path("UI", "Image", "Menu", "LevelMode.xml"), encoding="utf-8") as f:
+            images = {int(n): tuple(int(v) for v in box) for n, *box in
+                      re.findall(r'<Image ID="(\d+)"[^>]*SrcX="(\d+)" SrcY="(\d+)" SrcW="(\d+)" SrcH="(\d+)"', f.read())}
+        with open(self.path("UI", "Sprite", "Menu", "LevelMode.zoSprite"), encoding="utf-8") as f:
+            frames = dict(re.findall(r'<Frame ID="(\d+)"[^>]*>(.*?)</Frame>', f.read(), re.S))
+        self.assertIn('Imageid="67"', frames["40"])
+        self.assertEqual((0, 320, 64, 64), images[67])
+        level = pzd(self.path("UI", "Image", "Menu", "level_mode.pzd"))
+        weekly = pzd(self.path("UI", "Image", "Menu", "weekly_rank.pzd"))
+        # The weekly sheet's cell 33: column 3, row 3 of its 64-pixel cells.
+        for y in range(64):
+            self.assertEqual([artkit.rgba_at(weekly, 192 + x, 192 + y) for x in range(64)],
+                             [artkit.rgba_at(level, x, 320 + y) for x in range(64)], f"row {y}")
 
     def test_the_avatar_rims_stretch_to_any_head_with_their_rounding_in_the_corners(self):
         # The level mode's rims (a friend's, a landlord's, the player's own) frame heads of 76 to 130

@@ -7,11 +7,14 @@ Writes under the resources folder:
   box, 8 to 12 the gift kinds 1, 2, 4, 5 and 6 (gold, diamond, heart, item, experience), 13 a pet
   paw, 14 to 31 the star ring filled one eighteenth further each (5 of 90 stars a step), 32 a glow,
   33 to 35 the friends' rank rows' avatar frames (a friend, a landlord, the player's own), 36 to 38
-  the gold, silver and bronze rank medals, 39 the landlord's crown.
+  the gold, silver and bronze rank medals, 39 the landlord's crown; under the cells, at (0, 320), the
+  avatar placeholder (PLACEHOLDER) the level card's friends show until their pictures come, as the weekly
+  contest's sheet draws it: the card draws nothing else of that sheet, which it loaded (1 MB) for it alone.
+  The sheet is 512 x 384, in a texture of 512 x 512 as at 320.
 - UI/Image/Menu/LevelMode.xml: the image file of that sheet, one image per cell, then the nine parts of
-  each avatar frame's cell (images 40 to 66).
+  each avatar frame's cell (images 40 to 66), then the placeholder (67).
 - UI/Sprite/Menu/LevelMode.zoSprite: one frame per cell, in cell order; an avatar frame's is its nine
-  parts, stretched to its control's box.
+  parts, stretched to its control's box; then the placeholder's (frame 40).
 - UI/Action/Menu/LevelMode.zoAction: the star ring's fill actors "starfill_1" to "starfill_18"
   (looping), the box's opening "gift_open" and the reveal of its items "gift_reveal" (played once).
 """
@@ -44,6 +47,14 @@ CROWN = MEDAL_FIRST + 3
 # along the box's sides, so that one rim frames a head of any size at the width it is drawn.
 RIM_CORNER = 12
 MEDAL_COLOURS = [(250, 205, 40), (205, 210, 220), (205, 125, 60)]
+# The avatar placeholder under the cells: its place and the frame that shows it, drawn as a cell is.
+PLACEHOLDER = ("avatar", 0, ROWS * CELL * 2, CELL * 2, CELL * 2)
+PLACEHOLDER_FRAME = COLUMNS * ROWS
+SHEET_HEIGHT = ROWS * CELL * 2 + CELL * 2
+
+
+def draw_placeholder(ctx, left, top, w, h):
+    artkit.draw_in_box(ctx, left, top, w, h, CELL, lambda c: artkit.avatar(c, 1, 1, CELL - 2))
 
 
 def frames():
@@ -142,7 +153,8 @@ def main():
     parser.add_argument("resources", help="the resources folder")
     args = parser.parse_args()
     write_menu_art(args.resources, "level_mode", "LevelMode", drawn_cell, COLUMNS, ROWS, frames(), actors(), IMAGE_GUID,
-                   FRAMES_GUID, stretched=range(FRAME_FIRST, MEDAL_FIRST), corner=RIM_CORNER)
+                   FRAMES_GUID, stretched=range(FRAME_FIRST, MEDAL_FIRST), corner=RIM_CORNER,
+                   pictures=[PLACEHOLDER + (draw_placeholder,)], height=SHEET_HEIGHT)
 
 
 if __name__ == "__main__":
