@@ -132,6 +132,7 @@ class Sheets(unittest.TestCase):
                  (("UI", "Image", "Menu", "ThemeArt6.xml"), ("UI", "Image", "Menu", "theme_art6.pzd"), set(), None),
                  (("UI", "Image", "Menu", "ThemeArt7.xml"), ("UI", "Image", "Menu", "theme_art7.pzd"), set(), None),
                  (("UI", "Image", "Menu", "ThemeOffer.xml"), ("UI", "Image", "Menu", "theme_offer.pzd"), set(), None),
+                 (("UI", "Image", "Menu", "ThemeItem.xml"), ("UI", "Image", "Menu", "theme_item.pzd"), set(), None),
                  (("UI", "Image", "Menu", "ThemePassed.xml"), ("UI", "Image", "Menu", "theme_passed.pzd"), set(),
                   None),
                  (("UI", "Image", "Menu", "LevelMode.xml"), ("UI", "Image", "Menu", "level_mode.pzd"),
@@ -496,14 +497,16 @@ class Sheets(unittest.TestCase):
         # lie on the sixth alone, so that the calendar over the lobby loads no sheet of 1024 x 1024 for them;
         # nor the rank-up cards' faces, frames and marks, which lie on a small sheet alone, so that a round's
         # result does not load the fifth for them; nor the level's offer of more moves, whose icons lie on a
-        # small sheet alone, so that the level does not hold the third for it. The stage's, the timed item page's and the timed round's
-        # icons lie on the seventh alone, and the 50-pixel gold of the round's flying coin and of the results on
-        # the first: none of those worlds loads the second sheet's 1024 x 1024.
+        # small sheet alone, so that the level does not hold the third for it; nor the timed items and the pet
+        # skills that the timed item page and the timed round show, which lie on a small sheet alone, so that
+        # the item page does not load the seventh over the lobby. The stage's icons and the item page's help
+        # rows' and random draw's lie on the seventh alone, and the 50-pixel gold of the round's flying coin
+        # and of the results on the first: none of those worlds loads the second sheet's 1024 x 1024.
         with open(self.path("UI", "Sprite", "Menu", "ThemeArt.zoSprite"), encoding="utf-8") as f:
             guids = {int(n): int(g) for n, g in re.findall(
                 r'<Frame ID="(\d+)" Name="\w+">.*?<ImageRef Resfile="(\d+)"', f.read(), re.S)}
         on_sheet = {1048: set(), 1050: set(), 1051: set(), 1052: set(), 1053: set(), 1054: set(), 1058: set(),
-                    1059: set()}
+                    1059: set(), 1055: set()}
         for icon, _size, _art, name in ICON_KINDS:
             if guids[int(icon)] in on_sheet:
                 on_sheet[guids[int(icon)]].add(name.strip())
@@ -513,20 +516,22 @@ class Sheets(unittest.TestCase):
         self.assertEqual(themegen.OWN_SHEET, on_sheet[1052])
         self.assertEqual(themegen.PASSED_SHEET, on_sheet[1058])
         self.assertEqual(themegen.OFFER_SHEET, on_sheet[1059])
+        self.assertEqual(themegen.ITEM_SHEET, on_sheet[1055])
         sign_in = {name.strip() for _icon, _size, _art, name in ICON_KINDS}
         self.assertEqual({name for name in sign_in if name.startswith("kIconSignIn")}, on_sheet[1053])
         self.assertEqual(themegen.PLAY_SHEET, on_sheet[1054])
         self.assertIn("kIconGold50", on_sheet[1048])
 
     def test_the_packed_sheets_keep_their_icons_apart_within_a_sheet_no_taller_than_they_need(self):
-        # The third to seventh sheets and the rank-up cards' pack their icons: each keeps four clear pixels from
+        # The third to seventh sheets, the rank-up cards', the offer's and the item page's pack their icons: each keeps four clear pixels from
         # the others and from the sheet's edges, which the texture's filtering would blend into it, and the
         # sheet is the smallest power of two tall that holds them (the lobby and the level map load the third
         # whole).
         gap = 4
         for xml, size in (("ThemeArt3.xml", (1024, 512)), ("ThemeArt4.xml", None), ("ThemeArt5.xml", (1024, 512)),
                           ("ThemeArt6.xml", (1024, 64)), ("ThemeArt7.xml", (1024, 256)),
-                          ("ThemePassed.xml", (512, 128)), ("ThemeOffer.xml", (512, 128))):
+                          ("ThemePassed.xml", (512, 128)), ("ThemeOffer.xml", (512, 128)),
+                          ("ThemeItem.xml", (512, 128))):
             with self.subTest(sheet=xml):
                 sheet, images = self.theme_images(xml)
                 boxes = list(images.values())
@@ -542,8 +547,8 @@ class Sheets(unittest.TestCase):
 
     def test_the_skill_pages_books_show_the_skills_icons_of_the_icon_table(self):
         # A learnt skill rises from the book as the icon the pages show it by: skill icon n is the
-        # 60-pixel icon of the skill of picture number n + 1, of the theme art's seventh sheet.
-        _sheet, images = self.theme_images("ThemeArt7.xml")
+        # 60-pixel icon of the skill of picture number n + 1, of the theme art's item sheet.
+        _sheet, images = self.theme_images("ThemeItem.xml")
         with open(self.path("UI", "Sprite", "Menu", "PET06.zoSprite"), encoding="utf-8") as f:
             refs = {name: (int(guid), int(image)) for name, guid, image in re.findall(
                 r'<Frame ID="\d+" Name="(\w+)">\s*<ImageRefList>\s*<ImageRef Resfile="(\d+)" Imageid="(\d+)"', f.read())}
@@ -554,7 +559,7 @@ class Sheets(unittest.TestCase):
         for n, art in enumerate(arts):
             with self.subTest(skill=art):
                 guid, image = refs[f"skillicon2_{n}"]
-                self.assertEqual(1054, guid)
+                self.assertEqual(1055, guid)
                 self.assertEqual(f"kind_{art}_60", images[image][0])
 
     def test_the_pages_icon_animations_come_to_rest_where_their_page_draws_the_icon(self):

@@ -20,15 +20,18 @@ Writes under the resources folder:
 - UI/Image/Menu/theme_art5.pzd: the same for the large icons of the pages off the game's way (OWN_SHEET).
 - UI/Image/Menu/theme_art6.pzd: the same for the sign-in calendar's rewards (the rows named kIconSignIn...),
   which only the calendar draws: the lobby it opens over does not load the second sheet for them.
-- UI/Image/Menu/theme_art7.pzd: the same for the icons the level's stage, the lobby's timed item page and
-  the timed round draw (PLAY_SHEET), which on the second sheet made each of them load its 1024 x 1024 for a
-  few icons.
+- UI/Image/Menu/theme_art7.pzd: the same for the icons the level's stage and the lobby's timed item page's
+  help rows and random draw show (PLAY_SHEET), which on the second sheet made each of them load its 1024 x
+  1024 for a few icons.
 - UI/Image/Menu/theme_passed.pzd: a sheet 512 wide of the faces, frames and membership marks of the rank-up
   and passed-a-friend pages' cards (PASSED_SHEET), packed as the third is, which those pages load alone.
 - UI/Image/Menu/theme_offer.pzd: a sheet 512 wide of the level's offer of more moves (OFFER_SHEET): its
   pleading piece, the moves run out, its price and the balance beside it, packed as the third is, which
   the level loads in place of the third.
-- UI/Image/Menu/ThemeArt.xml to ThemeArt7.xml and ThemePassed.xml: the image files of those sheets, one image
+- UI/Image/Menu/theme_item.pzd: a sheet 512 wide of the timed items, the free draw's tag and the pet skills
+  that the lobby's timed item page and the timed round show (ITEM_SHEET), packed as the third is, which
+  those load in place of the seventh.
+- UI/Image/Menu/ThemeArt.xml to ThemeArt7.xml, ThemePassed.xml, ThemeOffer.xml and ThemeItem.xml: the image files of those sheets, one image
   per picture of the sheet (IMAGES, in their order). Every sheet's sides are powers of two, as the renderer's
   textures are, so no texture holds padding.
 - UI/Sprite/Menu/ThemeArt.zoSprite: one frame per image, drawn at one design unit a pixel from its
@@ -65,7 +68,7 @@ SHEETS = [("theme_art", "ThemeArt.xml", 1024, 512, 1048), ("theme_art2", "ThemeA
           ("theme_art3", "ThemeArt3.xml", 1024, None, 1050), ("theme_art4", "ThemeArt4.xml", 1024, None, 1051),
           ("theme_art5", "ThemeArt5.xml", 1024, None, 1052), ("theme_art6", "ThemeArt6.xml", 1024, None, 1053),
           ("theme_art7", "ThemeArt7.xml", 1024, None, 1054), ("theme_passed", "ThemePassed.xml", 512, None, 1058),
-          ("theme_offer", "ThemeOffer.xml", 512, None, 1059)]
+          ("theme_offer", "ThemeOffer.xml", 512, None, 1059), ("theme_item", "ThemeItem.xml", 512, None, 1055)]
 # The icon table's rows of the score shop's goods, named with this, lie on the fourth sheet.
 SHOP_PREFIX = "kIconShop"
 # The icon table's rows of the sign-in calendar's rewards, named with this, lie on the sixth sheet.
@@ -107,23 +110,26 @@ PASSED_SHEET = {"kIconPassedFace", "kIconPassedFrameFriend", "kIconPassedFrameLa
 OFFER_SHEET = {"kIconPleaForHelp", "kIconNoMovesLeft", "kIconPayGold", "kIconPayDiamonds", "kIconBalanceGold",
                "kIconDiamonds36"}
 # The icons of the second sheet that the level's stage (its tool bar, the tool buy page, the boss's life and
-# the pet's anger, the offer's random bomb), the lobby's timed item page (the timed items, the free draw's
-# tag, the help rows' and the random draw's items, the carried and the free skills) and the timed round (the
-# carried skills) draw lie on the seventh sheet, with the level item page's random rainbow beside the bomb:
+# the pet's anger, the offer's random bomb) and the lobby's timed item page (the match's shield and sword,
+# the help rows' and the random draw's items) draw lie on the seventh sheet, with the level item page's random rainbow beside the bomb:
 # each of those worlds loads that sheet in place of the second.
 PLAY_SHEET = {"kIconToolHammer", "kIconToolSwap", "kIconToolSpecialPiece", "kIconToolRearrange", "kIconToolRollback",
               "kIconToolThreeSteps", "kIconBuyToolHammer", "kIconBuyToolSwap", "kIconBuyToolSpecialPiece",
               "kIconBuyToolRearrange", "kIconBuyToolRollback", "kIconBuyToolThreeSteps", "kIconBossLife",
-              "kIconPetAnger", "kIconRandomBomb", "kIconRandomRainbow", "kIconExtraTime", "kIconBombStart",
-              "kIconLineStart", "kIconScoreBoost", "kIconSuperStart", "kIconShield", "kIconSword", "kIconLuckyFree",
+              "kIconPetAnger", "kIconRandomBomb", "kIconRandomRainbow", "kIconShield", "kIconSword",
               "kIconHelpExtraTime", "kIconHelpBombStart", "kIconHelpLineStart", "kIconHelpScoreBoost",
-              "kIconHelpSuperStart", "kIconHelpShield", "kIconHelpSword", "kIconSkillSecondWind", "kIconSkillGoldRush",
+              "kIconHelpSuperStart", "kIconHelpShield", "kIconHelpSword"}
+# The icons the timed item page shows whenever it opens (the round's five timed items, the free draw's tag,
+# the carried and the free skills) and the timed round's carried skills lie on a small sheet of their own (512
+# x 128): the item page drew them from the seventh sheet, which it loaded whole (1 MB) over the lobby for them.
+ITEM_SHEET = {"kIconExtraTime", "kIconBombStart", "kIconLineStart", "kIconScoreBoost", "kIconSuperStart",
+              "kIconLuckyFree", "kIconSkillSecondWind", "kIconSkillGoldRush",
               "kIconSkillSlowTime", "kIconSkillShadowStep", "kIconSkillTwinStrike", "kIconSkillRowSecondWind",
               "kIconSkillRowGoldRush", "kIconSkillRowSlowTime", "kIconSkillRowShadowStep", "kIconSkillRowTwinStrike"}
-# The icons that lay in the second sheet's grids and lie elsewhere now (the seventh sheet's, and the 50-pixel
-# gold in a corner of the first) keep their cells there, left empty, so that every other icon stays where it
-# lay.
-KEPT_CELLS = PLAY_SHEET | {"kIconGold50"}
+# The icons that lay in the second sheet's grids and lie elsewhere now (the seventh sheet's and the item
+# sheet's, and the 50-pixel gold in a corner of the first) keep their cells there, left empty, so that every
+# other icon stays where it lay.
+KEPT_CELLS = PLAY_SHEET | ITEM_SHEET | {"kIconGold50"}
 # The sheets packed by a Skyline, as tall as their icons need (SHEETS's third to last).
 PACKED_SHEETS = tuple(range(2, len(SHEETS)))
 IMAGE_GUID = SHEETS[0][4]
@@ -240,12 +246,14 @@ def read_kinds(path=KIND_TABLE):
 
 def own_sheet_of(name):
     """The index into SHEETS of the packed sheet that holds the kind named name alone: the fifth's, the
-    sixth's, the rank-up cards' or the offer's, which take no place in the grids, or the seventh's, which keep
-    theirs; None for the others."""
+    sixth's, the rank-up cards' or the offer's, which take no place in the grids, or the seventh's or the
+    item page's, which keep theirs; None for the others."""
     if name in PASSED_SHEET:
         return 7
     if name in OFFER_SHEET:
         return 8
+    if name in ITEM_SHEET:
+        return 9
     return 4 if name in OWN_SHEET else 5 if name.startswith(SIGN_IN_PREFIX) else 6 if name in PLAY_SHEET else None
 
 

@@ -446,17 +446,22 @@ TEST_F(ItemPageTest, TheInformationListHasARowPerAvailableItemAndItsArrowsFollow
     }
 }
 
-// The item page's icons (its slots' items and free tags, the information list's items, the carried and the
-// free skills) lie on the seventh theme sheet: the lobby loads it for them, not the second sheet's 1024 x 1024.
-TEST_F(ItemPageTest, TheItemPageAndItsInformationListLoadTheSeventhThemeSheetAndNotTheSecond) {
+// The item page's own icons (its slots' items and free tags, the carried and the free skills) lie on a small
+// theme sheet of their own, and its information list's items on the seventh: the lobby loads the small one
+// when the page opens and the seventh only with the list, never the second sheet's 1024 x 1024.
+TEST_F(ItemPageTest, TheItemPageLoadsItsSmallSheetItsInformationListTheSeventhAndNeitherTheSecond) {
     Sample().stock = {0, 0, 1, 0, 0};
     Open();
-    EXPECT_EQ(0u, PageTest::LoadedTextureNames().count("UI/Image/Menu/theme_art7")) << "before the item page";
+    EXPECT_EQ(0u, PageTest::LoadedTextureNames().count("UI/Image/Menu/theme_item")) << "before the item page";
     ASSERT_NO_FATAL_FAILURE(ToItemPage());
+    ASSERT_TRUE(Settle());
+    const std::set<std::string> page = PageTest::LoadedTextureNames();
+    EXPECT_EQ(1u, page.count("UI/Image/Menu/theme_item"));
+    EXPECT_EQ(0u, page.count("UI/Image/Menu/theme_art7")) << "the page alone";
     ASSERT_TRUE(PressOn(Lobby().m_btn_itemhelp, "btn_itemhelp"));
     ASSERT_TRUE(Settle());
     const std::set<std::string> loaded = PageTest::LoadedTextureNames();
-    EXPECT_EQ(1u, loaded.count("UI/Image/Menu/theme_art7"));
+    EXPECT_EQ(1u, loaded.count("UI/Image/Menu/theme_art7")) << "the information list's items";
     EXPECT_EQ(0u, loaded.count("UI/Image/Menu/theme_art2"));
 }
 

@@ -794,8 +794,8 @@ TEST_F(TimedRoundTest, ARoundFromTheLobbysStartButtonToTheResultScene) {
     EXPECT_TRUE(Sent(PkgCS::kCmdBuyTimeInBattleReq).empty());
 }
 
-// The round draws its carried skills from the seventh theme sheet, and its result its figures' gold from the
-// first: neither loads the second sheet's 1024 x 1024.
+// The round draws its carried skills from the item page's small theme sheet, and its result its figures' gold
+// from the first: neither loads the second sheet's 1024 x 1024, nor the round the seventh's for its skills.
 TEST_F(TimedRoundTest, TheRoundAndItsResultLoadNoSecondThemeSheet) {
     VeyGameAI* ai = StartRoundFromTheLobby([] { CarrySkillsOnAPet(*VeyGame::SignedInPlayer(), {4}); });
     ASSERT_NE(nullptr, ai);
@@ -803,7 +803,8 @@ TEST_F(TimedRoundTest, TheRoundAndItsResultLoadNoSecondThemeSheet) {
     ASSERT_TRUE(Settle());
     ASSERT_TRUE(Ui(Page()).pan_Skill.picc_Skill[0]->mVisible) << "the carried skill's icon";
     const std::set<std::string> round = PageTest::LoadedTextureNames();
-    EXPECT_EQ(1u, round.count("UI/Image/Menu/theme_art7"));
+    EXPECT_EQ(1u, round.count("UI/Image/Menu/theme_item"));
+    EXPECT_EQ(0u, round.count("UI/Image/Menu/theme_art7"));
     EXPECT_EQ(0u, round.count("UI/Image/Menu/theme_art2"));
     ASSERT_TRUE(TimeOverToTheOffer(*ai));
     ASSERT_TRUE(Settle());
