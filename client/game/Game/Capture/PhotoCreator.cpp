@@ -10,6 +10,7 @@
 #include "Zo2DSRenderStep.h"
 #include "ZoConfig.h"
 #include "ZoDefaultShaders.h"
+#include "ZoRender.h"
 #include "ZoRenderPostProcessing.h"
 #include "ZoShader.h"
 #include "ZoShaderProgram.h"
@@ -79,6 +80,10 @@ void PhotoCreator::CreateProcessor() {
     if (mOwnsProgram) mProgram = Zo2DSRenderStep::LinkProgram(DefaultVS, pixelText.c_str());
     const auto width = static_cast<uint32_t>(ZoConfig::mGUIDesktop.x * mScale);
     const auto height = static_cast<uint32_t>(ZoConfig::mGUIDesktop.y * mScale);
+    // The target and its depth buffer (6 MB at 1024 x 1024) are held for the one frame of the photo,
+    // which a page takes as it opens: the heap's free pages, which the page's building left (8 MB at
+    // the round's result), go back to the system first, so that the photo is not added to them.
+    ZoRender::ReturnFreeHeap();
     mProcessor = new ZoRenderPostProcessing(mProgram, width, height, nullptr, nullptr, nullptr, nullptr);
 }
 
