@@ -13,6 +13,7 @@
 #include "ZoImageReader.h"
 #include "ZoMathWrap.h"
 #include "ZoProperty.h"
+#include "ZoRenderTexture.h"
 #include "ZoStreamingManager.h"
 #include "ubxDebug.h"
 
@@ -111,6 +112,10 @@ std::function<void()>& DepthBufferHook() {
 void ZoRender::SetDepthBufferHook(std::function<void()> hook) { DepthBufferHook() = std::move(hook); }
 
 void ZoRender::NeedDepthBuffer() {
+    if (ZoRenderTexture* target = ZoRenderTexture::Bound()) {
+        target->NeedDepthBuffer();
+        return;
+    }
     const std::function<void()>& hook = DepthBufferHook();
     if (hook) hook();
 }

@@ -72,7 +72,8 @@ public:
     // the platform that owns the target, gives the bound framebuffer one before its first depth
     // clear or depth-tested draw (empty: none to give; the target keeps what it has).
     static void SetDepthBufferHook(std::function<void()> hook);
-    // Called before the frame clears depth or turns the depth test on.
+    // Called before the frame clears depth or turns the depth test on: a bound render texture makes
+    // its own depth buffer (ZoRenderTexture::NeedDepthBuffer), the view through the hook.
     static void NeedDepthBuffer();
 
     static ZoRender* sInstance;

@@ -88,7 +88,10 @@ void ZoRenderPostProcessing::Begin() {
     mSavedWidth = render->GetResolutionW();
     mSavedHeight = render->GetResolutionH();
     render->SetViewport(0, 0, static_cast<int32_t>(mWidth), static_cast<int32_t>(mHeight));
-    render->Clear(ZoRender::kClearColor | ZoRender::kClearDepth, ZoColor(0.0f, 0.0f, 0.0f, 0.0f), 1.0f, 0);
+    // The texture's depth buffer comes cleared with the first draw that tests depth; one there is
+    // already is cleared with the colour.
+    const uint32_t depth = mRenderTexture->GetDepthBuffer() != 0 ? ZoRender::kClearDepth : 0;
+    render->Clear(ZoRender::kClearColor | depth, ZoColor(0.0f, 0.0f, 0.0f, 0.0f), 1.0f, 0);
 }
 
 void ZoRenderPostProcessing::End() {

@@ -208,6 +208,45 @@ TEST_F(ZoRenderPostProcessingTest, DrawingBetweenBeginAndEndComesBackThroughTheS
     ZoDeleteThis(vertexColour);
 }
 
+// The 2D scene draws in order, without depth: a pass's target holds no depth buffer until a draw
+// tests depth, and the one made then starts at the farthest depth, as the pass's start would have
+// left it, whatever the scissor and the depth mask, so that the tested draw lands.
+TEST_F(ZoRenderPostProcessingTest, TheTargetsDepthBufferComesClearedWithTheFirstDepthTest) {
+    ZoRenderPostProcessing pass(mProgram, 48, 40, nullptr, nullptr, nullptr, nullptr);
+    ZoShaderProgram* vertexColour = ZoMakeTestProgram(DefaultVS, DefaultPS_Vtx);
+    const auto draw = [&](uint8_t r, uint8_t g) {
+        ZoQuadScene scene;
+        ZoBuildScene(scene, ZoRectVertices(0, 0, 24, 20, r, g, 0, 255), ZoQuadIndices(), vertexColour);
+        scene.mesh->Update(0.0f);
+        scene.mesh->Render();
+    };
+    pass.Begin();
+    draw(255, 0);
+    EXPECT_EQ(0u, pass.GetRenderTexture()->GetDepthBuffer()) << "a draw without depth asks for none";
+    EXPECT_EQ((ZoTestPixel{255, 0, 0, 255}), mGL.ReadPixelGL(2, 38));
+
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
+    glDepthMask(GL_FALSE);
+    ZoPropertyZ depth;
+    depth.mEnabled = true;
+    depth.mCompareMode = 3;  // LESS
+    depth.SetGLState();
+    EXPECT_NE(0u, pass.GetRenderTexture()->GetDepthBuffer());
+    EXPECT_EQ(GLboolean(GL_TRUE), glIsEnabled(GL_SCISSOR_TEST)) << "the scissor is left as it was";
+    GLboolean writes = GL_TRUE;
+    glGetBooleanv(GL_DEPTH_WRITEMASK, &writes);
+    EXPECT_EQ(GLboolean(GL_FALSE), writes) << "and the depth mask";
+    glDisable(GL_SCISSOR_TEST);
+    draw(0, 255);
+    EXPECT_EQ((ZoTestPixel{0, 255, 0, 255}), mGL.ReadPixelGL(2, 38)) << "the whole buffer at the farthest depth";
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    pass.End();
+    ZoDeleteThis(vertexColour);
+    EXPECT_EQ(0u, ZoTestGLContext::TakeGLError());
+}
+
 TEST_F(ZoRenderPostProcessingTest, WithoutRenderTextureBeginAndEndChangeNothing) {
     ZoRenderPostProcessing pass(mProgram, 32, 32, nullptr, nullptr, nullptr, nullptr);
     ZoDeleteThis(pass.mRenderTexture);

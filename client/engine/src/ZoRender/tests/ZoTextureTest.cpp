@@ -13,6 +13,7 @@
 #include "ZoPixelBuffer.h"
 #include "ZoPngDecode.h"
 #include "ZoRectangle.h"
+#include "ZoRender.h"
 #include "ZoRenderTexture.h"
 #include "ZoSourceTexture.h"
 #include "ZoTextureTestFiles.h"
@@ -359,12 +360,20 @@ TEST_F(ZoTextureTest, RenderTextureIsADrawTarget) {
     EXPECT_EQ(128u, target->GetWidth());
     EXPECT_EQ(64u, target->GetHeight());
     ASSERT_NE(0u, target->GetFrameBuffer());
-    ASSERT_NE(0u, target->GetDepthBuffer());
+    EXPECT_EQ(0u, target->GetDepthBuffer()) << "no depth buffer before a draw asks for one";
     GLint bound = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
     EXPECT_EQ(1, bound) << "creation leaves the view bound";
+    EXPECT_EQ(nullptr, ZoRenderTexture::Bound());
 
     target->DoBindFrameBuffer();
+    EXPECT_EQ(target, ZoRenderTexture::Bound());
+    EXPECT_EQ(static_cast<GLenum>(GL_FRAMEBUFFER_COMPLETE), glCheckFramebufferStatus(GL_FRAMEBUFFER));
+    ZoRender::NeedDepthBuffer();
+    ASSERT_NE(0u, target->GetDepthBuffer()) << "asked for while the texture is bound";
+    const uint32_t depth = target->GetDepthBuffer();
+    ZoRender::NeedDepthBuffer();
+    EXPECT_EQ(depth, target->GetDepthBuffer()) << "made once";
     EXPECT_EQ(static_cast<GLenum>(GL_FRAMEBUFFER_COMPLETE), glCheckFramebufferStatus(GL_FRAMEBUFFER));
     glViewport(0, 0, 128, 64);
     glClearColor(0, 0, 1, 1);
@@ -373,6 +382,7 @@ TEST_F(ZoTextureTest, RenderTextureIsADrawTarget) {
     ZoRenderTexture::UnBindFrameBuffer();
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
     EXPECT_EQ(1, bound);
+    EXPECT_EQ(nullptr, ZoRenderTexture::Bound());
     EXPECT_EQ(kBlue, ReadTexel(target->GetGLName(), 99, 49));
 
     target->DeleteFrameBuffer();
