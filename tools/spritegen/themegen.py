@@ -31,6 +31,12 @@ Writes under the resources folder:
 - UI/Image/Menu/theme_item.pzd: a sheet 512 wide of the timed items, the free draw's tag and the pet skills
   that the lobby's timed item page and the timed round show (ITEM_SHEET), packed as the third is, which
   those load in place of the seventh.
+- UI/Image/Menu/theme_map.pzd: a sheet 512 wide of the icons the level map, its level card and the level's
+  result draw of the third sheet (MAP_SHEET: the stages' stars and shine, the card's stars and the own rank's
+  badge), packed as the third is, which those load in place of the third.
+- UI/Image/Menu/theme_lobby.pzd: a sheet 512 wide of the icons the lobby draws of the third sheet (LOBBY_SHEET:
+  its gift box, the rank rows' medals and membership marks, the item page's prices, lucky die and skill
+  sockets), packed as the third is, which the lobby loads in place of the third.
 - UI/Image/Menu/ThemeArt.xml to ThemeArt7.xml, ThemePassed.xml, ThemeOffer.xml and ThemeItem.xml: the image files of those sheets, one image
   per picture of the sheet (IMAGES, in their order). Every sheet's sides are powers of two, as the renderer's
   textures are, so no texture holds padding.
@@ -68,7 +74,8 @@ SHEETS = [("theme_art", "ThemeArt.xml", 1024, 512, 1048), ("theme_art2", "ThemeA
           ("theme_art3", "ThemeArt3.xml", 1024, None, 1050), ("theme_art4", "ThemeArt4.xml", 1024, None, 1051),
           ("theme_art5", "ThemeArt5.xml", 1024, None, 1052), ("theme_art6", "ThemeArt6.xml", 1024, None, 1053),
           ("theme_art7", "ThemeArt7.xml", 1024, None, 1054), ("theme_passed", "ThemePassed.xml", 512, None, 1058),
-          ("theme_offer", "ThemeOffer.xml", 512, None, 1059), ("theme_item", "ThemeItem.xml", 512, None, 1055)]
+          ("theme_offer", "ThemeOffer.xml", 512, None, 1059), ("theme_item", "ThemeItem.xml", 512, None, 1055),
+          ("theme_lobby", "ThemeLobby.xml", 512, None, 1066), ("theme_map", "ThemeMap.xml", 512, None, 1067)]
 # The icon table's rows of the score shop's goods, named with this, lie on the fourth sheet.
 SHOP_PREFIX = "kIconShop"
 # The icon table's rows of the sign-in calendar's rewards, named with this, lie on the sixth sheet.
@@ -126,6 +133,26 @@ ITEM_SHEET = {"kIconExtraTime", "kIconBombStart", "kIconLineStart", "kIconScoreB
               "kIconLuckyFree", "kIconSkillSecondWind", "kIconSkillGoldRush",
               "kIconSkillSlowTime", "kIconSkillShadowStep", "kIconSkillTwinStrike", "kIconSkillRowSecondWind",
               "kIconSkillRowGoldRush", "kIconSkillRowSlowTime", "kIconSkillRowShadowStep", "kIconSkillRowTwinStrike"}
+# The icons the lobby draws of the third sheet (its gift box and the fruit's gold, the rank rows' medals and
+# membership marks, the landlord's coin, the timed item page's prices, its lucky die and the carried skills'
+# sockets) lie on a small sheet of their own: the lobby drew nothing else of the third, which it held whole
+# (2 MB) for them. The level card's item page shows the lucky die, the landlord's coin and the total's
+# diamonds too, and the level map lists this sheet beside its own.
+LOBBY_SHEET = {"kIconGiftBoxBlue", "kIconLobbyFruitGold", "kIconLobbyPriceDiamonds", "kIconLobbyPriceGold",
+               "kIconLobbyTotalGold", "kIconLobbyGoldenHeartSmall", "kIconLuckyDie", "kIconLuckyDieShadow",
+               "kIconSkillRowEmpty", "kIconSkillRowLocked", "kIconSlotFree", "kIconRankMember", "kIconRankSuperMember",
+               "kIconRankMedalGold", "kIconRankMedalSilver", "kIconRankMedalBronze", "kIconLandlordCoin",
+               "kIconItemsTotalDiamonds"}
+# The icons the level map (its stages' stars and shine, its bar's counts, the friends' hearts on the road,
+# the unlock's price), its level card (the stage's stars, the own rank's badge, the pet's bonus) and the
+# level's result draw of the third sheet lie on a small sheet of their own, those they share with the lobby
+# on the lobby's: those worlds drew nothing else of the third, which they held whole (2 MB) for them. The
+# round's result shows the pet's bonus too, beside what it draws of the third.
+MAP_SHEET = {"kIconStarsNoneSmall", "kIconStarsOneSmall", "kIconStarsTwoSmall", "kIconStarsThreeSmall",
+             "kIconStageShine", "kIconStageShineSquare", "kIconRankBadgeOwn", "kIconCardStarDim", "kIconCardStar",
+             "kIconMapStarCount", "kIconActivityPlaysLeft", "kIconActivityShopScore", "kIconActivityTimeLeft",
+             "kIconMapHeartNone", "kIconMapHeartOff", "kIconMapHeartOn", "kIconMapHeartSend", "kIconMapHeartWait",
+             "kIconUnlockPriceDiamonds", "kIconPetBonusGold", "kIconPetBonusScore"}
 # The icons that lay in the second sheet's grids and lie elsewhere now (the seventh sheet's and the item
 # sheet's, and the 50-pixel gold in a corner of the first) keep their cells there, left empty, so that every
 # other icon stays where it lay.
@@ -246,14 +273,18 @@ def read_kinds(path=KIND_TABLE):
 
 def own_sheet_of(name):
     """The index into SHEETS of the packed sheet that holds the kind named name alone: the fifth's, the
-    sixth's, the rank-up cards' or the offer's, which take no place in the grids, or the seventh's or the
-    item page's, which keep theirs; None for the others."""
+    sixth's, the rank-up cards', the offer's, the lobby's or the map's, which take no place in the grids, or the
+    seventh's or the item page's, which keep theirs; None for the others."""
     if name in PASSED_SHEET:
         return 7
     if name in OFFER_SHEET:
         return 8
     if name in ITEM_SHEET:
         return 9
+    if name in LOBBY_SHEET:
+        return 10
+    if name in MAP_SHEET:
+        return 11
     return 4 if name in OWN_SHEET else 5 if name.startswith(SIGN_IN_PREFIX) else 6 if name in PLAY_SHEET else None
 
 

@@ -176,7 +176,9 @@ const std::vector<FileList>& TextureLists() {
           {kMenuTextures, "out_ui_01"}}},
         // The level map's first window, its scroll map and bars, draws these sheets at once when the
         // cover has gone: listed, they are loaded behind the cover, and those the world before it
-        // drew (the lobby's backdrop, theme sheet and bars' sheets) are kept through the switch.
+        // drew (the lobby's backdrop, theme sheet and bars' sheets) are kept through the switch. Its
+        // stages' stars and its level card's draw from the map's small theme sheet, and the card's
+        // item page's lucky die from the lobby's.
         {ResContainerKey::PUZZLEWINDOW,
          {{kMenuTextures, "public_0"},
           {kMenuTextures, "out_ui_01"},
@@ -185,7 +187,8 @@ const std::vector<FileList>& TextureLists() {
           {kMenuImages, "adventure_map"},
           {kMenuImages, "adventure_road"},
           {kMenuImages, "level_mode"},
-          {kMenuImages, "theme_art3"},
+          {kMenuImages, "theme_map"},
+          {kMenuImages, "theme_lobby"},
           {kSpriteImages, "controls"},
           {kSpriteImages, "panel"}}},
         {ResContainerKey::GAME,
