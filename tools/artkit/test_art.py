@@ -135,6 +135,7 @@ class Sheets(unittest.TestCase):
                  (("UI", "Image", "Menu", "ThemeItem.xml"), ("UI", "Image", "Menu", "theme_item.pzd"), set(), None),
                  (("UI", "Image", "Menu", "ThemeLobby.xml"), ("UI", "Image", "Menu", "theme_lobby.pzd"), set(), None),
                  (("UI", "Image", "Menu", "ThemeMap.xml"), ("UI", "Image", "Menu", "theme_map.pzd"), set(), None),
+                 (("UI", "Image", "Menu", "ThemeGoals.xml"), ("UI", "Image", "Menu", "theme_goals.pzd"), set(), None),
                  (("UI", "Image", "Menu", "ThemePassed.xml"), ("UI", "Image", "Menu", "theme_passed.pzd"), set(),
                   None),
                  (("UI", "Image", "Menu", "LevelMode.xml"), ("UI", "Image", "Menu", "level_mode.pzd"),
@@ -508,7 +509,7 @@ class Sheets(unittest.TestCase):
             guids = {int(n): int(g) for n, g in re.findall(
                 r'<Frame ID="(\d+)" Name="\w+">.*?<ImageRef Resfile="(\d+)"', f.read(), re.S)}
         on_sheet = {1048: set(), 1050: set(), 1051: set(), 1052: set(), 1053: set(), 1054: set(), 1058: set(),
-                    1059: set(), 1055: set(), 1066: set(), 1067: set()}
+                    1059: set(), 1055: set(), 1066: set(), 1067: set(), 1068: set()}
         for icon, _size, _art, name in ICON_KINDS:
             if guids[int(icon)] in on_sheet:
                 on_sheet[guids[int(icon)]].add(name.strip())
@@ -521,6 +522,7 @@ class Sheets(unittest.TestCase):
         self.assertEqual(themegen.ITEM_SHEET, on_sheet[1055])
         self.assertEqual(themegen.LOBBY_SHEET, on_sheet[1066])
         self.assertEqual(themegen.MAP_SHEET, on_sheet[1067])
+        self.assertEqual(themegen.GOALS_SHEET, on_sheet[1068])
         sign_in = {name.strip() for _icon, _size, _art, name in ICON_KINDS}
         self.assertEqual({name for name in sign_in if name.startswith("kIconSignIn")}, on_sheet[1053])
         self.assertEqual(themegen.PLAY_SHEET, on_sheet[1054])
@@ -536,7 +538,7 @@ class Sheets(unittest.TestCase):
                           ("ThemeArt6.xml", (1024, 64)), ("ThemeArt7.xml", (1024, 256)),
                           ("ThemePassed.xml", (512, 128)), ("ThemeOffer.xml", (512, 128)),
                           ("ThemeItem.xml", (512, 128)), ("ThemeLobby.xml", (512, 128)),
-                          ("ThemeMap.xml", None)):
+                          ("ThemeMap.xml", (512, 128)), ("ThemeGoals.xml", None)):
             with self.subTest(sheet=xml):
                 sheet, images = self.theme_images(xml)
                 boxes = list(images.values())

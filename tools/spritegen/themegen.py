@@ -34,6 +34,8 @@ Writes under the resources folder:
 - UI/Image/Menu/theme_map.pzd: a sheet 512 wide of the icons the level map, its level card and the level's
   result draw of the third sheet (MAP_SHEET: the stages' stars and shine, the card's stars and the own rank's
   badge), packed as the third is, which those load in place of the third.
+- UI/Image/Menu/theme_goals.pzd: a sheet 512 wide of the stage goals' icons (GOALS, frames 33 to 53) and the
+  level's top bar's star (GOALS_SHEET), packed as the third is, which the level loads in place of the first.
 - UI/Image/Menu/theme_lobby.pzd: a sheet 512 wide of the icons the lobby draws of the third sheet (LOBBY_SHEET:
   its gift box, the rank rows' medals and membership marks, the item page's prices, lucky die and skill
   sockets), packed as the third is, which the lobby loads in place of the third.
@@ -75,7 +77,8 @@ SHEETS = [("theme_art", "ThemeArt.xml", 1024, 512, 1048), ("theme_art2", "ThemeA
           ("theme_art5", "ThemeArt5.xml", 1024, None, 1052), ("theme_art6", "ThemeArt6.xml", 1024, None, 1053),
           ("theme_art7", "ThemeArt7.xml", 1024, None, 1054), ("theme_passed", "ThemePassed.xml", 512, None, 1058),
           ("theme_offer", "ThemeOffer.xml", 512, None, 1059), ("theme_item", "ThemeItem.xml", 512, None, 1055),
-          ("theme_lobby", "ThemeLobby.xml", 512, None, 1066), ("theme_map", "ThemeMap.xml", 512, None, 1067)]
+          ("theme_lobby", "ThemeLobby.xml", 512, None, 1066), ("theme_map", "ThemeMap.xml", 512, None, 1067),
+          ("theme_goals", "ThemeGoals.xml", 512, None, 1068)]
 # The icon table's rows of the score shop's goods, named with this, lie on the fourth sheet.
 SHOP_PREFIX = "kIconShop"
 # The icon table's rows of the sign-in calendar's rewards, named with this, lie on the sixth sheet.
@@ -153,6 +156,10 @@ MAP_SHEET = {"kIconStarsNoneSmall", "kIconStarsOneSmall", "kIconStarsTwoSmall", 
              "kIconMapStarCount", "kIconActivityPlaysLeft", "kIconActivityShopScore", "kIconActivityTimeLeft",
              "kIconMapHeartNone", "kIconMapHeartOff", "kIconMapHeartOn", "kIconMapHeartSend", "kIconMapHeartWait",
              "kIconUnlockPriceDiamonds", "kIconPetBonusGold", "kIconPetBonusScore"}
+# The stage goals' icons (GOALS, pictures of the first sheet's grid at fixed frames) and the level's top bar's
+# star lie on a small sheet of their own: the level drew nothing else of the first sheet, which it held whole
+# (2 MB) for them. The level card's goals draw from it too.
+GOALS_SHEET = {"kIconHudStar"}
 # The icons that lay in the second sheet's grids and lie elsewhere now (the seventh sheet's and the item
 # sheet's, and the 50-pixel gold in a corner of the first) keep their cells there, left empty, so that every
 # other icon stays where it lay.
@@ -191,6 +198,10 @@ GOALS += ["goal_wave", "goal_hurricane", "goal_gas", "goal_blueberry", "goal_bea
           "goal_paper"]
 GOAL_FIRST = ICON_FIRST + len(ICONS)
 IMAGES += [(name, (k % 12) * ICON, 256 + (k // 12) * ICON, ICON, ICON) for k, name in enumerate(ICONS + GOALS)]
+# The goals' sheet (SHEETS) and the places its packing gives the goals' pictures (place_kinds), which take
+# those of the first sheet's grid; their cells there stay empty.
+GOALS_SHEET_NO = 12
+GOAL_PLACES = {}
 # The pages' larger pictures, in frame order from PICTURE_FIRST: the result pages' new-best titles (the
 # week's best, then an all-time record, in the order the pages index them), the pet pop-up's cloud, the
 # PvP result's "waiting for the rival" strip and its speech bubble of a player's chat tip, a ranking
@@ -245,7 +256,7 @@ KIND_PLACES = {80: [(0, 480, 256, 2, 2, 80), (0, 644, 360, 1, 1, 80), (1, 4, 850
                50: [(1, 478, 752, 9, 1, 54)], 40: [(0, 360, 376, 3, 1, 40), (0, 428, 468, 13, 1, 44)],
                56: [(1, 504, 520, 8, 2, 60)]}
 
-# The small icons of the lobby, the level-start card, the item page and the level's top bars, the item
+# The small icons of the lobby, the level-start card, the item page and the timed round's top bars, the item
 # page's slot lock and the lobby's rank rows' default head, which draw the first sheet already, lie in free
 # corners of it (keeping the third sheet's room for others): the corner the title leaves free (right of
 # its 400 pixels, above the stars), a place near its top right corner, one below the rank rows' name frames
@@ -257,7 +268,7 @@ KIND_PLACES = {80: [(0, 480, 256, 2, 2, 80), (0, 644, 360, 1, 1, 80), (1, 4, 850
 # were.
 FIRST_CORNERS = [(404, 4, 3, 4, 36), (948, 4, 1, 2, 44), (516, 200, 1, 1, 54), (556, 116, 1, 1, 84),
                  (948, 228, 1, 1, 72), (948, 300, 1, 1, 64)]
-FIRST_CORNER_ICONS = {"kIconHudStar", "kIconSuperLightOff", "kIconSuperLightOn", "kIconCardMedalGold",
+FIRST_CORNER_ICONS = {"kIconSuperLightOff", "kIconSuperLightOn", "kIconCardMedalGold",
                       "kIconCardMedalSilver", "kIconCardMedalBronze", "kIconCardHeart", "kIconCardGoldenHeart",
                       "kIconLobbyScoreStar", "kIconItemsPriceGold", "kIconItemsPriceDiamonds",
                       "kIconLobbyStarDim", "kIconLobbyStar", "kIconLobbyNewDot", "kIconItemSlotLock",
@@ -273,7 +284,8 @@ def read_kinds(path=KIND_TABLE):
 
 def own_sheet_of(name):
     """The index into SHEETS of the packed sheet that holds the kind named name alone: the fifth's, the
-    sixth's, the rank-up cards', the offer's, the lobby's or the map's, which take no place in the grids, or the
+    sixth's, the rank-up cards', the offer's, the lobby's, the map's or the goals', which take no place in the
+    grids, or the
     seventh's or the item page's, which keep theirs; None for the others."""
     if name in PASSED_SHEET:
         return 7
@@ -285,6 +297,8 @@ def own_sheet_of(name):
         return 10
     if name in MAP_SHEET:
         return 11
+    if name in GOALS_SHEET:
+        return 12
     return 4 if name in OWN_SHEET else 5 if name.startswith(SIGN_IN_PREFIX) else 6 if name in PLAY_SHEET else None
 
 
@@ -332,12 +346,18 @@ def place_kinds(kinds):
             sheet_no = own if own is not None else 3 if name.startswith(SHOP_PREFIX) else 2
             packed_on[sheet_no].add(f"kind_{art}_{size}")
             placed.append((f"kind_{art}_{size}", sheet_no, name, size))
+    # The goals' pictures are packed on theirs beside its icons, and keep their frames (GOAL_PLACES).
+    goals = len(placed)
+    for name in GOALS:
+        packed_on[GOALS_SHEET_NO].add(name)
+        placed.append((name, GOALS_SHEET_NO, name, ICON))
     # A packed sheet takes its icons largest first (Skyline).
     to_pack = sorted((k for k, image in enumerate(placed) if len(image) == 4), key=lambda k: -placed[k][3])
     for k in to_pack:
         image, sheet_no, name, size = placed[k]
         placed[k] = (image, *packers[sheet_no].place(size, name), size, size)
-    return placed, second, packed_on, {n: packer.height() for n, packer in packers.items()}
+    GOAL_PLACES.update({image[0]: image[1:] for image in placed[goals:]})
+    return placed[:goals], second, packed_on, {n: packer.height() for n, packer in packers.items()}
 
 
 class Skyline:
@@ -2126,6 +2146,7 @@ KIND_ART.update({name: lambda ctx, cx, cy, r, name=name: draw_icon(ctx, name, cx
 SKILL_ARTS = ["second_wind", "gold_rush", "slow_time", "shadow_step", "twin_strike"]
 SKILL_ICON_SIZE = 60
 KIND_IMAGES, KIND_SECOND, PACKED_ON, PACKED_HEIGHTS = place_kinds(read_kinds())
+IMAGES = [(image[0], *GOAL_PLACES[image[0]]) if image[0] in GOAL_PLACES else image for image in IMAGES]
 IMAGES += KIND_IMAGES
 SECOND |= KIND_SECOND
 for _n, _height in PACKED_HEIGHTS.items():

@@ -177,8 +177,8 @@ const std::vector<FileList>& TextureLists() {
         // The level map's first window, its scroll map and bars, draws these sheets at once when the
         // cover has gone: listed, they are loaded behind the cover, and those the world before it
         // drew (the lobby's backdrop, theme sheet and bars' sheets) are kept through the switch. Its
-        // stages' stars and its level card's draw from the map's small theme sheet, and the card's
-        // item page's lucky die from the lobby's.
+        // stages' stars and its level card's draw from the map's small theme sheet, the card's item
+        // page's lucky die from the lobby's and the card's goals from the goals' sheet.
         {ResContainerKey::PUZZLEWINDOW,
          {{kMenuTextures, "public_0"},
           {kMenuTextures, "out_ui_01"},
@@ -189,6 +189,7 @@ const std::vector<FileList>& TextureLists() {
           {kMenuImages, "level_mode"},
           {kMenuImages, "theme_map"},
           {kMenuImages, "theme_lobby"},
+          {kMenuImages, "theme_goals"},
           {kSpriteImages, "controls"},
           {kSpriteImages, "panel"}}},
         {ResContainerKey::GAME,
@@ -231,9 +232,9 @@ const std::vector<FileList>& TextureLists() {
           // The offer of more moves draws its pleas and prices from a small sheet of its own, which
           // is loaded behind the cover, not by the frame whose moves run out.
           {kMenuImages, "theme_offer"},
-          // And its icons from the first theme sheet, which the top bar's goals draw too: loaded
-          // behind the cover, not by the frame that shows the offer.
-          {kMenuImages, "theme_art"}}},
+          // And the goals it shows from the goals' sheet, which the top bar's goals and star draw
+          // too: loaded behind the cover, not by the frame that shows the offer.
+          {kMenuImages, "theme_goals"}}},
     };
     return lists;
 }
@@ -249,7 +250,7 @@ const std::vector<FileList>& FirstFrameSheetLists() {
           {kGameImages, "puzzle_sample"},
           {kGameImages, "puzzle_sample2"},
           {kMenuImages, "progress_fill"},
-          {kMenuImages, "theme_art"},
+          {kMenuImages, "theme_goals"},
           {kSpriteImages, "controls"},
           {kMenuImages, "theme_art7"}}},
     };

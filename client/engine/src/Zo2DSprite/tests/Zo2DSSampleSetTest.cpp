@@ -75,13 +75,13 @@ TEST_F(Zo2DSSampleSetTest, EveryFileLoadsFromXmlAndFromItsTwin) {
     // frame files and one actor file) and the pet skill page's (UI/: one image, one frame and one actor file), the pet
     // pages' pictures at their sizes (UI/: one image and one frame file), the special show's medals (UI/: one image and
     // one frame file), the score shop's reveals and ratings (UI/: one image, one frame and one actor file), the pages'
-    // theme art (UI/: twelve image files and one frame file and one actor file of its icons' animations), the
+    // theme art (UI/: thirteen image files and one frame file and one actor file of its icons' animations), the
     // network-loading spinner's ring (UI/: one image, one frame and one actor file), the PvP
     // pages' marks, the progress bars' fill, the activity centre's tab marks, the sign-in calendar's day cards, the
     // notice panels' faces and the log-in page's cast (UI/: one image and one frame file each), the PvP result
     // page's own actors (UI/: one actor file) and the lobby's shield at its size and its holiday snow (UI/: one frame
     // and one actor file).
-    ASSERT_EQ(59u, images->GetFileCount());
+    ASSERT_EQ(60u, images->GetFileCount());
     ASSERT_EQ(50u, Zo2DSFrameFileMgr::sInstance->GetFileCount());
     ASSERT_EQ(51u, Zo2DSActorFileMgr::sInstance->GetFileCount());
 
