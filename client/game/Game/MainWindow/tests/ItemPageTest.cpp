@@ -458,6 +458,9 @@ TEST_F(ItemPageTest, TheItemPageLoadsItsSmallSheetItsInformationListTheSeventhAn
     const std::set<std::string> page = PageTest::LoadedTextureNames();
     EXPECT_EQ(1u, page.count("UI/Image/Menu/theme_item"));
     EXPECT_EQ(0u, page.count("UI/Image/Menu/theme_art7")) << "the page alone";
+    // Its prices, lucky die and skill sockets lie on the lobby's small sheet: the lobby holds no third sheet.
+    EXPECT_EQ(1u, page.count("UI/Image/Menu/theme_lobby"));
+    EXPECT_EQ(0u, page.count("UI/Image/Menu/theme_art3"));
     ASSERT_TRUE(PressOn(Lobby().m_btn_itemhelp, "btn_itemhelp"));
     ASSERT_TRUE(Settle());
     const std::set<std::string> loaded = PageTest::LoadedTextureNames();

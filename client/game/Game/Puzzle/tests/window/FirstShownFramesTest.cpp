@@ -54,6 +54,12 @@ TEST_F(FirstShownFrames, TheFrameThatShowsTheMapAfterTheLobbyDecodesNothing) {
     ASSERT_TRUE(MapShows(decoded));
     EXPECT_EQ(std::vector<std::string>{}, decoded) << "decoded by the frame that shows the level map";
     EXPECT_TRUE(Shown("LevelCommon_Heart") && Shown("LevelCommon_Down")) << "with its bars";
+    // Its stages, bars and road draw from the map's and the lobby's small sheets: neither the lobby nor the
+    // map holds the third theme sheet.
+    const std::set<std::string> loaded = PageTest::LoadedTextureNames();
+    EXPECT_EQ(1u, loaded.count("UI/Image/Menu/theme_map"));
+    EXPECT_EQ(1u, loaded.count("UI/Image/Menu/theme_lobby"));
+    EXPECT_EQ(0u, loaded.count("UI/Image/Menu/theme_art3"));
 }
 
 TEST_F(FirstShownFrames, TheFrameThatShowsTheMapAfterALostStagesResultDecodesNothing) {

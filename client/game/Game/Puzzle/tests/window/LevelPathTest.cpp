@@ -161,10 +161,13 @@ TEST_F(LevelPath, AFifthLossWithoutItemsBringsTheToolOfferAndARetryTheItemPage) 
         << "the moves a purchase gives say what they count";
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Snapshot("level-buy-moves"));
-    // The offer's icons come from its own small sheet: the level holds no third theme sheet for it.
+    // The offer's icons come from its own small sheet, the goals and the top bar's star from the goals' sheet:
+    // the level holds neither the first nor the third theme sheet for them.
     const std::set<std::string> loaded = PageTest::LoadedTextureNames();
     EXPECT_EQ(1u, loaded.count("UI/Image/Menu/theme_offer"));
+    EXPECT_EQ(1u, loaded.count("UI/Image/Menu/theme_goals"));
     EXPECT_EQ(0u, loaded.count("UI/Image/Menu/theme_art3"));
+    EXPECT_EQ(0u, loaded.count("UI/Image/Menu/theme_art"));
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleGameUI, "btn_cancel"));
 
     ASSERT_TRUE(ResultWithAnswer());
