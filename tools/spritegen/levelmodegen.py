@@ -47,9 +47,8 @@ CROWN = MEDAL_FIRST + 3
 # along the box's sides, so that one rim frames a head of any size at the width it is drawn.
 RIM_CORNER = 12
 MEDAL_COLOURS = [(250, 205, 40), (205, 210, 220), (205, 125, 60)]
-# The avatar placeholder under the cells: its place and the frame that shows it, drawn as a cell is.
+# The avatar placeholder under the cells, drawn as a cell is: its place (its frame follows the cells').
 PLACEHOLDER = ("avatar", 0, ROWS * CELL * 2, CELL * 2, CELL * 2)
-PLACEHOLDER_FRAME = COLUMNS * ROWS
 SHEET_HEIGHT = ROWS * CELL * 2 + CELL * 2
 
 
