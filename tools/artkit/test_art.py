@@ -508,8 +508,9 @@ class Sheets(unittest.TestCase):
         with open(self.path("UI", "Sprite", "Menu", "ThemeArt.zoSprite"), encoding="utf-8") as f:
             guids = {int(n): int(g) for n, g in re.findall(
                 r'<Frame ID="(\d+)" Name="\w+">.*?<ImageRef Resfile="(\d+)"', f.read(), re.S)}
-        on_sheet = {1048: set(), 1050: set(), 1051: set(), 1052: set(), 1053: set(), 1054: set(), 1058: set(),
-                    1059: set(), 1055: set(), 1066: set(), 1067: set(), 1068: set()}
+        guid_of = {sheet[0]: sheet[4] for sheet in themegen.SHEETS}
+        on_sheet = {1048: set(), 1050: set(), 1051: set(), 1052: set(), 1053: set(), 1054: set()}
+        on_sheet.update({guid_of[texture]: set() for texture, _names in themegen.OWN_SHEETS})
         for icon, _size, _art, name in ICON_KINDS:
             if guids[int(icon)] in on_sheet:
                 on_sheet[guids[int(icon)]].add(name.strip())
@@ -517,12 +518,12 @@ class Sheets(unittest.TestCase):
         self.assertEqual(set(), {name for name in on_sheet[1051] if not name.startswith("kIconShop")})
         self.assertEqual(set(), {name for name in on_sheet[1050] if name.startswith("kIconShop")})
         self.assertEqual(themegen.OWN_SHEET, on_sheet[1052])
-        self.assertEqual(themegen.PASSED_SHEET, on_sheet[1058])
-        self.assertEqual(themegen.OFFER_SHEET, on_sheet[1059])
-        self.assertEqual(themegen.ITEM_SHEET, on_sheet[1055])
-        self.assertEqual(themegen.LOBBY_SHEET, on_sheet[1066])
-        self.assertEqual(themegen.MAP_SHEET, on_sheet[1067])
-        self.assertEqual(themegen.GOALS_SHEET, on_sheet[1068])
+        for texture, names in themegen.OWN_SHEETS:
+            with self.subTest(sheet=texture):
+                self.assertEqual(names, on_sheet[guid_of[texture]])
+        # The stage goals' pictures keep their frames and lie on the goals' sheet with the top bar's star.
+        for frame in range(themegen.GOAL_FIRST, themegen.GOAL_FIRST + len(themegen.GOALS)):
+            self.assertEqual(guid_of["theme_goals"], guids[frame], frame)
         sign_in = {name.strip() for _icon, _size, _art, name in ICON_KINDS}
         self.assertEqual({name for name in sign_in if name.startswith("kIconSignIn")}, on_sheet[1053])
         self.assertEqual(themegen.PLAY_SHEET, on_sheet[1054])

@@ -31,16 +31,17 @@ Writes under the resources folder:
 - UI/Image/Menu/theme_item.pzd: a sheet 512 wide of the timed items, the free draw's tag and the pet skills
   that the lobby's timed item page and the timed round show (ITEM_SHEET), packed as the third is, which
   those load in place of the seventh.
-- UI/Image/Menu/theme_map.pzd: a sheet 512 wide of the icons the level map, its level card and the level's
-  result draw of the third sheet (MAP_SHEET: the stages' stars and shine, the card's stars and the own rank's
-  badge), packed as the third is, which those load in place of the third.
-- UI/Image/Menu/theme_goals.pzd: a sheet 512 wide of the stage goals' icons (GOALS, frames 33 to 53) and the
-  level's top bar's star (GOALS_SHEET), packed as the third is, which the level loads in place of the first.
 - UI/Image/Menu/theme_lobby.pzd: a sheet 512 wide of the icons the lobby draws of the third sheet (LOBBY_SHEET:
   its gift box, the rank rows' medals and membership marks, the item page's prices, lucky die and skill
   sockets), packed as the third is, which the lobby loads in place of the third.
-- UI/Image/Menu/ThemeArt.xml to ThemeArt7.xml, ThemePassed.xml, ThemeOffer.xml and ThemeItem.xml: the image files of those sheets, one image
-  per picture of the sheet (IMAGES, in their order). Every sheet's sides are powers of two, as the renderer's
+- UI/Image/Menu/theme_map.pzd: a sheet 512 wide of the icons the level map, its level card and the level's
+  result draw of the third sheet (MAP_SHEET: the stages' stars and shine, the bar's counts, the road's hearts,
+  the card's stars and the own rank's badge, the pet's bonus), packed as the third is, which those load in
+  place of the third.
+- UI/Image/Menu/theme_goals.pzd: a sheet 512 wide of the stage goals' icons (GOALS, frames 33 to 53) and the
+  level's top bar's star (GOALS_SHEET), packed as the third is, which the level loads in place of the first.
+- UI/Image/Menu/ThemeArt.xml to ThemeArt7.xml and ThemePassed.xml to ThemeGoals.xml: the image files of those
+  sheets, one image per picture of the sheet (IMAGES, in their order). Every sheet's sides are powers of two, as the renderer's
   textures are, so no texture holds padding.
 - UI/Sprite/Menu/ThemeArt.zoSprite: one frame per image, drawn at one design unit a pixel from its
   top-left corner: 0 the title, 1 the face, 2 to 6 one to five stars, 7 a lit star, 8 a dim star,
@@ -121,8 +122,8 @@ OFFER_SHEET = {"kIconPleaForHelp", "kIconNoMovesLeft", "kIconPayGold", "kIconPay
                "kIconDiamonds36"}
 # The icons of the second sheet that the level's stage (its tool bar, the tool buy page, the boss's life and
 # the pet's anger, the offer's random bomb) and the lobby's timed item page (the match's shield and sword,
-# the help rows' and the random draw's items) draw lie on the seventh sheet, with the level item page's random rainbow beside the bomb:
-# each of those worlds loads that sheet in place of the second.
+# the help rows' and the random draw's items) draw lie on the seventh sheet, with the level item page's
+# random rainbow beside the bomb: each of those worlds loads that sheet in place of the second.
 PLAY_SHEET = {"kIconToolHammer", "kIconToolSwap", "kIconToolSpecialPiece", "kIconToolRearrange", "kIconToolRollback",
               "kIconToolThreeSteps", "kIconBuyToolHammer", "kIconBuyToolSwap", "kIconBuyToolSpecialPiece",
               "kIconBuyToolRearrange", "kIconBuyToolRollback", "kIconBuyToolThreeSteps", "kIconBossLife",
@@ -166,6 +167,11 @@ GOALS_SHEET = {"kIconHudStar"}
 KEPT_CELLS = PLAY_SHEET | ITEM_SHEET | {"kIconGold50"}
 # The sheets packed by a Skyline, as tall as their icons need (SHEETS's third to last).
 PACKED_SHEETS = tuple(range(2, len(SHEETS)))
+# Each sheet's index in SHEETS, by its texture's name.
+SHEET_NO = {sheet[0]: n for n, sheet in enumerate(SHEETS)}
+# The small sheets that hold a set of the icon table's kinds alone, by texture.
+OWN_SHEETS = [("theme_passed", PASSED_SHEET), ("theme_offer", OFFER_SHEET), ("theme_item", ITEM_SHEET),
+              ("theme_lobby", LOBBY_SHEET), ("theme_map", MAP_SHEET), ("theme_goals", GOALS_SHEET)]
 IMAGE_GUID = SHEETS[0][4]
 FRAMES_GUID = 2052
 TITLE = "VeyGame"
@@ -198,10 +204,9 @@ GOALS += ["goal_wave", "goal_hurricane", "goal_gas", "goal_blueberry", "goal_bea
           "goal_paper"]
 GOAL_FIRST = ICON_FIRST + len(ICONS)
 IMAGES += [(name, (k % 12) * ICON, 256 + (k // 12) * ICON, ICON, ICON) for k, name in enumerate(ICONS + GOALS)]
-# The goals' sheet (SHEETS) and the places its packing gives the goals' pictures (place_kinds), which take
+# The goals' pictures lie on the goals' sheet at the places its packing gives them (place_kinds), which take
 # those of the first sheet's grid; their cells there stay empty.
-GOALS_SHEET_NO = 12
-GOAL_PLACES = {}
+GOALS_SHEET_NO = SHEET_NO["theme_goals"]
 # The pages' larger pictures, in frame order from PICTURE_FIRST: the result pages' new-best titles (the
 # week's best, then an all-time record, in the order the pages index them), the pet pop-up's cloud, the
 # PvP result's "waiting for the rival" strip and its speech bubble of a player's chat tip, a ranking
@@ -284,27 +289,18 @@ def read_kinds(path=KIND_TABLE):
 
 def own_sheet_of(name):
     """The index into SHEETS of the packed sheet that holds the kind named name alone: the fifth's, the
-    sixth's, the rank-up cards', the offer's, the lobby's, the map's or the goals', which take no place in the
-    grids, or the
-    seventh's or the item page's, which keep theirs; None for the others."""
-    if name in PASSED_SHEET:
-        return 7
-    if name in OFFER_SHEET:
-        return 8
-    if name in ITEM_SHEET:
-        return 9
-    if name in LOBBY_SHEET:
-        return 10
-    if name in MAP_SHEET:
-        return 11
-    if name in GOALS_SHEET:
-        return 12
+    sixth's or a small one's (OWN_SHEETS), which take no place in the grids, or the seventh's or the item
+    page's, which keep theirs; None for the others."""
+    for texture, names in OWN_SHEETS:
+        if name in names:
+            return SHEET_NO[texture]
     return 4 if name in OWN_SHEET else 5 if name.startswith(SIGN_IN_PREFIX) else 6 if name in PLAY_SHEET else None
 
 
 def place_kinds(kinds):
-    """(name, x, y, w, h) of each kind's image, the names of those on the second sheet, and of each packed
-    sheet (PACKED_SHEETS) the names of those on it and its height."""
+    """(name, x, y, w, h) of each kind's image, the names of those on the second sheet, of each packed
+    sheet (PACKED_SHEETS) the names of those on it and its height, and the goals' pictures' (x, y, w, h) on
+    the goals' sheet by name."""
     placed, second, used, corners = [], set(), {}, []
     packers = {n: Skyline(SHEETS[n][2]) for n in PACKED_SHEETS}
     packed_on = {n: set() for n in PACKED_SHEETS}
@@ -346,7 +342,7 @@ def place_kinds(kinds):
             sheet_no = own if own is not None else 3 if name.startswith(SHOP_PREFIX) else 2
             packed_on[sheet_no].add(f"kind_{art}_{size}")
             placed.append((f"kind_{art}_{size}", sheet_no, name, size))
-    # The goals' pictures are packed on theirs beside its icons, and keep their frames (GOAL_PLACES).
+    # The goals' pictures are packed on theirs beside its icons, and keep their frames.
     goals = len(placed)
     for name in GOALS:
         packed_on[GOALS_SHEET_NO].add(name)
@@ -356,8 +352,8 @@ def place_kinds(kinds):
     for k in to_pack:
         image, sheet_no, name, size = placed[k]
         placed[k] = (image, *packers[sheet_no].place(size, name), size, size)
-    GOAL_PLACES.update({image[0]: image[1:] for image in placed[goals:]})
-    return placed[:goals], second, packed_on, {n: packer.height() for n, packer in packers.items()}
+    goal_places = {image[0]: image[1:] for image in placed[goals:]}
+    return placed[:goals], second, packed_on, {n: packer.height() for n, packer in packers.items()}, goal_places
 
 
 class Skyline:
@@ -2145,7 +2141,7 @@ KIND_ART.update({name: lambda ctx, cx, cy, r, name=name: draw_icon(ctx, name, cx
 # them; the pet menus' skill page animates their 60-pixel icons.
 SKILL_ARTS = ["second_wind", "gold_rush", "slow_time", "shadow_step", "twin_strike"]
 SKILL_ICON_SIZE = 60
-KIND_IMAGES, KIND_SECOND, PACKED_ON, PACKED_HEIGHTS = place_kinds(read_kinds())
+KIND_IMAGES, KIND_SECOND, PACKED_ON, PACKED_HEIGHTS, GOAL_PLACES = place_kinds(read_kinds())
 IMAGES = [(image[0], *GOAL_PLACES[image[0]]) if image[0] in GOAL_PLACES else image for image in IMAGES]
 IMAGES += KIND_IMAGES
 SECOND |= KIND_SECOND
